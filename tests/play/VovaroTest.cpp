@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/freespins/results/ResultSteps.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
@@ -12,10 +13,12 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
 #include "state/Config.h"
+#include "state/UserDataCenter.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
+#include "tournaments/TournamentManager.h"
 
 #include <algorithm>
 #include <set>
@@ -286,6 +289,39 @@ TEST_F(VovaroTest, ALoneWitchLandsAsHerColumnsTopWithNothingDrawnOverIt) {
     }
     EXPECT_TRUE(sawHer);
     EXPECT_FALSE(reelsTurn());
+}
+
+// The spin that offers the choice has paid its lines and stored the balance before the choice opens; the
+// balance and the tournament's box show that win only once the spin's effects are over, which the choice
+// holds back. A kill at the unanswered choice pays nothing more at the next launch: the restart shows the
+// stored balance and score, which hold the line win once. The feature the spin earned is not kept.
+TEST_F(VovaroTest, AKillAtTheUnansweredChoiceLeavesTheSpinsLineWinPaidOnceAndOffersNothing) {
+    const int tournament = TournamentManager::instance()->getTournamentId("Vovaro");
+    ASSERT_NE(tournament, TournamentManager::kNoTournament);
+    const auto score = [tournament] { return TournamentManager::instance()->getPlayerWin(tournament); };
+    const std::int64_t scoreBefore = score();
+    const std::int64_t before = coins() - totalBet();
+    // The lowest symbol three times along the second row from the top, over the bonus grid.
+    startSpin({"12345", "88878", "BBB01", "23456"});
+    ASSERT_TRUE(waitForChoice()) << describe();
+    const std::int64_t lineWin = lastWin();
+    ASSERT_GT(lineWin, 0);
+    EXPECT_EQ(screen().nodes().m_labelTotalCoin->text(), AmountText::changeNumToString(before))
+        << "the balance counts the win with the spin's end";
+    EXPECT_EQ(coins(), before + lineWin);
+    EXPECT_EQ(savedCoins(), before + lineWin);
+    EXPECT_EQ(score(), scoreBefore + lineWin);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0) << "nothing is owed besides";
+
+    kill();
+    ASSERT_TRUE(openMachine("Vovaro")) << describe();
+    EXPECT_EQ(coins(), before + lineWin) << "the line win, once";
+    EXPECT_EQ(screen().nodes().m_labelTotalCoin->text(), AmountText::changeNumToString(before + lineWin));
+    EXPECT_EQ(score(), scoreBefore + lineWin);
+    EXPECT_FALSE(find<VovaroChooseLayer>());
+    startSpin(losingGrid());
+    EXPECT_TRUE(waitUntilIdle()) << "the next spin plays: " << describe();
+    EXPECT_EQ(coins(), before + lineWin - totalBet());
 }
 
 } // namespace
