@@ -324,4 +324,24 @@ TEST_F(VovaroTest, AKillAtTheUnansweredChoiceLeavesTheSpinsLineWinPaidOnceAndOff
     EXPECT_EQ(coins(), before + lineWin - totalBet());
 }
 
+// Inside free spins the spin that offers the choice joins its lines to the round's win, which is owed until
+// the round's result; a kill at the choice pays that win once at the next launch.
+TEST_F(VovaroTest, AKillAtTheChoiceInsideFreeSpinsPaysTheRoundsWinOnceAtTheNextLaunch) {
+    awardFreeSpins(3);
+    ASSERT_TRUE(playNextSpin(smallWinGrid()));
+    ASSERT_TRUE(playNextSpin({"12345", "88878", "BBB01", "23456"}));
+    ASSERT_TRUE(waitForChoice()) << describe();
+    const std::int64_t roundWin = lastWin();
+    ASSERT_GT(roundWin, 0);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), roundWin);
+    const std::int64_t stored = savedCoins();
+
+    kill();
+    ASSERT_TRUE(openMachine("Vovaro")) << describe();
+    EXPECT_EQ(coins(), stored + roundWin) << "the round's win, once";
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_FALSE(isFreeSpinning());
+}
+
 } // namespace
