@@ -1,10 +1,13 @@
 // NilequeenPlus played whole: one wild kept outside free spins, doubling its line; each free spin multiplies
 // its wins by its number, shows it over the reels and goes on.
 
+#include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/nilequeenplus/NilequeenPlusGameLayer.h"
+
+#include <fmt/printf.h>
 
 using namespace machine;
 
@@ -57,7 +60,13 @@ TEST_F(NilequeenPlusTest, EachFreeSpinMultipliesItsWinsByItsNumberAndShowsIt) {
         })) << describe();
         EXPECT_EQ(rules().rules().getFsDouble(), spin);
         EXPECT_EQ(multiplierThrough({1, 1}), 2 * 2 * spin) << "two wilds, and the spin's number";
-        EXPECT_TRUE(screen().child(NilequeenPlusGameLayer::kOverlayTag)) << "the multiplier shows";
+        engine::Node* overlay = screen().child(NilequeenPlusGameLayer::kOverlayTag);
+        ASSERT_TRUE(overlay) << "the multiplier shows";
+        engine::Node* holder = overlay->child(1);
+        auto* figure = holder ? holder->child<engine::Sprite>(1) : nullptr;
+        ASSERT_TRUE(figure) << "the overlay's figure is its tag-1 sprite inside its tag-1 node";
+        EXPECT_EQ(figure->pictureName(), fmt::sprintf("NilequeenPlus_font%d.png", spin))
+            << "the spin's own number";
         ASSERT_TRUE(waitUntil(
             [] { return lineLogic().getNowPlayEffectType() != NilequeenPlusRules::kMultiplier; }, 10))
             << "and hands the queue back";
