@@ -47,7 +47,7 @@ COIN = 112
 def catching_game():
     """The bonus game: the raven king walks along the top of the screen, coins fall from him and are thrown up
     from the water, and the player catches nine of them."""
-    king = art.layered(190, 240, (art.emoji(170, 170, "🦅"), 0, -30), (art.emoji(90, 90, "👑‍🌑"), 0, 80))
+    king = art.layered(190, 240, (art.emoji(170, 170, MACHINE.wild), 0, -30), (art.emoji(90, 90, "👑‍🌑"), 0, 66))
     god = sprite(king).play("actionframe2", motion.bob(0.5, 10, 2))
     looks.symbol("Socre_%s_10", god, at=(0, king.size[1] / 2), timelines={"actionframe2": Timeline(1.0, loop=True)})
     coin = sprite(art.coin(COIN, COIN), member="touchSp")
@@ -63,11 +63,15 @@ def catching_game():
     layout("RavoBonusGameBg", layer(dusk, ship.pin("centre", 0, 100), words.pin("centre", 0, -110), cls="ravoBonusBg"),
            {"out": 1.8})
 
-    water = sprite(art.box(1370, 90, lighter(MACHINE.palette.light), 0, 0.55)).pin("bottom", 0, 45)
-    waves = [icon("🌊", 70).pin("bottom", dx, 36).play("idle", motion.bob(2.4, 6 if dx < 0 else -6))
-             for dx in (-560, -300, 300, 560)]
-    layout("RavoBonusGameBgWater", layer(water, *waves, cls="game_screen_bg"), {"idle": Timeline(2.4, loop=True)},
-           autoplay="idle")
+    # The still lake at the forest's foot, dark under the dusk, its shore lit along its edge and the moon's light
+    # shimmering on it: the forest's own water, which hides what the scene stands on the ground behind it.
+    water = sprite(art.box(1370, 90, darker(MACHINE.palette.dark, 0.35), 0, 1.0)).pin("bottom", 0, 45)
+    shore = sprite(art.box(1370, 3, lighter(MACHINE.palette.light, 0.2), 0, 0.6)).pin("bottom", 0, 90)
+    glints = [sprite(art.glow(width, 14, lighter(MACHINE.palette.light, 0.4)), blend="add", opacity=140)
+              .pin("bottom", dx, dy).play("idle", motion.bob(2.4, 5 if dx < 0 else -5, 1))
+              for dx, dy, width in ((-460, 62, 260), (-140, 34, 200), (220, 56, 280), (520, 28, 180))]
+    layout("RavoBonusGameBgWater", layer(water, shore, *glints, cls="game_screen_bg"),
+           {"idle": Timeline(2.4, loop=True)}, autoplay="idle")
 
     scores = column(row(figure(MACHINE, "LINE BET", "initBetNum", 190), figure(MACHINE, "MULTIPLIERS", "multipNum", 150),
                         figure(MACHINE, "WIN", "totleWin", 300, "coin"), spacing=24),
