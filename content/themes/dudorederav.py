@@ -168,7 +168,7 @@ _looks = Looks(MACHINE)
 # The reels that a free spin slides a wild onto, by its level table's count draw.
 _most_wild_reels = max(count for count, weight in enumerate(BASE_ROWS[MACHINE.key]["random_change_big_symbol_prob"][1:])
                        if weight)
-pay_table(MACHINE, link_notes(_looks) + [
+pay_table(MACHINE, link_notes(_looks, grand=True) + [
     (_looks.wild(), "In free spins no wild lands by itself, but a wild "
                     f"{words(game_numbers('themes/dudorederav/DudorEderavRules.cpp', 'kWildHeight')[0])} cells tall "
                     f"may slide down onto up to {words(_most_wild_reels)} reels that show no scatter."),

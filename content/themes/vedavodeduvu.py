@@ -25,4 +25,4 @@ def coins():
 coins()
 
 _looks = Looks(MACHINE)
-pay_table(MACHINE, link_notes(_looks) + chip_notes(_looks), free_spins=[scatter_note(_looks, again=False)])
+pay_table(MACHINE, link_notes(_looks, grand=True) + chip_notes(_looks), free_spins=[scatter_note(_looks, again=False)])

@@ -129,7 +129,7 @@ with MACHINE.folder():
     reel_frame(f"Socre_{MACHINE.key}_Reel_Run")
 
 looks = Looks(MACHINE)
-pay_table(MACHINE, link_notes(looks) + [
+pay_table(MACHINE, link_notes(looks, grand=True) + [
     tall_wilds(looks, "themes/link/LinkBigWildRules.h"),
     (looks.scatter(), "In free spins the middle reel holds coins of its own, and counts as wild for the lines."),
 ])

@@ -6,7 +6,7 @@ from content.kit import *
 from content.reels.effects import reel_frame
 from content.themes.linkbolts import BAR_SIZE, bar_y, bolt_machine
 from content.machine.wins.pay_figures import game_numbers
-from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table, tall_wilds
+from content.machine.wins.pay_tables import big_symbol_free_spins, grand_roads, link_notes, pay_table, tall_wilds
 from content.reels.symbols import Looks
 
 OLYMPUS = BY_KEY["VuvedIveru"]
@@ -27,7 +27,9 @@ _rules = "themes/vuvediveru/VuvedIveruRules.h"
 pay_table(OLYMPUS, link_notes(_looks) + [
     (_looks.bonus(), "In free spins a big coin may cover the three middle reels, and the last free spin may start a "
                      "round."),
-    ("🔒", f"Below a total bet of {game_numbers(_rules, 'majorFrom')[0]:,} a MAJOR or GRAND coin is a MINI, and below "
-          f"{game_numbers(_rules, 'grandFrom')[0]:,} a GRAND coin is a MAJOR."),
+    # No coin of it holds the GRAND, so that its lock of the GRAND lowers none: below the bet that opens the MAJOR,
+    # a MAJOR coin lands as a MINI.
+    ("🔒", f"{grand_roads(OLYMPUS)}, and below a total bet of {game_numbers(_rules, 'majorFrom')[0]:,} a MAJOR coin "
+          "is a MINI."),
     tall_wilds(_looks, _rules),
 ], free_spins=big_symbol_free_spins(_looks))

@@ -71,7 +71,7 @@ with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
 
 _looks = Looks(MACHINE)
-pay_table(MACHINE, link_notes(_looks) + [
+pay_table(MACHINE, link_notes(_looks, grand=True) + [
     (_looks.bonus(), "In free spins a big coin may cover the three middle reels. It starts a round even when no small "
                      "coin lands beside it, and the last free spin may start one too."),
 ], free_spins=big_symbol_free_spins(_looks))

@@ -842,17 +842,38 @@ for machine in MACHINES:
                 "other." not in told or not any(f"add {added} free spins" in sentence for sentence in told):
             failures.append(f"{name}: never tells that its free spins' wilds multiply their lines by up to {most}, and "
                             f"each other, or add {added} free spins")
-    # A link round that ends with the window full of coins ends in the Grand as well: where no coin holds the Grand and
-    # no bet locks it, that is the one road to it, which the pay table tells.
+    # A link round planned to fill the window ends in the Grand, unless the machine's own rules end none in it or set
+    # the Grand past the window; a GRAND coin wins it too where the level table draws one. The page tells which road
+    # the rules open, and a bet lock as the rules set it, lowering only the coins that land.
     if any(path.parent.name == "link" for path in rules) and machine.jackpot:
-        mark = re.search(r"grandAbove = ([\w:]+);", source) or \
+        own = "".join(path.read_text() for path in rules if path.parent.name != "link")
+        mark = re.search(r"grandAbove = ([\w:]+)[;,]", own) or \
             re.search(r"int grandAbove = (\w+);", (GAME / "themes/link/LinkRules.h").read_text())
         window = sum(map(int, machine.matrix.split("-"))) if machine.matrix else machine.rows * machine.reels
-        coins = BASE_ROWS[machine.key]["random_one_symbol_rase"][1:]
-        if mark[1].isdigit() and int(mark[1]) + 1 == window and not (len(coins) > 9 and coins[9]) and \
-                "bool endsInGrand(" not in source and not re.search(r"\.(major|grand)From = ", source) and \
-                not any("A full window wins the GRAND" in sentence for sentence in told):
-            failures.append(f"{name}: never tells that a full window wins the GRAND, which no coin of it holds")
+        by_window = mark[1].isdigit() and int(mark[1]) + 1 == window and "bool endsInGrand(" not in own
+        row = BASE_ROWS[machine.key]
+        by_coin = any(len(row.get(field, ())) > 10 and row[field][10] for field in
+                      ("random_one_symbol_rase", "random_one_symbol_rase_freespin", "random_big_one_symbol_rase"))
+        locks = {tier: int(bet.replace("'", "")) for tier, bet in re.findall(r"\.(major|grand)From = ([\d']+)", own)}
+        roads = "A GRAND coin or a full window wins the GRAND" if by_coin else "A full window wins the GRAND"
+        lowered = [f"below a total bet of {locks['major']:,} a MAJOR {'or GRAND ' if by_coin else ''}coin is a MINI"
+                   if "major" in locks else None,
+                   f"below {locks['grand']:,} a GRAND coin is a MAJOR" if "grand" in locks and by_coin else None]
+        told_lower = [sentence.lower() for sentence in told]
+        if by_window and not any(roads in sentence for sentence in told):
+            failures.append(f"{name}: never tells {roads!r}, as its rules end a full window in it")
+        if not by_window and any("full window wins the GRAND" in sentence for sentence in told):
+            failures.append(f"{name}: tells that a full window wins the GRAND, which its rules never end in it")
+        if not by_coin and any("GRAND coin" in sentence for sentence in told):
+            failures.append(f"{name}: tells of a GRAND coin, which its level table never draws")
+        for clause in filter(None, lowered):
+            if not any(clause.lower() in sentence for sentence in told_lower):
+                failures.append(f"{name}: never tells that {clause}, as its rules lock it")
+        if locks and any("every jackpot can be won at every bet" in sentence for sentence in told):
+            failures.append(f"{name}: tells that every jackpot can be won at every bet, where its rules lock some")
+        if not locks and any(re.search(r"below (?:a total bet of )?[\d,]+ a \w+ (?:or \w+ )?coin is", sentence)
+                             for sentence in told_lower):
+            failures.append(f"{name}: tells of a bet that lowers its coins, where no bet locks a jackpot of it")
     # Wilds that slide onto reels without a scatter in free spins, as tall as the rules make them, on as many reels
     # as the level table's count draws.
     sliding = re.search(r"constexpr int kWildHeight = (\d+);", joined)

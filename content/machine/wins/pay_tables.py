@@ -130,17 +130,27 @@ def _pictures(looks, notes):
     return [(pictures[picture]() if picture in pictures else picture, *rest) for picture, *rest in notes]
 
 
-def link_notes(looks, coin="coin"):
+def grand_roads(machine):
+    """How a round wins the Grand of a machine whose full window ends in it: by the window alone, or by a GRAND coin
+    too where its level table draws one (small or big, in the base game or in free spins)."""
+    row = BASE_ROWS[machine.key]
+    held = any(len(row.get(name, ())) > 10 and row[name][10]
+               for name in ("random_one_symbol_rase", "random_one_symbol_rase_freespin", "random_big_one_symbol_rase"))
+    return "A GRAND coin or a full window wins the GRAND" if held else "A full window wins the GRAND"
+
+
+def link_notes(looks, coin="coin", grand=False):
     """The link round, as the machine's rules' row sets it: the coins that start it, its respins, and what they
-    pay."""
+    pay; with `grand`, how the round wins the Grand as well, for a machine whose full window ends in it."""
     start, respins, lit = link_round(looks.machine)
     counter = (f"only a {coin} that lands lit beside the lit group sets them back to {respins}, and only that group "
                "pays" if lit else f"every {coin} stays locked, and each new one sets them back to {respins}")
     pays = "its value or its jackpot" if jackpot_tiers(looks.machine) else "its value"
+    roads = f" {grand_roads(looks.machine)}." if grand else ""
     return _pictures(looks, [
         ("bonus", f"{words(start).capitalize()} or more {coin}s start a round of {respins} respins: {counter}."),
         ("🔒", f"The round ends when the respins run out or the window is full, and then every "
-              f"{'lit' if lit else 'locked'} {coin} pays {pays}.")])
+              f"{'lit' if lit else 'locked'} {coin} pays {pays}.{roads}")])
 
 
 def chip_notes(looks):
