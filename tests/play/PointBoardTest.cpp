@@ -65,6 +65,23 @@ protected:
         return win;
     }
 
+    /// Opens Dolphin Reef's bubble board from three bonus symbols and takes the first turtle; gives the game
+    /// once its fifteen bubbles are dealt, or null.
+    const BonusGdophinGame* dealTheBubbles() {
+        if (!openMachine("Vuvuzedoruzur")) {
+            return nullptr;
+        }
+        startSpin({"01234", "BBB34", "01234", "01234"});
+        if (!waitFor<BonusGdophinGame>(30) || !waitUntil([&] { return !tappables().empty(); }, 3)) {
+            return nullptr;
+        }
+        tap(tappables().front().point);
+        if (!waitUntil([&] { return tappables().size() == 15; }, 6)) {
+            return nullptr;
+        }
+        return find<BonusGdophinGame>();
+    }
+
     void collectAndReturn(std::int64_t before, std::int64_t win) {
         ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
         ASSERT_TRUE(waitUntilIdle()) << describe();
@@ -102,13 +119,8 @@ TEST_F(PointBoardTest, ThreeBonusSymbolsOpenTheBubbleBoardWhichIsPlayedToItsEndA
 // player could not tell what they had won from what they had passed by. The picks keep a picture that none of
 // the others shows.
 TEST_F(PointBoardTest, AtTheEndThePicksStandApartFromThePrizesTurnedOverBesideThem) {
-    ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
-    startSpin({"01234", "BBB34", "01234", "01234"});
-    ASSERT_TRUE(waitFor<BonusGdophinGame>(30)) << describe();
-    const auto* game = find<BonusGdophinGame>();
-    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
-    tap(tappables().front().point);
-    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
+    const auto* game = dealTheBubbles();
+    ASSERT_TRUE(game) << describe();
     pickToTheEnd<BonusGdophinGame>();
     const auto pictures = [this](engine::Node* holder) {
         std::set<std::string> shown;
@@ -143,13 +155,8 @@ TEST_F(PointBoardTest, AtTheEndThePicksStandApartFromThePrizesTurnedOverBesideTh
 // A pick's bubbles fly to their board for a second, counting as they land, then fade there; the landing's
 // sound follows a tenth of a second later.
 TEST_F(PointBoardTest, APicksBubblesCountAsTheyLandAndFadeOnTheBoardAfterwards) {
-    ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
-    startSpin({"01234", "BBB34", "01234", "01234"});
-    ASSERT_TRUE(waitFor<BonusGdophinGame>(30)) << describe();
-    const auto* game = find<BonusGdophinGame>();
-    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
-    tap(tappables().front().point);
-    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
+    const auto* game = dealTheBubbles();
+    ASSERT_TRUE(game) << describe();
 
     const engine::Audio& audio = engine::Audio::shared();
     const auto landed = [&] {
