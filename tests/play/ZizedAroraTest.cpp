@@ -37,6 +37,8 @@ TEST_F(ZizedAroraTest, ReelsOfTigersBecomeBigWildsAtTheStopAndPayWild) {
     const std::int64_t won = lastWin();
     EXPECT_GT(won, 0);
     // The big wilds stand over both reels 1.2 s into the effect, and hold the queue 2 s more.
+    constexpr float kBigWildAfter = 1.2f;
+    constexpr float kLinesAfter = 2;
     const auto bigWilds = [this] {
         return std::ranges::count_if(findAll<SymbolSpriteUnit>(), [](const SymbolSpriteUnit* unit) {
             return unit->getCCBName() == "Score_" + themeName() + "_Big_Wild.ccbi";
@@ -44,10 +46,10 @@ TEST_F(ZizedAroraTest, ReelsOfTigersBecomeBigWildsAtTheStopAndPayWild) {
     };
     const auto playsTigers = [] { return lineLogic().getNowPlayEffectType() == ZizedAroraRules::kNineReels; };
     ASSERT_TRUE(waitUntil(playsTigers, 5));
-    wait(ZizedAroraGameLayer::kBigWildAfter - 0.15f);
+    wait(kBigWildAfter - 0.15f);
     EXPECT_EQ(bigWilds(), 0) << "not before 1.2 s";
     ASSERT_TRUE(waitUntil([&] { return bigWilds() >= 2; }, 0.3f));
-    wait(ZizedAroraGameLayer::kLinesAfter - 0.15f);
+    wait(kLinesAfter - 0.15f);
     EXPECT_TRUE(playsTigers()) << "the big wilds hold the queue 2 s";
     // Then the lines show, a moment ahead of the next effect.
     EXPECT_TRUE(waitUntil([&] { return !playsTigers(); }, 0.6f));
