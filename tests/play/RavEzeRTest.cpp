@@ -10,6 +10,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/ravezer/RavEzeRGameLayer.h"
+#include "tools/driver/MissRecord.h"
 
 using namespace machine;
 
@@ -93,6 +94,7 @@ TEST_F(RavEzeRTest, ThreeScattersPlayTheirShowThenTheFallingWildsOpenFreeSpinsTh
     EXPECT_EQ(layer().scatterCopies().all().size(), 3U);
     ASSERT_TRUE(waitFor<CustomFreeSpinLayer>(15)) << "the round's banner after the show";
     wait(1);
+    MissRecord::find()->take();
     ASSERT_TRUE(tapLabel("START"));
     ASSERT_TRUE(waitUntil(
         [] {
@@ -100,6 +102,8 @@ TEST_F(RavEzeRTest, ThreeScattersPlayTheirShowThenTheFallingWildsOpenFreeSpinsTh
         },
         3))
         << "the wilds fall as the round opens";
+    EXPECT_EQ(missedTimelines(MissRecord::find()->take()), std::vector<std::string>{})
+        << "the falling wilds play their \"show\" alone";
     EXPECT_TRUE(gameState().spin.isQuickStopBlocked);
     ASSERT_TRUE(waitUntil(reelsTurn, 10));
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));

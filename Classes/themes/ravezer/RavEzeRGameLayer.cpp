@@ -1,6 +1,7 @@
 #include "themes/ravezer/RavEzeRGameLayer.h"
 
 #include "dialogs/SwallowTouchLayer.h"
+#include "engine/layout/Layout.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
@@ -214,11 +215,11 @@ void RavEzeRGameLayer::removeSwallowTouchLayer() {
 void RavEzeRGameLayer::showFreeSpinDelayAni() {
     sound().playEffectMusic("music_ravezer_box.mp3");
     engine::Node* npc = getNpcLayer();
-    if (SymbolSpriteUnit* wilds =
-            npc ? SymbolSpriteUnit::createWithName(keyed("Socre_%s_Wildluo.ccbi")) : nullptr) {
+    // A plain layout, not a symbol: it plays "show" alone, and has no rest of its own.
+    if (engine::Node* wilds = npc ? engine::loadLayout(keyed("Socre_%s_Wildluo.ccbi")) : nullptr) {
         wilds->setPosition(getSymbolMatrixPosChangeNpcLayerPos(kMiddleCell.x, kMiddleCell.y));
         npc->addChild(wilds, 0, kFallingWildsTag);
-        wilds->runAnimationByName("show");
+        wilds->playTimeline("show");
     }
     runLater(&RavEzeRGameLayer::playFreespinBgMusic, kFreeSpinMusicAfter);
 }
