@@ -14,6 +14,7 @@
 #include "state/DataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tournaments/TournamentTipLeave.h"
 #include "util/SceneManage.h"
 
 #include <functional>
@@ -107,6 +108,13 @@ protected:
             ASSERT_TRUE(tapAtRandomUntil(m_whim, answeredAndAtRest, 180)) << describe();
         }
         ASSERT_TRUE(tapMember("menuBtnHome")) << gate.levelKey(tag) << describe();
+        // The spins just played join the machine's tournament, and while part of its field has yet to score
+        // the player's place may hold a prize: the machine then asks whether to give it up, and the player
+        // leaves all the same.
+        if (waitFor<TournamentTipLeave>(0.5f)) {
+            wait(CustomerLayer::kArrivalSeconds);
+            ASSERT_TRUE(tapLabel("LEAVE")) << gate.levelKey(tag) << describe();
+        }
         ASSERT_TRUE(isSettledIn(eSceneId::Lobby)) << gate.levelKey(tag) << describe();
     }
 
