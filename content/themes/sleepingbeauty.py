@@ -67,7 +67,8 @@ big_wild()
 screen()
 backdrop()
 pay_table(MACHINE, [
-    (looks.bonus(), "Each rose calls a kiss onto another reel. When the reels stop, the rose and the kiss both turn "
-                    "wild."),
-    (looks.tall_wild(PINK), "In free spins the roses come of their own, and the kiss's whole reel turns wild."),
+    (looks.bonus(), "A rose calls a kiss onto another reel on seven in ten spins that show one. When the reels "
+                    "stop, the rose and the kiss both turn wild."),
+    (looks.tall_wild(PINK), "In free spins up to three roses come of their own and call their kisses on three in four "
+                            "spins: the kiss's whole reel turns wild."),
 ])

@@ -957,6 +957,48 @@ for machine in MACHINES:
                                  "only the last spin pays" in sentence for sentence in told):
             failures.append(f"{name}: never tells that {reward_spins[1]} reward spins follow and only the last pays, "
                             "as its rules clear the win of every reward spin but the last")
+    # Wilds dropped onto drawn reels, as many a reel as the level table's count draws (no more than the rules let
+    # fall), each money box paying its share of the total bet; free spins draw more reels on the average.
+    joined = "".join(own_code.values())
+    boxes = [re.search(rf"{field} = (\d+);", joined) for field in ("kWildValue", "kBoxDivisor", "kMostWildsAReel")]
+    if all(boxes) and "money += totalBet * record.value / kBoxDivisor;" in joined:
+        value, divisor, most = (int(found[1]) for found in boxes)
+        row = BASE_ROWS[machine.key]
+        wilds = [min(n, most) for n, weight in enumerate(row["random_one_row_symbol_prob"][1:]) if weight and n]
+        share = {Fraction(1, 2): "half", Fraction(1, 4): "a quarter of"}.get(Fraction(value, divisor), "?")
+
+        def mean(field):
+            _, *weights = row[field]
+            return Fraction(sum(n * weight for n, weight in enumerate(weights)), sum(weights))
+
+        if not any(f"{word(min(wilds))} to {word(max(wilds))} a reel" in sentence and
+                   f"a money-box wild adds {share} the total bet" in sentence for sentence in told) or \
+                (mean("random_column_free_prob") > mean("random_column_prob")) != \
+                any("Free spins drop wilds onto more reels" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that {min(wilds)} to {max(wilds)} wilds drop onto a drawn reel, a "
+                            f"money box paying {value}/{divisor} of the total bet, and that free spins draw "
+                            f"{float(mean('random_column_free_prob')):.2f} reels on the average against "
+                            f"{float(mean('random_column_prob')):.2f}")
+    # Bonus symbols that pair with a partner on another reel, on the share of the spins that the level table's draw
+    # lets them, in free spins by another draw, with as many placed of their own as its count draws.
+    if "return Draw::weightedAfterFirst(spin.random, spin.level.vecFsBonusProb) != 0;" in joined and \
+            "return Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro) != 0;" in joined and \
+            "fillReel(spin.grid, pair.second.y, SYMBOL_WILD);" in joined:
+        row = BASE_ROWS[machine.key]
+
+        def odds(field):
+            _, declined, *paired = row[field]
+            share = Fraction(sum(paired), declined + sum(paired))
+            return f"{word(share.numerator)} in {word(share.denominator)}"
+
+        placed = max(n for n, weight in enumerate(row["random_change_symbol_prob"][1:]) if weight)
+        if not any(f"on {odds('fs_bonus_prob')} spins that show" in sentence for sentence in told) or \
+                not any(sentence.startswith("In free spins") and f"up to {word(placed)} " in sentence and
+                        f"on {odds('rand_change_big_prob')} spins" in sentence and "whole reel turns wild" in sentence
+                        for sentence in told):
+            failures.append(f"{name}: never tells that its bonus symbols pair on {odds('fs_bonus_prob')} spins, and in "
+                            f"free spins, where up to {placed} come of their own, on {odds('rand_change_big_prob')}, "
+                            "turning the partner's whole reel wild")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:
