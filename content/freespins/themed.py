@@ -20,8 +20,9 @@ def _beams(machine):
     """The celebrations' light behind the panel: two wheels of beams, in the machine's light and in gold, open out
     and turn against each other as it comes in, go on turning while it waits and fade as it leaves."""
     light = lighter(machine.palette.mid, 0.5)
+    # A timeline's scale multiplies the one that the layout gives the beams.
     return [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add", opacity=BEAMS).at(0, 90)
-            .play(OPENINGS, opacity=[(0, 0), (0.4, BEAMS)], scale=[(0, 0.5 * scale), (0.6, scale, "out")],
+            .play(OPENINGS, opacity=[(0, 0), (0.4, BEAMS)], scale=[(0, 0.5), (0.6, 1, "out")],
                   rotation=[(0, 0), (0.6, direction * 180 / count)])
             .play(RESTS, rotation=[(0, direction * 180 / count), (2.0, direction * 540 / count)])
             .play(CLOSINGS, motion.fade_out(opacity=BEAMS))

@@ -138,8 +138,9 @@ def _free_spins_added(machine, name, title, beside):
     if beside:
         emblem = row(sprite(beside[0], extent=(180, 180), scale=0.6), emblem, sprite(beside[1], extent=(180, 180), scale=0.6),
                      spacing=18)
+    # A timeline's scale multiplies the one that the layout gives the beams.
     beams = [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add", opacity=120).at(0, 80)
-             .play("start", opacity=[(0, 0), (0.4, 120)], scale=[(0, 0.5 * scale), (0.6, scale, "out")])
+             .play("start", opacity=[(0, 0), (0.4, 120)], scale=[(0, 0.5), (0.6, 1, "out")])
              .play("await", motion.turn(1.0, turn))
              for tint, count, scale, turn in ((lighter(machine.palette.mid, 0.5), 10, 2.6, -6), (GOLD, 14, 2.0, 6))]
     popup(name, "RapidFreeSpinSettlementLayer", title, palette=machine.palette, spacing=6, dim=VEIL,

@@ -77,8 +77,9 @@ def amount_plate(width, palette, scale=1.0, dressed=False):
 def win_popup(name, words, color, palette, sides):
     """The celebration builds with its count: the beams open out and the amount swells while it counts, and a burst
     of light lands with the last figure."""
+    # A timeline's scale multiplies the one that the layout gives the beams.
     beams = [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add").at(0, 110)
-             .play("start", opacity=[(0, 0), (0.5, 255)], scale=[(0, 0.5 * scale), (COUNT_ENDS, scale, "out")],
+             .play("start", opacity=[(0, 0), (0.5, 255)], scale=[(0, 0.5), (COUNT_ENDS, 1, "out")],
                    rotation=[(0, 0), (COUNT_ENDS, direction * 540 / count)])
              .play("idle", rotation=[(0, direction * 540 / count), (2.4, direction * 900 / count)])
              for tint, count, scale, direction in ((color, 10, 3.4, -1), (GOLD, 14, 2.6, 1))]

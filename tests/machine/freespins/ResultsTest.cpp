@@ -28,6 +28,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -299,6 +301,59 @@ TEST_F(FeatureResultTest, AMachinesOwnSymbolsStandAsLargeWhateverTheSizeOfItsCel
     EXPECT_NEAR(small.scatter, large.scatter, 1);
     EXPECT_NEAR(small.wild, large.wild, 1);
     EXPECT_NEAR(small.five, large.five, 1);
+}
+
+// The celebrations' light opens out to the size that their layouts give its two wheels of beams, and no
+// further: a timeline's scale multiplies the one that the layout gives, so that one given twice stood the
+// beams at the square of their size, where only their middles showed, blurred into a glare over the screen,
+// and a big win's snapped back to theirs once its count had ended. Each is measured as its opening ends.
+TEST_F(FeatureResultTest, TheCelebrationsBeamsStandAtTheSizeTheirLayoutsGive) {
+    constexpr float kRaysSide = 360;
+    const struct {
+        const char* what;
+        std::function<engine::Node*()> open;
+        float settles;
+        float outer;
+        float inner;
+    } cases[] = {
+        {"big win", [this] { return BigAndMegaLayer::create(&screen(), EFFECT_BIGWIN); }, 2.0f, 3.4f, 2.6f},
+        {"mega win", [this] { return BigAndMegaLayer::create(&screen(), EFFECT_MEGAWIN); }, 2.0f, 3.4f, 2.6f},
+        {"themed banner",
+         [this] {
+             return CustomFreeSpinLayer::create(&screen(), "Sample_FreeSpinStart",
+                                                CustomFreeSpinLayer::kClassName, false);
+         },
+         1.0f, 2.6f, 2.0f},
+    };
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        gameState().setBigOrMegaWinNum(90'000);
+        holdQueue();
+        engine::Node* popup = showOnRoot(test.open());
+        ASSERT_TRUE(popup);
+        wait(test.settles);
+        std::vector<float> sides;
+        for (const engine::Sprite* beams : findAll<engine::Sprite>({}, popup)) {
+            if (beams->blend() != engine::Blend::Add || !beams->isVisible() ||
+                beams->size().width != kRaysSide || !beams->parent()) {
+                continue;
+            }
+            // Its side in its layout's points, whichever way it has turned.
+            const auto span = [](const engine::Node& node, float length) {
+                const engine::Vec2 from = node.toWorld({0, 0});
+                const engine::Vec2 to = node.toWorld({length, 0});
+                return std::hypot(to.x - from.x, to.y - from.y);
+            };
+            sides.push_back(span(*beams, kRaysSide) / span(*beams->parent(), 1));
+        }
+        // The two wheels stand first, behind the panel and what shines in it.
+        ASSERT_GE(sides.size(), 2u);
+        EXPECT_NEAR(sides[0], kRaysSide * test.outer, 2);
+        EXPECT_NEAR(sides[1], kRaysSide * test.inner, 2);
+        popup->removeFromParent();
+        wait(0.1f);
+    }
 }
 
 // A machine's own banners and results stand on a panel in its look, as the popups that all machines share do
