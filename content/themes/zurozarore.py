@@ -2,10 +2,12 @@
 and hunt each other's symbol through the free spins, the small wilds of the base game, and the coffin pick with its
 three lives."""
 
+import re
+
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import machine_screen
-from content.machine.wins.pay_figures import ORDINALS, game_numbers
+from content.machine.wins.pay_figures import GAME, ORDINALS, game_numbers, listed
 from content.machine.wins.pay_tables import pay_table, scatter_note
 from content.reels.symbols import Looks
 
@@ -17,6 +19,11 @@ looks = Looks(MACHINE)
 BONUS = "themes/zurozarore/ZurozarOreBonusRules.h"
 COFFINS, LIVES = game_numbers(BONUS, "kItems")[0], game_numbers(BONUS, "kLives")[0]
 MULTIPLIERS = game_numbers(BONUS, "kMultipliers")
+# The pick that loses the third life, one a band of the rules' roll: the game always ends there, so the prizes that can
+# stand then are the only ones paid, never the ladder's lowest steps.
+LAST_PICKS = [int(pick) for pick in re.findall(r"\{\w+, (\d+)\}", re.search(r"kBands\{\{(.*?)\}\};",
+                                                                           (GAME / BONUS).read_text())[1])]
+PRIZES = listed(sorted({MULTIPLIERS[len(MULTIPLIERS) - 1 - (pick - LIVES)] for pick in LAST_PICKS}, reverse=True))
 
 
 def wilds():
@@ -49,8 +56,9 @@ def bonus_pieces():
     layout("ZurozarOreBonusRen", group(count), {"actionframe2": Timeline(3.2, loop=True), "actionframe3": 0.6})
     card = sprite(art.panel(720, 300, MACHINE.palette),
                   column(heading("THE COUNT'S COFFINS", 40),
-                         text("Each moon lowers the prize a step, from 20 times the total bet down to 5. The third "
-                              "broken heart ends the night, and pays the prize that stands.", 26, width=620),
+                         text(f"Each moon lowers the prize a step from {max(MULTIPLIERS)} times the total bet. The "
+                              f"third broken heart ends the night, and pays the prize that stands: {PRIZES} times.",
+                              26, width=620),
                          label("TAP TO BEGIN", 30, GOLD), spacing=16))
     card.play("actionframe", motion.pop_in()).play("actionframe2", motion.pop_out())
     layout("ZurozarOreBonusGameDes", group(shade(150).play("actionframe2", motion.fade_out(0, 0.3, 150)), card),
@@ -103,7 +111,7 @@ pay_table(MACHINE, [
 ]), ("THE COFFINS", [
     (art.emoji(200, 200, "⚰️"), f"Pick among {COFFINS} coffins. Each holds a step down of the prize or a lost life, and "
                                f"the {ORDINALS[LIVES - 1]} life lost ends the game. The prize that stands then is paid: "
-                               f"from {max(MULTIPLIERS)} down to {min(MULTIPLIERS[1:])} times the total bet."),
+                               f"{PRIZES} times the total bet."),
 ])])
 # Its wilds stand four rows tall, as its reels are.
 looks.standing("Socre_%s_Wild1", looks.tall_wild(PINK, 4))

@@ -638,6 +638,24 @@ for machine in MACHINES:
                 not any("adds its number to a multiplier from ×1" in sentence for sentence in told):
             failures.append(f"{name}: never tells that its path walks outside free spins alone and that each pick "
                             "adds its number to a multiplier from ×1")
+    # A pick with lives whose roll decides, as it opens, the pick that loses the last life: the game always ends
+    # there, so only the prizes that stand at those picks are paid, never the ladder's lowest steps.
+    lives_rules = own_code.get(f"{machine.key}BonusRules.h", "")
+    bands = re.search(r"kBands\{\{(.*?)\}\};", lives_rules)
+    if bands and re.search(r"kLives = (\d+);", lives_rules):
+        deal = own_code[f"{machine.key}BonusRules.cpp"]
+        if "std::vector<int> results(static_cast<std::size_t>(last - 1), kStep);" not in deal or \
+                "results.push_back(kLifeLost);" not in deal or "if (lives == 0 || step == kLastStep) {" not in deal:
+            failures.append(f"{name}: its pick no longer loses the last life at the pick its roll chose, or ends "
+                            "there, as its note was checked against")
+        else:
+            lives = int(re.search(r"kLives = (\d+);", lives_rules)[1])
+            ladder = [int(n) for n in re.search(r"kMultipliers\{([\d, ]+)\}", lives_rules)[1].split(", ")]
+            paid = sorted({ladder[len(ladder) - 1 - (int(pick) - lives)]
+                           for pick in re.findall(r"\{\w+, (\d+)\}", bands[1])}, reverse=True)
+            expected = f"paid: {', '.join(map(str, paid[:-1]))} or {paid[-1]} times the total bet"
+            if not any(expected in sentence for sentence in told):
+                failures.append(f"{name}: never tells that its pick pays {paid} times the total bet")
     # A rapid machine's mixed bars, three or more of its bar symbols from the first reel not all alike, pay a line of
     # their own from its level table: the note names its bars and their pays.
     bars = re.search(r"(?:\.bars = |Bars)\{(\d+), (\d+), (\d+)\}", "".join(own_code.values()))
