@@ -136,7 +136,10 @@ ROWS = [
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="olympus", frame="marble",
             ornament="gems", tile="arch", cabinet={"rim": "meander", "finial": "palmette", "shape": "pediment"},
             flank="columns",
-            features=dict(BIG_SYMBOL_FEATURES)),
+            # Its coins draw a GRAND as well, a tenth as often as a MAJOR, so that the bet that opens the GRAND
+            # opens something: below it a GRAND coin is lowered, while a full window wins the GRAND at any bet.
+            features=dict(BIG_SYMBOL_FEATURES,
+                          random_one_symbol_rase=weights(4000, 2500, 1500, 800, 500, 300, 100, 40, 10, 1))),
     # A pond's carved jade: lotus petals round the reels and along the top, a lotus bud on each post, and a lotus
     # growing from the water at each side.
     Machine("RuzeZirur", "Lotus Storm", "🪷 🐟~25 🦆 🍵 💧", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",

@@ -206,14 +206,17 @@ def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLa
     return group(nested(name, tag=PANEL_TAG), member=member)
 
 
-def lock_prompt_item(machine):
+def lock_prompt_item(machine, coins=False):
     """The prompt that a tier opened or closed, a layout of its own ("Socre_<key>_LockPrompt", placed tagged 109 and
     hidden): "majorUnlockShow", "grandLockHide" and the other six fade it in or out with its words. A timeline
     puts back what the one before it showed, so each words show in their closing too, and fade with their plate
-    instead of leaving it empty."""
+    instead of leaving it empty. With `coins` the words speak of the tier's coins, for a machine whose lock lowers
+    only the coins that land, and whose full window wins the tier at any bet."""
     texts = {f"{tier}{state}": caption
              for tier, title in (("major", "MAJOR"), ("grand", "GRAND"))
-             for state, caption in (("Unlock", f"{title} UNLOCKED"), ("Lock", f"BET MORE FOR THE {title}"))}
+             for state, caption in ((("Unlock", f"{title} COINS UNLOCKED"), ("Lock", f"BET MORE FOR {title} COINS"))
+                                    if coins else
+                                    (("Unlock", f"{title} UNLOCKED"), ("Lock", f"BET MORE FOR THE {title}")))}
     shown = [label(caption, 26, CREAM, 420, visible=False).play([f"{name}Show", f"{name}Hide"], motion.shown())
              for name, caption in texts.items()]
     item = group(sprite(art.box(460, 48, INK, 20)), *shown)

@@ -52,8 +52,9 @@ def jackpot_panel(machine, locks, free_look):
 def lock_prompt(machine):
     """It says what a bet change did to the pools for its few seconds on the frame's top rail under the title's
     plate, as wide as it, where the round's bar stands in a round: the title over it and the pools at its sides stay
-    in view."""
-    return group(lock_prompt_item(machine), member="jackpotLockPrompt", scale=BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]).at(
+    in view. Its locks lower the coins that land, and a full window wins the GRAND at any bet: its words speak of
+    coins."""
+    return group(lock_prompt_item(machine, coins=True), member="jackpotLockPrompt", scale=BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]).at(
         0, bar_y(machine) + rail_y())
 
 

@@ -25,11 +25,10 @@ with OLYMPUS.folder():
 _looks = Looks(OLYMPUS)
 _rules = "themes/vuvediveru/VuvedIveruRules.h"
 pay_table(OLYMPUS, link_notes(_looks) + [
-    (_looks.bonus(), "In free spins a big coin may cover the three middle reels, and the last free spin may start a "
-                     "round."),
-    # No coin of it holds the GRAND, so that its lock of the GRAND lowers none: below the bet that opens the MAJOR,
-    # a MAJOR coin lands as a MINI.
-    ("🔒", f"{grand_roads(OLYMPUS)}, and below a total bet of {game_numbers(_rules, 'majorFrom')[0]:,} a MAJOR coin "
-          "is a MINI."),
+    # The bet locks lower the coins that land; the full window's GRAND is won at any bet.
+    ("🔒", f"{grand_roads(OLYMPUS)}. Below {game_numbers(_rules, 'grandFrom')[0]:,} a GRAND coin is a MAJOR, and "
+          f"below a total bet of {game_numbers(_rules, 'majorFrom')[0]:,} a MAJOR or GRAND coin is a MINI."),
     tall_wilds(_looks, _rules),
-], free_spins=big_symbol_free_spins(_looks))
+], free_spins=big_symbol_free_spins(_looks) + [
+    (_looks.bonus(), "In free spins a big coin may cover the three middle reels, and the last free spin may start a "
+                     "round.")])

@@ -400,6 +400,7 @@ TEST_F(VuvedIveruTest, TheUncalledPromptSetUpHidesItsItemAndThePoolBoltsEndLeave
 }
 
 TEST_F(VuvedIveruTest, TheLockPromptKeepsItsWordsWhileItFadesOutAndThenShowsNothing) {
+    // A full window wins the Grand at any bet (above): the lock tells of the coins that it lowers.
     engine::Node* prompt = named(screen(), "jackpotLockPrompt");
     ASSERT_NE(prompt, nullptr);
     engine::Node* item = prompt->child<engine::Node>(109);
@@ -408,11 +409,11 @@ TEST_F(VuvedIveruTest, TheLockPromptKeepsItsWordsWhileItFadesOutAndThenShowsNoth
     item->playTimeline(LinkJackpotLocks::promptTimeline(JACKPOT_GRAND, false, true));
     wait(0.5f);
     EXPECT_EQ(item->opacity(), 255);
-    EXPECT_EQ(shownWords(*item), "BET MORE FOR THE GRAND");
+    EXPECT_EQ(shownWords(*item), "BET MORE FOR GRAND COINS");
     item->playTimeline(LinkJackpotLocks::promptTimeline(JACKPOT_GRAND, false, false));
     wait(0.1f);
     ASSERT_GT(item->opacity(), 0) << "still fading out";
-    EXPECT_EQ(shownWords(*item), "BET MORE FOR THE GRAND") << "the plate never stands empty";
+    EXPECT_EQ(shownWords(*item), "BET MORE FOR GRAND COINS") << "the plate never stands empty";
     wait(0.5f);
     EXPECT_EQ(item->opacity(), 0) << "faded out, words and plate together";
 }
