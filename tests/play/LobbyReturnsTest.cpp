@@ -95,10 +95,12 @@ protected:
             }
         }
         // A spin may have started a bonus game: it is played by taps back to the machine. A purchase that a
-        // tap starts is declined, as a player would leave the store, so that its shield goes.
+        // tap starts is declined, as a player would leave the store, so that its shield goes. A round of free
+        // spins or respins rests a moment between its spins, and its bar's buttons, home among them, wait
+        // for its end.
         const auto atRest = [this] {
             return GameMainLayer::Instance() && !engine::director().isChangingScene() && popups().empty() &&
-                   find("menuBtnHome") && waitUntilIdle(0.5f);
+                   find("menuBtnHome") && waitUntilIdle(0.5f) && screen().ButtonIsCanClicked();
         };
         if (!atRest()) {
             const auto answeredAndAtRest = [this, &atRest] {
