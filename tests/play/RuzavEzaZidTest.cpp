@@ -5,6 +5,8 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -52,6 +54,31 @@ TEST_F(RuzavEzaZidTest, TheGiantHoldsReelZeroWildAndTheDroppedCellsPayWild) {
     const std::int64_t roundWin = unpaidWin();
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), before + roundWin);
+}
+
+// As the figures land, every symbol right of the giant jitters to either side of its place and settles
+// back on it, none of them up or down.
+TEST_F(RuzavEzaZidTest, TheFiguresLandingShakeTheSymbolsBothWaysAndLeaveThemInPlace) {
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten(kPlain));
+    const SymbolSpriteUnit* symbol = screen().reelLayer(1)->getSpUnitInRow(3);
+    ASSERT_NE(symbol, nullptr);
+    const engine::Vec2 place = symbol->position();
+    bool left = false;
+    bool right = false;
+    bool upOrDown = false;
+    (void)waitUntil(
+        [&] {
+            left = left || symbol->position().x < place.x - 0.5f;
+            right = right || symbol->position().x > place.x + 0.5f;
+            upOrDown = upOrDown || symbol->position().y != place.y;
+            return false;
+        },
+        RuzavEzaZidGameLayer::kDropSeconds + 1);
+    EXPECT_TRUE(left && right) << "the shake jitters the symbols to both sides";
+    EXPECT_FALSE(upOrDown);
+    EXPECT_EQ(symbol->position(), place);
 }
 
 TEST_F(RuzavEzaZidTest, AnOwedBigWinChangesThreeCellsOnTheFreeSpinItChose) {

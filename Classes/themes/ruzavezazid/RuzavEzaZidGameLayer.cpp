@@ -1,7 +1,7 @@
 #include "themes/ruzavezazid/RuzavEzaZidGameLayer.h"
 
-#include "engine/actions/Actions.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/CCShake.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
@@ -10,13 +10,11 @@
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
-namespace act = engine::act;
 
 namespace {
 
 constexpr int kFirstReelZOrder = 5;
 constexpr float kShakeStrength = 4;
-constexpr int kShakeSteps = 5;
 
 std::string figureLayout(const char* suffix) {
     return "Score_" + levelKey() + suffix;
@@ -149,14 +147,11 @@ void RuzavEzaZidGameLayer::freespinChange() {
 }
 
 void RuzavEzaZidGameLayer::shakeAllSymbol() {
-    const float step = kShakeSeconds / (2 * kShakeSteps);
     for (int reel = 1; reel < reelConfig().getReelColumnNum(); ++reel) {
         SlotReelLayer* layer = reelLayer(reel);
         for (int row = 0; layer && row < reelConfig().getReelSymbolNum(reel); ++row) {
             if (SymbolSpriteUnit* symbol = layer->getSpUnitInRow(row)) {
-                symbol->run(act::repeat(act::sequence(act::moveBy(step, {kShakeStrength, 0}),
-                                                      act::moveBy(step, {-kShakeStrength, 0})),
-                                        kShakeSteps - 1));
+                symbol->run(CCShake::createWithStrength(kShakeSeconds, kShakeStrength, 0));
             }
         }
     }
