@@ -199,7 +199,7 @@ ROWS = [
             key_art="🧔‍🪨 🦣 🍖 🛖"),
     # In free spins the fixed reel stands wild and its big wild throws more wilds; Ravo's land on a wild as a wild of 2.
     # Its best symbol is the raven king cast in gold, beside the black raven of its wild.
-    Machine("Ravo", "Raven Crown", "🐦‍⬛~45 👑‍🌑 🗝️ 🕯️‍👑 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
+    Machine("Ravo", "Raven Crown", "🐦‍⬛‍🪙 👑‍🌑 🗝️ 🕯️‍👑 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
             scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️‍👑 📜",
             scenery=Forest("dawn", sky="ravens")),

@@ -81,6 +81,18 @@ def tomb_falcon():
     return image.crop(image.getbbox())
 
 
+def golden_raven():
+    """The raven king cast in gold, whole and glossed as a statuette is: the set's black raven, its light and shade
+    kept as the gold's, where the black turned to the hue of gold stood dull olive."""
+    image = paint.canvas(SIDE, SIDE)
+    body = paint.canvas(SIDE, SIDE)
+    paint.place(body, _cast_in_gold("🐦‍⬛", SIDE * 0.92, SIDE * 0.92), (SIDE / 2, SIDE / 2))
+    paint.shadow(image, body.getchannel("A"), 4, 6, 0.5)
+    image.alpha_composite(body)
+    paint.gloss(image, body.getchannel("A"), 0.3, 0.45)
+    return image.crop(image.getbbox())
+
+
 def lucky_turtle():
     """The river's lucky turtle of long life, cast in gold as the East's statuettes of it are and lit at its rims,
     standing on a mound of coins: a thing of the temple's altar, where the sea's turtle is the set's green one."""
@@ -822,7 +834,7 @@ def wind_chime():
 def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉": long_dragon, "🐉‍🔥": ember_dragon, "🐲": jade_dragon, "🐲‍🔥": fire_dragon_head,
-            "🥚‍🔥": dragon_egg, "🐢‍🪙": lucky_turtle, "🦅‍🏺": tomb_falcon, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
+            "🥚‍🔥": dragon_egg, "🐢‍🪙": lucky_turtle, "🦅‍🏺": tomb_falcon, "🐦‍⬛‍🪙": golden_raven, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🐆": functools.partial(tiger, LEOPARD, "rosettes"), "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🧧": new_year_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
             "🐊": crocodile, "🦎": frilled_lizard,

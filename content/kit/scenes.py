@@ -1166,8 +1166,12 @@ def _air(s, kind):
             s.layer([leaf], lighter(color, 0.2), darker(color, 0.25))
     elif kind in ("ravens", "bats"):
         ink = mix(s.palette.dark, INK, 0.6)
-        for dx, y, span, flap in ((0.05, 0.16, 0.03, -0.2), (0.12, 0.26, 0.022, 0.4), (0.08, 0.34, 0.016, -0.5),
-                                  (0.94, 0.2, 0.026, 0.3), (0.88, 0.3, 0.018, -0.3)):
+        # Each flies whole within one window's strip beside the frame: the widest window's, beyond what a window of
+        # 1024 shows, or the narrow one's, which the widest window's frame hides; none on the edge between them,
+        # where a window of 1024 cut its wings.
+        for dx, y, span, flap in ((0.05, 0.16, 0.03, -0.2), (0.095, 0.26, 0.02, 0.4), (0.08, 0.34, 0.016, -0.5),
+                                  (0.158, 0.22, 0.02, 0.4), (0.94, 0.2, 0.026, 0.3), (0.905, 0.3, 0.018, -0.3),
+                                  (0.846, 0.26, 0.018, -0.3)):
             shape = _crow_flying(s.x(dx), s.y(y), s.y(span) * 2, flap) if kind == "ravens" else \
                 _bat_flying(s.x(dx), s.y(y), s.y(span) * 1.6, flap)
             paint.fill(s.image, paint.polygon(s.size, shape), ink, 0.9)
