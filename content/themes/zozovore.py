@@ -30,20 +30,21 @@ def tree_picture(size, glyph=BARE):
 
 
 def screen_with_tree():
-    """The title between the pools, stacked two a side as the family's titled pools stand, and the tree on the title's
-    left end in place of a mascot; the screen finds the pools' labels by tag under "topNode"."""
+    """The title between the pools, stacked two a side as the family's titled pools stand, and the tree between the
+    left pools and the title in place of a mascot; the screen finds the pools' labels by tag under "topNode"."""
     width, height = TITLED_POOL
-    # The tree reaches half its width beyond the title's end, and the pools leave it as much room on each side.
-    reach = TREE_SIZE / 2
-    title = title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=False,
-                        widest=TITLED_WIDTH - 2 * (width + 8 + reach))
-    x, y = title.room[0] / 2 + reach + 8 + width / 2, height / 2 + 2
+    # The header stands in front of what is over the reels, so the tree has its own room beside the title, where
+    # behind the title's end it showed half of itself; the pools stand as much further out as it takes.
+    inside = TITLED_WIDTH + TREE_SIZE - 2 * (width + 8)
+    title = title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=False, widest=inside - TREE_SIZE - 8)
+    x, y = inside / 2 + 8 + width / 2, height / 2 + 2
     pools = []
     for tier, (px, py) in (("GRAND", (-x, y)), ("MAJOR", (-x, -y)), ("MINOR", (x, y)), ("MINI", (x, -y))):
         plate, number = side_pool(tier, JACKPOT_TAGS[tier], width, height)
         pools += [plate.at(px, py), number.at(px + PILL_WIDTH / 2 + 2, py)]
-    top = group(title, *pools, member="topNode")
-    tree_point = group(member="node_tree").at(-title.room[0] / 2 - 8, frame_size(MACHINE)[1] / 2 + 30)
+    left = -inside / 2
+    top = group(title.at(left + TREE_SIZE + 8 + title.room[0] / 2, 0), *pools, member="topNode")
+    tree_point = group(member="node_tree").at(left + TREE_SIZE / 2, frame_size(MACHINE)[1] / 2 + 30)
     machine_screen(MACHINE, header=top, over_reels=[tree_point])
 
 
