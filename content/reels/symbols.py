@@ -165,10 +165,12 @@ class Looks:
         """The link machine names its value and jackpot coins itself: the template makes none for it."""
         _own_coins.add(self.machine.key)
 
-    def symbol(self, name, face, *children, at=(0, 0), timelines=None, kind=None):
+    def symbol(self, name, face, *children, at=(0, 0), timelines=None, kind=None, shown_at=1):
         """A layout that shows a picture, or a sprite, centred on `at`. The children lie directly under its root.
         On a lightning-lock machine a symbol of `kind` on the middle reels rests and wins by the timelines named
-        after its kind, "action<kind>" and "action<kind>_actionframe", while the big symbol stands over them."""
+        after its kind, "action<kind>" and "action<kind>_actionframe", while the big symbol stands over them. Where
+        the screen shows it at `shown_at` of its size, its root is that much larger, so that it stands as laid out
+        with its pictures at their own size."""
         name = name.replace("%s", self.machine.key)
         if (self.machine.key, name) in _declared:
             return
@@ -179,8 +181,9 @@ class Looks:
         if kind is not None and self.machine.slot_mode == LOCK_MODE:
             face.tracks[f"action{kind}_actionframe"] = dict(face.tracks["actionframe"])
             timelines[f"action{kind}"] = 0
+        root = group(face, children, **({"scale": 1 / shown_at} if shown_at != 1 else {}))
         with self.machine.folder():
-            layout(name, group(face, children), timelines)
+            layout(name, root, timelines)
 
     def standing(self, name, picture, *children, **options):
         """A tall symbol whose origin is the middle of its lower edge."""
@@ -244,9 +247,10 @@ class Looks:
         face.play(["buling2", "buling3"], motion.pulse(0.5, 1.2))
         self.symbol(name, face, *([self.cell_plate(plate)] if plate else []))
 
-    def wide(self, name, coin=(ORANGE, GOLD, "")):
+    def wide(self, name, coin=(ORANGE, GOLD, ""), shown_at=1):
         """Spans three reels from the centre of their lowest left cell. "action<type>" shows a kind, "change<type>" ends it.
-        A link machine's big special is a coin of `coin`'s colour, rim and glyph."""
+        A link machine's big special is a coin of `coin`'s colour, rim and glyph. Where the screen shows it at
+        `shown_at` of its size, it still spans them."""
         size = (3 * self.width + 2 * REEL_GAP, self.machine.rows * self.height)
         middle = ((size[0] - self.width) / 2, (size[1] - self.height) / 2)
         inner = (round(self.width * 2.4), round(min(self.height * 2.4, size[1] * 0.8)))
@@ -275,7 +279,7 @@ class Looks:
             face.play(landing, scale=[(0, 1), (0.1, 1.12, "out"), (0.22, 0.96, "inOut"), (LANDING_SECONDS, 1, "inOut")])
             face.play(locks, motion.pulse(0.6, 1.1)).play([counted, lifted], motion.pulse(0.5, 1.15))
             face.play(ending, motion.pulse(0.8, 1.06, 2))
-        self.symbol(name, face, plate, value, at=middle)
+        self.symbol(name, face, plate, value, at=middle, shown_at=shown_at)
 
 
 def spin(seconds=0.5):

@@ -109,7 +109,8 @@ def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl, tall_wi
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows, shown_at=tall_wild_at), shown_at=tall_wild_at)
 
 
-def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=False, locked_at=None, tall_wild_at=1):
+def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=False, locked_at=None, tall_wild_at=1,
+                 big_at=1):
     """`bar_size`: that of the free spins' bar, which `bar` places; None for one in the place of the title that
     stands between the pools, over it alone. `bolts`: the (name, length) of its long and short bolt, the lengths
     that the screen stretches them by; `coin`: the colour, rim and glyph of the machine's own value coins and big
@@ -117,7 +118,8 @@ def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=F
     spins light a glow round the cabinet and the pools' panel ("freespin", put out by "normal"). `locked_at`: the scale
     at which the screen shows a coin that locks for a round, which then lies on a plate that fills its cell; None
     leaves it unplated. `tall_wild_at`: the scale at which the screen shows a stop's tall wilds, whose art is drawn so
-    much larger that they still cover their cells."""
+    much larger that they still cover their cells. `big_at`: the scale at which the screen and the reels show the big
+    symbol of free spins, which still spans the middle reels."""
     machine = BY_KEY[key]
     header = jackpot_panel(machine, locks, free_look)
     if bar_size is None:
@@ -130,7 +132,7 @@ def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=F
             plated = locked_at is not None and name == "Special_Rase"
             looks.valued_coin(f"Socre_%s_{name}", color=color, rim=rim, glyph=glyph, plated=plated,
                               shown_at=locked_at if plated else 1)
-        looks.wide("Socre_%s_BigSymbol", coin=coin)
+        looks.wide("Socre_%s_BigSymbol", coin=coin, shown_at=big_at)
     round_pictures(machine, looks, machine.palette.mid, bar_size, bolts, locks, pearl, tall_wild_at)
     if locks:
         lock_wave(machine)

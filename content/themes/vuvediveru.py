@@ -16,9 +16,12 @@ MARBLE = (236, 232, 222)
 LOCKED_COIN_SCALE = 0.75
 # And a stop's tall wilds at three quarters of their art, which is drawn larger so that they cover their cells.
 TALL_WILD_SCALE = 0.75
+# The big symbol of free spins, on the reels and as a round's big coin, at three quarters of its layout, which is laid
+# out that much larger so that it spans the middle reels with its pictures at their own size.
+BIG_SYMBOL_SCALE = 0.75
 bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE,
              bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"), pearl=OLYMPUS.wild,
-             locked_at=LOCKED_COIN_SCALE, tall_wild_at=TALL_WILD_SCALE)
+             locked_at=LOCKED_COIN_SCALE, tall_wild_at=TALL_WILD_SCALE, big_at=BIG_SYMBOL_SCALE)
 with OLYMPUS.folder():
     reel_frame(f"{OLYMPUS.key}_Reel_Run")
 

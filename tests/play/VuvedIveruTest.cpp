@@ -9,6 +9,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/SlotReelLayer.h"
 #include "state/Config.h"
 #include "state/LevelMap.h"
 #include "tests/play/LinkMachineTest.h"
@@ -358,6 +359,51 @@ TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoThe
     EXPECT_EQ(paid().total, coinsPaid(paid()) + paid().extras.front());
     EXPECT_EQ(coins(), balance) << "the round's coins wait for the end of free spins";
     EXPECT_EQ(lastWin(), before + paid().total);
+}
+
+TEST_F(VuvedIveruTest, TheBigCoinStandsAtThreeQuartersOfItsLayoutOverTheMiddleReelsAsTheReelsBigSymbolDoes) {
+    finishDailyWinTasks();
+    ASSERT_TRUE(enterFreeSpins());
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    ASSERT_TRUE(waitUntil([] { return machine().bigCoin() != nullptr; }));
+    // The window of the middle reels, from the first one's foot to the last one's head.
+    const Config& config = *Config::SharedConfig();
+    const engine::Vec2 foot = machine().reelLayer(1)->toWorld({0, 0});
+    const engine::Vec2 head =
+        machine().reelLayer(3)->toWorld({config.getReelWidth(), config.getReelHeigth()});
+    const auto spans = [&](const engine::Node* node) {
+        const auto area = engine::drawnArea(node);
+        ASSERT_TRUE(area);
+        EXPECT_NEAR(area->minX(), foot.x, 1);
+        EXPECT_NEAR(area->minY(), foot.y, 1);
+        EXPECT_NEAR(area->maxX(), head.x, 1);
+        EXPECT_NEAR(area->maxY(), head.y, 1);
+    };
+    SymbolSpriteUnit* coin = machine().bigCoin();
+    EXPECT_FLOAT_EQ(coin->scale(), 0.75f);
+    {
+        SCOPED_TRACE("the round's big coin");
+        spans(coin);
+    }
+    // The reels' own big coin of the stop, under it: the first reel of them carries it in its window.
+    const SymbolSpriteUnit* onReels = nullptr;
+    for (const auto& child : machine().reelLayer(1)->children()) {
+        const auto* symbol = dynamic_cast<const SymbolSpriteUnit*>(child.get());
+        const auto area = engine::drawnArea(symbol);
+        if (symbol && symbol->isVisible() && symbol->getCCBName() == coin->getCCBName() && area &&
+            area->minY() < head.y) {
+            onReels = symbol;
+        }
+    }
+    ASSERT_NE(onReels, nullptr);
+    EXPECT_FLOAT_EQ(onReels->scale(), 0.75f);
+    {
+        SCOPED_TRACE("the reels' big coin");
+        spans(onReels);
+    }
 }
 
 TEST_F(VuvedIveruTest, ABigScatterAddsThreeToTheBarsTotalAndABoughtRepeatShowsTheScattersTotalAgain) {

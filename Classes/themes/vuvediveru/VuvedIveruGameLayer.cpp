@@ -60,6 +60,8 @@ constexpr LinkLook kLook{
     .endPause = 3.0f,
     .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
+    // The round's big coin stands at three quarters of its layout, as the reels' big symbol does.
+    .bigCoinScale = 0.75f,
     .symbolDepths = LinkBoltScreen::symbolDepths,
 };
 
