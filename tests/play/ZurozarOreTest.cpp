@@ -1,10 +1,13 @@
 // Crimson Night (ZurozarOre) played whole: three bonus symbols open the coffin pick, whose description a
 // first touch puts away; a pick shields the board at once, so that taps before its reveal, and after the
 // third lost life, pick nothing; the result pays the total bet times the multiplier once, and inside free
-// spins the round keeps its spins.
+// spins the round keeps its spins. The spin after a round hands its last big wilds to their reels.
 
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "reels/ReelTags.h"
+#include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zurozarore/ZurozarOreBonusGame.h"
@@ -149,6 +152,27 @@ TEST_F(ZurozarOreTest, TheFirstFreeSpinStandsABigWildOverAMiddleReel) {
     }
     ASSERT_TRUE(waitUntil([&] { return night.bigWildSprites().front()->isVisible(); }, 5)) << describe();
     EXPECT_EQ(night.preBigWildPos(), anchors);
+}
+
+TEST_F(ZurozarOreTest, TheSpinAfterTheRoundHidesTheFloatingBigWildsAndLeavesThemStandingInTheirReels) {
+    awardFreeSpins(1);
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    auto& night = dynamic_cast<ZurozarOreGameLayer&>(screen());
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    const std::vector<MatrixPos> anchors = night.preBigWildPos();
+    ASSERT_FALSE(anchors.empty());
+    ASSERT_TRUE(collect());
+
+    pressSpin();
+    ASSERT_TRUE(reelsTurn());
+    for (const auto& sprite : night.bigWildSprites()) {
+        EXPECT_FALSE(sprite->isVisible());
+    }
+    for (const MatrixPos& anchor : anchors) {
+        const auto* standing = screen().reelLayer(anchor.y)->child<SymbolSpriteUnit>(ReelTag::kRowOverlay);
+        ASSERT_TRUE(standing) << anchor.y;
+        EXPECT_EQ(standing->getCCBName(), night.bigWildSprites().front()->getCCBName());
+    }
 }
 
 } // namespace
