@@ -56,12 +56,14 @@ def chosen_symbol():
     rays = sprite(art.rays(520, 520, GOLD, 12), blend="add").play([f"action{kind}" for kind in range(CHOICES)],
                                                                   motion.turn(2.5, 60))
     with MACHINE.folder():
-        layout("ZoriruChoiceShow", group(rays, shown), {f"action{kind}": 2.5 for kind in range(CHOICES)})
+        layout("ZoriruChoiceShow", group(rays, shown),
+               {"idleframe": 0} | {f"action{kind}": 2.5 for kind in range(CHOICES)})
     flying = [sprite(looks.pay(kind), visible=False).play(f"actionframe{kind}", motion.shown(),
                                                           scale=[(0, 2.2), (0.2, 1, "in")])
               for kind in range(CHOICES)]
     with MACHINE.folder():
-        layout("Socre_Zoriru_16", group(flying), {f"actionframe{kind}": 0.4 for kind in range(CHOICES)})
+        layout("Socre_Zoriru_16", group(flying),
+               {"idleframe": 0} | {f"actionframe{kind}": 0.4 for kind in range(CHOICES)})
 
 
 fixed_units()

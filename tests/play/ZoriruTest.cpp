@@ -13,6 +13,7 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zoriru/ZoriruChoiceLayer.h"
 #include "themes/zoriru/ZoriruGameLayer.h"
+#include "tools/driver/MissRecord.h"
 
 #include <algorithm>
 
@@ -118,6 +119,7 @@ TEST_F(ZoriruTest, TheSpinThatOpensTheRouletteShowsItsWinLinesAsItStops) {
 }
 
 TEST_F(ZoriruTest, UntouchedTheRouletteTurnsByItselfAndStillLandsItsUnit) {
+    MissRecord::find()->take();
     startSpin(scatterGrid());
     ZoriruChoiceLayer* roulette = waitForPopup<ZoriruChoiceLayer>(10);
     ASSERT_TRUE(roulette) << describe();
@@ -126,6 +128,11 @@ TEST_F(ZoriruTest, UntouchedTheRouletteTurnsByItselfAndStillLandsItsUnit) {
     ASSERT_TRUE(waitUntil([this] { return find<ZoriruChoiceLayer>() == nullptr; }, 15)) << describe();
     EXPECT_TRUE(zoriru().fixUnit(ZoriruRules::kFirstFixedCell));
     EXPECT_EQ(zoriru().fixUnitCount(), 1);
+    for (const std::string& missed : missedTimelines(MissRecord::find()->take())) {
+        EXPECT_TRUE(missed.find(" of ZoriruChoiceShow") == std::string::npos &&
+                    missed.find(" of Socre_Zoriru_16") == std::string::npos)
+            << "the roulette's symbols have every timeline that they play: " << missed;
+    }
 }
 
 } // namespace
