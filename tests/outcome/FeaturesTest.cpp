@@ -237,6 +237,10 @@ TEST_F(Features, TheSelectedSpecialReplacesTheOtherTwo) {
     ctrl().randomFreespinSelectType();
     EXPECT_THAT(ctrl().getVecCollectNum(), ElementsAre(4, 2, 0));
     enterFreeSpins(3);
+    // Free spins played before any choice change no symbol, and the three specials are collected as outside.
+    ctrl().randomFreespinSelectType();
+    EXPECT_THAT(shownGrid(), ElementsAre("03678", "52634", "57678"));
+    EXPECT_THAT(ctrl().getVecCollectNum(), ElementsAre(4, 2, 0));
     data().freeSpin.freeSpinSelectSymbol = 2;
     ctrl().randomFreespinSelectType();
     EXPECT_THAT(shownGrid(), ElementsAre("23678", "52632", "57678"));

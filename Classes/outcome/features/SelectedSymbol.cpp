@@ -15,10 +15,8 @@ void SelectedSymbol::randomFreespinSelectType() {
     const TAG_SYMBOL_TYPE selected = DataCenter::SharedDataCenter()->freeSpin.freeSpinSelectSymbol;
     if (lines().getFreeSpinBeginFlag() && selected == SYMBOL_NONE) {
         queue(EFFECT_SELECT_TYPE);
-    } else if (spin::inFreeSpins()) {
-        if (selected == SYMBOL_NONE) {
-            return;
-        }
+    } else if (spin::inFreeSpins() && selected != SYMBOL_NONE) {
+        // Free spins played before any choice change nothing, and collect as the base game does.
         spread(selected);
     }
     collect();
