@@ -26,6 +26,6 @@ def figures():
 
 figures()
 pay_table(MACHINE, [
-    (looks.tall_wild(ORANGE), "In free spins the giant holds the first reel wild. On each free spin small figures drop "
-                              "onto cells of the other reels, which turn wild."),
+    (looks.tall_wild(ORANGE), "In free spins the giant holds the first reel wild. On each free spin up to three small "
+                              "figures drop onto cells of the other reels, one a reel, and those cells turn wild."),
 ])

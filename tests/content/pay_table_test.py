@@ -409,6 +409,20 @@ for machine in MACHINES:
                 not any({2: "twice more"}.get(replays, f"{replays} more times") in sentence for sentence in told):
             failures.append(f"{name}: never tells that its free spins last {hits} wins of their wild, or that its "
                             f"random wilds replay the reels {replays} times")
+    # The free spins that change a cell of each drawn reel to wild tell the most that a spin changes: what the count
+    # draw can give below its row's declared total, or an owed big win's count, no more than the reels beside the wild
+    # first one.
+    own = "".join(path.read_text() for path in rules)
+    changes = re.search(r"const int drawn = drawAgainstFirst\(spin\.random, spin\.level\.(\w+)\);\s*"
+                        r"const std::vector<MatrixPos> candidates =\s*oneCellEachReel\(", own)
+    if changes:
+        total, *weights = BASE_ROWS[machine.key][ROW_NAMES[changes[1]]]
+        drawn = [count for count, weight in enumerate(weights) if weight and sum(weights[:count]) < total]
+        forced = int(re.search(r"kForcedChanges = (\d+);", own)[1])
+        most = min(max(drawn + [forced]), machine.reels - 1)
+        if not any(f"up to {word(most)} small figures" in sentence and "one a reel" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that a free spin drops up to {most} figures, one a reel, as its "
+                            f"count draw, its owed big win and its reels allow")
     # A bonus symbol that lands by itself is shown as the bonus symbol, not as what it turns the reels into.
     bonus = str(pay_tables.Looks(machine).bonus())
     for picture, sentence, *_ in (note for page in notes.values() for note in page):
