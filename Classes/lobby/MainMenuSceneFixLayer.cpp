@@ -149,6 +149,7 @@ void MainMenuSceneFixLayer::onNodeLoaded() {
     m_balance.onEffect = [this] {
         m_marks.isPiggyFull();
         m_video.removeRewardVideo();
+        m_events.followButton();
         m_marks.takeClaimedReview();
     };
     showIf(m.limitSaleTime, false);

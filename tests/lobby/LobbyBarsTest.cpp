@@ -423,31 +423,34 @@ TEST_F(LobbyBarsTest, TheInboxBadgeCountsTheMailsThatTheInboxShows) {
     EXPECT_FALSE(find("label_inbox_num")->isShown()) << "an empty inbox has no badge";
 }
 
-// The video's button is the inner end of the bar's right-hand group: when it goes, the others keep their
-// places and so the group's even spacing, where spread over its span they stood half as far apart again as
-// every other button of the bar.
-TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupKeepsItsPlaces) {
+// The video's button is the inner end of the bar's right-hand group: when it goes, the rest spreads evenly
+// over the span that the group had, its outer end staying, so that no hole is left beside the store, where
+// keeping their places left an empty slot there. What stands with a button moves with it, and a second
+// balance effect moves nothing more.
+TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupSpreadsOverItsSpan) {
     enterWithTheBoardEvent();
     const auto* entrance = find<SnakeLadderEnterLevelListNode>();
     ASSERT_NE(entrance, nullptr);
     const auto x = [this](std::string_view name) { return find(name)->worldPosition().x; };
-    constexpr std::string_view kStaying[] = {"item_comingsoon", "lab_comingsoon",   "lab_event_name",
-                                             "menu_piggybank",  "node_piggyeffect", "bonus_wheel"};
-    std::vector<float> before;
-    for (const std::string_view name : kStaying) {
-        before.push_back(x(name));
-    }
-    const float entranceBefore = entrance->worldPosition().x;
-    ASSERT_LT(x("reward_video"), before.front()) << "the video's button is the group's inner end";
+    const float inner = x("reward_video");
+    const float outer = x("bonus_wheel");
+    ASSERT_LT(inner, x("item_comingsoon")) << "the video's button is the group's inner end";
+    const float entranceOnButton = entrance->worldPosition().x - x("item_comingsoon");
 
     settings().setBool(Purchases::kBoughtSomethingKey, true);
     for (int effect = 1; effect <= 2; ++effect) {
+        SCOPED_TRACE(effect);
         engine::post(StoreMessage::kBalanceEffect);
         EXPECT_FALSE(find("reward_video")->isShown());
-        for (std::size_t index = 0; index < std::size(kStaying); ++index) {
-            EXPECT_FLOAT_EQ(x(kStaying[index]), before[index]) << kStaying[index] << ", effect " << effect;
+        EXPECT_FLOAT_EQ(x("bonus_wheel"), outer) << "the outer end stays";
+        EXPECT_NEAR(x("item_comingsoon"), inner, 0.5f) << "the inner end stays beside the store";
+        EXPECT_NEAR(x("menu_piggybank"), (inner + outer) / 2, 2) << "evenly spread";
+        for (const char* with : {"lab_comingsoon", "lab_event_name"}) {
+            EXPECT_NEAR(x(with), x("item_comingsoon"), 0.5f) << with;
         }
-        EXPECT_FLOAT_EQ(entrance->worldPosition().x, entranceBefore) << "the entrance stays on its button";
+        EXPECT_NEAR(x("node_piggyeffect"), x("menu_piggybank"), 0.5f);
+        EXPECT_NEAR(entrance->worldPosition().x - x("item_comingsoon"), entranceOnButton, 0.5f)
+            << "the entrance stays on its button";
     }
 }
 

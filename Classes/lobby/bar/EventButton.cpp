@@ -60,8 +60,15 @@ void EventButton::enter() {
     }
 }
 
-void EventButton::placeEntrance(engine::Node* entrance) const {
+void EventButton::followButton() {
+    if (m_entrance) {
+        placeEntrance(m_entrance.get());
+    }
+}
+
+void EventButton::placeEntrance(engine::Node* entrance) {
     const auto& m = m_lobby.members();
+    m_entrance = entrance;
     if (entrance && m.comingSoonButton) {
         entrance->setPosition(m_lobby.toLocal(m.comingSoonButton->worldPosition()));
         // It shrinks with the bar on a narrow window, as the button whose place it takes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RefPtr.h"
+
 #include <string>
 
 class MainMenuSceneFixLayer;
@@ -24,6 +26,8 @@ public:
     void addQuestEntrance();
     void addCollectEntrance();
     void addSnakeEntrance();
+    /// Keeps the snake-and-ladder entrance on the button when the bar's right-hand group spreads.
+    void followButton();
 
 private:
     void showQuestTimeLeft();
@@ -32,7 +36,8 @@ private:
     bool showTimeLeft(const std::string& left);
     void setFace(const char* up, const char* down, float anchorY, const char* name);
     /// Puts the snake-and-ladder entrance on the button's place, at the bar's size.
-    void placeEntrance(engine::Node* entrance) const;
+    void placeEntrance(engine::Node* entrance);
 
     MainMenuSceneFixLayer& m_lobby;
+    engine::WeakPtr<engine::Node> m_entrance;
 };

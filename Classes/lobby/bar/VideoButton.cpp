@@ -19,6 +19,8 @@
 #include "state/RewardMarks.h"
 #include "util/JniGameForAndroidNS.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float kPollSeconds = 2;
@@ -26,6 +28,47 @@ constexpr float kRewardDelay = 0.5f;
 constexpr const char* kTelevision = "Orchard_tv.png";
 constexpr engine::Vec2 kTelevisionOffset{-45, 5};
 constexpr const char* kMsgPlayInboxVideo = "play_inbox_video";
+
+/// Spreads the rest of the bar's right-hand group over the span that it had with the video's button, its
+/// inner end, where the group's outer end stays: the button's going leaves no hole beside the store. What
+/// stands with an item (its name, its words, its effects) moves as far as the item.
+void closeRanks(const engine::Node& gone, engine::Node& items, engine::Node& group) {
+    const float inner = gone.position().x;
+    float outer = inner;
+    float nearest = 0;
+    bool found = false;
+    for (const auto& item : items.children()) {
+        const float x = item->position().x;
+        if (item.get() == &gone) {
+            continue;
+        }
+        if (std::abs(x - inner) > std::abs(outer - inner)) {
+            outer = x;
+        }
+        if (!found || std::abs(x - inner) < std::abs(nearest - inner)) {
+            nearest = x;
+            found = true;
+        }
+    }
+    if (!found || nearest == outer) {
+        return;
+    }
+    const float stretch = (inner - outer) / (nearest - outer);
+    const auto spread = [&](engine::Node& node) {
+        const engine::Vec2 at = node.position();
+        if (std::abs(at.x - inner) > 0.5f) {
+            node.setPosition({outer + (at.x - outer) * stretch, at.y});
+        }
+    };
+    for (const auto& item : items.children()) {
+        spread(*item);
+    }
+    for (const auto& node : group.children()) {
+        if (node.get() != &items) {
+            spread(*node);
+        }
+    }
+}
 
 } // namespace
 
@@ -86,6 +129,10 @@ void VideoButton::removeRewardVideo() {
         return;
     }
     const auto& m = m_lobby.members();
+    if (m.rewardVideo && m.rewardVideo->isVisible() && m.rewardVideo->parent() && m.downRight &&
+        m.rewardVideo->parent()->parent() == m.downRight.get()) {
+        closeRanks(*m.rewardVideo, *m.rewardVideo->parent(), *m.downRight);
+    }
     showIf(m.videoRedDot, false);
     showIf(m.rewardVideo, false);
     showIf(m.rewardEffect, false);

@@ -26,8 +26,8 @@ public:
     /// The chest button.
     void press();
     void resetRewardVideoStatus();
-    /// For a player who has bought: the button goes. It is the inner end of the bar's right-hand group, so
-    /// the others keep their places and their even spacing.
+    /// For a player who has bought: the button goes, and the rest of the bar's right-hand group spreads over
+    /// the span that it had, so that no hole is left beside the store.
     void removeRewardVideo();
     void showDownloadAdAskLayer();
 
