@@ -176,7 +176,7 @@ ROWS = [
             key_art="🔍 🕵️ 🎩‍🔍 🗝️", flank="gaslamps",
             scenery=Skyline("fog", "clock")),  # The street's gas lamps at the sides.
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
-    Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐉", palette(28, GOLD, 16), wild="🐯", scatter="🌄", bonus="📜",
+    Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐉", palette(28, GOLD, 16), wild="🐯‍⬜", scatter="🌄", bonus="📜",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,
             pay_scale=0.53,
             scene="dawn", frame="jade", tile="octagon", letters="gem", face="classic"),

@@ -3832,5 +3832,7 @@ def painted():
         "🐒": monkey, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,
+        # Tiger Dawn's wild, the white tiger, told at a glance from the orange tiger of its best symbol.
+        "🐯‍⬜": functools.partial(creatures.tiger, (238, 236, 230)),
         # Leaf Spirit's fairy, in the colours of the woods' fall.
         "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}
