@@ -25,6 +25,6 @@ def reaper():
 
 reaper()
 pay_table(MACHINE, [
-    (looks.pay(0), "In free spins the reaper strikes: each reaper grows over his reel, which turns wild from top to "
-                   "bottom, and his fire turns more cells wild."),
+    (looks.pay(0), "On about three in five free spins the reaper strikes: up to two reapers each grow over their "
+                   "reel, which turns wild from top to bottom, and his fire turns more cells wild."),
 ])

@@ -1031,6 +1031,17 @@ for machine in MACHINES:
             failures.append(f"{name}: never tells that its bonus symbols pair on {odds('fs_bonus_prob')} spins, and in "
                             f"free spins, where up to {placed} come of their own, on {odds('rand_change_big_prob')}, "
                             "turning the partner's whole reel wild")
+    # A strike in free spins, on the share of them that the level table's count of big-wild reels draws above none,
+    # with up to as many reapers as it draws.
+    if "const int count = drawAgainstFirst(spin.random, spin.level.vecFreespinChangeSpecialBigwild);" in joined and \
+            "if (!spin.mode.inFreeSpins) {\n        return;" in joined:
+        total, none, *some = BASE_ROWS[machine.key]["freespin_special_change_bigwild_prob"]
+        share = Fraction(total - none, total)
+        most = max(n for n, weight in enumerate([none, *some]) if weight)
+        if not any(f"On about {word(share.numerator)} in {word(share.denominator)} free spins the reaper strikes"
+                   in sentence and f"up to {word(most)} reapers" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that the reaper strikes on {share} of the free spins, with up to "
+                            f"{most} reapers")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:
