@@ -106,7 +106,7 @@ def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl, tall_wi
     # The free spins' bar: left and total.
     free_spin_bar(machine, color, bar_size)
     for rows in (2, 3):
-        looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows, shown_at=tall_wild_at), shown_at=tall_wild_at)
+        looks.covering(f"Socre_%s_Wild{rows}", rows, shown_at=tall_wild_at)
 
 
 def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=False, locked_at=None, tall_wild_at=1,

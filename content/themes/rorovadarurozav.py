@@ -74,7 +74,7 @@ def round_pictures():
         banner(f"Socre_{KEY}_MoreFreeSpins", "+3 FREE SPINS", glyph=MACHINE.scatter, color=TEAL, hold=1.4, centred=True)
     # The tall wilds of two and three cells.
     for rows in (2, 3):
-        looks.rising(f"Socre_%s_Wild_{rows}", looks.tall_wild(rows=rows))
+        looks.covering(f"Socre_%s_Wild_{rows}", rows)
 
 
 def jackpot_locks():

@@ -90,7 +90,7 @@ def round_pictures():
         # The bolt from the bar to a pool's label, and the long one from the middle reels to the bar.
         lightning_bolts(MACHINE, (("Shandian1", BOLT_LENGTH), ("Shandian", LONG_BOLT_LENGTH)))
     free_spin_sides(MACHINE, MACHINE.palette.dark)
-    looks.rising("Socre_%s_Wild3", looks.tall_wild(rows=3))
+    looks.covering("Socre_%s_Wild3", 3)
 
 
 # What a coin of a round does: it locks with a punch, rests once the round's banner goes, swells as the count-up
