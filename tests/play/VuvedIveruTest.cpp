@@ -318,6 +318,35 @@ TEST_F(VuvedIveruTest,
     EXPECT_EQ(panel->runningTimeline(), "guang") << "the same bet again changes nothing";
 }
 
+TEST_F(VuvedIveruTest, TheWaveSweepsThePoolsRightAsATierOpensAndLeftFromFurtherOffAsOneCloses) {
+    const float width = engine::visibleSize().width;
+    setCoins(std::int64_t{1} << 40);
+    struct Case {
+        std::int64_t bet;
+        float from;
+        float to;
+    };
+    // Up to the Major's bet, then down again: the closing wave starts a window further off than it was laid.
+    for (const Case& c : {Case{VuvedIveruGameLayer::kMajorFrom, -width, width}, Case{0, 2 * width, -width}}) {
+        SCOPED_TRACE(c.bet);
+        if (c.bet == 0) {
+            gameState().setLastBetValueIdx(0);
+        } else {
+            ASSERT_TRUE(betFrom(c.bet));
+        }
+        machine().setBetChangeData();
+        engine::Node* wave = machine().locks().wave();
+        ASSERT_NE(wave, nullptr);
+        EXPECT_FLOAT_EQ(wave->x(), c.from);
+        wait(1);
+        EXPECT_NEAR(wave->x(), (c.from + c.to) / 2, width * 0.05f) << "halfway in a second";
+        EXPECT_TRUE(wave->isVisible());
+        wait(1.1f);
+        EXPECT_FLOAT_EQ(wave->x(), c.to);
+        EXPECT_FALSE(wave->isVisible()) << "hidden once across";
+    }
+}
+
 TEST_F(VuvedIveruTest, ABetThatStaysAmongTheHighestKeepsTheMarksOffAndPlaysNoPromptNorPanelUnlock) {
     engine::Node* panel = machine().nodes().m_jackpotLayer->child<engine::Node>(106);
     ASSERT_NE(panel, nullptr);

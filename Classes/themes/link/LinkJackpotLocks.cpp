@@ -139,9 +139,12 @@ void LinkJackpotLocks::playWave(bool unlocked) {
     if (!wave) {
         return;
     }
+    // Laid a window's width to the right: a tier that opens sweeps in from the left, one that closes from a
+    // window further off than it was laid.
     const float width = engine::visibleSize().width;
     layer->addChild(wave);
-    wave->setX(unlocked ? -width : width);
+    wave->setX(width);
+    wave->setX(unlocked ? -width : wave->x() + width);
     wave->run(
         act::sequence(act::moveTo(m_look.waveSeconds, {unlocked ? width : -width, wave->y()}), act::hide()));
     m_wave = wave;
