@@ -133,9 +133,14 @@ bool SymbolSpriteUnit::isPlsySctterAni() const {
 void SymbolSpriteUnit::runJackpotLightningLockBigSymbolAni(int /*row*/, int reel, bool idle) {
     const bool isCoin = symbolType() == SYMBOL_SPECIAL_1;
     if (isMiddleReel(reel) && gameState().spin.bigSymbolShown) {
+        // Under the big symbol a cell plays its kind's timeline where its layout has one, and else nothing:
+        // a coin locked there has none of its own.
         const int number = wideSymbolNumber(symbolType());
         const char* win = number == SYMBOL_BONUS ? "_actionframe2" : "_actionframe";
-        runAnimationByName(fmt::format("action{}{}", number, idle ? "" : win));
+        const std::string name = fmt::format("action{}{}", number, idle ? "" : win);
+        if (engine::Node* root = getFirstNode(); root && root->hasTimeline(name)) {
+            root->playTimeline(name);
+        }
     } else if (!idle) {
         runAnimation(isPlsySctterAni() ? ANIM_IDLE : ANIM_ACTION);
     } else if (!isCoin) {

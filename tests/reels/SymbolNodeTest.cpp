@@ -4,6 +4,7 @@
 #include "reels/effects/BigWilds.h"
 #include "reels/strip/StripBigSymbols.h"
 #include "tests/reels/ReelTest.h"
+#include "tools/driver/MissRecord.h"
 
 using namespace reels;
 
@@ -123,6 +124,8 @@ TEST_F(SymbolNode, TheLightningLockPlaysByKindReelAndMachine) {
         const char* timeline; ///< What plays after "actionframe3"; that one when nothing else does.
     } kCases[] = {
         {"Test", SYMBOL_SPECIAL_1, 2, true, false, "action10_actionframe2"},
+        // A layout without its kind's rest plays nothing: no "action10" here.
+        {"Test", SYMBOL_SPECIAL_1, 2, true, true, "actionframe3"},
         {"Test", SYMBOL_SCORE_6, 3, true, false, "action3_actionframe"},
         {"Test", SYMBOL_SCORE_6, 1, true, true, "action3"},
         {"Test", SYMBOL_SPECIAL_1, 0, true, false, "actionframe"},
@@ -141,8 +144,11 @@ TEST_F(SymbolNode, TheLightningLockPlaysByKindReelAndMachine) {
         gameState().spin.bigSymbolShown = c.locked;
         SymbolSpriteUnit* node = onStage(SymbolInfoTag::named("Sym_Lock", c.type));
         node->runAnimationByName("actionframe3");
+        MissRecord& misses = MissRecord::listen();
+        misses.take();
         node->runJackpotLightningLockBigSymbolAni(0, c.reel, c.idle);
         EXPECT_EQ(playing(node), c.timeline);
+        EXPECT_THAT(missedTimelines(misses.take()), testing::IsEmpty()) << "it asks for no timeline it lacks";
     }
 }
 
