@@ -51,7 +51,7 @@ with MACHINE.folder():
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol turns left, right or down, and every cell from it to the edge of the reels becomes "
                     "a wild."),
-    (art.emoji(200, 200, "🌈"), "In free spins the symbol in the centre calls its like from across the reels into the "
-                                "rainbow, and they all come back as wilds.")])
+    (art.emoji(200, 200, "🌈"), "In free spins up to four cells take the symbol in the centre and fly into the "
+                                "rainbow, and they and the centre come back as wilds.")])
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")

@@ -423,6 +423,16 @@ for machine in MACHINES:
         if not any(f"up to {word(most)} small figures" in sentence and "one a reel" in sentence for sentence in told):
             failures.append(f"{name}: never tells that a free spin drops up to {most} figures, one a reel, as its "
                             f"count draw, its owed big win and its reels allow")
+    # The rainbow's free spins tell the most cells that take the centre's symbol: the count draw's largest, which is
+    # drawn again while it is more than the cells that could take it.
+    calls = re.search(r"rulekit::drawWeightedAfterFirstFitting\(spin\.random, spin\.level\.(\w+),\s*"
+                      r"\[&\]\(int drawn\) \{ return drawn <= std::ssize\(candidates\); \}\)", own)
+    if calls:
+        _, *weights = BASE_ROWS[machine.key][ROW_NAMES[calls[1]]]
+        most = min(max(count for count, weight in enumerate(weights) if weight), machine.reels * machine.rows - 1)
+        if not any(f"up to {word(most)} cells take the symbol in the centre" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that up to {most} cells take the centre's symbol in a free spin, as "
+                            "its count draw gives")
     # A bonus symbol that lands by itself is shown as the bonus symbol, not as what it turns the reels into.
     bonus = str(pay_tables.Looks(machine).bonus())
     for picture, sentence, *_ in (note for page in notes.values() for note in page):
