@@ -778,6 +778,21 @@ for machine in MACHINES:
         if not any("In free spins" in sentence and "turn a whole reel wild" in sentence and near in sentence
                    for sentence in told):
             failures.append(f"{name}: never tells that {share:.0%} of its free spins turn a whole reel wild")
+    # Free-spin wilds that divide: each that wins nothing sends its copies to stay wild for the spins that follow, and
+    # a copy on a winning line multiplies it and leaves.
+    divides = re.search(r"const int copies = static_cast<int>\((\d+) \* m_balls\.size\(\)\);", joined)
+    if divides:
+        times = int(re.search(r"kFixedWildMultiplier = (\d+);", joined)[1])
+        if "removeFrom(m_balls, cell);" not in joined or "if (removeFrom(m_fixed, cell)) {" not in joined or \
+                "spin.grid.putAll(m_fixed, SYMBOL_WILD);" not in joined:
+            failures.append(f"{name}: its winning balls no longer keep from dividing, its winning copies no longer "
+                            "leave, or its copies no longer stand wild, as its note was checked against")
+        elif not any(f"A ball that wins nothing divides: {word(divides[1])} copies jump to other cells and stay there "
+                     "as wilds for the free spins that follow." in sentence for sentence in told) or \
+                not any(f"A copy that wins {'doubles' if times == 2 else f'multiplies by {times}'} its line, and "
+                        "leaves." in sentence for sentence in told):
+            failures.append(f"{name}: never tells that a ball that wins nothing sends {divides[1]} copies that stay, "
+                            f"and that a copy that wins multiplies its line by {times} and leaves")
     if "return drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);" in source and "placeMen" in source:
         _, *men = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
         most = max(count for count, weight in enumerate(men) if weight)
