@@ -4,6 +4,7 @@
 #include "dialogs/CoverLayer.h"
 #include "dialogs/OptionsLayer.h"
 #include "dialogs/QuitGameLayer.h"
+#include "dialogs/TouchWatch.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
@@ -14,9 +15,12 @@
 #include "lobby/LobbyMessages.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/bar/MainMenuHourBonus.h"
+#include "net/DownloadLayer.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
+#include "rewards/DownloadAdAskLayer.h"
+#include "rewards/RewardVideoLayer.h"
 #include "rewards/VideoReward.h"
 #include "snakeladder/SnakeLadderEntrance.h"
 #include "social/InboxLayer.h"
@@ -402,6 +406,33 @@ TEST_F(LobbyBarsTest, ThePiggyBankShowsItIsFullFromItsCapacityOn) {
         engine::post(StoreMessage::kBalanceEffect);
         EXPECT_EQ(holder->child(BarMarks::kPiggyFullTag) != nullptr, saved == DataCenter::getPiggyCapacity());
     }
+}
+
+// The offer of a video while a machine downloads comes over the lobby alone: a popup already up, such as a
+// sale that the lobby offered as the player touched the machine, keeps the screen to itself, where the offer
+// piled over it.
+TEST_F(LobbyBarsTest, TheDownloadsVideoOfferComesOverTheLobbyAloneAndNeverOverAnotherPopup) {
+    platform.videoReady = true;
+    ASSERT_TRUE(enterLobby());
+    // The day's video offer, which a ready video brings among the greetings, is put away once it has come.
+    ASSERT_TRUE(waitFor<RewardVideoLayer>(5));
+    find<RewardVideoLayer>()->removeFromParent();
+    wait(1.5f);
+    ASSERT_FALSE(TouchWatch::popupIsUp()) << "the lobby's greetings are over";
+    engine::post(DownloadLayer::kMsgVideoTip);
+    wait(1);
+    DownloadAdAskLayer* offer = find<DownloadAdAskLayer>();
+    ASSERT_TRUE(offer) << "over the lobby alone, the offer comes";
+    offer->remove();
+    wait(0.5f);
+
+    QuitGameLayer* popup = QuitGameLayer::open(find<MainMenuSceneFixLayer>());
+    ASSERT_TRUE(popup);
+    wait(0.5f);
+    engine::post(DownloadLayer::kMsgVideoTip);
+    wait(1);
+    EXPECT_FALSE(find<DownloadAdAskLayer>()) << "the offer piles over no popup";
+    EXPECT_TRUE(popup->isShown());
 }
 
 TEST_F(LobbyBarsTest, TheInboxBadgeCountsTheMailsThatTheInboxShows) {

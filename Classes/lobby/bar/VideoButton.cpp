@@ -1,6 +1,7 @@
 #include "lobby/bar/VideoButton.h"
 
 #include "dialogs/NodeSetters.h"
+#include "dialogs/TouchWatch.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -225,6 +226,11 @@ void VideoButton::showDownloadAdAskLayer() {
 
 void VideoButton::showDownloadAdAskDelayLayer() {
     if (lobby::hasEverBought() || !NewRewardVideoControl::canOffer()) {
+        return;
+    }
+    // The offer comes over the lobby alone: a popup that came up meanwhile, a sale that the lobby offered as
+    // the player touched the machine, keeps the screen, where the offer piled over it.
+    if (TouchWatch::popupIsUp()) {
         return;
     }
     if (auto* ask = DownloadAdAskLayer::create()) {
