@@ -4,7 +4,9 @@
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
 #include "themes/common/MachineScreen.h"
@@ -23,24 +25,8 @@ constexpr int kOverlayZOrder = 2;
 constexpr int kInReelZOrder = 1;
 constexpr float kFireScale = 0.5f;
 
-std::string bigWildLayout() {
-    return "Score_" + themeName() + "_Big_Wild.ccbi";
-}
-
-std::string wildLayout() {
-    return "Socre_" + themeName() + "_Wild.ccbi";
-}
-
-/// A cell's stopped symbol, or null.
-SymbolSpriteUnit* stoppedSymbol(const GameMainLayer& screen, const MatrixPos& cell) {
-    SlotReelLayer* reel = screen.reelLayer(cell.y);
-    return reel ? reel->getSpUnitInRow(cell.x) : nullptr;
-}
-
-/// Where a node stands, in the space of another.
-engine::Vec2 placeIn(const engine::Node& space, const engine::Node& node) {
-    return node.parent() ? space.toLocal(node.parent()->toWorld(node.position())) : node.position();
-}
+using reels::themed;
+namespace art = reels::art;
 
 } // namespace
 
@@ -72,7 +58,7 @@ void DeathGameLayer::showStrike() {
 
 void DeathGameLayer::playWildChangeBigWild() {
     for (const MatrixPos& cell : m_vecBigWildChangePos) {
-        SymbolSpriteUnit* symbol = stoppedSymbol(*this, cell);
+        SymbolSpriteUnit* symbol = getReelCopySymbol(cell);
         engine::Node* body = symbol ? symbol->layoutChild(kSymbolBody) : nullptr;
         if (!body) {
             continue;
@@ -96,16 +82,16 @@ void DeathGameLayer::playDeathChangeBigWildSound() {
 void DeathGameLayer::playBigWildAnima() {
     engine::Node* npc = getNpcLayer();
     for (const MatrixPos& cell : m_vecBigWildChangePos) {
-        SymbolSpriteUnit* bottom = stoppedSymbol(*this, {.x = 0, .y = cell.y});
+        SymbolSpriteUnit* bottom = getReelCopySymbol({.x = 0, .y = cell.y});
         if (!npc || !bottom || !bottom->parent()) {
             continue;
         }
-        SymbolSpriteUnit* overlay = SymbolSpriteUnit::create(SymbolInfoTag::named(bigWildLayout()));
-        overlay->setPosition(placeIn(*npc, *bottom));
+        SymbolSpriteUnit* overlay = SymbolSpriteUnit::create(SymbolInfoTag::named(themed(art::kBigWild)));
+        overlay->setPosition(bottom->positionIn(npc));
         npc->addChild(overlay, kOverlayZOrder, ReelTag::kRowOverlay);
         m_addedBigWilds.emplace_back(overlay);
         // The one in the reel stays until the reel clears its row overlays as it next stops.
-        SymbolSpriteUnit* inReel = SymbolSpriteUnit::create(SymbolInfoTag::named(bigWildLayout()));
+        SymbolSpriteUnit* inReel = SymbolSpriteUnit::create(SymbolInfoTag::named(themed(art::kBigWild)));
         inReel->setPosition(bottom->position());
         bottom->parent()->addChild(inReel, kInReelZOrder, ReelTag::kRowOverlay);
         overlay->runAnimation(ANIM_ACTION);
@@ -135,7 +121,7 @@ void DeathGameLayer::playSymbolChangeToWild() {
         const engine::Vec2 from = toLocal(
             source->toWorld({reelConfig().getReelWidth() * 0.5f, reelConfig().getOneUnitHeigh() * 0.5f}));
         for (const MatrixPos& cell : m_vecCurChangeToWildPos) {
-            const SymbolSpriteUnit* target = stoppedSymbol(*this, cell);
+            const SymbolSpriteUnit* target = getReelCopySymbol(cell);
             if (!target) {
                 continue;
             }
@@ -145,7 +131,7 @@ void DeathGameLayer::playSymbolChangeToWild() {
             fire->setDuration(kFireFlight);
             fire->setPosition(from);
             addChild(fire);
-            fire->run(act::moveTo(kFireFlight, placeIn(*this, *target)));
+            fire->run(act::moveTo(kFireFlight, target->positionIn(this)));
         }
     }
     // One shot a frame from the fire's landing; none when the strike turns no further cell.
@@ -162,23 +148,23 @@ void DeathGameLayer::updateGunShoot() {
         return;
     }
     const MatrixPos cell = Draw::take(m_vecCurChangeToWildPos);
-    SymbolSpriteUnit* symbol = stoppedSymbol(*this, cell);
+    SymbolSpriteUnit* symbol = getReelCopySymbol(cell);
     engine::Node* npc = getNpcLayer();
     if (symbol && npc) {
-        SymbolSpriteUnit* copy = SymbolSpriteUnit::create(SymbolInfoTag::named(wildLayout()));
-        copy->setPosition(placeIn(*npc, *symbol));
+        SymbolSpriteUnit* copy = SymbolSpriteUnit::create(SymbolInfoTag::named(themed(art::kWild)));
+        copy->setPosition(symbol->positionIn(npc));
         npc->addChild(copy);
         copy->runAnimation(ANIM_ACTION_2);
         copy->run(act::sequence(act::delay(kShotCopyLasts), act::call(this, &DeathGameLayer::reomveAddUnit)));
         symbol->run(act::sequence(act::delay(kCellTurnsAfterShot),
                                   act::call(this, &DeathGameLayer::reloadChangeUnit)));
     }
-    sound().playEffectSound(themeName() + "_arrow_down.mp3");
+    sound().playEffectSound(themed("%s_arrow_down.mp3"));
 }
 
 void DeathGameLayer::reloadChangeUnit(engine::Node* node) {
     if (auto* symbol = dynamic_cast<SymbolSpriteUnit*>(node)) {
-        symbol->reLoadeSymbolSprite(SymbolInfoTag::named(wildLayout()));
+        symbol->reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild)));
         symbol->runAnimation(ANIM_ACTION);
     }
 }
