@@ -15,6 +15,7 @@
 #include "tests/play/LinkMachineTest.h"
 #include "tests/support/Pixels.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
+#include "tools/driver/MissRecord.h"
 
 #include <cmath>
 #include <numbers>
@@ -104,6 +105,34 @@ TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOn
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
     EXPECT_FALSE(machine().showingRound());
     EXPECT_TRUE(pools->isVisible());
+}
+
+TEST_F(VuvedIveruTest, TheRoundsShowEndsThreeAndAHalfSecondsAfterItsCountWithNoEndingOfItsCoins) {
+    // Seven coins of one bet each: no big win to celebrate.
+    planRound(6, 7, 1);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0));
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 60));
+    ASSERT_TRUE(waitUntil([] { return !machine().walk().running(); }, 60));
+    MissRecord& misses = MissRecord::listen();
+    misses.take();
+    // From the count's end (the bar's "winshow") to the queue running empty, which opens the spin's gate.
+    int frames = 0;
+    ASSERT_TRUE(waitUntil(
+        [&frames] {
+            ++frames;
+            return screen().spinState().m_bEffectCallBackOver;
+        },
+        10))
+        << "a win's popup holds the queue: " << (find<BigAndMegaLayer>() != nullptr);
+    EXPECT_NEAR(frames / 60.0, 3.5, 2.0 / 60) << frames << " frames";
+    EXPECT_THAT(missedTimelines(misses.take()), testing::IsEmpty()) << "no coin is asked for an ending";
+    for (const auto& coin : machine().round().coins()) {
+        EXPECT_EQ(coin->getFirstNode()->runningTimeline(), "") << "the coins rest as they were counted";
+    }
+    ASSERT_TRUE(finishTheRound());
 }
 
 TEST_F(VuvedIveruTest, ARoundPlannedAboveFourteenEndsInTheGrandWhichOpensBeforeAnyCoinIsCounted) {

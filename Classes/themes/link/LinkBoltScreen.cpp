@@ -84,8 +84,16 @@ void LinkBoltScreen::showResult(std::int64_t total) {
         sound().playEffectMusic(m_sounds.countedUp);
     }
     LinkScreen::showResult(total);
+    // A round whose coins play no ending brings the free spins' music back as it closes.
+    if (gameState().freeSpin.isInFreeSpin && look().endsWithCoinsEnding) {
+        playFreeSpinMusic();
+    }
+}
+
+void LinkBoltScreen::closeRound() {
     if (gameState().freeSpin.isInFreeSpin) {
         playFreeSpinMusic();
+        initFreeSpinMiddleBar(false);
     }
 }
 

@@ -42,6 +42,8 @@ protected:
     void showResult(std::int64_t total) override;
     /// In free spins their bar stands again in the round's place as the round's show ends.
     void playCoinsEnding() override;
+    /// The same, where the coins play no ending, and their music comes back then.
+    void closeRound() override;
 
     /// The free-spin bar, "Socre_%s_MiddlebarFreesspin.ccbi" in "winMoney" (count child 110, total 111), in
     /// free spins only; when `goOn`, the queue goes on once it stands.

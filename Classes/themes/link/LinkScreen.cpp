@@ -886,6 +886,7 @@ void LinkScreen::finishRound() {
     m_walk.stop();
     m_roundFinished = true;
     if (!m_look.endsWithCoinsEnding) {
+        closeRound();
         showNewAllEffect();
         return;
     }

@@ -378,6 +378,9 @@ protected:
     virtual void showResult(std::int64_t total);
     /// The coins' ending, on effect 132; the queue goes on after it.
     virtual void playCoinsEnding();
+    /// The round's close where no effect 132 follows (`LinkLook::endsWithCoinsEnding` off), as the queue goes
+    /// on.
+    virtual void closeRound() {}
     /// The round's pictures go; the default takes the coins, covers and bar away.
     virtual void clearRound();
     /// The coins that the count-up walks, in the walk's order: a machine may add its own at the end (a big

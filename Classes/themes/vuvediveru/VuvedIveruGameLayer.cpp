@@ -57,7 +57,10 @@ constexpr LinkLook kLook{
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
     // The pools stay on show through a round: a jackpot coin's second bolt points at its own.
-    .endPause = 3.0f,
+    // Three seconds from the count's end to the round's close, which hands the queue on half a second later,
+    // with no ending of its coins.
+    .endPause = 3.5f,
+    .endsWithCoinsEnding = false,
     .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
     // The round's big coin stands at three quarters of its layout, as the reels' big symbol does.
