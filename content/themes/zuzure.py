@@ -50,7 +50,7 @@ with MACHINE.folder():
     rainbow()
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol turns left, right or down, and every cell from it to the edge of the reels becomes "
-                    "a wild."),
+                    "a wild; of two, only the one further left, or lower, turns."),
     (art.emoji(200, 200, "🌈"), "In free spins up to four cells take the symbol in the centre and fly into the "
                                 "rainbow, and they and the centre come back as wilds.")])
 with MACHINE.folder():

@@ -423,6 +423,16 @@ for machine in MACHINES:
         if not any(f"up to {word(most)} small figures" in sentence and "one a reel" in sentence for sentence in told):
             failures.append(f"{name}: never tells that a free spin drops up to {most} figures, one a reel, as its "
                             f"count draw, its owed big win and its reels allow")
+    # A machine whose first bonus symbol alone turns, of those that its rules list reel by reel and row by row upward,
+    # tells which of two turns where its bonus draw can land two.
+    if re.search(r"m_working\.bonuses = spin\.grid\.holding\(\{SYMBOL_BONUS\}\);.*?"
+                 r"const MatrixPos& bonus = m_working\.bonuses\.front\(\);", own, re.S):
+        assert "for (int reel = 0; reel < m_reels; ++reel) {\n        for (int row = 0; row < m_rowsOn[reel]; ++row) {" \
+            in (GAME / "lines/SymbolGrid.cpp").read_text(), "the grid no longer lists its cells reel by reel, rows upward"
+        if any(bonuses[1:]) and not any("of two, only the one further left, or lower, turns" in sentence
+                                        for sentence in told):
+            failures.append(f"{name}: never tells that of two bonus symbols only the one further left, or lower, "
+                            "turns")
     # The rainbow's free spins tell the most cells that take the centre's symbol: the count draw's largest, which is
     # drawn again while it is more than the cells that could take it.
     calls = re.search(r"rulekit::drawWeightedAfterFirstFitting\(spin\.random, spin\.level\.(\w+),\s*"
