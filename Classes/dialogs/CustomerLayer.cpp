@@ -60,6 +60,36 @@ engine::Node* findButton(const engine::Node& node, std::string_view name) {
     return nullptr;
 }
 
+/// The popups of the tree that `popup` is in, but for itself and those it lies in.
+std::vector<CustomerLayer*> popupsAround(const CustomerLayer& popup) {
+    const engine::Node* root = &popup;
+    std::vector<const engine::Node*> holders;
+    while (root->parent()) {
+        root = root->parent();
+        holders.push_back(root);
+    }
+    std::vector<CustomerLayer*> found;
+    std::vector<engine::Node*> pending;
+    for (const auto& child : root->children()) {
+        pending.push_back(child.get());
+    }
+    while (!pending.empty()) {
+        engine::Node* next = pending.back();
+        pending.pop_back();
+        if (next == &popup) {
+            continue;
+        }
+        if (auto* other = dynamic_cast<CustomerLayer*>(next);
+            other && std::ranges::find(holders, next) == holders.end()) {
+            found.push_back(other);
+        }
+        for (const auto& child : next->children()) {
+            pending.push_back(child.get());
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 void CustomerLayer::giveNextPriority(engine::Node* control) {
@@ -81,10 +111,11 @@ void CustomerLayer::onEnter() {
     m_letThrough.reset();
     if (watch && watch->letsArrivalThrough()) {
         m_arrivedUnasked = engine::Clock::get().frame();
-    } else if (parent()) {
-        // Opened by a tap that went through one still arriving.
-        for (auto* arriving : parent()->childrenOf<CustomerLayer>()) {
-            if (arriving != this && arriving->isArriving()) {
+    } else {
+        // Opened by a tap that went through one still arriving, wherever on the screen either hangs: a
+        // drop-down of the bar is no sibling of the lobby's offers.
+        for (CustomerLayer* arriving : popupsAround(*this)) {
+            if (arriving->isArriving()) {
                 arriving->giveWayTo(*this);
             }
         }

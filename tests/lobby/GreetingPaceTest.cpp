@@ -3,6 +3,7 @@
 // An offer that comes up just as the player taps a button lets that tap through.
 
 #include "dialogs/NewVersionLayer.h"
+#include "dialogs/OptionsLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
@@ -322,6 +323,31 @@ TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderThePopupItOp
     wait(0.5f);
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->isVisible()) << name << "comes back once the store has gone";
+}
+
+// The options menu hangs from the bar, away from the lobby's popups: an offer that the tap opening it went
+// through hides under it all the same, so that a tap on the offer's close, or anywhere, is never the menu's
+// while the offer shows; once the menu has closed the offer comes back.
+TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderTheOptionsMenu) {
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
+    wait(1);
+    ASSERT_TRUE(tapMember("button_close"));
+    ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3))
+        << "the store's sale";
+    const engine::WeakPtr<CustomerLayer> offer = popups().front();
+    const std::string name = describePopups();
+    const engine::Node* option = find<engine::Node>("node_option");
+    ASSERT_TRUE(option);
+
+    tap(option->worldPosition());
+    ASSERT_TRUE(waitFor<OptionsLayer>(0.5f)) << name << "took the tap";
+    wait(1);
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->isVisible()) << name << "shows over the open options menu";
+    tap(offer->worldBounds().center());
+    ASSERT_TRUE(waitUntil([this] { return !find<OptionsLayer>(); }, 1)) << "the tap beside the menu";
+    ASSERT_TRUE(waitUntil([&] { return offer && offer->isVisible(); }, 3)) << name << "never came back";
 }
 
 TEST_F(GreetingPaceTest, AnOfferThatGaveWayComesBackOutOfThePlayersWay) {
