@@ -5,6 +5,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
+#include "themes/common/HeldColumnWild.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/ruzavezazid/RuzavezaZidMachine.h"
 #include "util/SoundEffectControl.h"
@@ -103,9 +104,7 @@ void RuzavEzaZidGameLayer::showFixBigSymbolStoneage() {
                 copy->setVisible(false);
             }
         }
-        for (int row = 0; row < reelConfig().getReelSymbolNum(0); ++row) {
-            gameState().pushSprite(m_bigFigure.get(), 0, row);
-        }
+        HeldColumnWild::registerOnColumn(m_bigFigure.get(), 0);
     }
     if (lineLogic().checkCopyCurrSpinEffectType(EFFECT_FREE_SPIN_OVER)) {
         if (m_bigFigureShown && m_bigFigure) {
