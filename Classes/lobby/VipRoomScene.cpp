@@ -9,9 +9,22 @@
 #include "lobby/list/ScrollViewCenter.h"
 #include "util/BaseUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBackgroundZ = 1;
+
+/// How far the strip runs. On a window narrower than the design the neighbours of the machine in the middle
+/// stand behind the drapes, so the strip runs on until its last tile, which would rest beside the last
+/// machine, can come to rest in the middle itself.
+float reachOf(const VipRoomScorllLayer& list, float screenWidth) {
+    const engine::Node* last = list.slot(VipRoomScorllLayer::kSlots - 1);
+    if (BaseUtil::aspectScale() >= 1 || !last) {
+        return list.width();
+    }
+    return std::max(list.width(), last->x() + screenWidth / 2);
+}
 
 } // namespace
 
@@ -49,10 +62,10 @@ void VipRoomScene::InitRes() {
         m_list = list;
         auto* strip = engine::create<OldXJScrollViewLayer>();
         strip->setContainer(list, 1, OldXJScrollViewLayer::TAG_Direction::Horizontal);
-        strip->setScrollLayerWidth(list->width());
+        const engine::Size screen = engine::director().visibleSize();
+        strip->setScrollLayerWidth(reachOf(*list, screen.width));
         strip->setTouchScale(1.0f);
         strip->setPosition(0, 0);
-        const engine::Size screen = engine::director().visibleSize();
         strip->setScrollViewRect(0, 0, screen.width, screen.height);
         addChild(strip, static_cast<int>(VipRoomSceneTag::List), VipRoomSceneTag::List);
         m_strip = strip;

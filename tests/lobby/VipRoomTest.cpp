@@ -137,6 +137,32 @@ TEST_F(NarrowVipRoomTest, OnANarrowWindowTheRoomOpensOnItsWelcomeAndFirstMachine
     EXPECT_LE(second.maxX(), engine::director().visibleSize().width - kDrapes);
 }
 
+// Dragged to its end, the strip comes to rest with its last tile clear of the drapes, its words whole; each
+// machine on the way stands clear of them once it is brought to the middle.
+TEST_F(NarrowVipRoomTest, EveryTileCanBeBroughtClearOfTheDrapes) {
+    standOn(2);
+    ASSERT_TRUE(enterRoom());
+    wait(1);
+    const float width = engine::director().visibleSize().width;
+    for (int tag = 1; tag <= VipRoomScorllLayer::kMachines; ++tag) {
+        bringIntoView(tag);
+        const engine::Rect tile = tileOf(tag)->worldBounds();
+        EXPECT_GE(tile.minX(), kDrapes) << "the machine of VIP level " << tag;
+        EXPECT_LE(tile.maxX(), width - kDrapes) << "the machine of VIP level " << tag;
+    }
+    for (int flick = 0; flick < 3; ++flick) {
+        drag({width - 200, 400}, {200, 400}, 0.3f);
+        wait(0.5f);
+    }
+    wait(3);
+    const engine::Node* last = VipRoomScene::Instance()->list()->slot(VipRoomScorllLayer::kSlots - 1);
+    ASSERT_NE(last, nullptr);
+    const std::optional<engine::Rect> coming = engine::drawnArea(last);
+    ASSERT_TRUE(coming);
+    EXPECT_GE(coming->minX(), kDrapes);
+    EXPECT_LE(coming->maxX(), width - kDrapes) << "the coming-soon tile runs behind the right drape";
+}
+
 TEST_F(VipRoomTest, OpensItsMachinesByVipLevel) {
     standOn(2);
     leaveArchives({1, 2, 3, 4, 5});
