@@ -7,9 +7,10 @@ import re
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import machine_screen
-from content.machine.wins.pay_figures import GAME, ORDINALS, game_numbers, listed
+from content.machine.wins.pay_figures import GAME, ORDINALS, game_numbers, listed, words
 from content.machine.wins.pay_tables import pay_table, scatter_note
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["ZurozarOre"]
 ITEM = 110
@@ -23,6 +24,9 @@ MULTIPLIERS = game_numbers(BONUS, "kMultipliers")
 # stand then are the only ones paid, never the ladder's lowest steps.
 LAST_PICKS = [int(pick) for pick in re.findall(r"\{\w+, (\d+)\}", re.search(r"kBands\{\{(.*?)\}\};",
                                                                            (GAME / BONUS).read_text())[1])]
+# The most small wilds that join a big wild column, by its level table's draw, which may give none.
+SMALL_WILDS = words(max(count for count, weight in enumerate(BASE_ROWS[MACHINE.key]["rand_change_to_wild_prob"][1:])
+                        if weight))
 PRIZES = listed(sorted({MULTIPLIERS[len(MULTIPLIERS) - 1 - (pick - LIVES)] for pick in LAST_PICKS}, reverse=True))
 
 
@@ -93,7 +97,8 @@ with MACHINE.folder():
     bonus_pieces()
     bonus_game()
 pay_table(MACHINE, [
-    (looks.tall_wild(None, 4), "A whole tall symbol on the 2nd, 3rd or 4th reel is a big wild, and small wilds join it."),
+    (looks.tall_wild(None, 4), "A whole tall symbol on the 2nd, 3rd or 4th reel is a big wild, and up to "
+                               f"{SMALL_WILDS} small wilds join it."),
     (looks.tall_wild(PINK, 4), "In free spins the count or the countess stands wild on a middle reel and leaps to "
                                "where the other's symbol lands."),
 ], free_spins=[
@@ -103,8 +108,8 @@ pay_table(MACHINE, [
                                "opened takes it down a step or takes one of three hearts, and the third heart lost "
                                "ends the game."),
 ], extra=[("BIG WILDS", [
-    (looks.tall_wild(None, 4), "The tall symbol must land whole inside the window on the 2nd, 3rd or 4th reel. Small "
-                               "wilds then land over other cells, and turn wild as the reels stop."),
+    (looks.tall_wild(None, 4), "The tall symbol must land whole inside the window on the 2nd, 3rd or 4th reel. Up to "
+                               f"{SMALL_WILDS} small wilds then land over other cells, and turn wild as the reels stop."),
     (looks.tall_wild(PINK, 4), "In free spins one big wild stands from the first spin, and leaps to a neighbouring "
                                "middle reel where its partner's symbol lands. Each leap swaps the count and the "
                                "countess."),

@@ -672,6 +672,13 @@ for machine in MACHINES:
                 not any("adds its number to a multiplier from ×1" in sentence for sentence in told):
             failures.append(f"{name}: never tells that its path walks outside free spins alone and that each pick "
                             "adds its number to a multiplier from ×1")
+    # Small wilds beside a base-game big wild column, as many as its level table's draw gives, which may be none.
+    small_wilds = "const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandChangeToWildProb);"
+    if small_wilds in "".join(own_code.values()) and "m_changeWildPos.push_back(cell);" in "".join(own_code.values()):
+        _, *counts = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
+        most = max(count for count, weight in enumerate(counts) if weight)
+        if not any(f"is a big wild, and up to {word(most)} small wilds join it." in sentence for sentence in told):
+            failures.append(f"{name}: never tells that up to {most} small wilds join its big wild column")
     # A pick with lives whose roll decides, as it opens, the pick that loses the last life: the game always ends
     # there, so only the prizes that stand at those picks are paid, never the ladder's lowest steps.
     lives_rules = own_code.get(f"{machine.key}BonusRules.h", "")
