@@ -5,6 +5,7 @@ from content.catalogue import BY_KEY
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_screen
+from content.machine.wins.pay_figures import words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 from content.tables.levels import BASE_ROWS
@@ -34,10 +35,15 @@ with MACHINE.folder():
 # A multiplying wild's draw, by its level table, in the base game and in free spins alike.
 _multiples = [multiple for multiple, weight in enumerate(BASE_ROWS[MACHINE.key]["random_symbol_mulitip"][1:]) if weight]
 _by = f"by {min(_multiples)} to {max(_multiples)}"
+# The most wilds that a free spin drops, and the most cells that each stomps into, by its level table's draws; a draw
+# may give none.
+_drops, _steps = (words(max(count for count, weight in enumerate(BASE_ROWS[MACHINE.key][row][1:]) if weight))
+                  for row in ("symbol_change_to_wild_prob", "freespin_wild_continue_move"))
 pay_table(MACHINE, [
     (looks.wild(GOLD, "WILD ×2"), f"Outside free spins every wild in a win multiplies the lines through it {_by}."),
-    (looks.wild(GOLD, "WILD ×3"), "In free spins wilds drop onto the reels and stomp into the cells beside them: every "
-                                  f"cell they reach becomes a wild that multiplies its lines {_by}.")])
+    (looks.wild(GOLD, "WILD ×3"), f"In free spins up to {_drops} wilds drop onto the reels, and each stomps on from cell "
+                                  f"to cell, up to {_steps} steps: every cell reached becomes a wild that multiplies its lines "
+                                  f"{_by}.")])
 
 
 POT = 150

@@ -785,6 +785,22 @@ for machine in MACHINES:
                    f"by {min(multiples)} to {max(multiples)}" in sentence for sentence in told):
             failures.append(f"{name}: never tells that outside free spins its wilds in a win multiply their lines by "
                             f"{min(multiples)} to {max(multiples)}")
+    # Free-spin wilds that drop and stomp into the cells beside them, as many and as far as the level table's count
+    # draws give, each reached cell a multiplying wild.
+    drops = "int drops = rulekit::drawAgainstFirst(spin.random, spin.level.vecSymbolChangeToWildProb);"
+    steps = "const int steps = rulekit::drawAgainstFirst(spin.random, spin.level.vecFsWildContMoveProb);"
+    if drops in "".join(own_code.values()):
+        if steps not in "".join(own_code.values()) or \
+                "step.multiple = drawMultiplier(spin);" not in "".join(own_code.values()):
+            failures.append(f"{name}: its free-spin wilds no longer walk as far as their draw, each step multiplying, "
+                            "as its note was checked against")
+        else:
+            most_drops, most_steps = (max(count for count, weight in enumerate(BASE_ROWS[machine.key][row][1:]) if weight)
+                                      for row in ("symbol_change_to_wild_prob", "freespin_wild_continue_move"))
+            expected = f"In free spins up to {word(most_drops)} wilds drop onto the reels, and each stomps on from cell " \
+                       f"to cell, up to {word(most_steps)} steps"
+            if not any(expected in sentence for sentence in told):
+                failures.append(f"{name}: never tells {expected!r}")
     # A free spin that its level table's draw lets turn one whole reel into wilds, on close to the share it draws.
     joined = "".join(own_code.values())
     if "spin.level.vecFsBonusProb) != 0" in joined and "spin.grid.put({row, reel}, SYMBOL_WILD);" in joined:
