@@ -409,13 +409,19 @@ TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoThe
     ASSERT_TRUE(waitUntil([] { return machine().bigCoin() != nullptr; }));
     ASSERT_TRUE(waitUntil(collecting, 120));
     EXPECT_FALSE(machine().freeSpinBarShown()) << "the round's bar stands in its place";
-    ASSERT_TRUE(finishTheRound());
+    int bigCoinLifts = 0;
+    ASSERT_TRUE(tapPopupsUntil([&bigCoinLifts] {
+        const SymbolSpriteUnit* coin = machine().bigCoin();
+        bigCoinLifts += coin && coin->getFirstNode()->runningTimeline() == "actionframe" ? 1 : 0;
+        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+    }));
     EXPECT_TRUE(machine().freeSpinBarShown()) << "it stands again as the round's show ends";
     ASSERT_THAT(paid().extras, testing::SizeIs(1)) << "no full-reel jackpot on this machine";
     const std::int64_t bet = paid().amounts.front() / 2;
     EXPECT_EQ(paid().extras.front(), 3 * bet);
     EXPECT_EQ(paid().total, coinsPaid(paid()) + paid().extras.front());
     EXPECT_EQ(coins(), balance) << "the round's coins wait for the end of free spins";
+    EXPECT_EQ(bigCoinLifts, 0) << "the big coin plays nothing as its value flies, and keeps its face";
     EXPECT_EQ(lastWin(), before + paid().total);
 }
 

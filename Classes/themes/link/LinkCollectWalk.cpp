@@ -83,7 +83,8 @@ void LinkCollectWalk::next() {
     }
     const int index = static_cast<int>(m_next++);
     const Coin& coin = m_coins[static_cast<std::size_t>(index)];
-    if (SymbolSpriteUnit* sprite = coin.sprite.get(); sprite && m_look.lift) {
+    if (SymbolSpriteUnit* sprite = coin.sprite.get();
+        sprite && m_look.lift && (!coin.big || m_look.liftsBigCoin)) {
         sprite->runAnimationByName(m_look.lift);
     }
     if (m_look.jackpotLiftSound && coin.special.isJackpot) {

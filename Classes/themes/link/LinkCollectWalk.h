@@ -74,6 +74,8 @@ public:
         float chipSeconds = 2.2f;
         /// Played by the coin as it lifts; null: none.
         const char* lift = "overframe";
+        /// The big coin lifts so too; without, only its value flies.
+        bool liftsBigCoin = true;
         /// Played as it lifts ("{lower}" the key in lower case); null: none.
         const char* liftSound = "{lower}_lightingblast_effect.mp3";
         /// Drawn by a coin flip against `liftSound` for each coin that is no jackpot; null: none.

@@ -48,6 +48,8 @@ constexpr LinkLook kLook{
              .bigCoinBoltZ = 1410065407,
              .flightSeconds = 1.0f,
              .lift = "actionframe",
+             // The big coin, collected last, plays nothing: its bolt leaves from the middle of its cells.
+             .liftsBigCoin = false,
              .liftSound = "music_vuvediveru_linghtning_1.mp3",
              .otherLiftSound = "music_vuvediveru_linghtning_2.mp3"},
     .collectPause = 2.2f,
