@@ -3,11 +3,15 @@ wild a ball leaves when it has divided."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["WoolBall"]
 looks = Looks(MACHINE)
+# The most balls that a free spin lands, by its level table's draw, which may give none.
+BALLS = words(max(count for count, weight in enumerate(BASE_ROWS[MACHINE.key]["rand_change_to_wild_prob"][1:]) if weight))
 
 
 def copies():
@@ -22,7 +26,7 @@ def copies():
 
 copies()
 pay_table(MACHINE, [
-    (looks.wild(), "In free spins wool balls land as wilds. A ball that wins nothing divides: two copies jump to other "
-                   "cells and stay there as wilds for the free spins that follow."),
+    (looks.wild(), f"In free spins up to {BALLS} wool balls land as wilds. A ball that wins nothing divides: two copies "
+                   "jump to other cells and stay there as wilds for the free spins that follow."),
     (looks.wild(GREEN, "STAYS"), "A copy that wins doubles its line, and leaves."),
 ])

@@ -816,16 +816,21 @@ for machine in MACHINES:
     divides = re.search(r"const int copies = static_cast<int>\((\d+) \* m_balls\.size\(\)\);", joined)
     if divides:
         times = int(re.search(r"kFixedWildMultiplier = (\d+);", joined)[1])
+        _, *counts = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
+        balls = max(count for count, weight in enumerate(counts) if weight)
         if "removeFrom(m_balls, cell);" not in joined or "if (removeFrom(m_fixed, cell)) {" not in joined or \
-                "spin.grid.putAll(m_fixed, SYMBOL_WILD);" not in joined:
+                "spin.grid.putAll(m_fixed, SYMBOL_WILD);" not in joined or "const int count = drawAgainstFirst(" \
+                "spin.random, spin.level.vecRandChangeToWildProb);" not in joined:
             failures.append(f"{name}: its winning balls no longer keep from dividing, its winning copies no longer "
                             "leave, or its copies no longer stand wild, as its note was checked against")
-        elif not any(f"A ball that wins nothing divides: {word(divides[1])} copies jump to other cells and stay there "
+        elif not any(f"In free spins up to {word(balls)} wool balls land as wilds." in sentence for sentence in told) or \
+                not any(f"A ball that wins nothing divides: {word(divides[1])} copies jump to other cells and stay there "
                      "as wilds for the free spins that follow." in sentence for sentence in told) or \
                 not any(f"A copy that wins {'doubles' if times == 2 else f'multiplies by {times}'} its line, and "
                         "leaves." in sentence for sentence in told):
-            failures.append(f"{name}: never tells that a ball that wins nothing sends {divides[1]} copies that stay, "
-                            f"and that a copy that wins multiplies its line by {times} and leaves")
+            failures.append(f"{name}: never tells that up to {balls} balls land, that a ball that wins nothing sends "
+                            f"{divides[1]} copies that stay, and that a copy that wins multiplies its line by {times} "
+                            "and leaves")
     if "return drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);" in source and "placeMen" in source:
         _, *men = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
         most = max(count for count, weight in enumerate(men) if weight)
