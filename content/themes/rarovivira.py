@@ -27,7 +27,7 @@ def big_wilds():
 
 big_wilds()
 pay_table(MACHINE, [
-    (looks.wild(), "Wilds land on the reels. When the reels stop, every reel whose wild is on a winning line turns wild "
-                   "from top to bottom."),
+    (looks.wild(), "Outside free spins wilds land on the reels. When the reels stop, every reel whose wild is on a "
+                   "winning line turns wild from top to bottom."),
     (looks.pay(0), "In free spins a reel stands wild. Every fox on the reels raises its multiplier by one."),
 ])

@@ -543,7 +543,13 @@ for machine in MACHINES:
              "A spin that wins free spins calls none", "a spin that wins free spins calls no shark"),
             (re.search(r"if \(m_isBigWinSpin\) \{\s*m_bigWins\.addBigWinOneTimes\(spin\);\s*dropAllowed = false;",
                        source), "A free spin that the game deals a big win throws none",
-             "a dealt big win throws no wilds")):
+             "a dealt big win throws no wilds"),
+            # Crystal Fox's wilds land, and grow the reels they win on, outside free spins alone; in free spins its
+            # foxes raise the wild reel's multiplier, which is one more than their count.
+            (re.search(r"if \(!spin\.mode\.inFreeSpins\) \{\s*initVecWildPos\(spin, \w+\);\s*return;\s*\}", source),
+             "Outside free spins wilds land on the reels", "its wilds land and grow their reels outside free spins alone"),
+            (re.search(r"\.symbolMulti = nines \+ 1\}", source), "raises its multiplier by one",
+             "each fox raises the wild reel's multiplier by one")):
         if bool(kept) != (bool(told_step) and told_step in spoken):
             failures.append(f"{name}: {'never tells' if kept else 'tells, where its rules no longer have it,'} that "
                             f"{rule}")
