@@ -75,5 +75,6 @@ pay_table(MACHINE, [
     (looks.pay(0), "In free spins one reel is wild. On some free spins the leaf spirit, the best symbol, lands on a "
                    "reel beside it: she flies over, and that reel turns wild too."),
     (looks.bonus(), "Three bonus symbols on a line start the bonus game, PICK UNTIL A ZERO: the first zero ends it, "
-                    "and the multipliers picked before it pay their sum times your bet."),
+                    "and the multipliers picked before it pay their sum times your bet; a zero on the first pick "
+                    "still pays your bet once."),
 ])

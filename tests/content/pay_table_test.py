@@ -703,6 +703,12 @@ for machine in MACHINES:
             expected = f"paid: {', '.join(map(str, paid[:-1]))} or {paid[-1]} times the total bet"
             if not any(expected in sentence for sentence in told):
                 failures.append(f"{name}: never tells that its pick pays {paid} times the total bet")
+    # A pick until a zero that pays the bet once for a game won with nothing, where the sum it tells would pay none.
+    if "return total == 0 ? bet : total * bet;" in lives_rules and not any(
+            "the first zero ends it" in sentence and "pay their sum times your bet" in sentence and
+            "a zero on the first pick still pays your bet once" in sentence for sentence in told):
+        failures.append(f"{name}: never tells that its pick until a zero pays the bet once when the first pick is a "
+                        "zero")
     # A rapid machine's mixed bars, three or more of its bar symbols from the first reel not all alike, pay a line of
     # their own from its level table: the note names its bars and their pays.
     bars = re.search(r"(?:\.bars = |Bars)\{(\d+), (\d+), (\d+)\}", "".join(own_code.values()))
