@@ -9,7 +9,8 @@
 /// RereriNew's rules, in free spins. One whole reel is wild on every free spin. On some of them a 9 (type 0)
 /// lands on a reel beside it; when the reels stop that reel turns wild too, and the two show as one wild two
 /// reels wide. Outside free spins the machine plays as drawn, and its bonus symbols open the pick bonus. An
-/// owed big win is written on a free spin chosen when it was owed, and always tries for the second reel.
+/// owed big win is written on a free spin chosen when it was owed: its wild reel then stands on reel 0 or 1,
+/// and a 9 is always tried beside it.
 class RereriNewRules : public SpinRules {
 public:
     /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
