@@ -128,10 +128,16 @@ void CustomerLayer::giveWayTo(CustomerLayer& asked) {
     stopAction(kGivingWayTag);
     // The hand that closed the player's popup may be on its way to a button: the offer waits for it, as it
     // did when it first came, and lets the taps of its first moment through again.
+    // Nor does it come back over another that the player opened meanwhile, such as the options menu
+    // reached for as the one it stood aside for closed.
     const auto comeBack = [this, asked = engine::WeakPtr(&asked)] {
         const TouchWatch* watch = TouchWatch::of(*this);
+        const auto shows = [](const CustomerLayer* other) {
+            return other->isRunning() && other->isVisible() && !other->m_givingWay;
+        };
         if ((asked && asked->isRunning()) ||
-            (watch && (!watch->letsArrivalThrough() || !watch->handsAreStill()))) {
+            (watch && (!watch->letsArrivalThrough() || !watch->handsAreStill())) ||
+            std::ranges::any_of(popupsAround(*this), shows)) {
             return;
         }
         setVisible(true);

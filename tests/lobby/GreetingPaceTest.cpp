@@ -348,6 +348,20 @@ TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderTheOptionsMe
     tap(offer->worldBounds().center());
     ASSERT_TRUE(waitUntil([this] { return !find<OptionsLayer>(); }, 1)) << "the tap beside the menu";
     ASSERT_TRUE(waitUntil([&] { return offer && offer->isVisible(); }, 3)) << name << "never came back";
+
+    // Hidden under the store, which the player closes and at once reaches for the menu: the offer waits for
+    // the menu too, where it came back over it.
+    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f)) << name << "took the tap";
+    ASSERT_FALSE(offer->isVisible());
+    wait(1);
+    ASSERT_TRUE(tapMember("button_close"));
+    ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>(); }, 1));
+    ASSERT_FALSE(offer->isVisible());
+    tap(option->worldPosition());
+    ASSERT_TRUE(waitFor<OptionsLayer>(0.5f)) << name << "took the tap";
+    wait(1.5f);
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->isVisible()) << name << "came back over the open options menu";
 }
 
 TEST_F(GreetingPaceTest, AnOfferThatGaveWayComesBackOutOfThePlayersWay) {
