@@ -559,6 +559,23 @@ for machine in MACHINES:
         if not placed or "by themselves turn nothing" not in spoken:
             failures.append(f"{name}: never tells that only the pair that a spin places turns its reels wild, where "
                             "the two landing by themselves turn nothing")
+    # Butterfly Meadow's pair: its rules' two symbols side by side in a row, on neighbouring reels, both turning wild;
+    # in free spins the others of the first kind turn wild as well, and outside them none does.
+    pairing = re.search(r"kButterfly = SYMBOL_SCORE_(\d);\s*static constexpr TAG_SYMBOL_TYPE kPartner = SYMBOL_SCORE_(\d);",
+                        source)
+    if pairing:
+        one, other = (machine.pay_glyphs[9 - int(score)] for score in pairing.groups())
+        names, many = {"🦋": "butterfly", "🌸": "flower"}, {"🦋": "butterflies", "🌸": "flowers"}
+        beside = re.search(r"butterfly\.x == partner\.x && std::abs\(butterfly\.y - partner\.y\) == 1", source)
+        unpaired = re.search(r"if \(spin\.mode\.inFreeSpins\) \{\s*std::erase_if\(butterflies, [^\n]*\s*\} else \{\s*"
+                             r"butterflies\.clear\(\);", source)
+        if not (beside and unpaired) or one not in names or other not in names:
+            failures.append(f"{name}: its rules no longer pair their two symbols side by side in a row and turn the "
+                            "others of the first wild in free spins alone, as its notes were checked against")
+        elif f"A {names[one]} beside a {names[other]} in a row: both turn wild." not in told or \
+                f"In free spins a reel stands wild, and its {many[one]} turn every other {names[one]} wild." not in told:
+            failures.append(f"{name}: never tells that a {names[one]} beside a {names[other]} in a row turns wild with "
+                            f"it, and in free spins every other {names[one]}")
     nines = re.search(r"kMostNines = (\d+);", source)
     if nines and f"{word(nines[1])} collected end it" not in spoken:
         failures.append(f"{name}: never tells that {nines[1]} collected symbols end its collection")
