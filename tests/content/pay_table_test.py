@@ -894,6 +894,21 @@ for machine in MACHINES:
                    for sentence in told):
             failures.append(f"{name}: never tells that its free spins throw {counts} wilds, each multiplying by "
                             f"{multiples}")
+    # Wilds on a winning line that each multiply it by the level table's draw, the drawn position itself and at least
+    # one, where the rules keep only the wilds that win.
+    winning_wilds = re.search(
+        r"erase_if\(m_vecWildPos, \[&\]\(const MatrixPos& cell\) \{ return !onWinningLine\(spin, cell\); \}\);"
+        r".*?std::max\(1, Draw::weightedAfterFirst\(spin\.random, spin\.level\.vecRandomOneSymbolRase\)\)", joined, re.S)
+    if "m_vecWildPos" in joined and "vecRandomOneSymbolRase" in joined and not winning_wilds:
+        failures.append(f"{name}: its rules no longer multiply each wild on a winning line by the draw of "
+                        "\"random_one_symbol_rase\", as its note was checked against")
+    if winning_wilds:
+        multiples = sorted({max(1, n) for n, weight in enumerate(BASE_ROWS[machine.key]["random_one_symbol_rase"][1:])
+                            if weight})
+        told_multiples = ", ".join(map(str, multiples[:-1])) + f" or {multiples[-1]}" if len(multiples) > 1 else \
+            str(multiples[0])
+        if not any(f"Every wild on a winning line multiplies it by {told_multiples}." in sentence for sentence in told):
+            failures.append(f"{name}: never tells that every wild on a winning line multiplies it by {multiples}")
     # Stacks that a spin outside a lock series draws, of the best symbol and in free spins of the second too, on as
     # many reels as the level table's count draws.
     if re.search(r"stack\(spin, kind == 0 \? SYMBOL_SCORE_8 : kNine, count\)", joined) and \
