@@ -84,9 +84,13 @@ protected:
 TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOnceAndTheNextSpinIsPlain) {
     planRound(6, 10, 2);
     const std::int64_t before = coins();
+    const int chords = engine::Audio::shared().timesPlayed("music_vuvediveru_freespin_over.mp3");
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
+    ASSERT_TRUE(waitUntil([] { return machine().counterBar().isOpen() && !paid().amounts.empty(); }, 10));
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "") << "the collect stops the round's music";
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("music_vuvediveru_freespin_over.mp3"), chords + 1);
     const engine::Node* pools = machine().nodes().m_jackpotLayer->child<engine::Node>(106);
     ASSERT_NE(pools, nullptr);
     EXPECT_TRUE(machine().counterBar().isOpen());

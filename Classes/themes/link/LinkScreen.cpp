@@ -462,6 +462,9 @@ void LinkScreen::collectRound() {
     if (m_look.fadesOutAtCollect) {
         m_musicFade.fadeOut(kFadeOutStep);
     }
+    if (m_look.stopsMusicAtCollect) {
+        sound().stopBackgroudMusic();
+    }
     if (m_look.collectSound) {
         sound().playEffectMusic(linkName(m_look.collectSound));
     }

@@ -153,6 +153,8 @@ struct LinkLook {
     bool barCountsGrand = false;
     /// Played as the round is collected, and the counter bar's timeline then; null: none.
     const char* collectSound = nullptr;
+    /// The round's music stops as it is collected, until the round's close brings the machine's back.
+    bool stopsMusicAtCollect = false;
     const char* collectBar = nullptr;
     /// How the paid round goes into the spin log.
     LinkReport report = LinkReport::Respin;

@@ -53,6 +53,9 @@ constexpr LinkLook kLook{
              .liftSound = "music_vuvediveru_linghtning_1.mp3",
              .otherLiftSound = "music_vuvediveru_linghtning_2.mp3"},
     .collectPause = 2.2f,
+    // The collect stops the round's music with its closing chord.
+    .collectSound = "music_vuvediveru_freespin_over.mp3",
+    .stopsMusicAtCollect = true,
     .collectBar = "jiesuan",
     // The round's start counts no bonus game on a quest; its coins count their wins as they land.
     .roundIsBonusGame = false,
