@@ -12,15 +12,18 @@ MACHINE = BY_KEY["RereriNew"]
 looks = Looks(MACHINE)
 CARD = 170
 FLIGHT = 1.5  # The screen joins the reels as the spirit lands.
+BACK = 0.8
 
 
 def spirit():
     fairy = icon(MACHINE.mascot, 150)
     fairy.play("idleframe", motion.bob(1.6, 10))
-    fairy.play("actionframe", move=[(0, (0, 0)), (FLIGHT * 0.6, (420, 220), "inOut"), (FLIGHT, (560, 150), "out")],
-               **motion.fade_out(FLIGHT - 0.2, 0.2))
+    # She fades as she lands on the reels, and is back in her place, waiting for the next flight, a moment after.
+    fairy.play("actionframe", move=[(0, (0, 0)), (FLIGHT * 0.6, (420, 220), "inOut"), (FLIGHT, (560, 150), "out"),
+                                    (FLIGHT + 0.01, (0, 0))],
+               opacity=[(FLIGHT - 0.2, 255), (FLIGHT, 0), (FLIGHT + BACK / 2, 0), (FLIGHT + BACK, 255)])
     trail = particles(effects.trail("RereriNew_leaves.plist", GREEN))
-    layout("RereriNewfly", group(trail, fairy), {"actionframe": FLIGHT, "idleframe": 1.6})
+    layout("RereriNewfly", group(trail, fairy), {"actionframe": FLIGHT + BACK, "idleframe": 1.6})
 
 
 def two_reel_wild():

@@ -186,6 +186,26 @@ TEST_F(RereriNewTest, TheJoinedWildCoversTheCellsOfBothReelsWhole) {
     }
 }
 
+// The spirit flies to the reels for each join and is waiting in her place again once she has landed, where
+// she stayed gone, faded out over the reels, for as long as the machine was open.
+TEST_F(RereriNewTest, TheSpiritWaitsInHerPlaceAgainAfterEachFlight) {
+    const auto spirit = [this] {
+        const auto* layer = dynamic_cast<RereriNewGameLayer*>(&screen());
+        const std::vector<engine::Sprite*> pictures = layer && layer->flyingFigure()
+                                                          ? findAll<engine::Sprite>({}, layer->flyingFigure())
+                                                          : std::vector<engine::Sprite*>{};
+        return pictures.empty() ? nullptr : pictures.front();
+    };
+    ASSERT_NE(spirit(), nullptr);
+    wait(2); // Past her first bob.
+    const engine::Vec2 waiting = spirit()->worldBounds().origin;
+    ASSERT_TRUE(joinTheFirstTwoReels());
+    wait(2);
+    EXPECT_EQ(spirit()->opacity(), 255) << "she is still faded out";
+    EXPECT_NEAR(spirit()->worldBounds().origin.x, waiting.x, 1) << "she stays over the reels";
+    EXPECT_NEAR(spirit()->worldBounds().origin.y, waiting.y, 1);
+}
+
 TEST_F(RereriNewTest, TheTwoReelsEffectGoesOnWhenItsWildReelHasNoBigSymbol) {
     // Outside free spins no reel holds a big symbol, and the presentation has no wild reel.
     ASSERT_EQ(screen().reelLayer(0)->getBigSymbolSp(), nullptr);
