@@ -38,6 +38,60 @@ def bar(image, palette, hangs):
         paint.fill(image, paint.rounded(size, 0, inset), color)
 
 
+# The reels' backing, by what stands around them: boards in a frame of wood, courses of stone in one of stone, iron
+# or marble, scales in jade, silver and ice, stripes in candy, and in neon no more than the grid of tubes that its drum
+# already shows; a scene of water shows waves whatever its frame; the rest, the metals and lapis, a fretwork of
+# diamonds.
+WATER_SCENES = {"deep", "sea", "reef", "river", "lotus", "nile", "headland"}
+_BACKINGS = {"wood": "boards", "stone": "courses", "iron": "courses", "marble": "courses", "jade": "scales",
+             "silver": "scales", "ice": "scales", "candy": "stripes", "neon": "glow"}
+
+
+def backing_of(material, scene=None):
+    """The pattern that a reel's drum shows faintly through it (`_BACKINGS`)."""
+    return "waves" if scene in WATER_SCENES else _BACKINGS.get(material, "fretwork")
+
+
+def _backing(size, kind):
+    """The mask of a drum's pattern, at full strength; the drum lays it faintly."""
+    width, height = size
+    if kind == "boards":  # Boards across the drum, their joints dark and their grain in long streaks.
+        pitch = 40
+        return paint.polygon(size, *[[(0, y), (width, y), (width, y + 3), (0, y + 3)] for y in range(pitch, height, pitch)])
+    if kind == "courses":  # Courses of dressed stone, each block's joint half a block from the one under it.
+        pitch, block = 40, 60
+        shapes = [[(0, y), (width, y), (width, y + 2.5), (0, y + 2.5)] for y in range(pitch, height, pitch)]
+        for row, y in enumerate(range(0, height, pitch)):
+            shapes += [[(x, y), (x + 2.5, y), (x + 2.5, y + pitch), (x, y + pitch)]
+                       for x in range(-(row % 2) * block // 2 + block // 2, width, block)]
+        return paint.polygon(size, *shapes)
+    if kind == "glow":
+        return paint.Image.new("L", size)
+    if kind == "stripes":  # Bands on the slant, as a stick of candy is wound.
+        return paint.polygon(size, *[[(0, y), (width, y - width * 0.6), (width, y - width * 0.6 + 12), (0, y + 12)]
+                                     for y in range(0, height + width, 36)])
+    if kind in ("waves", "scales"):  # Rows of arcs, each row set half an arc over from the one above it.
+        pitch = 30 if kind == "waves" else 36
+        rise = pitch * (0.42 if kind == "waves" else 0.6)
+        paths = []
+        for row, y in enumerate(range(0, height + pitch, int(rise))):
+            start = -(row % 2) * pitch / 2
+            for index in range(int(width / pitch) + 2):
+                left = start + index * pitch
+                paths.append([(left + pitch * step / 12, y - rise * 0.9 * math.sin(math.pi * step / 12))
+                              for step in range(13)])
+        return paint.stroke(size, 2.2, *paths)
+    # Fretwork: a lattice of diamonds, a stud where their lines cross.
+    pitch = 45
+    paths, studs = [], []
+    for offset in range(-height, width + height, pitch):
+        paths += [[(offset, 0), (offset + height, height)], [(offset, 0), (offset - height, height)]]
+    for row, y in enumerate(range(0, height + pitch, pitch // 2)):
+        for x in range(-(row % 2) * pitch // 2, width + pitch, pitch):
+            studs.append([(x - 3, y), (x, y - 3), (x + 3, y), (x, y + 3)])
+    return paint.ImageChops.lighter(paint.stroke(size, 1.6, *paths), paint.polygon(size, *studs))
+
+
 @art.painter
 def reel(image, palette, material=None):
     """A reel's drum, lit across its middle: brighter in a frame of a bright material, and with wood, stone and neon
@@ -56,6 +110,24 @@ def reel(image, palette, material=None):
     light = paint.falloff((width * 2, height), 1.5).crop((width // 2, 0, width // 2 + width, height))
     paint.fill(image, paint.both(shape, light), palette.light, 0.12)
     paint.inner_shadow(image, shape, 6, 0, 0.7)
+
+
+@art.painter(colors=256)
+def reel_backing(image, kind):
+    """What a reel's drum shows through it, laid over the drum in light and shade of no colour of its own, so that one
+    picture serves every machine of its `kind` (`backing_of`): its pattern, and a thin line of light down each side.
+    The drum's lit middle stays as it is, where the card letters must stand out from it."""
+    size = width, height = image.size
+    shape = paint.rounded(size, 8)
+    pattern = paint.both(shape, _backing(size, kind))
+    if kind in ("boards", "courses"):  # Joints sink into the drum; the edge under each catches its light.
+        paint.fill(image, paint.shifted(pattern, 0, 3), WHITE, 0.08)
+        paint.fill(image, pattern, INK, 0.45)
+    else:
+        paint.fill(image, pattern, WHITE, 0.11)
+    rims = paint.polygon(size, [(3, 8), (5, 8), (5, height - 8), (3, height - 8)],
+                         [(width - 5, 8), (width - 3, 8), (width - 3, height - 8), (width - 5, height - 8)])
+    paint.fill(image, rims, WHITE, 0.2)
 
 
 ROUND_TILES = ("rounded", "circle", "arch", "shield", "taiji")  # Their machines' frames have round corners; the rest are cut.

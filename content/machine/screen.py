@@ -120,14 +120,22 @@ def header_board(machine, width, height):
     return sprite(painters.header_board(width, height, machine.palette, machine.look, cabinet_of(machine).rim))
 
 
+def reel_drum(machine, rows=None, palette=None):
+    """The drum of one of the machine's reels of `rows` cells (all its rows by default), in its own colours or in
+    `palette`'s, with its backing laid over it (`painters.reel_backing`) as a child that takes the drum's tint."""
+    width, height = machine.cell_size
+    rows = rows or machine.rows
+    backing = painters.reel_backing(width, rows * height, painters.backing_of(machine.look.frame, machine.look.scene))
+    return sprite(painters.reel(width, rows * height, palette or machine.palette, machine.look.frame),
+                  sprite(backing))
+
+
 def _reels(machine):
     """The code takes the whole geometry from these: each is as large as its cells, and placed by its corner."""
     width, height = machine.cell_size
     left = -reels_size(machine)[0] / 2
     raised = 1 if machine.slot_mode in WIDE_SYMBOL_MODES else None  # It carries a symbol that covers the next two.
-    return [sprite(painters.reel(width, rows * height, machine.palette, machine.look.frame), member=f"reel_unit{index}",
-                   anchor=(0, 0),
-                   z=int(index == raised))
+    return [reel_drum(machine, rows).set(member=f"reel_unit{index}", anchor=(0, 0), z=int(index == raised))
             .at(left + index * (width + REEL_GAP), reels_y(machine) - rows * height / 2)
             for index, rows in enumerate(rows_of(machine))]
 

@@ -34,11 +34,21 @@ def face(image):
     return sum(lit) / len(lit)
 
 
+def middle(drum, x, y, reach=6):
+    """The brightness of a drum's lit middle at (x, y): the median of the pixels round it, so that a line of the
+    pattern that shows through the drum and happens to cross the very middle does not stand for the whole."""
+    box = drum.crop((x - reach, y - reach, x + reach + 1, y + reach + 1))
+    values = sorted(brightness(pixel) for pixel in box.getdata())
+    return values[len(values) // 2]
+
+
 failures = []
 for machine in MACHINES:
     looks, (width, height) = Looks(machine), machine.cell_size
     drum = machine_painters.reel(width, height * machine.rows, machine.palette, machine.look.frame).image()
-    ground = brightness(drum.getpixel((width // 2, height * machine.rows // 2)))
+    kind = machine_painters.backing_of(machine.look.frame, machine.look.scene)
+    drum.alpha_composite(machine_painters.reel_backing(width, height * machine.rows, kind).image())
+    ground = middle(drum, width // 2, height * machine.rows // 2)
     for rank, glyph in enumerate(machine.pay_glyphs):
         if glyph not in ("A", "K", "Q", "J"):
             continue
