@@ -18,6 +18,9 @@ CAPTION_GAP, PITCH = 6, 90
 # by 768: the names under their buttons are lettered larger than the top bar's captions, and a little lower, so that
 # they read there, and at most NAME_WIDTH wide, which leaves a clear gap between neighbours at the pitch.
 CAPTION_SIZE, NAME_SIZE, NAME_WIDTH = 17, 19, 112
+# The top bar's captions are drawn at that share too, and stand on its one line under the discs: they are lettered
+# larger still, where at 17 points "VIP ROOM" and "LEVEL" read at a dozen pixels on a 1024-wide window.
+TOP_CAPTION_SIZE = 21
 NAME_PITCH = 96  # The bottom left group's, whose names are the longest for their room.
 NAME_DROP = DISC / 2 + CAPTION_GAP + 2
 VIP_CAPTION_DROP = 32
@@ -56,10 +59,10 @@ def disc(symbol, color):
 
 
 def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, reach=None,
-            drop=NAME_DROP, size=NAME_SIZE, **keys):
-    """A round button with its name `drop` beneath its centre, lettered `size` (a bottom bar's name by default),
-    which takes its touches too; `marks` lie on its corner."""
-    width = NAME_WIDTH if size == NAME_SIZE else 96
+            drop=NAME_DROP, size=NAME_SIZE, width=None, **keys):
+    """A round button with its name `drop` beneath its centre, lettered `size` (a bottom bar's name by default) and
+    at most `width` wide, which takes its touches too; `marks` lie on its corner."""
+    width = width or (NAME_WIDTH if size == NAME_SIZE else 96)
     return hit_box((DISC, DISC), sprite(disc(symbol, color)), marks,
                    caption(words, width, size, member=word_member).at(0, -drop),
                    callback="button", tag=tag, member=member,
@@ -121,7 +124,7 @@ def top_left():
                  label("0", 32, WHITE, 96, member="diamond_num_font").at(14, 1)).at(420, 0)
     star = sprite(art.star(66, 66, ORANGE, 8, 0.78), label("1", 30, width=50, member="lab_level").at(0, 1))
     level = group(group(member="node_level").at(-4, -2), star.at(-12, 0),
-                  caption("LEVEL", 80).at(100, 22)).at(560, 0)
+                  caption("LEVEL", 80, TOP_CAPTION_SIZE).at(100, 22)).at(560, 0)
     sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
                      disabled_picture="Orchard_main_sale_invalid.png", callback="button", tag=SALE, enabled=False,
                      name="sale")
@@ -139,19 +142,21 @@ def top_right():
     the promoted apps and the review. It shrinks with the window like the groups that the code scales."""
     # The two VIP captions are drawn apart from their discs, a little higher than the others.
     vip = hit_box((DISC, DISC), sprite(disc("👑", PURPLE), member="vip_btn_pos"), callback="button", tag=VIP_VIEW,
-                  reach=caption_reach("VIP", VIP_CAPTION_DROP))
+                  reach=caption_reach("VIP", VIP_CAPTION_DROP, TOP_CAPTION_SIZE))
     # These two show only when the code has something for them.
-    # Its caption on the VIP captions' line, inside the bar.
+    # Its caption on the VIP captions' line, inside the bar, as wide as the room that the sale's clock leaves it.
     excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red"), drop=VIP_CAPTION_DROP,
-                          size=CAPTION_SIZE)
+                          size=TOP_CAPTION_SIZE, width=104)
                   .at(-350, 0), member="menu_excite", visible=False)
     review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False, drop=DISC / 2 + CAPTION_GAP,
-                          size=CAPTION_SIZE).at(-440, 0))
-    vip_room = feature("🏰‍👑", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP))
+                          size=TOP_CAPTION_SIZE).at(-440, 0))
+    vip_room = feature("🏰‍👑", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP, TOP_CAPTION_SIZE))
     return group(menu(vip.at(-250, 0), vip_room.at(-160, 0),
                       round_button("menu", "button", OPTIONS, BLUE, 58).at(-60, 0)), excite, review,
                  group(member="node_newreview", visible=False).at(-440, 0),
-                 caption("VIP", 80).at(-250, -VIP_CAPTION_DROP), caption("VIP ROOM", 90).at(-160, -VIP_CAPTION_DROP),
+                 caption("VIP", 80, TOP_CAPTION_SIZE).at(-250, -VIP_CAPTION_DROP),
+                 # The options disc beside it has no caption, and is narrow at the line's height.
+                 caption("VIP ROOM", 110, TOP_CAPTION_SIZE).at(-160, -VIP_CAPTION_DROP),
                  group(member="node_option").at(-60, 0), fit=1370).pin("top-right", 0, -TOP_HEIGHT / 2 + 4)
 
 
