@@ -128,9 +128,11 @@ store.find("panel").set(member="store_bg")
 store.play(["hide", "show"], motion.pulse(0.3, 0.97))
 overlay("Orchard_ZQCoinStoreLayer", store.at(0, -14), "coin_diamond_store_layer", timelines={"govipinfo": 0.2, "backstore": 0.2})
 
+# The receipt's scratch cards stand inside the VIP points' well, 52 high, clear of its rounded end.
+CARD = (36, 44)
 for metal, color in (("silver", SILVER), ("gold", GOLD)):
     # A scratch card: a ticket on the metal of its kind.
-    art.layered(44, 56, art.button(44, 56, color, 8), art.emoji(34, 34, "🎟️")).named(f"receipt_card_{metal}.png")
+    art.layered(*CARD, art.button(*CARD, color, 7), art.emoji(28, 28, "🎟️")).named(f"receipt_card_{metal}.png")
 
 
 def amounts(currency, symbol):
@@ -154,7 +156,7 @@ ordinary = group(
     amounts("coin", "coin"), amounts("diamond", "gem"), member="node_normal", extent=(520, 220))
 vip_room = column(amount("lab_vip_total", width=520), member="node_viproom")
 cards = row(label("+", 30, member="scratch_add"), label("", 30, GOLD, width=26, member="scratch_card"),
-            sprite("receipt_card_silver.png", extent=(44, 56), member="scratch_spr"), spacing=6)
+            sprite("receipt_card_silver.png", extent=CARD, member="scratch_spr"), spacing=6)
 
 # The store's celebration of a purchase: a gift before the store's beams, party poppers either side of it throwing
 # their streamers out, and twinkles over it.
@@ -169,6 +171,6 @@ hero = group(prize("🎁", 124), *poppers, particles(receipt_twinkles), extent=(
 popup("Orchard_BuyTip", cls="BuyTip", title="THANK YOU!", ribbon=GREEN, arrival=motion.grow_in(), body=[
     hero,
     group(ordinary, vip_room, extent=(520, 220)),
-    group(sprite(art.well(520, 52, ROYAL, 26)), vip_line("lab_vippoint"), cards.at(205, 0), extent=(520, 56)),
+    group(sprite(art.well(520, 52, ROYAL, 26)), vip_line("lab_vippoint"), cards.at(182, 0), extent=(520, 56)),
     buttons("menu_btn", "button", {1: "COLLECT"}),
 ])

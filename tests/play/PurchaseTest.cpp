@@ -338,6 +338,24 @@ TEST_F(StoreTest, TheReceiptComesUpWholeOverTheStore) {
     }
 }
 
+// The scratch cards that a purchase adds stand inside the VIP points' well, clear of its rounded end, where
+// the card stood taller than the well and over its end.
+TEST_F(StoreTest, TheReceiptsScratchCardStandsInsideTheVipPointsWell) {
+    bringUp("store/receipt");
+    auto* receipt = waitFor<BuyTip>();
+    ASSERT_TRUE(receipt);
+    auto* card = find("scratch_spr", receipt);
+    ASSERT_TRUE(card && card->isVisible()) << describe(receipt);
+    // The card's row stands in the group whose first child is the well.
+    const engine::Node* row = card->parent();
+    ASSERT_TRUE(row && row->parent() && !row->parent()->children().empty());
+    const engine::Rect well = row->parent()->children().front()->worldBounds();
+    const engine::Rect shown = card->worldBounds();
+    EXPECT_GE(shown.minY(), well.minY());
+    EXPECT_LE(shown.maxY(), well.maxY());
+    EXPECT_LE(shown.maxX(), well.maxX() - well.size.height / 2) << "into the well's rounded end";
+}
+
 TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWithIt) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(find<MainMenuSceneFixLayer>());
