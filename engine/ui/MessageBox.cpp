@@ -21,7 +21,9 @@ constexpr float kMargin = 32;
 constexpr float kTitleSize = 36;
 constexpr float kTextSize = 28;
 constexpr Size kButtonSize{190, 64};
-constexpr Color kShade{0, 0, 0, 170};
+// Deep enough that a popup under the box, larger than it, sinks back: its title over the box's ribbon read as
+// a second title.
+constexpr Color kShade{0, 0, 0, 215};
 constexpr Color kPanelColor{38, 30, 74};
 constexpr Color kTitleColor{255, 214, 90};
 constexpr Color kButtonColor{46, 160, 84};
