@@ -79,7 +79,7 @@ void DazovRules::stopped(Spin& spin) {
     if (spin.mode.inFreeSpins) {
         spin.grid.putAll(m_dropped.cells, SYMBOL_WILD);
     }
-    spin.evaluateLines();
+    rulekit::repeatAddEffect(spin);
     if (!m_normal.cells.empty()) {
         spin.effects.add(kNormalWilds);
     }
