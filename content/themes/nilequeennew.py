@@ -3,6 +3,7 @@ spins, the sparks it throws and the stone wilds they leave."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels import painters
 from content.reels.symbols import Looks
@@ -33,7 +34,8 @@ def wilds():
 with MACHINE.folder():
     wilds()
 pay_table(MACHINE, [
-    (looks.bonus(), "A bonus symbol sends wilds to other cells, which turn wild."),
+    (looks.bonus(), f"A bonus symbol sends up to {most_drawn(MACHINE, 'rand_change_to_wild_prob')} wilds to other cells, "
+                    "which turn wild."),
     (looks.wild(), "In free spins one reel, drawn as they begin, stands wild under the queen, whose sparks turn the "
                    "three symbols below the best to stone wilds."),
 ])

@@ -3,6 +3,7 @@ screen it shakes."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels import painters
 from content.reels.symbols import Looks
@@ -26,5 +27,6 @@ pay_table(MACHINE, [
     (looks.tall_wild(), "The elephant may stamp a reel wild. It stays wild through up to three respins until the "
                         "spin pays; a last respin that does not pay lines up the first three reels."),
     (painters.tile(*looks.cell, "🧊", lighter(BLUE, 0.5)),
-     "In free spins a reel is wild, and ice covers cells that all show one symbol."),
+     f"In free spins a reel is wild, and ice covers up to {most_drawn(MACHINE, 'symbol_freespin_change_to_wild_prob')} "
+     "cells that all show one symbol."),
 ])

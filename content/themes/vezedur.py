@@ -6,6 +6,7 @@ from content.catalogue import BY_KEY
 from content.bonus.frame import game, in_rows, markers, on_machine, tile_of, touch_area
 from content.kit import *
 from content.machine.screen import machine_backdrop, machine_screen
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -152,6 +153,6 @@ _looks = Looks(meteor_canyon)
 pay_table(meteor_canyon, [
     (_looks.wild(), "Every free spin is one of two kinds. Either one reel is wild, never the reel beside the last free "
                     "spin's wild reel;"),
-    ("☄️", "or meteorites fall: more of the three lowest symbols land, and every one of them turns wild when the reels "
-          "stop."),
+    ("☄️", f"or meteorites fall onto up to {most_drawn(meteor_canyon, 'random_change_symbol_prob')} cells: each shows "
+          "one of the three lowest symbols, and turns wild when the reels stop."),
 ])

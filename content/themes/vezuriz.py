@@ -6,6 +6,7 @@ from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine import painters
 from content.machine.screen import NIGHT, REELS_Y, machine_backdrop, machine_screen
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -162,7 +163,8 @@ with on_machine("Vezuriz"):
     kind_row()
     bonus_game()
 pay_table(MACHINE, [
-    (looks.wild(), "In free spins the lantern on the middle reel spreads its symbol to more cells, and every cell of it "
+    (looks.wild(), f"In free spins the lantern on the middle reel spreads its symbol to up to "
+                   f"{most_drawn(MACHINE, 'random_change_symbol_prob')} more cells, and every cell of it "
                    "turns wild. A wild lantern spreads wilds that double every line they are on."),
     (looks.bonus(), "Three bonus symbols on a line start the bonus game, FIND THREE OF A KIND: pick lanterns until "
                     "three of one kind are found, which ends it and wins that kind's multiplier times your bet."),

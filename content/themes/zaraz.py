@@ -4,6 +4,7 @@ and its bonus game, the pick-board family's choice then tiles: three aliens over
 from content.bonus.frame import game, in_rows, markers, on_machine, tile_of, touch_area
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -82,7 +83,7 @@ with on_machine("Zaraz") as alien_acres:
 
 _looks = Looks(BY_KEY["Zaraz"])
 pay_table(_looks.machine, [
-    (_looks.bonus(), "Every bonus symbol that lands calls a UFO, which turns its cell and a few others wild when the "
-                     "reels stop."),
+    (_looks.bonus(), f"Every bonus symbol that lands calls a UFO, which turns its cell and up to "
+                     f"{most_drawn(_looks.machine, 'symbol_change_to_wild_prob')} others wild when the reels stop."),
     (_looks.bonus(), "In free spins a spin without a bonus symbol may get some, so that the UFOs come more often."),
 ])

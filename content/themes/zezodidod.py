@@ -4,11 +4,15 @@ stands over the reel, and the scratched wilds of the extra cells."""
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.kit.looks import tile_colors
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Zezodidod"]
 looks = Looks(MACHINE)
+# The most cells beside the paw print's reel that turn wild, by its level table's draws; a draw may give none.
+_CELLS, _FREE = (most_drawn(MACHINE, row) for row in ("symbol_change_to_wild_prob", "symbol_freespin_change_to_wild_prob"))
+_FREE_CELLS = "" if _FREE == _CELLS else f" ({_FREE} in free spins)"
 RIP = 1.2
 
 
@@ -39,5 +43,6 @@ bonus_change()
 wolf()
 pay_table(MACHINE, [
     (looks.bonus(), "One paw print stays on the reels and moves to a reel of its own. When the reels stop, that reel "
-                    "turns wild, and so do a few cells on the other reels. In free spins a paw print always lands."),
+                    f"turns wild, and so do up to {_CELLS} cells on the other reels{_FREE_CELLS}. In free spins a paw "
+                    "print always lands."),
 ])

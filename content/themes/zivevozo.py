@@ -3,6 +3,7 @@ fixed reel of free spins."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -26,6 +27,7 @@ def coins_and_wilds():
 with MACHINE.folder():
     coins_and_wilds()
 pay_table(MACHINE, [
-    (looks.bonus(), "A bonus symbol throws gold coins: each cell that a coin lands on turns wild."),
+    (looks.bonus(), f"A bonus symbol throws up to {most_drawn(MACHINE, 'rand_change_to_wild_prob')} gold coins: each cell "
+                    "that a coin lands on turns wild."),
     (looks.wild(), "In free spins one reel, drawn as they begin, stands wild under a big wild."),
 ])

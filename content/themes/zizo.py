@@ -4,6 +4,7 @@ that the crow drops, and the harvest glow that shows while a feature plays."""
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen, title_plate
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -63,6 +64,7 @@ machine_screen(MACHINE, header=title_plate(MACHINE, spread=True, parted=CROW_ROO
                extras=[harvest_glow(), crow(), group(member="zevi_particle_0").at(0, 330)],
                timelines={"freespin": Timeline(duration=3.0), "normal": Timeline(duration=0.1)})
 pay_table(MACHINE, [
-    (looks.wild(), "A wild in the centre spreads to other cells, which turn wild."),
+    (looks.wild(), f"A wild in the centre spreads to up to {most_drawn(MACHINE, 'rand_change_to_wild_prob')} other cells, "
+                   "which turn wild."),
     (looks.bonus(), "A bonus symbol in the centre is taken by the crow, which drops a big wild onto the second or fourth reel."),
 ])

@@ -7,7 +7,7 @@ from content.jackpots.link import PILL_WIDTH, TITLE_HEIGHT, TITLED_POOL, TITLED_
 from content.jackpots.parts import TIERS, amount_plate, celebration
 from content.kit import *
 from content.machine.screen import frame_size, machine_screen, title_plate
-from content.machine.wins.pay_figures import game_numbers, words
+from content.machine.wins.pay_figures import game_numbers, most_drawn, words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
@@ -124,7 +124,8 @@ pay_table(MACHINE, [
     (art.coin(300, 300), f"Every wild in the base game is a coin that flies to the tree. From {words(_FROM)} coins on, "
                          "the tree may start its jackpot game, and its coins then start again from none."),
     ("💰", "In the tree's jackpot game you pick coins until three alike win the mini, minor, major or grand."),
-    (tree_picture(300, HUNG), "In free spins the tree drops coins onto the reels, and the cells they land on turn wild.")])
+    (tree_picture(300, HUNG), f"In free spins the tree drops up to {most_drawn(MACHINE, 'random_change_symbol_prob')} coins onto the "
+                                     "reels, and the cells they land on turn wild.")])
 banners(MACHINE, ("{}_FreeSpinStart", "{}_FreeSpinMore"), (True, False))
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")

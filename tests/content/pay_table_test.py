@@ -153,6 +153,48 @@ def sentences(notes):
 HOMES = {key: source.parent for source in sorted((GAME / "themes").rglob("*Row.cpp"))
          for key in re.findall(r'\.levelKey = "(\w+)",', source.read_text())}
 
+
+# Wilds, coins and cells whose count a level table's draw gives, and which a draw may give none of: each rule's draw,
+# with the words its note owes, by the most that each drawn row can give. The note must tell that most, not tell the
+# feature as coming every time.
+COUNTED_DRAWS = [
+    (r"const int count = drawAgainstFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);\s*"
+     r"m_changeCells\.working\(\) = Draw::sample\(spin\.random, std::move\(candidates\), count\);",
+     lambda most: f"A bonus symbol sends up to {most['wilds']} wilds to other cells, which turn wild."),
+    (r"const int count = drawAgainstFirst\(spin\.random, spin\.level\.(?P<coins>\w+)\);\s*"
+     r"m_changeCells\.working\(\) = Draw::sample\(spin\.random, getAllowChangeWildPos\(spin\.grid\), count\);",
+     lambda most: f"A bonus symbol throws up to {most['coins']} gold coins: each cell that a coin lands on turns wild."),
+    (r"if \(centre == kWildCentre\) \{\s*const int count = drawAgainstFirst\(spin\.random, spin\.level\.(?P<cells>\w+)\);"
+     r"\s*m_changeToWild\.working\(\) = Draw::sample\(",
+     lambda most: f"A wild in the centre spreads to up to {most['cells']} other cells, which turn wild."),
+    (r"const int count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<cells>\w+)\);\s*"
+     r"std::vector<MatrixPos> cells = ordinaryCells\(spin\.grid\);\s*std::erase\(cells, kLanternCell\);\s*"
+     r"writeAtRandom\(spin\.random, spin\.grid, std::move\(cells\), count, type\);",
+     lambda most: f"the lantern on the middle reel spreads its symbol to up to {most['cells']} more cells"),
+    (r"drawAgainstFirst\(spin\.random, spin\.mode\.inFreeSpins \? spin\.level\.(?P<free>\w+)\s*"
+     r": spin\.level\.(?P<base>\w+)\);(?=.*for \(int left = wanted; left > 0)",
+     lambda most: f"so do up to {most['base']} cells on the other reels"
+                  f"{'' if most['free'] == most['base'] else ' (' + most['free'] + ' in free spins)'}."),
+    (r"for \(const MatrixPos& bonus : flights\.bonusCells\) \{\s*"
+     r"const int count = rulekit::drawAgainstFirst\(spin\.random, spin\.level\.(?P<others>\w+)\);",
+     lambda most: f"calls a UFO, which turns its cell and up to {most['others']} others wild"),
+    (r"const int count = std::min\(Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<coins>\w+)\),\s*"
+     r"static_cast<int>\(free\.size\(\)\)\);\s*for \(int coin = 0; coin < count; \+\+coin\)",
+     lambda most: f"In free spins the tree drops up to {most['coins']} coins onto the reels"),
+    (r"const int target = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<cells>\w+)\);\s*"
+     r"const int count = static_cast<int>\(current\.size\(\)\);\s*if \(target < count\)",
+     lambda most: f"or meteorites fall onto up to {most['cells']} cells: each shows one of the three lowest symbols"),
+    (r"const int count =\s*std::min<int>\(Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<cells>\w+)\),"
+     r"\s*static_cast<int>\(cells\.size\(\)\)\);\s*m_collectSymbol = drawPaySymbol\(spin\.random\);",
+     lambda most: f"In free spins a reel is wild, and ice covers up to {most['cells']} cells that all show one symbol."),
+]
+
+
+def most_drawn(machine, field):
+    """The most that a count draw over the row that the rules read into the field gives, spelt."""
+    _, *weights = BASE_ROWS[machine.key][ROW_NAMES[field]]
+    return word(max(count for count, weight in enumerate(weights) if weight))
+
 failures = []
 features_pages = defaultdict(list)
 for machine in MACHINES:
@@ -580,7 +622,7 @@ for machine in MACHINES:
     if nines and f"{word(nines[1])} collected end it" not in spoken:
         failures.append(f"{name}: never tells that {nines[1]} collected symbols end its collection")
     if "reel != m_bonusPos.y && row < spin.grid.rowsOn(reel)" in source and \
-            "so do a few cells on the other reels" not in spoken:
+            not re.search(r"so do up to \w+ cells on the other reels", spoken):
         failures.append(f"{name}: tells where the cells that turn wild with its bonus reel are as {spoken!r}, where "
                         "they are drawn from every other reel")
     # A bonus symbol kept alone haunts its reel: the stop turns that reel wild and the reward spins that its steps
@@ -840,6 +882,13 @@ for machine in MACHINES:
         if not any("In free spins" in sentence and "turn a whole reel wild" in sentence and near in sentence
                    for sentence in told):
             failures.append(f"{name}: never tells that {share:.0%} of its free spins turn a whole reel wild")
+    # Counts that a level table draws, told as the most that they can be.
+    for drawn, owed in COUNTED_DRAWS:
+        found = re.search(drawn, joined, re.S)
+        if found:
+            expected = owed({group: most_drawn(machine, field) for group, field in found.groupdict().items()})
+            if not any(expected in sentence for sentence in told):
+                failures.append(f"{name}: never tells {expected!r}, as many as its level table draws, none at times")
     # Free-spin wilds that divide: each that wins nothing sends its copies to stay wild for the spins that follow, and
     # a copy on a winning line multiplies it and leaves.
     divides = re.search(r"const int copies = static_cast<int>\((\d+) \* m_balls\.size\(\)\);", joined)

@@ -164,3 +164,9 @@ def listed(numbers, last="or"):
     """"3, 5 or 8"."""
     told = [f"{number:,}" for number in numbers]
     return told[0] if len(told) == 1 else f"{', '.join(told[:-1])} {last} {told[-1]}"
+
+
+def most_drawn(machine, row):
+    """The largest count that a count draw over the machine's level-table row can give, spelt: the row's first
+    number is not a weight, and its next is the weight of none."""
+    return words(max(count for count, weight in enumerate(BASE_ROWS[machine.key][row][1:]) if weight))
