@@ -247,7 +247,7 @@ ROWS = [
     Machine("DoruZodorUdi", "Totem Drums", "🥁 🪶‍🥁 🦬 🏹 🌵", palette(16, COPPER, 12), wild="🗿‍🥁", scatter="🔥‍🥁",
             slot_mode=62, features={"fs_big_wild_full_col": ANY_REEL,
                                     "random_one_symbol_rase": weights(0, 0, 60, 30, 10)},
-            lobby_rank=43, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",
+            lobby_rank=43, pay_scale=0.226, scene="canyon", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="tall",
             scenery=Canyon("dusk", "right", "butte", "grass")),
     # Free spins: three suns stand wild on the last reel, one a row; each that wins stays, the others roll left.
