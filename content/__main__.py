@@ -17,7 +17,7 @@ GAME_SOURCES = ("Classes/tables/SlotModeTexts.h", "Classes/lines/GameLineConfig.
                 "Classes/lines/LineEvaluation.cpp", "Classes/machine/screen/SpinSettlement.cpp",
                 "Classes/machine/screen/progress/DownModeProgressNode.cpp",
                 "Classes/machine/screen/progress/CandyProgressNode.h", "Classes/jackpots/JackpotRow.h",
-                "Classes/outcome/TriggerSchedule.h",
+                "Classes/outcome/TriggerSchedule.h", "Classes/outcome/features/BigWildMarkers.cpp",
                 "Classes/themes/**/*Rules*.h", "Classes/themes/**/*RowParts.h", "Classes/themes/**/GameMode*.h")
 
 

@@ -189,6 +189,9 @@ COUNTED_DRAWS = [
      lambda most: f"In free spins a reel is wild, and ice covers up to {most['cells']} cells that all show one symbol."),
 ]
 
+FEATURE_DRAWS = (GAME / "outcome/SlotModeDraws.cpp").read_text()
+MARKERS = (GAME / "outcome/features/BigWildMarkers.cpp").read_text()
+
 
 def most_drawn(machine, field):
     """The most that a count draw over the row that the rules read into the field gives, spelt."""
@@ -319,6 +322,28 @@ for machine in MACHINES:
                         if "big wild at the stop" in sentence]
         if told_markers and told_markers != [str(marker)]:
             failures.append(f"{name}: shows {told_markers} as its big-wild markers, where its free spins land {marker}")
+    # The markers of a mode told on the shared features page: as many reels as the level table's count draw gives,
+    # which may be none, and where the step plants them, as many as an owed big win's.
+    marking = [step for mode, step in re.findall(r"\{MODE_(\w+),\s*&P::(\w+)", FEATURE_DRAWS)
+               if mode.lower() == SLOT_MODES[machine.slot_mode]] if pay_tables._requests.get(
+        machine.key, (None,))[0] is None else []
+    if "randomFreespinChangeSpecialBigwild" in marking or "randomFreeSpinBigWildChangeWild" in marking:
+        _, *reels = BASE_ROWS[machine.key]["freespin_special_change_bigwild_prob"]
+        most = max(count for count, weight in enumerate(reels) if weight)
+        planted = re.search(r"int count = m_ctrl\.getSpecialChangeBigWildNum\(\);\s*if \(m_shared\.takeBigWin\(\)\) \{"
+                            r"\s*count = kBigWinMarkers;\s*\}\s*m_markers = placement::plant\(marker, count\);", MARKERS)
+        marked = re.search(r"const int count = m_ctrl\.getSpecialChangeBigWildNum\(\);\s*"
+                           r"for \(int placed = 0; placed < count && !freeReels\.empty\(\); \+\+placed\)", MARKERS)
+        if "randomFreespinChangeSpecialBigwild" in marking:
+            most = max(most, int(re.search(r"kBigWinMarkers = (\d+);", MARKERS)[1])) if planted else None
+        elif not marked:
+            most = None
+        if most is None:
+            failures.append(f"{name}: its big-wild markers are no longer as many as its count draw, as its note was "
+                            "checked against")
+        elif not any(re.search(rf"up to {word(most)} reels (get a marker|only)", sentence) and
+                     "big wild at the stop" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that up to {most} reels get a big-wild marker, none at times")
     # The select-type machines bank a share of the total bet at each collect and offer the bank when the meter fills,
     # to take or to leave until the next collect: their pay tables tell both figures as the meter and its collect
     # steps hold them, and that the bank is the player's to take.

@@ -28,13 +28,29 @@ def _multiplier_meter():
 FIXED_WILDS = "Every free spin may add wilds, and each stays in its cell for the rest of the round."
 RAISED_SYMBOL = ("Free spins raise one pay symbol in the middle of the reels. For the rest of the round every cell in "
                  "which it has appeared keeps it.")
-MARKERS = "In free spins a few reels get a marker that grows into a big wild at the stop."
 WILD_REELS = "On some spins whole reels turn wild before they stop."
 
 
 def _most_frozen(machine):
     """The most cells that a free spin freezes once the first reel has, by its level table's count draw."""
     return _most(machine, "freespin_add_fix_prob")
+
+
+def _marked_reels(machine):
+    """The most reels that a free spin marks for big wilds, spelt: as many as its level table's count draw gives, which
+    may be none, or the owed big win's markers."""
+    big_win, = game_numbers("outcome/features/BigWildMarkers.cpp", "kBigWinMarkers")
+    return words(max(_most(machine, "freespin_special_change_bigwild_prob"), big_win))
+
+
+def _drawn_reels(machine):
+    """The most reels that a free spin marks where the markers come by its level table's count draw alone."""
+    return words(_most(machine, "freespin_special_change_bigwild_prob"))
+
+
+def _markers(machine):
+    return "wild", (f"In free spins up to {_marked_reels(machine)} reels get a marker that grows into a big wild at "
+                    "the stop.")
 
 
 def _least(machine, table):
@@ -180,9 +196,9 @@ MODE_NOTES = {
     # The rows that the oxen run along are drawn, one for each bonus symbol, not the bonus symbols' own.
     "move_row_change_to_wild": [("bonus", "Each bonus symbol sends an ox charging along a row, a different row for "
                                           "each, and the oxen leave wilds on some of the cells that they pass.")],
-    "freespin_special_change_bigwild": [("wild", MARKERS)],
-    "bonus_round_change_to_wild": [("bonus", "A bonus symbol turns a few of the cells beside it wild as the reels "
-                                             "stop."), ("wild", MARKERS)],
+    "freespin_special_change_bigwild": lambda machine: [_markers(machine)],
+    "bonus_round_change_to_wild": lambda machine: [("bonus", "A bonus symbol turns a few of the cells beside it wild as "
+                                                             "the reels stop."), _markers(machine)],
     "freespin_random_change_to_wild": lambda machine: [
         ("scatter", "In free spins scatters land of themselves, up to "
                     f"{words(_most(machine, 'free_spin_special_symbol_prob'))} a spin, and a free spin that shows one "
@@ -190,13 +206,13 @@ MODE_NOTES = {
                     f"{words(_most(machine, 'symbol_change_to_wild_prob'))} other cells wild as the reels stop.")],
     # The marker is the best symbol where the row says so, and a wild elsewhere.
     "freespin_big_wild_change_wild": lambda machine: [(
-        ("top", "In free spins this symbol lands only on a few reels, and grows over each into a big wild at the "
-                "stop; single cells on the other reels turn wild.")
+        ("top", f"In free spins this symbol lands on up to {_drawn_reels(machine)} reels only, and grows over each into "
+                "a big wild at the stop; single cells on the other reels turn wild.")
         if says(machine.key, "topSymbolMarkers") else
-        ("wild", "In free spins a few reels get a marker that grows into a big wild at the stop, and single cells on "
-                 "the other reels turn wild."))],
-    "bonus_symbol_change_wild": [("bonus", "A bonus symbol turns every one of the three lowest symbols wild as the "
-                                           "reels stop."), ("wild", MARKERS)],
+        ("wild", f"In free spins up to {_drawn_reels(machine)} reels get a marker that grows into a big wild at the "
+                 "stop, and single cells on the other reels turn wild."))],
+    "bonus_symbol_change_wild": lambda machine: [("bonus", "A bonus symbol turns every one of the three lowest symbols "
+                                                           "wild as the reels stop."), _markers(machine)],
     "freespin_move_big_wild": [("wild", "In free spins a big wild enters on the fifth reel and walks one reel to the "
                                         "left each spin, to stay on the first.")],
     # Its free spins keep the best symbol for the last reel, where it grows into a big wild.
