@@ -191,6 +191,8 @@ COUNTED_DRAWS = [
 
 FEATURE_DRAWS = (GAME / "outcome/SlotModeDraws.cpp").read_text()
 MARKERS = (GAME / "outcome/features/BigWildMarkers.cpp").read_text()
+FIXED_REEL_WILDS = (GAME / "outcome/features/FixedReelWilds.cpp").read_text()
+OUTCOME_DRAWS = (GAME / "outcome/ProbabilityCtrlDraws.cpp").read_text()
 
 
 def most_drawn(machine, field):
@@ -322,6 +324,17 @@ for machine in MACHINES:
                         if "big wild at the stop" in sentence]
         if told_markers and told_markers != [str(marker)]:
             failures.append(f"{name}: shows {told_markers} as its big-wild markers, where its free spins land {marker}")
+    # The cells that a fixed wild reel turns at the stop, on the shared features page: as many as the level table's
+    # count draw gives, so that a row that can draw none tells that it may turn them.
+    if SLOT_MODES[machine.slot_mode] == "freespin_fix_big_wild" and pay_tables._requests.get(machine.key, (None,))[0] \
+            is None and "getChangeWildNum" in FIXED_REEL_WILDS:
+        _, none, *_ = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
+        if "return getRandomInfo(level()->vecRandChangeToWildProb);" not in OUTCOME_DRAWS:
+            failures.append(f"{name}: its fixed wild reel no longer draws its further cells from its level table's "
+                            "count, as its note was checked against")
+        elif none and not any("at the stop it may turn further cells wild" in sentence for sentence in told):
+            failures.append(f"{name}: tells that its fixed wild reel always turns further cells, where its count draw "
+                            "may give none")
     # The markers of a mode told on the shared features page: as many reels as the level table's count draw gives,
     # which may be none, and where the step plants them, as many as an owed big win's.
     marking = [step for mode, step in re.findall(r"\{MODE_(\w+),\s*&P::(\w+)", FEATURE_DRAWS)

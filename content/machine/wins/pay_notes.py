@@ -53,6 +53,12 @@ def _markers(machine):
                     "the stop.")
 
 
+def _turns_further(machine):
+    """What the fixed wild reel does to further cells: they are as many as its level table's count draw gives, which
+    may be none."""
+    return "may turn" if _least(machine, "rand_change_to_wild_prob") == 0 else "turns"
+
+
 def _least(machine, table):
     """The fewest that its level table's count draw can give."""
     _, *weights = BASE_ROWS[machine.key][table]
@@ -234,8 +240,8 @@ MODE_NOTES = {
     "random_wild": [("wild", "Now and then wilds land on the first and the last reel together: the same reels then "
                              "play twice more for free, each time with one more wild that a dolphin brings, and "
                              "each pays its wins.")],
-    "freespin_fix_big_wild": [("wild", "In free spins one reel is all wild, and at the stop it turns further cells "
-                                       "wild.")],
+    "freespin_fix_big_wild": lambda machine: [("wild", "In free spins one reel is all wild, and at the stop it "
+                                                       f"{_turns_further(machine)} further cells wild.")],
     "move_wild_and_big_wild": [("wild", "Every spin brings a few fresh wilds, and a wild that wins nothing moves to a "
                                         "new cell for the next spin."),
                                ("top", "In free spins a big wild walks one reel to the left each spin, and the "
