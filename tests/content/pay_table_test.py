@@ -278,6 +278,20 @@ for machine in MACHINES:
                 wild_reel == any("first reel may freeze" in sentence for sentence in told):
             failures.append(f"{name}: tells its frozen free spins as if its first reel were "
                             f"{'not ' if wild_reel else ''}a wild reel for the whole round")
+    # Under the first reel's wild each free spin freezes as many more cells as its count draw gives, and an owed big
+    # win more: a row that can draw none tells that a free spin may freeze them.
+    if SLOT_MODES[machine.slot_mode] == "freespin_fix_first_reel" and ".fixedWildFirstReel = true" in \
+            ROWS.get(machine.key, ""):
+        fixed = re.search(r"void FixedSymbols::randomFixSymbolCtrl\(\) \{(.*?)\n\}",
+                          (GAME / "outcome/features/FixedSymbols.cpp").read_text(), re.S)[1]
+        _, none, *_ = BASE_ROWS[machine.key]["freespin_add_fix_prob"]
+        if "const int count = m_ctrl.getFreeSpinAddFixNum() + extra;" not in fixed or \
+                "return getRandomInfo(level()->vecFreeSpinAddFixProb);" not in OUTCOME_DRAWS:
+            failures.append(f"{name}: its free spins under the wild first reel no longer freeze as many cells as their "
+                            "count draw, as its note was checked against")
+        elif none and not any("a free spin may freeze more cells" in sentence for sentence in told):
+            failures.append(f"{name}: tells that every free spin freezes more cells, where its count draw may give "
+                            "none")
     # Until then each free spin freezes as many more cells as its count draw may give, and the note says how many.
     if SLOT_MODES[machine.slot_mode] == "freespin_fix_first_reel" and ".fixedWildFirstReel = true" not in \
             ROWS.get(machine.key, ""):

@@ -59,6 +59,12 @@ def _turns_further(machine):
     return "may turn" if _least(machine, "rand_change_to_wild_prob") == 0 else "turns"
 
 
+def _freezes(machine):
+    """What a free spin under the first reel's wild does: it freezes as many more cells as its level table's count
+    draw gives, which may be none."""
+    return "may freeze" if _least(machine, "freespin_add_fix_prob") == 0 else "freezes"
+
+
 def _least(machine, table):
     """The fewest that its level table's count draw can give."""
     _, *weights = BASE_ROWS[machine.key][table]
@@ -193,8 +199,8 @@ MODE_NOTES = {
                                      "two turn into it, and a turned cell that is in no win of it is held for the "
                                      "next spin.")],
     "freespin_fix_first_reel": lambda machine: [(
-        ("wild", "In free spins the first reel is all wild, and each free spin freezes a few more cells of the other "
-                 "reels as the best symbol, to stay so for the rest of the round.")
+        ("wild", f"In free spins the first reel is all wild, and a free spin {_freezes(machine)} more cells of the "
+                 "other reels as the best symbol, to stay so for the rest of the round.")
         if says(machine.key, "fixedWildFirstReel") else
         ("top", "In free spins the first reel may freeze as the best symbol. From then on each free spin freezes up "
                 f"to {words(_most_frozen(machine))} more cells as it, and every best symbol that lands stays in its "
