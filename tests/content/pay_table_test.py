@@ -349,6 +349,23 @@ for machine in MACHINES:
         elif none and not any("at the stop it may turn further cells wild" in sentence for sentence in told):
             failures.append(f"{name}: tells that its fixed wild reel always turns further cells, where its count draw "
                             "may give none")
+    # The fresh wilds of the moving-wild spins, on the shared features page: as many as the level table's count draws
+    # give, in the base game and in free spins, which may be none.
+    if SLOT_MODES[machine.slot_mode] == "move_wild_and_big_wild" and pay_tables._requests.get(machine.key, (None,))[0] \
+            is None:
+        fresh = re.search(r"void OffLineWilds::changeWillWildPos\(\) const \{(.*?)\n\}",
+                          (GAME / "outcome/features/OffLineWilds.cpp").read_text(), re.S)[1]
+        rows = [BASE_ROWS[machine.key][ROW_NAMES[field]] for field in re.findall(
+            r"return getRandomInfo\(level\(\)->(\w+)\);", " ".join(re.findall(
+                r"int ProbabilityCtrl::(?:getSymbolFSChangeToWildNum|getSymbolChangeToWildNum)\(\) \{(.*?)\}",
+                OUTCOME_DRAWS, re.S)))]
+        most = max(count for _, *weights in rows for count, weight in enumerate(weights) if weight)
+        if "placement::scatterOver(open, SYMBOL_WILD," not in fresh or "getSymbolFSChangeToWildNum" not in fresh or \
+                len(rows) != 2:
+            failures.append(f"{name}: its fresh wilds are no longer as many as its count draws, as its note was "
+                            "checked against")
+        elif not any(f"A spin may bring up to {word(most)} fresh wilds" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that a spin may bring up to {most} fresh wilds, none at times")
     # The markers of a mode told on the shared features page: as many reels as the level table's count draw gives,
     # which may be none, and where the step plants them, as many as an owed big win's.
     marking = [step for mode, step in re.findall(r"\{MODE_(\w+),\s*&P::(\w+)", FEATURE_DRAWS)

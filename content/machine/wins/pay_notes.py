@@ -65,6 +65,13 @@ def _freezes(machine):
     return "may freeze" if _least(machine, "freespin_add_fix_prob") == 0 else "freezes"
 
 
+def _fresh_wilds(machine):
+    """The most fresh wilds that a spin brings, in the base game or in free spins, by its level table's count draws,
+    which may give none."""
+    rows = ("symbol_change_to_wild_prob", "symbol_freespin_change_to_wild_prob")
+    return words(max(_most(machine, row) for row in rows))
+
+
 def _least(machine, table):
     """The fewest that its level table's count draw can give."""
     _, *weights = BASE_ROWS[machine.key][table]
@@ -248,10 +255,11 @@ MODE_NOTES = {
                              "each pays its wins.")],
     "freespin_fix_big_wild": lambda machine: [("wild", "In free spins one reel is all wild, and at the stop it "
                                                        f"{_turns_further(machine)} further cells wild.")],
-    "move_wild_and_big_wild": [("wild", "Every spin brings a few fresh wilds, and a wild that wins nothing moves to a "
-                                        "new cell for the next spin."),
-                               ("top", "In free spins a big wild walks one reel to the left each spin, and the "
-                                       "fresh wilds keep out of its way.")],
+    "move_wild_and_big_wild": lambda machine: [
+        ("wild", f"A spin may bring up to {_fresh_wilds(machine)} fresh wilds, and a wild that wins nothing moves to a "
+                 "new cell for the next spin."),
+        ("top", "In free spins a big wild walks one reel to the left each spin, and the fresh wilds keep out of its "
+                "way.")],
     "ouside_line_change_big_wild": [("wild", "Small wilds drop into reels that have none, and grow by a cell each spin "
                                              "until they fill the reel or win. The wilds of a reel multiply by their "
                                              "number.")],
