@@ -4,6 +4,7 @@ of the free spins that planted scatters add."""
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import machine_backdrop, machine_screen
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -44,7 +45,8 @@ rails.play("xing", opacity=[(0, 0), (0.3, 200), (1.2, 0)]).play("thunder", opaci
 machine_screen(MACHINE, extras=[rails], timelines={"xing": 1.2, "thunder": 0.6})
 machine_backdrop(MACHINE, timelines={"actionframe2": 0.6, "actionframe4": 0.6})
 pay_table(MACHINE, [
-    (looks.bonus(), "A bonus symbol plants symbols on the reels, and its discharge turns them all wild."),
+    (looks.bonus(), f"A bonus symbol plants up to {most_drawn(MACHINE, 'random_change_symbol_prob')} symbols on the "
+                    "reels, and its discharge turns them all wild."),
 ], free_spins=[
     (looks.scatter(), "Scatters are worth 1 or 2 free spins each; in free spins scatters land that add theirs."),
 ])

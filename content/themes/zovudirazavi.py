@@ -4,6 +4,7 @@ brings, the fire that bursts from a cell, the flower over the reels and the boar
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import frame_size, machine_screen
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels import painters
 from content.reels.symbols import Looks
@@ -56,5 +57,6 @@ machine_screen(MACHINE, extras=[flower], timelines={"zhendong": 0.5})
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol brings big wilds that land half shown: each is pushed into place, and its whole "
                     "reel is wild."),
-    (looks.wild(), "In free spins every spin brings them, and the board shakes."),
+    (looks.wild(), f"In free spins any spin may bring up to {most_drawn(MACHINE, 'random_change_symbol_prob')} of "
+                   "them, and the board shakes."),
 ])

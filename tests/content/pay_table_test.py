@@ -187,6 +187,12 @@ COUNTED_DRAWS = [
     (r"const int count =\s*std::min<int>\(Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<cells>\w+)\),"
      r"\s*static_cast<int>\(cells\.size\(\)\)\);\s*m_collectSymbol = drawPaySymbol\(spin\.random\);",
      lambda most: f"In free spins a reel is wild, and ice covers up to {most['cells']} cells that all show one symbol."),
+    (r"const int count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<planted>\w+)\);\s*m_planted =\s*"
+     r"writeAtRandom\(",
+     lambda most: f"A bonus symbol plants up to {most['planted']} symbols on the reels"),
+    (r"if \(m_freeSpin\) \{\s*count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);"
+     r"(?=.*count = std::min\(kForcedWilds, std::min\(kForcedReels,)",
+     lambda most: f"In free spins any spin may bring up to {most['wilds']} of them"),
 ]
 
 FEATURE_DRAWS = (GAME / "outcome/SlotModeDraws.cpp").read_text()
@@ -952,8 +958,9 @@ for machine in MACHINES:
                    for sentence in told):
             failures.append(f"{name}: never tells that {share:.0%} of its free spins turn a whole reel wild")
     # Counts that a level table draws, told as the most that they can be.
+    retired_code = "".join(path.read_text() for path in (GAME / "themes/retired" / machine.key.lower()).glob("*.*"))
     for drawn, owed in COUNTED_DRAWS:
-        found = re.search(drawn, joined, re.S)
+        found = re.search(drawn, joined + retired_code, re.S)
         if found:
             expected = owed({group: most_drawn(machine, field) for group, field in found.groupdict().items()})
             if not any(expected in sentence for sentence in told):
