@@ -1,7 +1,8 @@
 // What some link machines show in their own way: free spins that open with a banner of their own, which
 // stands with its opening sound until its button closes it and begins them; symbols that lie in their reels
 // by the depth of their layouts, the scatters over the plain symbols; a round's win popup that waits for the
-// queue to play its panel away; and a stop's tall wild that covers the cells of its run.
+// queue to play its panel away; a stop's tall wild that covers the cells of its run; and, on the machines
+// whose bets lock no pool, no word of a lock as the bet climbs and falls.
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -13,6 +14,8 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/Config.h"
+#include "state/LevelMap.h"
 
 #include "tests/play/LinkMachineTest.h"
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <set>
 
 using namespace machine;
@@ -658,6 +662,32 @@ TEST_P(LinkTallWildTest, CoversEveryCellOfItsRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkTallWildTest, testing::Values("RuzeZirur", "VuvedIveru"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+class LinkNoLockPromptTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkNoLockPromptTest, NoBetChangeTellsOfALockThatTheMachineHasNot) {
+    open(GetParam());
+    gameState().setCurrLevelIdx(LevelMap::getTotalLevelNum(), false);
+    const int steps = static_cast<int>(Config::SharedConfig()->getBetCoinNum().size());
+    ASSERT_GT(steps, 2);
+    // Up the whole ladder and down again.
+    std::vector<int> walk(static_cast<std::size_t>(2 * steps - 1));
+    std::iota(walk.begin(), walk.begin() + steps, 0);
+    std::reverse_copy(walk.begin(), walk.begin() + steps - 1, walk.begin() + steps);
+    for (const int step : walk) {
+        screen().setBetCoinNum(step, true);
+        for (int frame = 0; frame < 30; ++frame) {
+            wait(1.0f / 60);
+            ASSERT_FALSE(shows("BET MORE") || shows("UNLOCKED")) << "at a total bet of " << totalBet();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkNoLockPromptTest,
+                         testing::Values("ViziRirid", "ZiDozez", "RorovadArurozav"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
