@@ -4,6 +4,7 @@ the star pick of fifteen rewards."""
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import machine_screen
+from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -67,6 +68,6 @@ machine()
 with MACHINE.folder():
     bonus_game()
 pay_table(MACHINE, [
-    (looks.tall_wild(ORANGE), "In free spins the fifth reel is one big wild, and a few bananas turn wild as the reels "
-                              "stop."),
+    (looks.tall_wild(ORANGE), "In free spins the fifth reel is one big wild, and up to "
+                              f"{most_drawn(MACHINE, 'rand_change_big_prob')} bananas turn wild as the reels stop."),
 ])

@@ -193,6 +193,9 @@ COUNTED_DRAWS = [
     (r"if \(m_freeSpin\) \{\s*count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);"
      r"(?=.*count = std::min\(kForcedWilds, std::min\(kForcedReels,)",
      lambda most: f"In free spins any spin may bring up to {most['wilds']} of them"),
+    (r"const int count = std::min\(Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<bananas>\w+)\),\s*"
+     r"static_cast<int>\(candidates\.size\(\)\)\);\s*for \(int special = 0; special < count; \+\+special\)",
+     lambda most: f"In free spins the fifth reel is one big wild, and up to {most['bananas']} bananas turn wild"),
 ]
 
 FEATURE_DRAWS = (GAME / "outcome/SlotModeDraws.cpp").read_text()
