@@ -118,7 +118,13 @@ void showMeters(Driver& game) {
 /// spin, on the stage that free spins light, with the multiplier bar that a round shows beside the frame.
 void winFreeSpins(Driver&) {
     constexpr int kFreeSpins = 10;
-    machine::lineLogic().setCurrFreeSpinTimes(kFreeSpins);
+    GameLineLogic& logic = machine::lineLogic();
+    logic.setCurrFreeSpinTimes(kFreeSpins);
+    // The settlement of the spin that wins them marks the machine as in free spins, by the effect that it
+    // queued; the rules of every spin of the round read that mark.
+    logic.addAnimationOrEffectType(EFFECT_FREE_SPIN);
+    machine::gameState().changeIsInFreeSpinFlag();
+    logic.removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_SPIN);
     GameMainLayer::Instance()->playFreeSpinEffect();
     GameMainLayer::Instance()->part<ScreenMeters>().showMultiplierBar();
 }

@@ -1,0 +1,35 @@
+// The developer moment "free-spins" of every machine: the round that it wins is played as the game plays a
+// won round, its spins drawn and shown as free spins by the machine's own rules.
+
+#include "machine/MachineServices.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "tools/dev/ScreenTable.h"
+
+#include <string>
+
+namespace {
+
+class FreeSpinMomentTest : public FeatureTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FreeSpinMomentTest, PlaysItsSpinsAsFreeSpins) {
+    constexpr int kSpinsWatched = 3;
+    const ScreenTable screens = ScreenTable::all();
+    const Screen* moment = screens.find(std::string("machine/") + GetParam() + "/free-spins");
+    ASSERT_NE(moment, nullptr);
+    ASSERT_TRUE(moment->bringUp(*this));
+    for (int spin = 0; spin < kSpinsWatched; ++spin) {
+        ASSERT_TRUE(waitForNextSpin()) << "free spin " << spin + 1 << " did not start";
+        EXPECT_TRUE(machine::isFreeSpinning()) << "free spin " << spin + 1;
+        EXPECT_TRUE(machine::gameState().freeSpin.isInFreeSpin)
+            << "free spin " << spin + 1 << " was drawn by the base game's rules";
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    }
+}
+
+// Crystal Fox grows reels in the base game only; Dolphin Reef's dolphin swims in free spins only; Golden
+// Orchard has neither.
+INSTANTIATE_TEST_SUITE_P(Machines, FreeSpinMomentTest,
+                         testing::Values("RarovivIra", "Vuvuzedoruzur", "OrchardNew"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
