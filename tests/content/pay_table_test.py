@@ -397,6 +397,13 @@ for machine in MACHINES:
         elif not any(re.search(rf"up to {word(most)} reels (get a marker|only)", sentence) and
                      "big wild at the stop" in sentence for sentence in told):
             failures.append(f"{name}: never tells that up to {most} reels get a big-wild marker, none at times")
+        # The single cells that the marked spins turn beside the markers, as many as the cell count draw gives.
+        singles = re.search(r"int cells = m_ctrl\.getSymbolChangeToWildNum\(\);", MARKERS)
+        _, no_cell, *_ = BASE_ROWS[machine.key].get("symbol_change_to_wild_prob", [0, 0])
+        if "randomFreeSpinBigWildChangeWild" in marking and singles and no_cell and \
+                not any("single cells on the other reels may turn wild" in sentence for sentence in told):
+            failures.append(f"{name}: tells that single cells always turn wild beside its big-wild markers, where its "
+                            "count draw may give none")
     # The select-type machines bank a share of the total bet at each collect and offer the bank when the meter fills,
     # to take or to leave until the next collect: their pay tables tell both figures as the meter and its collect
     # steps hold them, and that the bank is the player's to take.

@@ -48,6 +48,12 @@ def _drawn_reels(machine):
     return words(_most(machine, "freespin_special_change_bigwild_prob"))
 
 
+def _single_cells(machine):
+    """What the marked spins do to single cells of the other reels: as many turn wild as its level table's count draw
+    gives, which may be none."""
+    return "may turn" if _least(machine, "symbol_change_to_wild_prob") == 0 else "turn"
+
+
 def _markers(machine):
     return "wild", (f"In free spins up to {_marked_reels(machine)} reels get a marker that grows into a big wild at "
                     "the stop.")
@@ -226,10 +232,10 @@ MODE_NOTES = {
     # The marker is the best symbol where the row says so, and a wild elsewhere.
     "freespin_big_wild_change_wild": lambda machine: [(
         ("top", f"In free spins this symbol lands on up to {_drawn_reels(machine)} reels only, and grows over each into "
-                "a big wild at the stop; single cells on the other reels turn wild.")
+                f"a big wild at the stop; single cells on the other reels {_single_cells(machine)} wild.")
         if says(machine.key, "topSymbolMarkers") else
         ("wild", f"In free spins up to {_drawn_reels(machine)} reels get a marker that grows into a big wild at the "
-                 "stop, and single cells on the other reels turn wild."))],
+                 f"stop, and single cells on the other reels {_single_cells(machine)} wild."))],
     "bonus_symbol_change_wild": lambda machine: [("bonus", "A bonus symbol turns every one of the three lowest symbols "
                                                            "wild as the reels stop."), _markers(machine)],
     "freespin_move_big_wild": [("wild", "In free spins a big wild enters on the fifth reel and walks one reel to the "
