@@ -206,16 +206,17 @@ class Looks:
         """A tall symbol whose origin is the middle of its lower edge."""
         self.symbol(name, picture, *children, at=(0, picture.size[1] / 2), **options)
 
-    def held_wild(self, name, *children, color=None, glyph=None, caption="WILD"):
+    def held_wild(self, name, *children, color=None, glyph=None, caption="WILD", motions=(), timelines=None):
         """The big wild that stands over a held column whose every cell is a wild: it reaches below the column's
         foot by its plate's margin, so that its plate covers the captions' bands at the foot of those wilds, which
-        showed under a plate inset from the column's edge."""
+        showed under a plate inset from the column's edge. `motions` move its face by its "actionframe"."""
         rows = self.machine.rows
         reach = painters.plate_margin((self.width, self.height * rows))
         color = color or special_colors(self.machine.palette)[0]
         picture = painters.tall(self.width, self.height * rows + reach, glyph or self.machine.wild, color, caption,
                                 self.look.frame, self.machine.palette.light, rows=rows)
-        self.symbol(name, picture, *children, at=(0, picture.size[1] / 2 - reach))
+        face = sprite(picture).play("actionframe", *motions) if motions else picture
+        self.symbol(name, face, *children, at=(0, picture.size[1] / 2 - reach), timelines=timelines)
 
     def rising(self, name, picture, *children, shown_at=1, **options):
         """A tall symbol whose origin is the centre of its lowest cell, also where the screen shows it at `shown_at`

@@ -18,11 +18,11 @@ def big_wilds():
     grown = looks.tall_wild(lighter(BLUE), glyph="❄️")
     face = sprite(grown).play("actionframe1", scale=[(0, (1, 0.2)), (0.4, (1, 1.06), "backOut"), (0.6, 1)])
     looks.symbol("Score_%s_Big_Wild1", face, at=(0, grown.size[1] / 2), timelines={"actionframe1": 0.8})
-    # The fixed big wild shows what the foxes made of it, with a shake.
+    # The fixed big wild shows what the foxes made of it, with a shake. It stands over the reel's wilds, the lowest
+    # of which the reel keeps showing under it.
     for multiplier in MULTIPLIERS:
-        big = looks.tall_wild(COLORS[multiplier], caption=f"WILD x{multiplier}")
-        face = sprite(big).play("actionframe", motion.pop_in(0, 0.3), motion.shake(0.5, 4))
-        looks.symbol(f"Score_%s_Big_Wild{multiplier}", face, at=(0, big.size[1] / 2), timelines={"actionframe": 0.8})
+        looks.held_wild(f"Score_%s_Big_Wild{multiplier}", color=COLORS[multiplier], caption=f"WILD x{multiplier}",
+                        motions=(motion.pop_in(0, 0.3), motion.shake(0.5, 4)), timelines={"actionframe": 0.8})
 
 
 big_wilds()
