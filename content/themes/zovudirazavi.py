@@ -55,8 +55,8 @@ flower = group(sprite(art.glow(150, 150, FIRE), blend="add"), sprite(painters.lo
                member="chiliFlower").at(-frame_size(MACHINE)[0] / 2 - 10, 250).play("zhendong", motion.shake(0.5, 10))
 machine_screen(MACHINE, extras=[flower], timelines={"zhendong": 0.5})
 pay_table(MACHINE, [
-    (looks.bonus(), "A bonus symbol brings big wilds that land half shown: each is pushed into place, and its whole "
-                    "reel is wild."),
+    (looks.bonus(), f"A bonus symbol brings up to {most_drawn(MACHINE, 'rand_change_big_prob')} big wilds that land "
+                    "half shown: each is pushed into place, and its whole reel is wild."),
     (looks.wild(), f"In free spins any spin may bring up to {most_drawn(MACHINE, 'random_change_symbol_prob')} of "
                    "them, and the board shakes."),
 ])

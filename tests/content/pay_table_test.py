@@ -190,6 +190,10 @@ COUNTED_DRAWS = [
     (r"const int count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<planted>\w+)\);\s*m_planted =\s*"
      r"writeAtRandom\(",
      lambda most: f"A bonus symbol plants up to {most['planted']} symbols on the reels"),
+    (r"excluded\.push_back\(SYMBOL_BONUS\);\s*"
+     r"count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);"
+     r"(?=.*count = std::min\(kForcedWilds, std::min\(kForcedReels,)",
+     lambda most: f"A bonus symbol brings up to {most['wilds']} big wilds that land half shown"),
     (r"if \(m_freeSpin\) \{\s*count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);"
      r"(?=.*count = std::min\(kForcedWilds, std::min\(kForcedReels,)",
      lambda most: f"In free spins any spin may bring up to {most['wilds']} of them"),
