@@ -208,6 +208,12 @@ FIXED_REEL_WILDS = (GAME / "outcome/features/FixedReelWilds.cpp").read_text()
 OUTCOME_DRAWS = (GAME / "outcome/ProbabilityCtrlDraws.cpp").read_text()
 
 
+def draws_row(function, field):
+    """Whether the outcome control's count draw reads the level table's row into the field, and no other."""
+    return re.search(rf"int ProbabilityCtrl::{function}\(\) \{{\s*return getRandomInfo\(level\(\)->{field}\);\s*\}}",
+                     OUTCOME_DRAWS) is not None
+
+
 def most_drawn(machine, field):
     """The most that a count draw over the row that the rules read into the field gives, spelt."""
     _, *weights = BASE_ROWS[machine.key][ROW_NAMES[field]]
@@ -299,7 +305,7 @@ for machine in MACHINES:
                           (GAME / "outcome/features/FixedSymbols.cpp").read_text(), re.S)[1]
         _, none, *_ = BASE_ROWS[machine.key]["freespin_add_fix_prob"]
         if "const int count = m_ctrl.getFreeSpinAddFixNum() + extra;" not in fixed or \
-                "return getRandomInfo(level()->vecFreeSpinAddFixProb);" not in OUTCOME_DRAWS:
+                not draws_row("getFreeSpinAddFixNum", "vecFreeSpinAddFixProb"):
             failures.append(f"{name}: its free spins under the wild first reel no longer freeze as many cells as their "
                             "count draw, as its note was checked against")
         elif none and not any("a free spin may freeze more cells" in sentence for sentence in told):
@@ -356,7 +362,7 @@ for machine in MACHINES:
     if SLOT_MODES[machine.slot_mode] == "freespin_fix_big_wild" and pay_tables._requests.get(machine.key, (None,))[0] \
             is None and "getChangeWildNum" in FIXED_REEL_WILDS:
         _, none, *_ = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
-        if "return getRandomInfo(level()->vecRandChangeToWildProb);" not in OUTCOME_DRAWS:
+        if not draws_row("getChangeWildNum", "vecRandChangeToWildProb"):
             failures.append(f"{name}: its fixed wild reel no longer draws its further cells from its level table's "
                             "count, as its note was checked against")
         elif none and not any("at the stop it may turn further cells wild" in sentence for sentence in told):
@@ -404,7 +410,11 @@ for machine in MACHINES:
         # The single cells that the marked spins turn beside the markers, as many as the cell count draw gives.
         singles = re.search(r"int cells = m_ctrl\.getSymbolChangeToWildNum\(\);", MARKERS)
         _, no_cell, *_ = BASE_ROWS[machine.key].get("symbol_change_to_wild_prob", [0, 0])
-        if "randomFreeSpinBigWildChangeWild" in marking and singles and no_cell and \
+        if "randomFreeSpinBigWildChangeWild" in marking and \
+                not (singles and draws_row("getSymbolChangeToWildNum", "vecSymbolChangeToWildProb")):
+            failures.append(f"{name}: the single cells beside its big-wild markers are no longer as many as its cell "
+                            "count draw, as its note was checked against")
+        elif "randomFreeSpinBigWildChangeWild" in marking and no_cell and \
                 not any("single cells on the other reels may turn wild" in sentence for sentence in told):
             failures.append(f"{name}: tells that single cells always turn wild beside its big-wild markers, where its "
                             "count draw may give none")
