@@ -66,6 +66,19 @@ protected:
         find<CoinStoreLayer>()->remove();
         return true;
     }
+
+    /// Opens the store and closes it by its button, which sends for its sale: the sale, or null if none came.
+    engine::WeakPtr<CustomerLayer> closeStoreForItsSale() {
+        if (!tapLabel("STORE") || !waitFor<CoinStoreLayer>(0.5f)) {
+            return {};
+        }
+        wait(1);
+        if (!tapMember("button_close") ||
+            !waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3)) {
+            return {};
+        }
+        return popups().front();
+    }
 };
 
 TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainKeepsItsOrder) {
@@ -307,12 +320,8 @@ TEST_F(GreetingPaceTest, TheDailyWheelsSpinBesideItsPanelIsTheWheels) {
 
 TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderThePopupItOpenedUntilThatCloses) {
     ASSERT_TRUE(enterLobby());
-    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
-    wait(1);
-    ASSERT_TRUE(tapMember("button_close"));
-    ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3))
-        << "the store's sale";
-    const engine::WeakPtr<CustomerLayer> offer = popups().front();
+    const engine::WeakPtr<CustomerLayer> offer = closeStoreForItsSale();
+    ASSERT_TRUE(offer) << "the store's sale";
     const std::string name = describePopups();
 
     ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f)) << name << "took the tap";
@@ -330,12 +339,8 @@ TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderThePopupItOp
 // while the offer shows; once the menu has closed the offer comes back.
 TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderTheOptionsMenu) {
     ASSERT_TRUE(enterLobby());
-    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
-    wait(1);
-    ASSERT_TRUE(tapMember("button_close"));
-    ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3))
-        << "the store's sale";
-    const engine::WeakPtr<CustomerLayer> offer = popups().front();
+    const engine::WeakPtr<CustomerLayer> offer = closeStoreForItsSale();
+    ASSERT_TRUE(offer) << "the store's sale";
     const std::string name = describePopups();
     const engine::Node* option = find<engine::Node>("node_option");
     ASSERT_TRUE(option);
@@ -366,12 +371,8 @@ TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderTheOptionsMe
 
 TEST_F(GreetingPaceTest, AnOfferThatGaveWayComesBackOutOfThePlayersWay) {
     ASSERT_TRUE(enterLobby());
-    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
-    wait(1);
-    ASSERT_TRUE(tapMember("button_close"));
-    ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3))
-        << "the store's sale";
-    const engine::WeakPtr<CustomerLayer> offer = popups().front();
+    const engine::WeakPtr<CustomerLayer> offer = closeStoreForItsSale();
+    ASSERT_TRUE(offer) << "the store's sale";
     const std::string name = describePopups();
     ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f)) << name << "took the tap";
     wait(1);
