@@ -49,7 +49,7 @@ vikings()
 axes()
 pay_table(MACHINE, [
     (looks.bonus(), "A viking that lands with a wild throws his axe at it, and the wild's reel turns wild from top "
-                    "to bottom: one wild a viking, up to four in a spin. On a spin that wins free spins the vikings "
+                    "to bottom: one wild a viking, up to three in a spin. On a spin that wins free spins the vikings "
                     "give way and no axe flies."),
     (looks.wild(), "Outside free spins a viking may bring his own wild; in free spins vikings and wilds come by "
                    "themselves."),

@@ -625,10 +625,15 @@ for machine in MACHINES:
             failures.append(f"{name}: never tells that its free spins land up to {most} of the {kin[1]} symbols, "
                             "all of which turn into its gold wolf")
     throws = re.search(r"kMostPairs = (\d+);", source)
+    if throws:
+        # The bonus symbols of k pairs stand on the reels that hold no paired wild, so the grid bounds k too.
+        most = int(throws[1])
+        if "while (pairs > 0 && (reelCount - pairs) * rows < pairs) {" in source:
+            most = max(k for k in range(most + 1) if (machine.reels - k) * machine.rows >= k)
     if throws and "for (const MatrixPos& cell : m_vecChangeWildPos) {\n        std::ranges::copy(cellsOfReel(" \
-            "spin.grid, cell.y)" in source and (f"up to {word(throws[1])} in a spin" not in spoken or
+            "spin.grid, cell.y)" in source and (f"up to {word(most)} in a spin" not in spoken or
                                                "the wild's reel turns wild" not in spoken or "beside" in spoken):
-        failures.append(f"{name}: tells its axes as {spoken!r}, where each of up to {throws[1]} vikings pairs with a "
+        failures.append(f"{name}: tells its axes as {spoken!r}, where each of up to {most} vikings pairs with a "
                         "wild anywhere and turns that wild's reel wild")
     paired = re.search(r"fillReel\(spin\.grid, romeo - 1, (k\w+)\);", source)
     if paired:
