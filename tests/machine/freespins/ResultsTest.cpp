@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawnArea.h"
@@ -24,6 +25,8 @@
 #include "machine/wins/BigWinEnhance.h"
 #include "machine/wins/FiveOfKindAnima.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "themes/rapid/TwinRapidGameLayer.h"
+#include "themes/rapid/TwinRapidPopups.h"
 
 #include <fmt/core.h>
 
@@ -306,7 +309,9 @@ TEST_F(FeatureResultTest, AMachinesOwnSymbolsStandAsLargeWhateverTheSizeOfItsCel
 // The celebrations' light opens out to the size that their layouts give its two wheels of beams, and no
 // further: a timeline's scale multiplies the one that the layout gives, so that one given twice stood the
 // beams at the square of their size, where only their middles showed, blurred into a glare over the screen,
-// and a big win's snapped back to theirs once its count had ended. Each is measured as its opening ends.
+// and a big win's snapped back to theirs once its count had ended. Each is measured through its opening,
+// frame by frame, and as it ends: a rapid machine's free spins play their wait as the opening ends, which
+// sets the beams back to their layout's size, so only the frames before it show one given twice.
 TEST_F(FeatureResultTest, TheCelebrationsBeamsStandAtTheSizeTheirLayoutsGive) {
     constexpr float kRaysSide = 360;
     const struct {
@@ -324,6 +329,33 @@ TEST_F(FeatureResultTest, TheCelebrationsBeamsStandAtTheSizeTheirLayoutsGive) {
                                                 CustomFreeSpinLayer::kClassName, false);
          },
          1.0f, 2.6f, 2.0f},
+        // Last, as it opens a machine of its own.
+        {"rapid free spins",
+         [this]() -> engine::Node* {
+             if (!openMachine("RazovoZuved")) {
+                 return nullptr;
+             }
+             return RapidFreeSpinSettlementLayer::create(&dynamic_cast<TwinRapidGameLayer&>(screen()),
+                                                         RapidFreeSpinSettlementLayer::Kind::Won, false);
+         },
+         1.0f, 2.6f, 2.0f},
+    };
+    // The sides of the beams in their layout's points, whichever way they have turned.
+    const auto sidesIn = [&](engine::Node* popup) {
+        std::vector<float> sides;
+        for (const engine::Sprite* beams : findAll<engine::Sprite>({}, popup)) {
+            if (beams->blend() != engine::Blend::Add || !beams->isVisible() ||
+                beams->size().width != kRaysSide || !beams->parent()) {
+                continue;
+            }
+            const auto span = [](const engine::Node& node, float length) {
+                const engine::Vec2 from = node.toWorld({0, 0});
+                const engine::Vec2 to = node.toWorld({length, 0});
+                return std::hypot(to.x - from.x, to.y - from.y);
+            };
+            sides.push_back(span(*beams, kRaysSide) / span(*beams->parent(), 1));
+        }
+        return sides;
     };
     ASSERT_TRUE(openMachine("OrchardNew"));
     for (const auto& test : cases) {
@@ -332,25 +364,22 @@ TEST_F(FeatureResultTest, TheCelebrationsBeamsStandAtTheSizeTheirLayoutsGive) {
         holdQueue();
         engine::Node* popup = showOnRoot(test.open());
         ASSERT_TRUE(popup);
-        wait(test.settles);
         std::vector<float> sides;
-        for (const engine::Sprite* beams : findAll<engine::Sprite>({}, popup)) {
-            if (beams->blend() != engine::Blend::Add || !beams->isVisible() ||
-                beams->size().width != kRaysSide || !beams->parent()) {
-                continue;
+        std::vector<float> largest;
+        for (int frame = 0; frame < static_cast<int>(test.settles * engine::kFramesPerSecond); ++frame) {
+            wait(engine::kFrameSeconds);
+            sides = sidesIn(popup);
+            largest.resize(std::max(largest.size(), sides.size()));
+            for (std::size_t wheel = 0; wheel < sides.size(); ++wheel) {
+                largest[wheel] = std::max(largest[wheel], sides[wheel]);
             }
-            // Its side in its layout's points, whichever way it has turned.
-            const auto span = [](const engine::Node& node, float length) {
-                const engine::Vec2 from = node.toWorld({0, 0});
-                const engine::Vec2 to = node.toWorld({length, 0});
-                return std::hypot(to.x - from.x, to.y - from.y);
-            };
-            sides.push_back(span(*beams, kRaysSide) / span(*beams->parent(), 1));
         }
         // The two wheels stand first, behind the panel and what shines in it.
         ASSERT_GE(sides.size(), 2u);
         EXPECT_NEAR(sides[0], kRaysSide * test.outer, 2);
         EXPECT_NEAR(sides[1], kRaysSide * test.inner, 2);
+        EXPECT_LE(largest[0], kRaysSide * test.outer + 2) << "on the way";
+        EXPECT_LE(largest[1], kRaysSide * test.inner + 2) << "on the way";
         popup->removeFromParent();
         wait(0.1f);
     }
