@@ -99,29 +99,36 @@ TEST(ZozoVoreTree, ShowsMoreCoinsInStepsAsTheCountGrows) {
 }
 
 // The tree stands whole in its own room, between the left pools and the title: the header stands in front of
-// it, so that one set behind the title's end showed half of itself behind the plaque.
+// it, so that one set behind the title's end showed half of itself behind the plaque. So it does on a wide
+// window and on a narrow one, where the header shrinks.
 TEST_F(ZozoVoreTest, TheTreeStandsWholeBesideTheTitleAndItsPools) {
-    engine::Rect tree;
-    for (const engine::Sprite* picture : findAll<engine::Sprite>({}, vore()->tree())) {
-        // The largest shown, past its beams, which show only as its jackpot game starts.
-        if (picture->isVisible() && picture->size().width > tree.size.width) {
-            tree = picture->worldBounds();
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        quit();
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine(kZozoVore));
+        engine::Rect tree;
+        for (const engine::Sprite* picture : findAll<engine::Sprite>({}, vore()->tree())) {
+            // The largest shown, past its beams, which show only as its jackpot game starts.
+            if (picture->isVisible() && picture->size().width > tree.size.width) {
+                tree = picture->worldBounds();
+            }
         }
-    }
-    ASSERT_GT(tree.size.width, 0) << "the tree has a picture";
-    engine::Node* header = find("topNode");
-    ASSERT_TRUE(header);
-    int checked = 0;
-    for (const engine::Node* part : findAll<engine::Node>({}, header)) {
-        if (part->size().width > 0 && part->size().height > 0) {
-            EXPECT_FALSE(part->worldBounds().intersects(tree)) << part->name() << " " << checked;
-            ++checked;
+        ASSERT_GT(tree.size.width, 0) << "the tree has a picture";
+        engine::Node* header = find("topNode");
+        ASSERT_TRUE(header);
+        int checked = 0;
+        for (const engine::Node* part : findAll<engine::Node>({}, header)) {
+            if (part->size().width > 0 && part->size().height > 0) {
+                EXPECT_FALSE(part->worldBounds().intersects(tree)) << part->name() << " " << checked;
+                ++checked;
+            }
         }
+        EXPECT_GT(checked, 4) << "the title and the pools' plates";
+        const engine::Rect screen{{}, engine::visibleSize()};
+        EXPECT_TRUE(screen.contains(tree.origin) &&
+                    screen.contains(tree.origin + engine::Vec2{tree.size.width, tree.size.height}));
     }
-    EXPECT_GT(checked, 4) << "the title and the pools' plates";
-    const engine::Rect screen{{}, engine::visibleSize()};
-    EXPECT_TRUE(screen.contains(tree.origin) &&
-                screen.contains(tree.origin + engine::Vec2{tree.size.width, tree.size.height}));
 }
 
 TEST_F(ZozoVoreTest, TheWildsCoinsFlyToTheTreeWhichKeepsThemAcrossVisits) {
