@@ -21,9 +21,9 @@ constexpr float kMargin = 32;
 constexpr float kTitleSize = 36;
 constexpr float kTextSize = 28;
 constexpr Size kButtonSize{190, 64};
-// Deep enough that a popup under the box, larger than it, sinks back: its title over the box's ribbon read as
-// a second title.
-constexpr Color kShade{0, 0, 0, 215};
+// Opaque: a popup under the box that is larger than it, such as a sale under the store's question, stood out
+// above the box's ribbon through any shade that let the screen show, and its title read as a second title.
+constexpr Color kShade{8, 6, 20, 255};
 constexpr Color kPanelColor{38, 30, 74};
 constexpr Color kTitleColor{255, 214, 90};
 constexpr Color kButtonColor{46, 160, 84};

@@ -5,6 +5,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextLabel.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
 #include "engine/ui/ScrollView.h"
@@ -15,6 +16,7 @@
 #include "state/DataCenter.h"
 #include "store/Packages.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/dev/PlayCommands.h"
 #include "util/AppSettings.h"
 #include "util/JniGameForAndroidNS.h"
@@ -323,6 +325,22 @@ TEST_F(Desktop, TheStoresQuestionHasItsTitleOnARibbonClearOfTheQuestion) {
     EXPECT_GT(ribbonArea.minY(), questionArea.maxY()) << "the ribbon stands above the question";
     EXPECT_LT(title->worldBounds().size.width, ribbonArea.size.width)
         << "the title stays within the ribbon's face";
+}
+
+// Nothing of the screen under the store's question shows around it: the title of a larger popup beneath,
+// which stood above the box's ribbon, read as a second title.
+TEST_F(Desktop, TheStoresQuestionHidesThePopupUnderIt) {
+    const engine::Size world = engine::visibleSize();
+    auto* saleTitle = scene()->add<engine::TextLabel>("HARVEST SALE", "", 48);
+    saleTitle->setPosition(world.width / 2, world.height - 60);
+    host.buy("pack");
+    step();
+    ASSERT_TRUE(engine::MessageBox::current());
+    const std::optional<bool> shows = textShowsThrough(*saleTitle, "HARVEST SALE", "COIN SALE");
+    if (!shows) {
+        GTEST_SKIP() << "nothing can be drawn here";
+    }
+    EXPECT_FALSE(*shows);
 }
 
 // The question names what the player chose on the game's screen and its price, over a picture of the goods: a
