@@ -237,7 +237,7 @@ ROWS = [
             scenery=Festival("pine", hour="dawn", landmark="hall", sky="cranes")),  # The training hall's wooden dummies.
     # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.
     Machine("SleepingBeauty", "Sleeping Rose", "👸 🤴 🧚 🦄 🕊️", palette(330, SILVER, 18), wild="💋", scatter="🏰",
-            bonus="🌹", slot_mode=50, lobby_rank=42, pay_scale=0.33, key_art="🌹 👸 🤴 🧚 🦄",
+            bonus="🌹", slot_mode=50, lobby_rank=42, pay_scale=0.34, key_art="🌹 👸 🤴 🧚 🦄",
             features={**bonuses(14, 3), "fs_bonus_prob": weights(30, 70), "rand_change_big_prob": weights(25, 75),
                       "random_change_symbol_prob": weights(40, 40, 15, 5)},
             scene="castle", frame="silver", ornament="gems", tile="arch", letters="gem", face="bookman",
