@@ -41,8 +41,8 @@ void ZezodidodRules::setHaveBonusInfo(Spin& spin) {
     changeBonusPos(spin);
     initChangeWildPos(spin);
     // An award's scatters on the bonus reel would go under its wilds: they move onto a line away from it.
-    if (spin.freeSpins.awarded > 0 && spin.grid.reelShows(m_bonusPos.y, SYMBOL_SCATTER)) {
-        resetScatterPos(spin, replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER));
+    const std::array<int, 1> bonusReel{m_bonusPos.y};
+    if (spin.freeSpins.awarded > 0 && moveOffReels(spin, SYMBOL_SCATTER, bonusReel)) {
         // No extra wild covers a scatter that moved.
         std::erase_if(m_changeWildPos,
                       [&](const MatrixPos& cell) { return spin.grid.at(cell) == SYMBOL_SCATTER; });
@@ -111,11 +111,6 @@ void ZezodidodRules::setFreeSpinHaveOneBonus(Spin& spin) {
     spin.grid.put(candidates[static_cast<std::size_t>(Draw::below(spin.random, std::ssize(candidates)))],
                   SYMBOL_BONUS);
     setHaveBonusInfo(spin);
-}
-
-void ZezodidodRules::resetScatterPos(Spin& spin, int count) const {
-    const std::array<int, 1> bonusReel{m_bonusPos.y};
-    placeOnOneLine(spin, count, SYMBOL_SCATTER, bonusReel);
 }
 
 void ZezodidodRules::preStoreEffectDate() {

@@ -22,8 +22,6 @@ public:
     void changeBonusPos(Spin& spin);
     void initChangeWildPos(Spin& spin);
     void setFreeSpinHaveOneBonus(Spin& spin);
-    /// Takes every scatter off the grid and puts `count` back on one pay line away from the bonus reel.
-    void resetScatterPos(Spin& spin, int count) const;
 
     bool getHaveBouns() const { return m_haveBonus; }
     void setHaveBouns(bool have) { m_haveBonus = have; }
