@@ -9,7 +9,7 @@ from content.jackpots.link import (counter_sides, free_spin_bar, free_spin_glow,
 from content.kit import *
 from content.machine import painters
 from content.machine.cabinets import cabinet_of
-from content.machine.screen import REELS_Y, frame_size, machine_screen, title_plate
+from content.machine.screen import REELS_Y, RIM, frame_size, machine_screen, title_plate
 from content.reels.symbols import Looks
 
 COUNT_TAG, WIN_TAG = 100, 101
@@ -17,13 +17,15 @@ FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 
 
 # Where the pools lock, they stay on show through a round, so that a jackpot coin's second bolt points at its own: they
-# part for its title, and its round's bar stands under the title, on the frame's top rail, clear of the reels.
-# Two a side of the title, so that the frame's towers at its top corners show beside them.
+# part for its title, two a side of it, so that the frame's towers at its top corners show beside them. They and the
+# title fill the header down to the reels, so that its round's bar stands on the frame's bottom rail, clear of the
+# reels and of the bar under the machine.
 POOL_SIZE = 184, 34
 BAR_SIZE = 372, 64
 # The lock prompt's plate, which the header shows as wide as the title.
 LOCK_PROMPT_SIZE = 460, 48
-RAIL_BAR_HEIGHT = 30
+RAIL_BAR_HEIGHT = 26  # Of the round's bar on the frame's bottom rail, as tall as the rail and the gap under it.
+PROMPT_STRIP_HEIGHT = 30
 # The pediment over the title of a machine whose pools lock: its foot a little below the title's middle, its top
 # under the bar over the screen.
 PEDIMENT_SIZE, PEDIMENT_FOOT = (460, 52), 4
@@ -51,8 +53,7 @@ def jackpot_panel(machine, locks, free_look):
 
 def lock_prompt(machine):
     """It says what a bet change did to the pools for its few seconds on the frame's top rail under the title's
-    plate, as wide as it, where the round's bar stands in a round: the title over it and the pools at its sides stay
-    in view. Its locks lower the coins that land, and a full window wins the GRAND at any bet: its words speak of
+    plate, as wide as it: the title over it and the pools at its sides stay in view. Its locks lower the coins that land, and a full window wins the GRAND at any bet: its words speak of
     coins."""
     return group(lock_prompt_item(machine, coins=True), member="jackpotLockPrompt", scale=BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]).at(
         0, bar_y(machine) + rail_y())
@@ -67,20 +68,25 @@ def side_bar(color):
 def rail_y():
     """The height of a strip's middle under the title, off the header's middle: just clear of the title's plate,
     whose art reaches a little below it, and of the lower pools beside it."""
-    return -(BAR_SIZE[1] / 2 + 13 + RAIL_BAR_HEIGHT / 2)
+    return -(BAR_SIZE[1] / 2 + 13 + PROMPT_STRIP_HEIGHT / 2)
+
+
+def foot_y(machine):
+    """The height of the frame's bottom rail's middle, off the header's middle."""
+    return REELS_Y - frame_size(machine)[1] / 2 + RIM / 2 - bar_y(machine)
 
 
 def rail_bar(machine, color):
-    """The round's bar of a machine whose pools lock, on one line under its title, so that the title and the pools
-    that stay on show either side of it are left clear: the respins left (tag 100), then the running win (tag
-    101)."""
+    """The round's bar of a machine whose pools lock, on one line along the frame's bottom rail, so that the title and
+    the pools that stay on show over the reels, and the reels' top row, are left clear: the respins left (tag 100),
+    then the running win (tag 101)."""
     width, height = BAR_SIZE[0], RAIL_BAR_HEIGHT
-    y = rail_y()
+    y = foot_y(machine)
     return group(sprite(art.box(width, height, darker(color, 0.5), height / 2)).at(0, y),
-                 label("RESPINS", 15, CREAM).at(-width * 0.38, y),
-                 label("0", 24, GOLD, 40, tag=COUNT_TAG).at(-width * 0.22, y),
-                 label("WIN", 15, CREAM).at(-width * 0.06, y),
-                 label("0", 24, GOLD, width * 0.5, tag=WIN_TAG).at(width * 0.22, y))
+                 label("RESPINS", 14, CREAM).at(-width * 0.38, y),
+                 label("0", 22, GOLD, 40, tag=COUNT_TAG).at(-width * 0.22, y),
+                 label("WIN", 14, CREAM).at(-width * 0.06, y),
+                 label("0", 22, GOLD, width * 0.5, tag=WIN_TAG).at(width * 0.22, y))
 
 
 def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl, tall_wild_at=1):
@@ -148,8 +154,8 @@ def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=F
     machine_screen(machine, header=header,
                    behind=[free_spin_glow(machine)] if free_look else (),
                    extras=[lock_prompt(machine) if locks else ()],
-                   # The round's bar, which stands on the frame's top rail where it meets the top row, and the bolts
-                   # that it sends stand over the coins locked there.
+                   # The round's bar, which stands on the frame's rail where it meets a row, and the bolts that it
+                   # sends stand over the coins locked there.
                    over_coins=[bar],
                    over_reels=group(member="node_bigsymbol"),
                    timelines=free_spin_timelines() if free_look else None)

@@ -1,7 +1,7 @@
 // A coin that locks for a round hides its cell while the reels turn under it: the tiles of the symbols that
 // pass beneath show nowhere inside the cell, near to its edges, as the scene is drawn with the reels and
-// without. So does a jackpot's coin. Where the round's bar stands over the top row, it shows whole over the
-// coins locked there.
+// without. So does a jackpot's coin. The round's bar on the frame's rail covers no cell, and shows whole over
+// the coins locked beside it.
 
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
@@ -100,7 +100,31 @@ TEST_P(LinkLockedCoinTest, HidesTheSymbolsThatTurnUnderItsCell) {
     EXPECT_GE(seen, 8 * 6);
 }
 
-TEST_F(LinkLockedCoinTest, TheRoundsBarOnTheTopRailShowsWholeOverTheCoinsOfTheTopRow) {
+TEST_F(LinkLockedCoinTest, TheRoundsBarOnTheFramesRailCoversNoCell) {
+    open("VuvedIveru");
+    ASSERT_TRUE(startRound());
+    const engine::Node* win = linkScreen().counterBar().landing();
+    ASSERT_TRUE(win && win->parent());
+    const auto bar = engine::drawnArea(win->parent());
+    ASSERT_TRUE(bar);
+    const Config& config = reelConfig();
+    const engine::Node& space = rootLayer();
+    // A cell's symbol stands a few points inside its box: the bar may touch the box's edge, not the symbol.
+    constexpr float kInset = 4;
+    for (int reel = 0; reel < config.getReelColumnNum(); ++reel) {
+        for (int row = 0; row < config.getReelRowNum(); ++row) {
+            const engine::Rect cell =
+                cellAround(space.toWorld(screen().geometry().cellCenterIn(&space, row, reel)));
+            const engine::Rect inner{cell.minX() + kInset, cell.minY() + kInset, cell.size.width - 2 * kInset,
+                                     cell.size.height - 2 * kInset};
+            EXPECT_FALSE(bar->intersects(inner))
+                << "the bar, " << bar->minY() << " to " << bar->maxY() << " up, over the cell of reel "
+                << reel << ", row " << row << ", " << inner.minY() << " to " << inner.maxY() << " up";
+        }
+    }
+}
+
+TEST_F(LinkLockedCoinTest, TheRoundsBarOnTheFramesRailShowsWholeOverTheLockedCoins) {
     open("VuvedIveru");
     const auto surface = openWindowSurface();
     if (!surface) {
