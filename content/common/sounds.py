@@ -106,7 +106,7 @@ PATTERNS = {
     "thud": "*reel_stop* *reel_down* *stop* *_fix*",
     "suspense": "*reel_run* *long_run* *speed* *quick*",
     "fail": "*fail* *lose* *_over.*",
-    "boom": "*bomb* *thunder*",
+    "boom": "*bomb* *thunder* *cannon*",
     "click": "*click* *button* *btn* *_bet*",
     "ticks": "*turntable* *rotary* *wheel* *roulette*",
     "fanfare": "*big*win* *mega* *jackpot* *level*up* *popupstart* *winspin* *daily* *reward*",
