@@ -1019,6 +1019,22 @@ for machine in MACHINES:
         most = max(count for count, weight in enumerate(men) if weight)
         if f"brings up to {word(most)} men" not in spoken:
             failures.append(f"{name}: never tells that a bonus symbol brings up to {most} men, none at times")
+    # The cannon's balls are told as coming with every bonus symbol and every free spin: its two counts are drawn
+    # over their weights alone, so a row that weighs a count of none would make that untrue.
+    if "cannon" in spoken:
+        cannon = [re.search(pattern, source, re.S) for pattern in (
+            r"int count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(\w+)\);\s*if \(bigWinSpin\(spin\)\)",
+            r"const int count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(\w+)\);\s*"
+            r"m_changeWild\.working\(\) = Draw::sample\(")]
+        if not all(cannon):
+            failures.append(f"{name}: its cannon no longer draws its reels and cells over their weights alone, as its "
+                            "notes were checked against")
+        # A field may be filled from either of two rows: the one that the machine's table has.
+        tables = re.findall(r'\{"(\w+)", &Info::(\w+)', (GAME / "tables/LevelTableKeys.cpp").read_text())
+        for found in filter(None, cannon):
+            row = next(row for row, field in tables if field == found[1] and row in BASE_ROWS[machine.key])
+            if BASE_ROWS[machine.key][row][1]:
+                failures.append(f"{name}: tells its cannon's balls as certain, where its row {row} may draw none")
     if "getFSBouns(spin) > 0" in source:
         total, _, given = BASE_ROWS[machine.key]["fs_bonus_prob"]
         share = Fraction(given, total)
