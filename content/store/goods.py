@@ -107,10 +107,12 @@ def vip_line(member, size=26):
     return row(label("VIP POINTS", size - 4, CREAM), label("", size, GOLD, width=110, member=member, align="left"), spacing=12)
 
 
-def package_cards(tiers, note_of, callback, member, palette=ROYAL, width=236):
-    """Coin packages side by side: (the cards, the menu of their buttons). `note_of(tier)` says what is added."""
+def package_cards(tiers, note_of, callback, member, palette=ROYAL, width=236, named_notes=False):
+    """Coin packages side by side: (the cards, the menu of their buttons). `note_of(tier)` says what is added; with
+    `named_notes` each note is the member "more_CODE", which the popup rewrites with what buying there adds."""
     cards = [boxed(sprite(coin_goods(tier, 130), extent=(140, 130)), label(f"{PACKAGES[tier][1]:,}", 30, GOLD, width=width - 26),
-                   label(note_of(tier), 26, width=width - 30), gap(0, 62), size=(width, 320), palette=palette, spacing=8)
+                   label(note_of(tier), 26, width=width - 30, **({"member": f"more_{COIN_CODES[tier]}"} if named_notes else {})),
+                   gap(0, 62), size=(width, 320), palette=palette, spacing=8)
              for tier in tiers]
     spread(cards, 16)
     buys = [button(price_of(tier), callback, COIN_CODES[tier], size=(width - 46, 62)).at(card.keys["pos"][0], -108)

@@ -66,7 +66,7 @@ with archive_of("OneTimePurchase"):
 
 
 def promoted_sale(name, title, palette, line, note_of):
-    cards, buys = package_cards([1, 2, 3], note_of, "button", "buy", palette)
+    cards, buys = package_cards([1, 2, 3], note_of, "button", "buy", palette, named_notes=True)
     buys.add(button("ALL PACKAGES", "button", 9, BLUE, (280, 58)).at(0, -204))
     popup(name, cls="sale_store_layer", title=title, palette=palette, close=menu(close_button("button", 3), member="close"),
           spacing=10, body=[text(line, width=720), label("", 32, GOLD, width=200, member="time"),

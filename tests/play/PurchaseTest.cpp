@@ -529,6 +529,46 @@ TEST_F(StoreTest, PromotedSalesFollowOneAnotherUnderTheOpenersTag) {
     }
 }
 
+// The happy hour's cards and the store that its ALL PACKAGES opens list one bonus for each of its packages,
+// the VIP level's and the hour's together, and that is what buying the package pays in the store.
+TEST_F(StoreTest, TheHappyHoursCardsAndTheStoreListWhatBuyingTheirPackagesPays) {
+    bringUp("store/happy-hour");
+    find<SaleStoreLayer>()->removeFromParent();
+    UserDataCenter::ShareUserDataCenter()->setVipLevel(5);
+    const int vip = vipBonusPercent(Currency::Coins);
+    ASSERT_GT(vip, 0);
+    engine::Settings::shared().setBool(Purchases::kFirstBuySaleBonusKey, true);
+    SaleDataManager& promoted = *DataCenter::SharedDataCenter()->getSaleDataManager();
+    promoted.setCurrLayerID(0);
+    ASSERT_TRUE(promoted.isSalePromotion(true));
+    ASSERT_TRUE(SaleStoreLayer::open(scene()));
+    wait(1);
+    ASSERT_TRUE(shows("HAPPY HOURS"));
+
+    const std::vector<SaleGoodsInfo> bonuses = promoted.getCurrentSaleInfo().goodsList;
+    const auto percentOf = [&](int tier) {
+        const auto bonus =
+            std::ranges::find(bonuses, Package{Currency::Coins, tier}.code(), &SaleGoodsInfo::goodsCode);
+        return bonus == bonuses.end() ? -1 : vip + bonus->goodsValue;
+    };
+    for (int tier = 1; tier <= 3; ++tier) {
+        ASSERT_GT(percentOf(tier), vip) << tier;
+        EXPECT_TRUE(shows(fmt::format("+{}% MORE", percentOf(tier)))) << tier;
+    }
+
+    ASSERT_TRUE(tapLabel("ALL PACKAGES"));
+    ASSERT_TRUE(waitFor<CoinStoreLayer>(1));
+    wait(1);
+    for (int tier = 1; tier <= 3; ++tier) {
+        EXPECT_EQ(textOf(fmt::format("coin_vip{}", tier + 1)), fmt::format("+{}%", percentOf(tier))) << tier;
+    }
+    const Holdings before = Holdings::saved();
+    ASSERT_TRUE(tapLabel("$4.99"));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    EXPECT_EQ(Holdings::saved().coins - before.coins, 15'000'000LL * (100 + percentOf(1)) / 100);
+}
+
 TEST_F(StoreTest, TheWelcomeDealIsBoughtOnceAndThenLeaves) {
     bringUp("store/first-purchase-sale");
     SaleDataManager& promoted = *DataCenter::SharedDataCenter()->getSaleDataManager();
