@@ -33,6 +33,5 @@ with on_machine("VovivuzidAri") as outback:
 
 _looks = Looks(BY_KEY["VovivuzidAri"])
 pay_table(_looks.machine, [
-    (_looks.wild(), "In free spins every spin turns one whole reel wild, which stands as one symbol the height of the "
-                    "reel."),
+    (_looks.wild(), "In free spins every spin turns a whole reel wild, from top to bottom."),
 ])

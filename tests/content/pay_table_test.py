@@ -635,6 +635,12 @@ for machine in MACHINES:
                                                "the wild's reel turns wild" not in spoken or "beside" in spoken):
         failures.append(f"{name}: tells its axes as {spoken!r}, where each of up to {most} vikings pairs with a "
                         "wild anywhere and turns that wild's reel wild")
+    # A reel of wilds stands as one symbol only where the reels redraw it with one reel-high layout; elsewhere each
+    # of its cells shows a wild of its own.
+    if any(re.search(r"wild\b.*\bstands? as one symbol the height of the reel", sentence) for sentence in told) and \
+            ".wholeReelLayout = " not in ROWS.get(machine.key, ""):
+        failures.append(f"{name}: tells that a reel of wilds stands as one symbol the height of the reel, where its "
+                        "reels show a wild in each of its cells")
     paired = re.search(r"fillReel\(spin\.grid, romeo - 1, (k\w+)\);", source)
     if paired:
         left = 9 - int(re.search(rf"{paired[1]} = SYMBOL_SCORE_(\d);", source)[1])
