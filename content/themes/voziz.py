@@ -58,8 +58,8 @@ storm()
 pay_table(MACHINE, [
     (looks.bonus(), "A shark tooth calls a shark when the reels stop, one for each tooth on its reel: the reel "
                     "turns into a big wild. A spin that wins free spins calls none. Bonus symbols open no game."),
-    (looks.tall_wild(TEAL, glyph="🦈", caption="STORM"), "In free spins the sharks leap over drawn reels instead, on "
-                                                         "every free spin that wins no more."),
+    (looks.tall_wild(TEAL, glyph="🦈", caption="STORM"), "In free spins up to three sharks leap over drawn reels "
+                                                         "instead, on any free spin that wins no more."),
 ])
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")

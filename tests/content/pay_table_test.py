@@ -197,6 +197,9 @@ COUNTED_DRAWS = [
     (r"if \(m_freeSpin\) \{\s*count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);"
      r"(?=.*count = std::min\(kForcedWilds, std::min\(kForcedReels,)",
      lambda most: f"In free spins any spin may bring up to {most['wilds']} of them"),
+    (r"const int wanted = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<reels>\w+)\);"
+     r"(?=.*while \(std::ssize\(chosen\) < wanted\))",
+     lambda most: f"In free spins up to {most['reels']} sharks leap over drawn reels instead"),
     (r"const int count = std::min\(Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<bananas>\w+)\),\s*"
      r"static_cast<int>\(candidates\.size\(\)\)\);\s*for \(int special = 0; special < count; \+\+special\)",
      lambda most: f"In free spins the fifth reel is one big wild, and up to {most['bananas']} bananas turn wild"),
@@ -214,9 +217,16 @@ def draws_row(function, field):
                      OUTCOME_DRAWS) is not None
 
 
+# Every row name that fills a field: two rows fill some fields, and a machine's table names one of them.
+FIELD_ROWS = defaultdict(list)
+for _row, _field in re.findall(r'\{"(\w+)", &Info::(\w+)', (GAME / "tables/LevelTableKeys.cpp").read_text()):
+    FIELD_ROWS[_field].append(_row)
+
+
 def most_drawn(machine, field):
     """The most that a count draw over the row that the rules read into the field gives, spelt."""
-    _, *weights = BASE_ROWS[machine.key][ROW_NAMES[field]]
+    rows = BASE_ROWS[machine.key]
+    _, *weights = rows[next((row for row in FIELD_ROWS[field] if row in rows), ROW_NAMES[field])]
     return word(max(count for count, weight in enumerate(weights) if weight))
 
 failures = []
