@@ -121,7 +121,7 @@ class Looks:
                              glyph or self.machine.wild, color, caption, self.look.frame, self.machine.palette.light,
                              rows=rows)
 
-    def covering_wild(self, rows, shown_at=1):
+    def covering_wild(self, rows, shown_at=1, color=None, glyph=None):
         """A tall wild that the screen lays over a run of `rows` of the reel's own wilds, which it still shows beneath,
         with the picture's offset from the centre of the run's lowest cell; where the screen shows it at `shown_at` of
         its size, drawn that much larger. As a held column's big wild does, it reaches below the run's foot by its
@@ -129,8 +129,8 @@ class Looks:
         under a plate inset from the run's edge."""
         reach = painters.plate_margin((self.width, self.height * rows))
         picture = painters.tall(round(self.width / shown_at), round((self.height * rows + reach) / shown_at),
-                                self.machine.wild, special_colors(self.machine.palette)[0], "WILD", self.look.frame,
-                                self.machine.palette.light, rows=rows)
+                                glyph or self.machine.wild, color or special_colors(self.machine.palette)[0], "WILD",
+                                self.look.frame, self.machine.palette.light, rows=rows)
         return picture, (0, picture.size[1] / 2 - (reach + self.height / 2) / shown_at)
 
     def covering(self, name, rows, shown_at=1):

@@ -19,14 +19,16 @@ def drakes():
     egg = sprite(looks.bonus())
     egg.play("actionframe", motion.pulse(0.5, 1.25, 2))
     looks.symbol("Socre_%s_Bonus", egg, timelines={"actionframe": 1.0})
-    # The drake rises from the reel's foot: "action0" on the body, the screen's child 135.
-    picture = looks.tall_wild(GREEN, glyph="🐉")
+    # The drake rises from the reel's foot, "action0" on the body, the screen's child 135, and stands over the reel's
+    # own wilds, which show beneath it: it reaches below the foot, so that the caption of the lowest does not.
+    picture, (_, rise) = looks.covering_wild(MACHINE.rows, color=GREEN, glyph="🐉")
     body = sprite(picture)
     body.play("action0", move=[(0, (0, -picture.size[1] / 2)), (RISE, (0, 0), "out")],
               scale=[(0, 0.4), (RISE, 1)], opacity=[(0, 0), (RISE * 0.6, 255)])
     with MACHINE.folder():
         layout("ZiruViduBigWildBody", group(body), {"idleframe": 0, "action0": RISE})
-    looks.symbol("Score_%s_Big_Wild", nested("ZiruViduBigWildBody", tag=135), at=(0, picture.size[1] / 2))
+    # The screen sets it half a cell below the lowest cell's centre, at the reel's foot.
+    looks.symbol("Score_%s_Big_Wild", nested("ZiruViduBigWildBody", tag=135), at=(0, rise + looks.height / 2))
 
 
 drakes()
