@@ -696,12 +696,12 @@ for machine in MACHINES:
             (re.search(r"if \(pairs && spin\.effects\.contains\(EFFECT_FREE_SPIN\)\) \{", source),
              "On a spin that wins free spins the vikings give way and no axe flies",
              "a spin that wins free spins loses its vikings"),
-            (re.search(r"for \(const MatrixPos& bonus : spin\.grid\.holding\(\{SYMBOL_BONUS\}\)\) \{\s*"
-                       r"if \(spin\.mode\.inFreeSpins \|\| awarded\) \{.*?\} else \{\s*choice\.push_back\(bonus\);",
+            (re.search(r"if \(spin\.mode\.inFreeSpins \|\| awarded\) \{.*?\} else \{\s*(?://[^\n]*\s*)?"
+                       r"std::ranges::copy\(spin\.grid\.holding\(\{SYMBOL_BONUS\}\), std::back_inserter\(choice\)\);",
                        source, re.S), "one for each tooth on its reel",
              "each bonus symbol calls its reel's wild, but not on a spin that wins free spins"),
-            (re.search(r"for \(const MatrixPos& bonus : spin\.grid\.holding\(\{SYMBOL_BONUS\}\)\) \{\s*"
-                       r"if \(spin\.mode\.inFreeSpins \|\| awarded\)", source),
+            (re.search(r"if \(spin\.mode\.inFreeSpins \|\| awarded\) \{\s*(?://[^\n]*\s*)?"
+                       r"replaceWithPaySymbols\(spin\.random, spin\.grid, SYMBOL_BONUS\);", source),
              "A spin that wins free spins calls none", "a spin that wins free spins calls no shark"),
             (re.search(r"if \(m_isBigWinSpin\) \{\s*m_bigWins\.addBigWinOneTimes\(spin\);\s*dropAllowed = false;",
                        source), "A free spin that the game deals a big win throws none",

@@ -4,6 +4,7 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace rulekit;
 
@@ -12,12 +13,12 @@ using namespace rulekit;
 void VozizRules::drawn(Spin& spin) {
     const bool awarded = spin.effects.contains(EFFECT_FREE_SPIN);
     std::vector<MatrixPos> choice = setFreeSpinChangeInfo(spin);
-    for (const MatrixPos& bonus : spin.grid.holding({SYMBOL_BONUS})) {
-        if (spin.mode.inFreeSpins || awarded) {
-            spin.grid.put(bonus, static_cast<TAG_SYMBOL_TYPE>(Draw::below(spin.random, 9)));
-        } else {
-            choice.push_back(bonus);
-        }
+    if (spin.mode.inFreeSpins || awarded) {
+        // The bonus symbols give way to pay symbols, reel by reel, each from the bottom up.
+        replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_BONUS);
+    } else {
+        // Each bonus symbol calls its reel's shark.
+        std::ranges::copy(spin.grid.holding({SYMBOL_BONUS}), std::back_inserter(choice));
     }
     m_choice = std::move(choice);
     if (!m_choice.empty()) {
