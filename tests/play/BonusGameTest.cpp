@@ -17,6 +17,7 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/choices/XmasGiftChoiceLayer.h"
+#include "machine/freespins/pick/CoinScoreItem.h"
 #include "state/AmountText.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MachineTest.h"
@@ -440,6 +441,37 @@ TEST_F(BonusGameTest, ACoverTaggedOutsideTheRowsUsesUpARowAndSoundsOnlyWhereAPre
         engine::director().popScene();
         ASSERT_TRUE(returns());
     }
+}
+
+// A row's pick keeps its mark for the rest of the game: what the row's other covers hid shows darker than it,
+// and the rows still to play are untouched.
+TEST_F(BonusGameTest, ACoverPickShowsThePickBrightAndWhatTheOtherCoversOfItsRowHidDarker) {
+    ASSERT_TRUE(startMachine("Gorilla"));
+    enter();
+    wait(1.6f);
+    auto* firstRow = find<engine::Menu>("ccmenu_1");
+    ASSERT_TRUE(firstRow && firstRow->isEnabled());
+    engine::MenuItem* cover = firstRow->childrenOf<engine::MenuItem>().at(3);
+    const engine::Vec2 pressed = cover->worldBounds().center();
+    cover->activate();
+    wait(1.2f);
+    std::vector<CoinScoreItem*> row;
+    int untouched = 0;
+    for (CoinScoreItem* item : findAll<CoinScoreItem>()) {
+        if (std::abs(item->worldPosition().y - pressed.y) < 60) {
+            row.push_back(item);
+        } else {
+            untouched += item->color() == engine::kWhite ? 1 : 0;
+        }
+    }
+    ASSERT_EQ(row.size(), 7U);
+    std::ranges::sort(row, {},
+                      [&](const CoinScoreItem* item) { return item->worldPosition().distanceTo(pressed); });
+    EXPECT_EQ(row.front()->color(), engine::kWhite) << "the pick";
+    for (std::size_t index = 1; index < row.size(); ++index) {
+        EXPECT_LT(int{row[index]->color().r}, 128) << "a cover passed by, " << index;
+    }
+    EXPECT_EQ(untouched, 21) << "the rows still to play";
 }
 
 TEST_F(BonusGameTest, APenguinThatGetsReadyLateDoesNotReopenTheBetting) {

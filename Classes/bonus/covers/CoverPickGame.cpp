@@ -21,6 +21,9 @@ constexpr float kNextRowDelay = 1.5f;
 constexpr float kResultDelay = 2;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kShrinkSeconds = 0.3f;
+/// What the covers that were passed by in a row hid, shown darker, so that the pick stands out for the rest
+/// of the game.
+constexpr engine::Color kPassedBy{105, 105, 105};
 
 } // namespace
 
@@ -162,9 +165,14 @@ void CoverPickGame::spriteScale(float delay, CoinScoreItem& item, bool isFail) {
 
 void CoverPickGame::showRow(int row, int pickedCover) {
     m_menus[row]->setVisible(false);
+    // Where the top cover collects its row, what the others hid is won too, and only a fail is passed by.
+    const bool collectsRow = m_row.rules.topCollectsRow && m_round.isTop(row, pickedCover);
     for (int cover = 0; cover < CoverRules::kCovers; ++cover) {
         if (cover != pickedCover) {
             spriteScale(0, *m_rowItems[row][cover], false);
+            if (!collectsRow || m_round.value(row, cover) == CoverRules::kFail) {
+                m_rowItems[row][cover]->setColor(kPassedBy);
+            }
         }
     }
     updataLabel();

@@ -60,7 +60,7 @@ protected:
     void spriteScale(float delay, CoinScoreItem& item, bool isFail);
     /// Runs the layout's timeline that leads from a row to the next.
     void leaveRow(int row);
-    /// Takes a row's covers away, and shows what the others hid.
+    /// Takes a row's covers away, and shows what the others hid, darker than the pick.
     void showRow(int row, int pickedCover);
     void runFlyCoinAction(int row, int cover);
     std::int64_t totalWin() const { return stake().totalBet() * m_round.totalBets(); }
