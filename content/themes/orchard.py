@@ -15,7 +15,8 @@ TREE = "🌳‍🍎"  # Its mascot, at the title's end, on its tile and over the
 MULTIPLIERS, EXTRA_SPINS = (1, 2, 3, 5, 8, 10), (2, 3)
 TREE_SIZE, APPLE_SIZE = 112, 150
 METER_SIZE, TITLE_HEIGHT = (150, 52), 56
-ARCH_FOLLOWED = 0.6  # Of the arch's rise that the jackpots rise by: as much as the top bar leaves them.
+ARCH_FOLLOWED = 0.05  # Of the arch's rise that the jackpots rise by: as much as the top bar leaves them.
+CORNER_LIFT = 11  # How far the lowest jackpots stand over the header's middle, clear of the frame's corner knobs.
 
 looks = Looks(MACHINE)
 
@@ -31,14 +32,15 @@ def title():
 
 def header():
     """The title between the jackpots, in a row low enough for the room over the frame, the jackpots rising along
-    its arch towards the title: the grand and the mini, nearest its corners and over the posts' apples, stand lowest."""
+    its arch towards the title: the grand and the mini, nearest its corners, stand lowest, and high enough that the
+    frame's corner knobs and the posts' apples show whole under them."""
     meters = grand, major, minor, mini = live_meters(*METER_SIZE)
     room = gap(TREE_SIZE / 2 - 6)  # What of the tree stands beyond the title's end, and as much on the other side.
     header = row(grand, major, room, title(), room, minor, mini, spacing=6)
     lowest = top_lift(MACHINE, grand.keys["pos"][0])
     for meter in meters:
         x, y = meter.keys["pos"]
-        meter.at(x, y + (top_lift(MACHINE, x) - lowest) * ARCH_FOLLOWED)
+        meter.at(x, y + CORNER_LIFT + (top_lift(MACHINE, x) - lowest) * ARCH_FOLLOWED)
     return header
 
 

@@ -240,6 +240,39 @@ TEST_F(MachineSceneTest, ChiliRapidsTournamentBoxStandsClearOfTheFramesPostsInAn
     }
 }
 
+// Golden Orchard's outer jackpots, the GRAND and the MINI, stand over the frame's corners and its posts,
+// clear of them: the posts' apples and the frame's corner knobs show whole under them, where the plates lay
+// on the knobs' tops at both widths.
+TEST_F(MachineSceneTest, GoldenOrchardsOuterJackpotsStandClearOverTheFramesCornersInAnyWindow) {
+    // A post's picture stands a little over its apple's leaf and the frame's corner knob beside it: a plate
+    // may come this far under the post's top, in the machine's points, and leave them whole.
+    constexpr float kUnderPostTop = 8;
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("OrchardNew"));
+        const std::vector<engine::Node*> posts = findAll<engine::Node>("machine_post");
+        ASSERT_EQ(posts.size(), 2u);
+        for (const char* name : {"lab_grand", "lab_mini"}) {
+            const auto* label = find<engine::Label>(name);
+            ASSERT_TRUE(label && label->parent()) << name;
+            const auto plate = engine::drawnArea(label->parent());
+            ASSERT_TRUE(plate);
+            for (const engine::Node* post : posts) {
+                const engine::Rect standing = post->worldBounds();
+                const float scale = standing.size.height / post->height();
+                if (plate->maxX() < standing.minX() || plate->minX() > standing.maxX()) {
+                    continue;
+                }
+                EXPECT_GE(plate->minY(), standing.maxY() - kUnderPostTop * scale)
+                    << name << "'s plate comes down to " << plate->minY() << ", the post's top at "
+                    << standing.maxY();
+            }
+        }
+        quit();
+    }
+}
+
 // The privileges' fold button stands at the window's right edge, just above the bottom bar: where it stood
 // higher it covered Sands of Time's free spins' ladder beside the frame, and on a narrow window the foot of
 // what machines stand there (Thunder Coins' coil, Yin Yang Rapids' lanterns, Gold Heist's lamp, a figure).
