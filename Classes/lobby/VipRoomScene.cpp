@@ -9,21 +9,19 @@
 #include "lobby/list/ScrollViewCenter.h"
 #include "util/BaseUtil.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kBackgroundZ = 1;
 
-/// How far the strip runs. On a window narrower than the design the neighbours of the machine in the middle
-/// stand behind the drapes, so the strip runs on until its last tile, which would rest beside the last
-/// machine, can come to rest in the middle itself.
+/// How far the strip runs. On a window narrower than the design its slots stand closer (the list fits them to
+/// the window), and the strip runs on until its last tile, which would rest beside the last machine, comes to
+/// rest in the middle itself, and no further.
 float reachOf(const VipRoomScorllLayer& list, float screenWidth) {
     const engine::Node* last = list.slot(VipRoomScorllLayer::kSlots - 1);
     if (BaseUtil::aspectScale() >= 1 || !last) {
         return list.width();
     }
-    return std::max(list.width(), last->x() + screenWidth / 2);
+    return last->x() + screenWidth / 2;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "lobby/VipRoomScorllLayer.h"
 
+#include "engine/scene/Director.h"
 #include "jackpots/JackPotCenter.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/NormalLevelLayer.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kWelcomeSlot = 0;
 constexpr int kComingSoonSlot = 6;
 constexpr float kLargestScale = 1.2f;
+/// How far the room's drapes hang in at each side of the screen, at their widest.
+constexpr float kDrapeReach = 150;
 constexpr float kScaleFalloff = 2000;
 
 } // namespace
@@ -33,6 +36,7 @@ void VipRoomScorllLayer::onNodeLoaded() {
     m_roomVipLevel = VipCards::playerLevel();
     JackPotCenter::getInstance();
     initLayerLevelCCB();
+    fitToWindow();
     CsvUtil::sharedCsvUtil()->updateDownPromFileInfo();
     m_board.gate().checkAndUncompress();
     updataLevelScrollView();
@@ -62,6 +66,28 @@ void VipRoomScorllLayer::initLayerLevelCCB() {
                 tile->setLevelJackpotInfo(key);
                 tile->updateJackpotData();
             }
+        }
+    }
+}
+
+void VipRoomScorllLayer::fitToWindow() {
+    const float width = BaseUtil::screenW();
+    const NormalLevelLayer* first = tile(0);
+    if (width >= engine::kDesignSize.width || !m_slots[0] || !m_slots[1] || !first) {
+        return;
+    }
+    // The strip comes to rest with a slot at the middle, the design's middle machine at first: there it and
+    // its neighbours must stand whole between the drapes, whichever slot rests there.
+    const float pitch = m_slots[1]->x() - m_slots[0]->x();
+    const float fit = (width - 2 * kDrapeReach) / (2 * pitch + first->width());
+    if (fit >= 1) {
+        return;
+    }
+    const float middle = engine::kDesignSize.width / 2;
+    for (const auto& holder : m_slots) {
+        if (holder) {
+            holder->setX(width / 2 + (holder->x() - middle) * fit);
+            holder->setScale(holder->scale() * fit);
         }
     }
 }

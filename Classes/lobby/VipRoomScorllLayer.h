@@ -50,6 +50,9 @@ public:
 
 private:
     void initLayerLevelCCB();
+    /// On a window narrower than the design, brings the slots closer and makes them smaller, so that the slot
+    /// at rest in the middle and its neighbours stand whole between the drapes.
+    void fitToWindow();
     void openStarLayer(const engine::Payload& machine);
 
     std::array<engine::RefPtr<engine::Node>, kSlots> m_slots;

@@ -93,6 +93,9 @@ protected:
     void bringIntoView(int tag) {
         const float middle = engine::director().visibleSize().width / 2;
         const float away = tileOf(tag)->worldPosition().x - middle;
+        if (std::abs(away) < 1) {
+            return; // A drag of nothing would be a tap on the tile.
+        }
         drag({middle + away / 2, 400}, {middle - away / 2, 400}, 0.5f);
         wait(2);
     }
@@ -135,6 +138,23 @@ TEST_F(NarrowVipRoomTest, OnANarrowWindowTheRoomOpensOnItsWelcomeAndFirstMachine
     const engine::Rect second = tileOf(2)->worldBounds();
     EXPECT_GE(second.minX(), kDrapes);
     EXPECT_LE(second.maxX(), engine::director().visibleSize().width - kDrapes);
+}
+
+// Dragged away and back to its start, the strip comes to rest where it opened: the machine in the middle and
+// the welcome beside it, clear of the drapes, where the welcome came to rest behind the left one.
+TEST_F(NarrowVipRoomTest, DraggedBackToItsStartTheStripRestsWithTheWelcomeClearOfTheDrapes) {
+    standOn(2);
+    ASSERT_TRUE(enterRoom());
+    wait(1);
+    const float width = engine::director().visibleSize().width;
+    drag({width - 250, 400}, {250, 400}, 0.4f);
+    wait(3);
+    drag({250, 400}, {width - 150, 400}, 0.4f);
+    wait(3);
+    const std::optional<engine::Rect> greeting = engine::drawnArea(VipRoomScene::Instance()->list()->slot(0));
+    ASSERT_TRUE(greeting);
+    EXPECT_GE(greeting->minX(), kDrapes) << "the welcome rests behind the left drape";
+    expectTheFirstTwoMachinesClearOfTheDrapes();
 }
 
 // Dragged to its end, the strip comes to rest with its last tile clear of the drapes, its words whole; each
