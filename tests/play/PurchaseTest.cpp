@@ -11,6 +11,7 @@
 #include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
 #include "store/CoinStoreLayer.h"
+#include "store/LimitTimeSaleLayer.h"
 #include "store/NoCoinProcessManager.h"
 #include "store/OutOfCoins.h"
 #include "store/Packages.h"
@@ -567,6 +568,41 @@ TEST_F(StoreTest, TheHappyHoursCardsAndTheStoreListWhatBuyingTheirPackagesPays) 
     platform.finishPurchase();
     ASSERT_TRUE(waitFor<BuyTip>());
     EXPECT_EQ(Holdings::saved().coins - before.coins, 15'000'000LL * (100 + percentOf(1)) / 100);
+}
+
+// The flash sale and the one-time offer show the coins that buying them pays: with the sale's own, the VIP
+// level's bonus on the store's part of the goods.
+TEST_F(StoreTest, TheSingleOffersShowTheCoinsThatBuyingThemPays) {
+    const struct {
+        const char* screen;
+        const char* price;
+    } offers[] = {{"store/limited-time-sale", "$19.99"}, {"store/one-time-sale", "$4.99"}};
+    bringUp(offers[0].screen);
+    find<SingleOfferLayer>()->removeFromParent();
+    UserDataCenter::ShareUserDataCenter()->setVipLevel(5);
+    ASSERT_GT(vipBonusPercent(Currency::Coins), 0);
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.screen);
+        ScreenTable::all().find(offer.screen)->open(*this);
+        wait(1);
+        SingleOfferLayer* popup = find<SingleOfferLayer>();
+        ASSERT_TRUE(popup);
+        const std::string shown = textOf("actual_num", popup);
+        const Holdings before = Holdings::saved();
+        ASSERT_TRUE(tapLabel(offer.price));
+        platform.finishPurchase();
+        ASSERT_TRUE(waitFor<BuyTip>());
+        EXPECT_EQ(DataCenter::changeNumToString(Holdings::saved().coins - before.coins), shown);
+        wait(CustomerLayer::kArrivalSeconds);
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        wait(1);
+        while (tapLabel("GREAT!")) {
+            wait(1);
+        }
+        if (SingleOfferLayer* left = find<SingleOfferLayer>()) {
+            left->removeFromParent();
+        }
+    }
 }
 
 TEST_F(StoreTest, TheWelcomeDealIsBoughtOnceAndThenLeaves) {
