@@ -115,6 +115,13 @@ PATTERNS = {
     "chime": "*scatter* *bonus* *wild* *change* *special* *unlock* *star*",
     "pop": "*select* *popup* *open* *show* *appear* *symbol*",
 }
+# Set pieces' sounds whose names no pattern reads, by their moment: the moon's thunder, the magnifier's sweep and
+# each cell that it finds.
+NAMES = {
+    "sound_zadavivadiz_moon.mp3": "boom",
+    "sound_zazaro_man_saomiao.mp3": "whoosh",
+    "sound_zazaro_qiang_one_fast.mp3": "pop",
+}
 
 
 def wav_bytes(events, loop_seconds=None):
@@ -136,6 +143,6 @@ for cue, score in MUSIC.items():
     pack.add(f"Sounds/{cue}.wav", pack.Recipe(lambda score=score: wav_bytes(*score()), cue))
 
 pack.add("Sounds/cues.json", pack.json_text({
-    "names": {},
+    "names": {name: f"Sounds/{cue}.wav" for name, cue in NAMES.items()},
     "patterns": [[pattern, f"Sounds/{cue}.wav"] for cue, patterns in PATTERNS.items() for pattern in patterns.split()],
 }))
