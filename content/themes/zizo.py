@@ -49,10 +49,11 @@ def wilds():
     looks.symbol("Socre_%s_Wild2", centre, timelines={"actionframe1": 0.8})
     # The crow's own wild on the centre, once its big wild has landed.
     looks.symbol("Socre_Zevi_Wild2", sprite(looks.wild(caption="CROW")))
-    tall = looks.tall_wild(glyph="🐦‍⬛")
+    # Drawn up from the foot of its reel, over the reel's own wilds, which show beneath it: it reaches below the foot,
+    # so that the caption of the lowest does not.
+    tall, (_, rise) = looks.covering_wild(MACHINE.rows, glyph="🐦‍⬛")
     big = sprite(tall).play("actionframe2", motion.fade_in(0, 0.4), motion.pulse(1.2, 1.05, 2))
-    # Drawn up from the foot of its reel.
-    looks.symbol("Score_%s_Big_Wild", big, at=(0, tall.size[1] / 2), timelines={"actionframe2": 1.6})
+    looks.symbol("Score_%s_Big_Wild", big, at=(0, rise + looks.height / 2), timelines={"actionframe2": 1.6})
 
 
 with MACHINE.folder():

@@ -1,7 +1,6 @@
 // Thunder Drake: a bonus symbol calls reels that turn wild at the stop and pay wild, each shown as a big wild
 // that leaves with the next spin.
 
-#include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "reels/SlotReelLayer.h"
@@ -9,10 +8,8 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/themes/common/ShownFoot.h"
 #include "themes/ziruvidu/ZiruViduGameLayer.h"
-
-#include <algorithm>
-#include <limits>
 
 using namespace machine;
 
@@ -25,23 +22,6 @@ protected:
         finishDailyWinTasks();
     }
     ZiruViduGameLayer& drake() { return dynamic_cast<ZiruViduGameLayer&>(screen()); }
-    /// The lowest edge of the pictures shown under a node, in the world.
-    static float foot(const engine::Node& node) {
-        float lowest = std::numeric_limits<float>::max();
-        const auto visit = [&](const auto& self, const engine::Node& shown) -> void {
-            if (!shown.isVisible()) {
-                return;
-            }
-            if (dynamic_cast<const engine::Sprite*>(&shown) && shown.worldBounds().size.width > 0) {
-                lowest = std::min(lowest, shown.worldBounds().origin.y);
-            }
-            for (const auto& child : shown.children()) {
-                self(self, *child);
-            }
-        };
-        visit(visit, node);
-        return lowest;
-    }
 };
 
 TEST_F(ZiruViduTest, ABonusTurnsTheFirstAndLastReelsIntoBigWildsThatPayOnce) {
@@ -59,7 +39,8 @@ TEST_F(ZiruViduTest, ABonusTurnsTheFirstAndLastReelsIntoBigWildsThatPayOnce) {
     for (const int reel : {0, 4}) {
         // The reel's own wilds show beneath the drake: its plate, inset from its picture's edge, reaches
         // below the lowest one's caption.
-        EXPECT_LT(foot(*drake().bigWild(reel)), foot(*screen().reelLayer(reel)->getSpUnitInRow(0)) - 1)
+        EXPECT_LT(pictures::shownFoot(*drake().bigWild(reel)),
+                  pictures::shownFoot(*screen().reelLayer(reel)->getSpUnitInRow(0)) - 1)
             << "reel " << reel;
     }
     ASSERT_TRUE(idlePastBigWins());

@@ -2,10 +2,12 @@
 // reel 1 or 3; each spin pays the grid that it shows, and the next spin starts when the effect is done.
 
 #include "lines/ResultGrid.h"
+#include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/themes/common/ShownFoot.h"
 #include "themes/zizo/ZeviGameLayer.h"
 #include "tools/driver/LevelRows.h"
 
@@ -99,6 +101,10 @@ TEST_F(ZizoTest, TheCrowTakesTheBonusAndDropsABigWildOnItsReelThatPaysOnce) {
             4))
             << "the big wild lands";
         EXPECT_FALSE(layer().fixSymbol()->isVisible()) << "the crow left its perch with the bonus";
+        // The reel's own wilds show beneath the big wild: its plate, inset from its picture's edge, reaches
+        // below the lowest one's caption.
+        EXPECT_LT(pictures::shownFoot(*layer().landedBigWild()),
+                  pictures::shownFoot(*screen().reelLayer(reel)->getSpUnitInRow(0)) - 1);
         for (int row = 0; row < grid::rows(); ++row) {
             EXPECT_EQ(gameState().getSprite(reel, row), layer().landedBigWild())
                 << "registered for every row";
