@@ -115,13 +115,15 @@ PATTERNS = {
     "chime": "*scatter* *bonus* *wild* *change* *special* *unlock* *star*",
     "pop": "*select* *popup* *open* *show* *appear* *symbol*",
 }
-# Set pieces' sounds whose names no pattern reads, by their moment: the moon's thunder, the magnifier's sweep and
-# each cell that it finds.
-NAMES = {
-    "sound_zadavivadiz_moon.mp3": "boom",
-    "sound_zazaro_man_saomiao.mp3": "whoosh",
-    "sound_zazaro_qiang_one_fast.mp3": "pop",
-}
+# Sounds whose names no pattern reads, each given its cue by the module of the machine that plays it.
+NAMES = {}
+
+
+def name_sound(name, cue):
+    """Gives the game's sound `name` the cue `cue`, where no pattern reads the name as its moment asks."""
+    if cue not in CUES:
+        raise ValueError(f"{name}: no cue {cue!r}")
+    NAMES[name] = cue
 
 
 def wav_bytes(events, loop_seconds=None):
@@ -142,7 +144,11 @@ for cue, score in CUES.items():
 for cue, score in MUSIC.items():
     pack.add(f"Sounds/{cue}.wav", pack.Recipe(lambda score=score: wav_bytes(*score()), cue))
 
-pack.add("Sounds/cues.json", pack.json_text({
-    "names": {name: f"Sounds/{cue}.wav" for name, cue in NAMES.items()},
-    "patterns": [[pattern, f"Sounds/{cue}.wav"] for cue, patterns in PATTERNS.items() for pattern in patterns.split()],
-}))
+
+@pack.last
+def _cue_map():
+    """The map, once every machine's module has named its sounds."""
+    pack.add("Sounds/cues.json", pack.json_text({
+        "names": {name: f"Sounds/{cue}.wav" for name, cue in sorted(NAMES.items())},
+        "patterns": [[pattern, f"Sounds/{cue}.wav"] for cue, patterns in PATTERNS.items() for pattern in patterns.split()],
+    }))

@@ -2,6 +2,7 @@
 that fills his reel."""
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.wins.pay_figures import words
 from content.machine.wins.pay_tables import pay_table
@@ -11,6 +12,7 @@ from content.tables.levels import BASE_ROWS
 MACHINE = BY_KEY["ZadavivaDiz"]
 looks = Looks(MACHINE)
 TURN = 1.2  # The man's turning, after which the werewolf covers his reel.
+name_sound("sound_zadavivadiz_moon.mp3", "boom")  # The rising moon thunders.
 
 
 def werewolves():

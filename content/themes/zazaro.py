@@ -4,6 +4,7 @@ lamps that swing onto the square it searches."""
 from fractions import Fraction
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.screen import machine_screen
 from content.machine.wins.pay_figures import words
@@ -18,6 +19,9 @@ looks = Looks(MACHINE)
 LAMP = 96
 LAMPS = {"sprite_light_left": (-557, 230), "sprite_light_right": (557, 230)}
 SEARCH_SECONDS = 2.0
+# The magnifier sweeps the reels, and pops on each cell that it turns wild.
+name_sound("sound_zazaro_man_saomiao.mp3", "whoosh")
+name_sound("sound_zazaro_qiang_one_fast.mp3", "pop")
 
 
 def magnifier():
