@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Scene.h"
@@ -20,7 +21,10 @@
 #include "util/NumAddAndSub.h"
 #include "util/SceneManage.h"
 
+#include <algorithm>
 #include <fmt/printf.h>
+#include <numeric>
+#include <span>
 
 using namespace rewards;
 
@@ -41,9 +45,39 @@ constexpr int kPercentPerCard = 100 / LottoLayer::kCardsPerSilver;
 constexpr float kWidestCoins = 257.6f;
 constexpr const char* kWinSound = "Orchard_music_winspin.mp3";
 constexpr const char* kAddParticle = "Orchard_AddCoinParticle";
+// An opened card's numbers, which are there for the look: its prize is drawn apart from them.
+constexpr int kHighestNumber = 36;
+constexpr int kCardNumbers = 3;
+constexpr int kMissedNumbers = 2;
 
 LottoManager& lotto() {
     return *LottoManager::getInstance();
+}
+
+/// A card's three numbers, in ascending order as a card prints them, then the two drawn numbers that miss it;
+/// all apart. From the stream of the look, so that they never shift the game's draws.
+std::array<int, kCardNumbers + kMissedNumbers> drawCardNumbers() {
+    std::vector<int> pool(kHighestNumber);
+    std::iota(pool.begin(), pool.end(), 1);
+    std::array<int, kCardNumbers + kMissedNumbers> drawn{};
+    for (int& number : drawn) {
+        const auto at = pool.begin() + engine::Random::decoration().below(static_cast<int>(pool.size()));
+        number = *at;
+        pool.erase(at);
+    }
+    std::sort(drawn.begin(), drawn.begin() + kCardNumbers);
+    return drawn;
+}
+
+/// Writes `numbers` on every label under `node` with that name, each the number its tag places.
+void writeNumbers(engine::Node& node, const std::string& name, std::span<const int> numbers) {
+    for (const auto& child : node.children()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get());
+            label && label->name() == name && label->tag() >= 0 && label->tag() < std::ssize(numbers)) {
+            label->setText(std::to_string(numbers[label->tag()]));
+        }
+        writeNumbers(*child, name, numbers);
+    }
 }
 
 std::string drawnAmount(const LottoRewardInfo& reward) {
@@ -337,6 +371,9 @@ void LottoLayer::playLotto(int tag) {
     setMenuItemStatus();
     showDrawn();
 
+    if (m_ball) {
+        writeNumbers(*m_ball, fmt::format("number_{}", m_currentTier), drawCardNumbers());
+    }
     onTimelineEnd(this, &LottoLayer::lottoChooseAnimation);
     if (!playTimeline(fmt::format("fly_card_{}", m_currentTier))) {
         lottoChooseAnimation();

@@ -16,8 +16,13 @@ TIER_COLOURS = {"copper": COPPER, "silver": SILVER, "golden": GOLD}
 TIER_PALETTES = {"copper": palette(22, accent=COPPER), "silver": palette(220, accent=SILVER, saturation=0.3),
                  "golden": palette(44, accent=GOLD)}
 TIER_EMBLEMS = {"copper": "🥉", "silver": "🥈", "golden": "🥇"}
-# The numbers printed on each tier's cards, which its draw calls among others.
-TIER_NUMBERS = {"copper": (7, 14, 21), "silver": (3, 18, 27), "golden": (9, 24, 36)}
+# A card's three numbers are drawn as it opens: until then its balls ask.
+HIDDEN = ("?", "?", "?")
+# The numbers on the balls that tumble in the drum, which are there for the look.
+DRUM_NUMBERS = (7, 18, 36, 3, 24, 21, 9)
+# The labels that the screen numbers as a card opens, named after the card's tier: a card's three numbers are
+# tagged 0 to 2, left to right, and the two drawn numbers that miss it 3 and 4.
+NUMBER_TAG_MISS = 3
 # The card pictures go by the number in their names: 1 golden, 2 silver, 3 copper.
 CARD_NUMBERS = {"golden": 1, "silver": 2, "copper": 3}
 CARD = (170, 230)
@@ -32,8 +37,15 @@ OPEN_X = (-300, 0, 300)
 
 
 def card_picture(tier, width, height):
-    return painters.lotto_card(width, height, tier, TIER_COLOURS[tier], TIER_PALETTES[tier], TIER_EMBLEMS[tier],
-                               TIER_NUMBERS[tier])
+    return painters.lotto_card(width, height, tier, TIER_COLOURS[tier], TIER_PALETTES[tier], TIER_EMBLEMS[tier], HIDDEN)
+
+
+def numbered_ball(size, hue, tier, tag, **keys):
+    """A ball whose number the screen writes as the card opens; every ball's lettering is that of a drawn ball,
+    scaled to its size."""
+    number = label("", round(BALL * 0.34), INK, BALL * 0.5, outline=None, name=f"number_{tier}", tag=tag,
+                   scale=size / BALL)
+    return sprite(painters.lotto_ball(size, size, None, hue), number, **keys)
 
 
 def pictures():
@@ -81,19 +93,18 @@ CALLED_SCALE = 1.6  # How large a ball stands while its number is called.
 TRAY = (DRUM[0], DRUM[1] - 150)
 # The count of matches, clear of the golden card's rim on every window's shape.
 TALLY = (480, 40)
-# Each tier's draw, in the order the balls come: its own three numbers among numbers of other tiers' cards, which
-# miss. A ball keeps the colour it has on its own card.
-HUES = {number: hue for numbers in TIER_NUMBERS.values() for number, hue in zip(numbers, painters.BALL_HUES)}
-DRAWS = {"copper": (14, 9, 7, 27, 21), "silver": (18, 24, 27, 7, 3), "golden": (36, 14, 9, 3, 24)}
+# Each tier's draw, in the order the balls come: which of the card's three numbers each ball brings, None for a
+# number that misses. A ball has the colour of its place on the card.
+DRAWS = {"copper": (1, None, 0, None, 2), "silver": (1, None, 2, None, 0), "golden": (2, None, 0, None, 1)}
+MISS_HUE = (150, 110, 200)
 BALL = round(CARD[0] * 0.2 * CARD_SCALE)
 LANDED = FIRST_BALL + (len(DRAWS["copper"]) - 1) * BALL_PITCH + LANDS
 DRAWN = LANDED + 0.25
 TURNED = DRAWN + 0.55
 
 
-def card_spot(tier, number):
-    """Where the card prints the number, on the card grown in the middle."""
-    ball = TIER_NUMBERS[tier].index(number)
+def card_spot(ball):
+    """Where the card prints its `ball`th number, on the card grown in the middle."""
     return (CARD_MIDDLE[0] + (ball - 1) * CARD[0] * 0.2 * 1.15 * CARD_SCALE,
             CARD_MIDDLE[1] + (CARD[1] / 2 - CARD[1] * 0.6) * CARD_SCALE)
 
@@ -104,15 +115,16 @@ def ball_times(order):
     return start, start + RISEN, start + CALLED, start + LANDS
 
 
-def drawn_ball(tier, number, order, misses):
-    """The `order`th ball of the draw: it rises out of the drum, its number is called, and it stamps its number on
-    the card, or drops to the tray as the `misses`th that missed."""
+def drawn_ball(tier, place, order, misses):
+    """The `order`th ball of the draw: it rises out of the drum, its number is called, and it stamps the card's
+    `place`th number on the card, or drops to the tray as the `misses`th that missed (`place` None)."""
     name = f"fly_card_{tier}"
     start, risen, called, lands = ball_times(order)
-    matches = number in TIER_NUMBERS[tier]
-    x, y = card_spot(tier, number) if matches else (TRAY[0] + (misses - 0.5) * BALL * 0.95, TRAY[1])
+    matches = place is not None
+    x, y = card_spot(place) if matches else (TRAY[0] + (misses - 0.5) * BALL * 0.95, TRAY[1])
     rest = 1.15 if matches else 0.85
-    picture = sprite(painters.lotto_ball(BALL, BALL, number, HUES[number]), name="drawn_ball")
+    hue, tag = (painters.BALL_HUES[place], place) if matches else (MISS_HUE, NUMBER_TAG_MISS + misses)
+    picture = numbered_ball(BALL, hue, tier, tag, name="drawn_ball")
     if matches:
         # It rests a little larger than the printed ball, in a golden ring, so that the drawn numbers stand out.
         ring = sprite(art.frame(BALL + 20, BALL + 20, GOLD, (BALL + 20) / 2, 5, halo=6))
@@ -129,7 +141,7 @@ def drawn_ball(tier, number, order, misses):
 
 FLIGHTS = [f"fly_card_{tier}" for tier in TIERS]
 # Every tier's draw has its matches and misses in the same turns, so the drum, the calls and the count serve all.
-MATCHING = [number in TIER_NUMBERS["copper"] for number in DRAWS["copper"]]
+MATCHING = [place is not None for place in DRAWS["copper"]]
 LANDINGS = [ball_times(order)[3] for order, matches in enumerate(MATCHING) if matches]
 
 
@@ -140,9 +152,9 @@ def shown_for_the_draw(node):
 
 def drum():
     """A glass drum of balls that tumble while the numbers are drawn."""
-    inside = [sprite(painters.lotto_ball(BALL, BALL, number, HUES[number]), scale=0.55)
+    inside = [sprite(painters.lotto_ball(BALL, BALL, number, painters.BALL_HUES[step % 3]), scale=0.55)
               .at(DRUM_SIZE * 0.24 * math.cos(turn), DRUM_SIZE * 0.24 * math.sin(turn))
-              for turn, number in zip([step * math.tau / 7 for step in range(7)], (7, 18, 36, 3, 24, 21, 9))]
+              for step, (turn, number) in enumerate(zip([step * math.tau / 7 for step in range(7)], DRUM_NUMBERS))]
     tumble = group(*inside).play(FLIGHTS, rotation=[(0, 0), (LANDINGS[-1], 540)])
     # The pictures of the card's glow and of a drawn ball's ring, which the screen has already.
     glass = sprite(art.glow(420, 420, TIER_COLOURS["silver"]), scale=DRUM_SIZE / 420, opacity=150)
@@ -180,9 +192,9 @@ def stamps():
     """A flash on each of the card's three numbers as its ball lands there."""
     flashes = []
     for place in range(3):
-        flash = sprite(art.glow(BALL * 3, BALL * 3, GOLD), blend="add").at(*card_spot("copper", TIER_NUMBERS["copper"][place]))
+        flash = sprite(art.glow(BALL * 3, BALL * 3, GOLD), blend="add").at(*card_spot(place))
         for tier in TIERS:
-            lands = LANDINGS[[number for number in DRAWS[tier] if number in TIER_NUMBERS[tier]].index(TIER_NUMBERS[tier][place])]
+            lands = LANDINGS[[drawn for drawn in DRAWS[tier] if drawn is not None].index(place)]
             flash.play(f"fly_card_{tier}", opacity=[(0, 0), (lands, 0), (lands + 0.05, 255), (lands + STAMP, 0)],
                        scale=[(lands, 0.5), (lands + STAMP, 1.2)])
         flashes.append(only_in(flash, FLIGHTS))
@@ -193,7 +205,11 @@ def flying_card(tier, index):
     """The card leaves its column for the middle and grows; its numbers are drawn onto it; it trembles and turns
     over, and its back gives way to the prize."""
     name = f"fly_card_{tier}"
-    picture = sprite(f"Orchard_lotto_Lottery_big_{CARD_NUMBERS[tier]}.png", extent=CARD)
+    # The card's own numbers, drawn as it opens, over the balls that asked for them.
+    ball = round(CARD[0] * 0.2)
+    numbers = [numbered_ball(ball, hue, tier, place).at((place - 1) * ball * 1.15, CARD[1] / 2 - CARD[1] * 0.6)
+               for place, hue in enumerate(painters.BALL_HUES)]
+    picture = sprite(f"Orchard_lotto_Lottery_big_{CARD_NUMBERS[tier]}.png", *numbers, extent=CARD)
     shake = DRAWN + 0.05
     keys = dict(move=[(0, (OPEN_X[index], 70), "inOut"), (ARRIVED, CARD_MIDDLE)],
                 scale=[(0, 1, "out"), (ARRIVED, CARD_SCALE), (TURNED - 0.2, CARD_SCALE, "in"), (TURNED, (0, CARD_SCALE))],
@@ -203,10 +219,10 @@ def flying_card(tier, index):
     glow.play(name, opacity=[(ARRIVED - 0.05, 0), (DRAWN, 200), (TURNED - 0.1, 255), (TURNED, 0)],
               scale=[(ARRIVED - 0.05, 0.6), (TURNED, 1.3)])
     balls, misses = [], 0
-    for order, number in enumerate(DRAWS[tier]):
-        balls.append(drawn_ball(tier, number, order, misses))
-        misses += number not in TIER_NUMBERS[tier]
-    assert [number in TIER_NUMBERS[tier] for number in DRAWS[tier]] == MATCHING, tier
+    for order, place in enumerate(DRAWS[tier]):
+        balls.append(drawn_ball(tier, place, order, misses))
+        misses += place is None
+    assert [place is not None for place in DRAWS[tier]] == MATCHING, tier
     # The rest of the screen steps back while the numbers are called, and stays back to the flight's end, where the
     # prize's own shade takes over from it at once: the screen never lights up between the card and its prize.
     dim = shade(0, name="dim").play(name, opacity=[(0, 0), (ARRIVED, 160), (TURNED + 0.2, 160)])

@@ -10,15 +10,17 @@ BALL_HUES = (RED, (60, 140, 230), (80, 190, 90))
 
 
 def paint_ball(disc, number, hue):
+    """A ball in its hue with a white face, and its `number` on the face; none leaves the face for a label."""
     size = disc.size[0]
     paint.fill(disc, paint.ellipse(disc.size), paint.radial(disc.size, lighter(hue, 0.5), darker(hue, 0.3)))
     paint.fill(disc, paint.ellipse(disc.size, size * 0.24), WHITE, 0.9)
-    paint.place(disc, paint.lettering(str(number), size * 0.32, INK, None))
+    if number is not None:
+        paint.place(disc, paint.lettering(str(number), size * 0.32, INK, None))
 
 
 @art.painter
 def lotto_ball(image, number, hue):
-    """A drawn ball: the card's printed ball, with a shine."""
+    """A drawn ball: the card's printed ball, with a shine; without a `number` its face is left for a label."""
     paint_ball(image, number, hue)
     paint.gloss(image, paint.ellipse(image.size), 0.3, 0.45)
 
@@ -26,7 +28,8 @@ def lotto_ball(image, number, hue):
 @art.painter
 def lotto_card(image, tier, colour, palette, emblem, numbers=BALL_NUMBERS):
     """A lottery card of a tier: a face in rays inside a border of the tier's metal, its emblem in the middle, a row
-    of number balls across it (the tier's own `numbers`) and the tier's name on a ribbon at its foot."""
+    of number balls across it (`numbers`, such as "?" on a card whose numbers are drawn as it opens) and the tier's
+    name on a ribbon at its foot."""
     size = width, height = image.size
     radius = width / 9
     outline = paint.rounded(size, radius, 3)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -243,6 +244,42 @@ TEST_F(Lotto, ACardsNumbersAreDrawnOneByOneAndMatchedBeforeItsPrize) {
         onTheCard += std::abs(seen.x - engine::screenCenter().x) < 160;
     }
     EXPECT_EQ(onTheCard, 3);
+}
+
+// An opened card shows numbers of its own, drawn as it opens: three apart, in ascending order, each brought
+// by a drawn ball that lands on it, and two drawn numbers that miss it. Another card shows others, where
+// every card of a tier printed the same three.
+TEST_F(Lotto, EachOpenedCardShowsNumbersOfItsOwnWhichItsDrawBrings) {
+    ASSERT_TRUE(start());
+    settings().setInt("lotto_copper_ticket_num", 3);
+    openLotto();
+    std::set<std::vector<std::string>> cards;
+    for (int card = 0; card < 3; ++card) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
+        wait(1);
+        std::vector<std::string> printed(3), drawn(5);
+        for (const engine::Label* number : findAll<engine::Label>("number_copper")) {
+            ASSERT_TRUE(number->tag() >= 0 && number->tag() < 5) << number->tag();
+            const bool onABall = number->parent() && number->parent()->name() == "drawn_ball";
+            ASSERT_TRUE(onABall || number->tag() < 3);
+            (onABall ? drawn : printed)[number->tag()] = number->text();
+        }
+        std::vector<int> values;
+        for (const std::string& text : drawn) {
+            ASSERT_FALSE(text.empty());
+            values.push_back(std::stoi(text));
+            EXPECT_TRUE(values.back() >= 1 && values.back() <= 36) << text;
+        }
+        EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), 5U) << "five numbers apart";
+        EXPECT_TRUE(std::ranges::is_sorted(values.begin(), values.begin() + 3)) << "the card's, in order";
+        EXPECT_EQ(printed, std::vector<std::string>(drawn.begin(), drawn.begin() + 3))
+            << "each of the card's numbers is brought by a ball";
+        cards.insert(printed);
+        wait(kDrawAndReveal - 1);
+        collect();
+    }
+    EXPECT_GT(cards.size(), 1U) << "every card showed the same numbers";
 }
 
 // From the card's arrival to its prize's button, the rest of the screen stays dimmed: it does not light up
