@@ -26,13 +26,18 @@ struct ExtraBonus {
 constexpr ExtraBonus kCoinSaleBonuses[] = {{101, 50}, {109, 100}, {119, 50}, {149, 100}};
 constexpr ExtraBonus kNeedMoreBonuses[] = {{104, 50}, {109, 50}, {149, 100}};
 
+/// The percent that buying the package of that code adds, the VIP level's bonus with the offer's own.
+std::optional<int> percentAmong(std::span<const ExtraBonus> bonuses, int code) {
+    const auto bonus = std::ranges::find(bonuses, code, &ExtraBonus::packageCode);
+    return bonus == bonuses.end() ? std::nullopt : std::optional(vipBonusPercent() + bonus->percent);
+}
+
 std::optional<PurchaseOffer> offerAmong(std::span<const ExtraBonus> bonuses, int tag) {
-    const auto bonus = std::ranges::find(bonuses, tag, &ExtraBonus::packageCode);
-    if (bonus == bonuses.end()) {
+    const std::optional<int> percent = percentAmong(bonuses, tag);
+    if (!percent) {
         return std::nullopt;
     }
-    PurchaseOffer offer =
-        Package::fromCode(tag)->offer(BuyKind::NeedMoreCoins, vipBonusPercent() + bonus->percent);
+    PurchaseOffer offer = Package::fromCode(tag)->offer(BuyKind::NeedMoreCoins, *percent);
     offer.goodsType = GoodsType::OfferCoins;
     return offer;
 }
@@ -47,10 +52,12 @@ void CoinSaleLayer::bind(engine::LayoutBinder& layout) {
     layout.member("more_than_20", m_moreThan20);
     layout.member("less_than_20", m_lessThan20);
     layout.callback("button", this, &CoinSaleLayer::onPress);
+    bindPackageNotes(layout);
 }
 
 void CoinSaleLayer::onNodeLoaded() {
     reportVisit(kPurchaseType, UserBehaviorAnalyze::kOpen);
+    showPackageNotes([](int code) { return percentAmong(kCoinSaleBonuses, code); });
     const bool larger = outOfCoins().getCurrLayerType() == NoCionDialgType::OfferAbove20;
     m_moreThan20->setVisible(larger);
     m_lessThan20->setVisible(!larger);
@@ -105,6 +112,11 @@ void NeedMoreCoinsStoreLayer::bind(engine::LayoutBinder& layout) {
     bindControl(layout, "buy", m_buyMenu);
     bindControl(layout, "close", m_closeMenu);
     layout.callback("button", this, &NeedMoreCoinsStoreLayer::onPress);
+    bindPackageNotes(layout);
+}
+
+void NeedMoreCoinsStoreLayer::onNodeLoaded() {
+    showPackageNotes([](int code) { return percentAmong(kNeedMoreBonuses, code); });
 }
 
 void NeedMoreCoinsStoreLayer::onPress(engine::Node* button) {

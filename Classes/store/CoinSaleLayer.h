@@ -28,6 +28,7 @@ public:
     static constexpr PopupLayout kLayout{"need_more_coins_store_layer", "NeedMoreCoinsStoreLayer"};
 
     void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
 
 private:
     void onPress(engine::Node* button);

@@ -5,8 +5,12 @@
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "store/BuyTip.h"
+#include "store/Packages.h"
 #include "store/PurchaseRoad.h"
 #include "store/StoreMessages.h"
+
+#include <fmt/format.h>
+#include <fmt/printf.h>
 
 void OfferLayer::continueGreetings() {
     if (DataCenter::SharedDataCenter()->popups.gamePromotionReady) {
@@ -40,6 +44,34 @@ void OfferLayer::delayTime() {
 void OfferLayer::showBuyTip() {
     if (BuyTip* receipt = BuyTip::showFor(this); receipt && hidesUnderItsReceipt()) {
         receipt->standOver(*this);
+    }
+    writePackageNotes();
+}
+
+void OfferLayer::bindPackageNotes(engine::LayoutBinder& layout) {
+    for (int tier = 0; tier < Purchases::kTierCount; ++tier) {
+        for (const Package package : {Package{Currency::Coins, tier}, Package{Currency::Gems, tier}}) {
+            engine::RefPtr<engine::Label> note;
+            layout.optionalMember(fmt::format("more_{}", package.code()), note);
+            if (note) {
+                m_packageNotes.emplace_back(package.code(), note);
+            }
+        }
+    }
+}
+
+// A package bought here gets the VIP level's bonus on top of the offer's own, so a note that named the
+// offer's alone would promise less than the purchase pays, and less than the store lists beside it.
+void OfferLayer::showPackageNotes(std::function<std::optional<int>(int code)> percentOf) {
+    m_notePercent = std::move(percentOf);
+    writePackageNotes();
+}
+
+void OfferLayer::writePackageNotes() const {
+    for (const auto& [code, note] : m_packageNotes) {
+        if (const std::optional<int> percent = m_notePercent ? m_notePercent(code) : std::nullopt) {
+            note->setText(fmt::sprintf("+%d%% MORE", *percent));
+        }
     }
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "dialogs/CustomerLayer.h"
+#include "engine/scene/Label.h"
 #include "store/PurchaseOffer.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 class NoCoinProcessManager;
 
@@ -38,6 +43,16 @@ protected:
     static void reportVisit(const std::string& purchaseType, const std::string& action);
     static NoCoinProcessManager& outOfCoins();
 
+    /// Binds the notes "more_CODE" that the layout puts under its packages.
+    void bindPackageNotes(engine::LayoutBinder& layout);
+    /// Writes on each note the percent that buying its package here adds, and again after each purchase,
+    /// which may have raised the VIP level. `percentOf` takes a package code and knows only those on offer.
+    void showPackageNotes(std::function<std::optional<int>(int code)> percentOf);
+
 private:
+    void writePackageNotes() const;
+
     bool m_hasSold = false;
+    std::vector<std::pair<int, engine::RefPtr<engine::Label>>> m_packageNotes;
+    std::function<std::optional<int>(int code)> m_notePercent;
 };

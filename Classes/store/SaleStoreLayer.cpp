@@ -19,9 +19,6 @@
 #include "util/SoundEffectControl.h"
 #include "util/TimeUtil.h"
 
-#include <fmt/format.h>
-#include <fmt/printf.h>
-
 namespace {
 
 constexpr int kCloseTag = 3;
@@ -52,21 +49,20 @@ void SaleStoreLayer::bind(engine::LayoutBinder& layout) {
     bindControl(layout, "close", m_closeMenu);
     layout.member("time", m_time);
     layout.callback("button", this, &SaleStoreLayer::onPress);
-    for (int tier = 0; tier < Purchases::kTierCount; ++tier) {
-        for (const Package package : {Package{Currency::Coins, tier}, Package{Currency::Gems, tier}}) {
-            engine::RefPtr<engine::Label> note;
-            layout.optionalMember(fmt::format("more_{}", package.code()), note);
-            if (note) {
-                m_notes.emplace_back(package.code(), note);
-            }
-        }
-    }
+    bindPackageNotes(layout);
 }
 
 void SaleStoreLayer::onNodeLoaded() {
     m_sale = sales().getCurrentSaleInfo();
     reportVisit(saleLabel(), UserBehaviorAnalyze::kOpen);
-    showBonuses();
+    showPackageNotes([goods = m_sale.goodsList](int code) -> std::optional<int> {
+        const auto bonus = std::ranges::find(goods, code, &SaleGoodsInfo::goodsCode);
+        const std::optional<Package> package = Package::fromCode(code);
+        if (bonus == goods.end() || !package) {
+            return std::nullopt;
+        }
+        return vipBonusPercent(package->currency) + std::max(0, bonus->goodsValue);
+    });
     if (!m_time) {
         return;
     }
@@ -88,19 +84,6 @@ std::string SaleStoreLayer::saleLabel() const {
     }
     const std::string kind = m_sale.goodsList.empty() ? "" : m_sale.goodsList.front().goodsKind;
     return kind == "Coin" ? "SaleCoin" : kind == "Diamond" ? "SaleGem" : ""; // key-literal: a goods kind
-}
-
-// A package bought here gets the VIP level's bonus on top of the sale's, so a note that named the sale's
-// alone would promise less than the purchase pays, and less than the store beside it lists.
-void SaleStoreLayer::showBonuses() {
-    for (const auto& [code, note] : m_notes) {
-        const auto bonus = std::ranges::find(m_sale.goodsList, code, &SaleGoodsInfo::goodsCode);
-        const std::optional<Package> package = Package::fromCode(code);
-        if (bonus != m_sale.goodsList.end() && package) {
-            note->setText(fmt::sprintf("+%d%% MORE",
-                                       vipBonusPercent(package->currency) + std::max(0, bonus->goodsValue)));
-        }
-    }
 }
 
 void SaleStoreLayer::updateTime() {
@@ -150,8 +133,6 @@ void SaleStoreLayer::showBuyTip() {
     OfferLayer::showBuyTip();
     if (m_sale.isOnlyOne) {
         remove();
-    } else {
-        showBonuses(); // the purchase may have raised the VIP level
     }
 }
 

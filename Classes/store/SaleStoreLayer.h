@@ -16,8 +16,6 @@ public:
 private:
     /// The sale's name in behaviour events.
     std::string saleLabel() const;
-    /// Writes on each package's note what buying it here adds: the VIP level's bonus and the sale's.
-    void showBonuses();
     void updateTime();
 
     void onPress(engine::Node* button);
@@ -31,8 +29,6 @@ private:
 
     engine::RefPtr<engine::Node> m_buyMenu, m_closeMenu;
     engine::RefPtr<engine::Label> m_time;
-    /// The notes of the packages that the layout shows, by package code.
-    std::vector<std::pair<int, engine::RefPtr<engine::Label>>> m_notes;
     DownLoadSaleCsvInfo m_sale;
     std::int64_t m_endTime = 0;
     bool m_purchaseStarted = false;

@@ -13,7 +13,8 @@ def beside_close(callback, tag, corner, *others, member):
 
 
 def variant(member, buy_member, extras):
-    return group(package_cards(list(extras), lambda tier: f"+{extras[tier]}% MORE", "button", buy_member), member=member)
+    return group(package_cards(list(extras), lambda tier: f"+{extras[tier]}% MORE", "button", buy_member, named_notes=True),
+                 member=member)
 
 
 popup("Orchard_CoinSaleLayer", cls="CoinSaleLayer", title="OUT OF COINS?", close=menu(close_button("button", 0), member="menu_close"), body=[
@@ -22,7 +23,7 @@ popup("Orchard_CoinSaleLayer", cls="CoinSaleLayer", title="OUT OF COINS?", close
 ])
 
 popup("NeedMoreCoinsStoreLayer", cls="need_more_coins_store_layer", title="NEED MORE COINS?", body=[
-    group(package_cards([1, 2, 4], lambda tier: f"+{100 if tier == 4 else 50}% MORE", "button", "buy")),
+    group(package_cards([1, 2, 4], lambda tier: f"+{100 if tier == 4 else 50}% MORE", "button", "buy", named_notes=True)),
     buttons("close", "button", {1: ("NO, THANKS", BLUE)}),
 ])
 

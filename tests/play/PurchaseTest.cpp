@@ -10,6 +10,7 @@
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
+#include "store/CoinSaleLayer.h"
 #include "store/CoinStoreLayer.h"
 #include "store/LimitTimeSaleLayer.h"
 #include "store/NoCoinProcessManager.h"
@@ -603,6 +604,35 @@ TEST_F(StoreTest, TheSingleOffersShowTheCoinsThatBuyingThemPays) {
             left->removeFromParent();
         }
     }
+}
+
+// The offers to a player out of coins note on each package what buying it there adds: the offer's own bonus
+// on top of the VIP level's, which is what the purchase pays.
+template <class Offer>
+void expectNotesThatPay(StoreTest& test, const char* screen, int tier, int extra) {
+    test.bringUp(screen);
+    ASSERT_TRUE(test.find<Offer>());
+    test.find<Offer>()->removeFromParent();
+    UserDataCenter::ShareUserDataCenter()->setVipLevel(5);
+    const int percent = vipBonusPercent(Currency::Coins) + extra;
+    ASSERT_GT(percent, extra);
+    ScreenTable::all().find(screen)->open(test);
+    test.wait(1);
+    EXPECT_TRUE(test.shows(fmt::format("+{}% MORE", percent)));
+    const Package package{Currency::Coins, tier};
+    const Holdings before = Holdings::saved();
+    ASSERT_TRUE(test.tapLabel(priceText(package.product().cents)));
+    test.platform.finishPurchase();
+    ASSERT_TRUE(test.waitFor<BuyTip>());
+    EXPECT_EQ(Holdings::saved().coins - before.coins, package.product().amount * (100 + percent) / 100);
+}
+
+TEST_F(StoreTest, TheNeedMoreCoinsOfferNotesWhatBuyingItsPackagesPays) {
+    expectNotesThatPay<NeedMoreCoinsStoreLayer>(*this, "store/need-more-coins", 4, 100);
+}
+
+TEST_F(StoreTest, TheOutOfCoinsOfferNotesWhatBuyingItsPackagesPays) {
+    expectNotesThatPay<CoinSaleLayer>(*this, "store/out-of-coins", 2, 100);
 }
 
 TEST_F(StoreTest, TheWelcomeDealIsBoughtOnceAndThenLeaves) {
