@@ -31,6 +31,16 @@ protected:
             level.vecNormalWild2PosProb = {1, 0, 0, 0, 0, 1, 0};
         });
     }
+    /// The figure handed to a reel stands alone over it: the reel's own wild cells, each a figure's height
+    /// from its row, would show above its head.
+    void expectFigureAloneOver(int reel) {
+        const SlotReelLayer* layer = throne().reelLayer(reel);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_NE(layer->child<SymbolSpriteUnit>(ReelTag::kRowOverlay), nullptr) << "reel " << reel;
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            EXPECT_FALSE(layer->getSpUnitInRow(row)->isVisible()) << "reel " << reel << " row " << row;
+        }
+    }
     static bool everyReelSounds() {
         for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
             if (!reelConfig().getReelSoundIsPlay(reel)) {
@@ -69,6 +79,8 @@ TEST_F(ZudevivIvEvedTest, TheSpecialPlaysTwoReelsStayWildThroughTheRespinAndEach
     ASSERT_TRUE(waitUntil([&] { return !throne().firstBigWild() && !throne().secondBigWild(); }, 3))
         << "handed to the reels once the respin is played";
     ASSERT_TRUE(idlePastBigWins());
+    expectFigureAloneOver(1);
+    expectFigureAloneOver(4);
     EXPECT_EQ(coins(), before - totalBet() + first + second);
 
     pressSpin();
@@ -94,12 +106,9 @@ TEST_F(ZudevivIvEvedTest, FreeSpinsStandTheFiguresOverTheOuterReelsAndTheRoundIs
     const std::int64_t round = lastWin();
     ASSERT_TRUE(waitUntil([&] { return !throne().firstBigWild() && !throne().secondBigWild(); }, 3))
         << "the last free spin hands the figures over";
-    for (const int reel : {0, 5}) {
-        // Each outer reel keeps one whole figure over its wild cells until its next stop.
-        const SlotReelLayer* layer = throne().reelLayer(reel);
-        ASSERT_NE(layer, nullptr);
-        EXPECT_NE(layer->child<SymbolSpriteUnit>(ReelTag::kRowOverlay), nullptr) << "reel " << reel;
-    }
+    // Each outer reel keeps one whole figure over its wild cells until its next stop.
+    expectFigureAloneOver(0);
+    expectFigureAloneOver(5);
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     EXPECT_EQ(coins(), before);
     ASSERT_TRUE(collect());
@@ -116,6 +125,7 @@ TEST_F(ZudevivIvEvedTest, FreeSpinsStandTheFiguresOverTheOuterReelsAndTheRoundIs
     for (const int reel : {0, 5}) {
         EXPECT_EQ(throne().reelLayer(reel)->child<SymbolSpriteUnit>(ReelTag::kRowOverlay), nullptr)
             << "a figure outlived the next stop on reel " << reel;
+        EXPECT_TRUE(throne().reelLayer(reel)->getSpUnitInRow(0)->isVisible()) << "reel " << reel;
     }
 }
 

@@ -235,6 +235,9 @@ void ZudevivIvEvedGameLayer::removeFixBigWild() {
         if (engine::Node* own = layer->getBigSymbolSp()) {
             own->setVisible(false);
         }
+        // The reel's own wild cells each stand a figure's height from their row, so those of the upper rows
+        // would show above the figure's head: it alone stands over the reel until the reel stops again.
+        layer->hideAllSymbol();
         held->runAnimationByName("waiting");
     }
 }

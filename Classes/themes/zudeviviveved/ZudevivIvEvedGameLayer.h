@@ -6,9 +6,9 @@
 /// ZudevivIvEved's screen, on six reels. Two figures cover whole wild reels: the special play's two reels
 /// through its respin (45), and the outer reels through the free spins (47). While the screen holds them they
 /// stand in the clip over the reels and the reels' own symbols hide; once the feature is over they are handed
-/// to their reels, which clear them at their next stop. The last free spin too keeps them through its stop
-/// and hands them over: alone, its outer reels' wild cells would show three figures' feet, one over another.
-/// The lines wait for both effects.
+/// to their reels, each standing alone over its reel's wild cells, which the reels clear at their next stop.
+/// The last free spin too keeps them through its stop and hands them over: alone, its outer reels' wild cells
+/// would show three figures' feet, one over another. The lines wait for both effects.
 class ZudevivIvEvedGameLayer : public OwnEffectsScreenWith<ZudevivIvEvedGameLayer, GameModeZudevivIvEved> {
 public:
     static constexpr float kNextEffectAfter = 0.3f;
