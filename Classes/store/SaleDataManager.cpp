@@ -69,14 +69,12 @@ bool SaleDataManager::initDailyCycleSale(DownLoadSaleCsvInfo& sale) const {
             engine::Settings::shared().setInt64(kSlotEndKey, TimeUtil::getCurrentTime() + untilBoundary);
             sale.layoutFile = slot.layoutFile;
             sale.goodsList = slot.goodsList;
-            sale.isStoreBonus = slot.isStoreBonus;
             return true;
         }
         untilBoundary += slot.restSeconds;
         if (untilBoundary > 0) {
             sale.layoutFile.clear();
             sale.goodsList.clear();
-            sale.isStoreBonus = false;
             break;
         }
     }

@@ -41,8 +41,7 @@ public:
     /// "01:15:00" for the first running sale, or else for the sale after free spins; empty without either.
     std::string getTimeLeft() const;
 
-    /// Gives the sale the layout and bonuses of the slot that shows now, and whether they reach the store's
-    /// packages; says whether a slot shows.
+    /// Gives the sale the layout and bonuses of the slot that shows now, and says whether one does.
     bool initDailyCycleSale(DownLoadSaleCsvInfo& sale) const;
 
 private:

@@ -15,8 +15,8 @@ struct SaleGoodsInfo {
 
 /// One slot of a sale that cycles through the day.
 struct DailyCycleSaleInfo {
-    bool isStoreBonus = false; ///< While the slot shows, its goods raise the store's packages.
-    bool extraFlag = false;
+    bool flagA = false;
+    bool flagB = false;
     std::string layoutFile;
     int showSeconds = 0;
     int restSeconds = 0;

@@ -24,8 +24,7 @@ def _bonuses(coins, gems, step=10):
 
 
 # The happy hour's two slots a day: the base of their coin bonus and of their gem bonus, and each slot's layout, whose
-# cards say what it adds. A slot's first flag puts its bonus on the store's packages too while it shows, so that its
-# ALL PACKAGES opens a store that lists it.
+# cards say what it adds.
 HAPPY_HOURS = [((30, 10), "HappyHourSale"), ((50, 20), "HappyHourSale2")]
 
 

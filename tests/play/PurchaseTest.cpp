@@ -531,9 +531,10 @@ TEST_F(StoreTest, PromotedSalesFollowOneAnotherUnderTheOpenersTag) {
     }
 }
 
-// The happy hour's cards and the store that its ALL PACKAGES opens list one bonus for each of its packages,
-// the VIP level's and the hour's together, and that is what buying the package pays in the store.
-TEST_F(StoreTest, TheHappyHoursCardsAndTheStoreListWhatBuyingTheirPackagesPays) {
+// The happy hour's cards list what buying their packages there pays, the VIP level's bonus and the hour's
+// together, and that is what the purchase pays; the store that its ALL PACKAGES opens lists and pays its own,
+// the VIP level's, as a daily sale's bonus stays with its own cards.
+TEST_F(StoreTest, TheHappyHoursCardsListWhatBuyingTheirPackagesPays) {
     bringUp("store/happy-hour");
     find<SaleStoreLayer>()->removeFromParent();
     UserDataCenter::ShareUserDataCenter()->setVipLevel(5);
@@ -557,18 +558,31 @@ TEST_F(StoreTest, TheHappyHoursCardsAndTheStoreListWhatBuyingTheirPackagesPays) 
         ASSERT_GT(percentOf(tier), vip) << tier;
         EXPECT_TRUE(shows(fmt::format("+{}% MORE", percentOf(tier)))) << tier;
     }
-
-    ASSERT_TRUE(tapLabel("ALL PACKAGES"));
-    ASSERT_TRUE(waitFor<CoinStoreLayer>(1));
-    wait(1);
-    for (int tier = 1; tier <= 3; ++tier) {
-        EXPECT_EQ(textOf(fmt::format("coin_vip{}", tier + 1)), fmt::format("+{}%", percentOf(tier))) << tier;
-    }
-    const Holdings before = Holdings::saved();
+    Holdings before = Holdings::saved();
     ASSERT_TRUE(tapLabel("$4.99"));
     platform.finishPurchase();
     ASSERT_TRUE(waitFor<BuyTip>());
     EXPECT_EQ(Holdings::saved().coins - before.coins, 15'000'000LL * (100 + percentOf(1)) / 100);
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    while (tapLabel("GREAT!")) {
+        wait(1);
+    }
+    ASSERT_TRUE(find<SaleStoreLayer>()) << "the hour stays open after a purchase";
+
+    ASSERT_TRUE(tapLabel("ALL PACKAGES"));
+    ASSERT_TRUE(waitFor<CoinStoreLayer>(1));
+    wait(1);
+    const int storeVip = vipBonusPercent(Currency::Coins);
+    for (int tier = 1; tier <= 3; ++tier) {
+        EXPECT_EQ(textOf(fmt::format("coin_vip{}", tier + 1)), fmt::format("+{}%", storeVip)) << tier;
+    }
+    before = Holdings::saved();
+    ASSERT_TRUE(tapLabel("$4.99"));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    EXPECT_EQ(Holdings::saved().coins - before.coins, 15'000'000LL * (100 + storeVip) / 100);
 }
 
 // The flash sale and the one-time offer show the coins that buying them pays: with the sale's own, the VIP

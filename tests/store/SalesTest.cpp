@@ -154,19 +154,14 @@ TEST_F(SalesTest, ADailyCyclePromotesOnlyItselfAndOnlyInItsSlots) {
     CsvUtil::sharedCsvUtil()->setIsUncompress(true);
     engine::Files::writeFile(profile() + "sale.ccbi", "{}");
     const std::vector<SaleGoodsInfo> bonus{{104, 50, "Coin"}, {-1, 70, "Coin"}};
-    const DownLoadSaleCsvInfo daily{.saleType = DownLoadSaleCsvInfo::kDailyCycleSale,
-                                    .isStoreBonus = true,
-                                    .startTime = kLongAgo,
-                                    .endTime = kFarAhead,
-                                    .dailyList = {{.isStoreBonus = true,
-                                                   .layoutFile = "sale.ccbi",
-                                                   .showSeconds = kHour,
-                                                   .restSeconds = kHour,
-                                                   .goodsList = bonus},
-                                                  {.layoutFile = "sale.ccbi",
-                                                   .showSeconds = kHour / 2,
-                                                   .restSeconds = kHour * 3 / 2,
-                                                   .goodsList = bonus}}};
+    const DownLoadSaleCsvInfo daily{
+        .saleType = DownLoadSaleCsvInfo::kDailyCycleSale,
+        .isStoreBonus = true,
+        .startTime = kLongAgo,
+        .endTime = kFarAhead,
+        .dailyList = {
+            {.layoutFile = "sale.ccbi", .showSeconds = kHour, .restSeconds = kHour, .goodsList = bonus},
+            {.layoutFile = "sale.ccbi", .showSeconds = kHour / 2, .restSeconds = kHour * 3 / 2}}};
     SaleDataManager promoted;
     promoted.setOnceCycleTime(4 * kHour);
     promoted.setDownloadSaleInfo({daily});
@@ -178,13 +173,6 @@ TEST_F(SalesTest, ADailyCyclePromotesOnlyItselfAndOnlyInItsSlots) {
     setTime(kDefaultStartTime + kHour * 5 / 4);
     EXPECT_FALSE(promoted.isSalePromotion(false));
     EXPECT_EQ(promoted.getTimeLeft(), "01:15:00");
-    promoted.initSaleBonusArray();
-    EXPECT_EQ(promoted.getCoinBonusByID(1), 0) << "nothing in the pause";
-    // Each slot says whether its bonuses reach the store; the second's do not.
-    setTime(kDefaultStartTime + kHour * 9 / 4);
-    ASSERT_TRUE(promoted.isSalePromotion(false));
-    promoted.initSaleBonusArray();
-    EXPECT_EQ(promoted.getCoinBonusByID(1), 0);
 
     DownLoadSaleCsvInfo withoutLayout = daily;
     withoutLayout.dailyList[0].layoutFile = "missing.ccbi";

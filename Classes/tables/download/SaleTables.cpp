@@ -103,8 +103,8 @@ private:
         sale.endTime = detail.time(2);
         for (int index = 0; index < slotCount && !atEnd(); ++index) {
             LabelledRow row(takeRow());
-            sale.dailyList.push_back({.isStoreBonus = row.flag(0),
-                                      .extraFlag = row.flag(1),
+            sale.dailyList.push_back({.flagA = row.flag(0),
+                                      .flagB = row.flag(1),
                                       .layoutFile = row.text(2),
                                       .showSeconds = csv::clampToInt(row.integer(3) * kSecondsPerMinute),
                                       .restSeconds = csv::clampToInt(row.integer(4) * kSecondsPerMinute),
