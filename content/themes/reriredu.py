@@ -95,8 +95,10 @@ def result(name, glyph, winner, color):
                         spacing=4),
                  column(label("BORSK", 26, BORSK_COLOR), label("0", 48, CREAM, 150, member="borskVote"), spacing=4),
                  spacing=160)
-    content = group(rays, icon(glyph, 230).at(0, 70), heading(f"{winner} WINS!", 56, color).at(0, 240),
-                    counts.at(0, -120), member="first_node")
+    # A tie shows Quennel's picture under a title that names no winner.
+    titles = group(heading(f"{winner} WINS!", 56, color, member="winner_title"),
+                   heading("IT'S A TIE!", 56, GOLD, member="tie_title", visible=False))
+    content = group(rays, icon(glyph, 230).at(0, 70), titles.at(0, 240), counts.at(0, -120), member="first_node")
     overlay(name, content, cls="win_layer", widest=1370, opening="start", timelines={"start": 0.5})
 
 

@@ -119,6 +119,9 @@ TEST_F(RerireduTest, BorskBackedOvertakesOnTheLastFreeSpinAndTheWonElectionPaysT
     ASSERT_TRUE(result) << describe();
     ASSERT_TRUE(result->prompt());
     EXPECT_TRUE(result->prompt()->isWin()) << "Borsk, backed, has 3 to 2";
+    ASSERT_TRUE(result->winnerTitle() && result->tieTitle());
+    EXPECT_TRUE(result->winnerTitle()->isVisible()) << "BORSK WINS!";
+    EXPECT_FALSE(result->tieTitle()->isVisible());
     EXPECT_EQ(rules().getBorskVoteCount(), 3);
     ASSERT_TRUE(waitUntil([this] { return !find<RerireduWinLayer>(); }, 10)) << "it closes by itself";
     EXPECT_EQ(rules().getBorskVoteCount(), 0) << "the counts start again";
@@ -150,7 +153,7 @@ TEST_F(RerireduTest, AKillWhileTheWonElectionIsShownPaysTheRoundTwiceOverAtTheNe
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
 }
 
-TEST_F(RerireduTest, ATiedElectionShowsQuennelsPictureAndPaysNothingMore) {
+TEST_F(RerireduTest, ATiedElectionShowsQuennelsPictureNamingNoWinnerAndPaysNothingMore) {
     const std::int64_t before = coins();
     winRoundBacking("touch_node_1");
     EXPECT_FALSE(gameState().getIsChoiceGirl()) << "Quennel backed";
@@ -160,6 +163,10 @@ TEST_F(RerireduTest, ATiedElectionShowsQuennelsPictureAndPaysNothingMore) {
     ASSERT_TRUE(result) << describe();
     ASSERT_TRUE(result->prompt());
     EXPECT_FALSE(result->prompt()->isWin()) << "0 to 0";
+    // Quennel, backed, did not win: the title over his picture must not say that he did.
+    ASSERT_TRUE(result->winnerTitle() && result->tieTitle());
+    EXPECT_FALSE(result->winnerTitle()->isVisible()) << "QUENNEL WINS! over a tie";
+    EXPECT_TRUE(result->tieTitle()->isVisible());
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     EXPECT_EQ(lastWin(), spinsWin);
     ASSERT_TRUE(collect());

@@ -135,6 +135,8 @@ void RerireduWinLayer::bind(engine::LayoutBinder& layout) {
     layout.member("quennelVote", m_quennelLabel);
     layout.member("borskVote", m_borskLabel);
     layout.member("first_node", m_first);
+    layout.member("winner_title", m_winnerTitle);
+    layout.member("tie_title", m_tieTitle);
 }
 
 void RerireduWinLayer::setGameMode(GameModeReriredu* rules) {
@@ -147,6 +149,14 @@ void RerireduWinLayer::setGameMode(GameModeReriredu* rules) {
     }
     if (m_borskLabel) {
         m_borskLabel->setText(DataCenter::changeNumToString(rules->rules().getBorskVoteCount()));
+    }
+    // Equal counts show Quennel's picture, but neither candidate won: the banner tells the loss.
+    const bool tie = rules->rules().getQuennelVoteCount() == rules->rules().getBorskVoteCount();
+    if (m_winnerTitle) {
+        m_winnerTitle->setVisible(!tie);
+    }
+    if (m_tieTitle) {
+        m_tieTitle->setVisible(tie);
     }
 }
 

@@ -101,7 +101,8 @@ private:
 };
 
 /// The election's result: the winner's picture (Borsk's when he has strictly more votes, Quennel's
-/// otherwise), both final counts and the banner. It takes every touch, and goes when the banner has played.
+/// otherwise), both final counts and the banner. A tie names no winner over the picture. It takes every
+/// touch, and goes when the banner has played.
 class RerireduWinLayer : public CustomerLayer {
 public:
     static constexpr float kDuelAfter = 1.1f;
@@ -116,6 +117,8 @@ public:
     void remove() override;
 
     RerireduWinLayerPrompt* prompt() const { return m_prompt.get(); }
+    engine::Node* winnerTitle() const { return m_winnerTitle.get(); }
+    engine::Node* tieTitle() const { return m_tieTitle.get(); }
 
 private:
     void addPromptLayer();
@@ -126,5 +129,7 @@ private:
     engine::RefPtr<engine::Label> m_quennelLabel;
     engine::RefPtr<engine::Label> m_borskLabel;
     engine::RefPtr<engine::Node> m_first;
+    engine::RefPtr<engine::Node> m_winnerTitle;
+    engine::RefPtr<engine::Node> m_tieTitle;
     engine::RefPtr<RerireduWinLayerPrompt> m_prompt;
 };
