@@ -22,10 +22,9 @@ FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 # reels and of the bar under the machine.
 POOL_SIZE = 184, 34
 BAR_SIZE = 372, 64
-# The lock prompt's plate, which the header shows as wide as the title.
+# The lock prompt's plate, which the screen shows as tall as the round's bar.
 LOCK_PROMPT_SIZE = 460, 48
-RAIL_BAR_HEIGHT = 26  # Of the round's bar on the frame's bottom rail, as tall as the rail and the gap under it.
-PROMPT_STRIP_HEIGHT = 30
+RAIL_BAR_HEIGHT = 26  # Of the round's bar and the lock prompt on the frame's bottom rail, as tall as the rail.
 # The pediment over the title of a machine whose pools lock: its foot a little below the title's middle, its top
 # under the bar over the screen.
 PEDIMENT_SIZE, PEDIMENT_FOOT = (460, 52), 4
@@ -52,23 +51,17 @@ def jackpot_panel(machine, locks, free_look):
 
 
 def lock_prompt(machine):
-    """It says what a bet change did to the pools for its few seconds on the frame's top rail under the title's
-    plate, as wide as it: the title over it and the pools at its sides stay in view. Its locks lower the coins that land, and a full window wins the GRAND at any bet: its words speak of
-    coins."""
-    return group(lock_prompt_item(machine, coins=True), member="jackpotLockPrompt", scale=BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]).at(
-        0, bar_y(machine) + rail_y())
+    """It says what a bet change did to the pools for its few seconds on the frame's bottom rail, beside the bet,
+    where the round's bar stands in a round: the reels' top row, the title and the pools stay in view. Its locks
+    lower the coins that land, and a full window wins the GRAND at any bet: its words speak of coins."""
+    return group(lock_prompt_item(machine, coins=True), member="jackpotLockPrompt",
+                 scale=RAIL_BAR_HEIGHT / LOCK_PROMPT_SIZE[1]).at(0, bar_y(machine) + foot_y(machine))
 
 
 def side_bar(color):
     """The round's bar of a machine whose pools do not lock, in their place either side of the title, which the pools
     leave: the respins left (tag 100) at the left, the running win (tag 101) at the right."""
     return group(*counter_sides(lambda width, height: art.box(width, height, darker(color, 0.5), 20)))
-
-
-def rail_y():
-    """The height of a strip's middle under the title, off the header's middle: just clear of the title's plate,
-    whose art reaches a little below it, and of the lower pools beside it."""
-    return -(BAR_SIZE[1] / 2 + 13 + PROMPT_STRIP_HEIGHT / 2)
 
 
 def foot_y(machine):

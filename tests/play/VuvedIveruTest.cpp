@@ -594,7 +594,8 @@ std::optional<std::pair<int, int>> drawnRows(engine::Offscreen& surface, engine:
     return rows;
 }
 
-TEST_F(VuvedIveruHeaderTest, TheUpperPoolsNamesStandUnderTheTopBarAndTheLockPromptLeavesTheTitleInView) {
+TEST_F(VuvedIveruHeaderTest,
+       TheUpperPoolsNamesStandUnderTheTopBarAndTheLockPromptLeavesTheTitleAndTheReelsInView) {
     for (const float width : {1370.0f, 1024.0f}) {
         SCOPED_TRACE(width);
         options.window = {width, 768};
@@ -613,7 +614,7 @@ TEST_F(VuvedIveruHeaderTest, TheUpperPoolsNamesStandUnderTheTopBarAndTheLockProm
         EXPECT_GT(pools->first, bar->second)
             << "the Grand's and the Minor's names' tabs, whole under the bar";
 
-        // The Grand's prompt stands as the machine opens, under the title: the parts of the header but the
+        // The Grand's prompt stands as the machine opens, clear of the title: the parts of the header but the
         // pools.
         ASSERT_TRUE(dynamic_cast<VuvedIveruGameLayer&>(screen()).locks().promptShown());
         const auto prompt = engine::drawnArea(named(screen(), "jackpotLockPrompt"));
@@ -638,6 +639,21 @@ TEST_F(VuvedIveruHeaderTest, TheUpperPoolsNamesStandUnderTheTopBarAndTheLockProm
             }
         }
         EXPECT_GT(titleParts, 0);
+        // Nor over the reels: it stands on the frame's rail under them, beside the bet.
+        const Config& config = reelConfig();
+        for (int reel = 0; reel < config.getReelColumnNum(); ++reel) {
+            const engine::Node* unit = screen().reelUnit(reel);
+            ASSERT_NE(unit, nullptr);
+            // A cell's symbol stands a few points inside the reel's box.
+            constexpr float kInset = 4;
+            const engine::Vec2 corner = unit->toWorld({kInset, kInset});
+            const engine::Vec2 far =
+                unit->toWorld({config.getReelWidth() - kInset, config.getReelHeigth() - kInset});
+            const engine::Rect inner{corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+            EXPECT_FALSE(prompt->intersects(inner))
+                << "the prompt from " << prompt->minY() << " to " << prompt->maxY() << " up over reel "
+                << reel << ", from " << inner.minY() << " to " << inner.maxY();
+        }
         quit();
     }
 }
