@@ -81,5 +81,6 @@ with MACHINE.folder():
     climb()
 pay_table(MACHINE, [
     (looks.wild(GOLD, "SUN"), "In free spins three suns stand wild on the last reel, one in each row. After each free "
-                              "spin a sun that won stays; the others roll one reel to the left."),
+                              "spin a sun that won stays; the others roll one reel to the left. A sun that reaches the "
+                              "first reel stays, and holds every sun above it."),
 ])

@@ -1002,6 +1002,13 @@ for machine in MACHINES:
         if not any("In free spins" in sentence and "turn a whole reel wild" in sentence and near in sentence
                    for sentence in told):
             failures.append(f"{name}: never tells that {share:.0%} of its free spins turn a whole reel wild")
+    # Travelling free-spin wilds, looked at row by row from the bottom: one that stands on the first reel stays, and so
+    # does every one of the rows after it, which are not looked at.
+    if re.search(r"for \(int row = 0; row < kTravellers; \+\+row\) \{\s*const MatrixPos cell = getSpecialSymbolPos\(row\);"
+                 r"\s*if \(cell\.y == 0\) \{[^}]*\}\s*break;", joined) and \
+            not any("A sun that reaches the first reel stays, and holds every sun above it." in sentence
+                    for sentence in told):
+        failures.append(f"{name}: never tells that a sun on the first reel holds itself and every sun above it")
     # Counts that a level table draws, told as the most that they can be.
     retired_code = "".join(path.read_text() for path in (GAME / "themes/retired" / machine.key.lower()).glob("*.*"))
     for drawn, owed in COUNTED_DRAWS:
