@@ -44,7 +44,8 @@ def lamps():
         glow = art.box(LAMP, LAMP, (255, 236, 170), LAMP // 2, opacity=0.35)
         lamp = sprite(art.layered(LAMP, LAMP, glow, art.emoji(LAMP * 7 // 10, LAMP * 7 // 10, "🔦")),
                       member=member).at(x, y)
-        nodes.append(lamp.play("Default Timeline", move=[(0, (x, y))]))
+        # A move is an offset from where the layout stands the node: none puts it back in its corner.
+        nodes.append(lamp.play("Default Timeline", move=[(0, (0, 0))]))
     return nodes
 
 

@@ -61,6 +61,19 @@ TEST_F(ZazaroTest, TheMagnifierShowsTheWildsOfTheWindowAndTheSpinPaysTheGridShow
     EXPECT_EQ(coins(), before - totalBet() + won);
 }
 
+TEST_F(ZazaroTest, TheLampsGoBackToTheirCornersWhenTheSearchIsOver) {
+    const engine::Vec2 left = lens().lightLeft()->position();
+    const engine::Vec2 right = lens().lightRight()->position();
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "23B56", "34567"}));
+    ASSERT_TRUE(waitUntil([&] { return !(lens().lightLeft()->position() == left); }, 4)) << "they swing over";
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(lens().lightLeft()->position(), left);
+    EXPECT_EQ(lens().lightRight()->position(), right);
+    EXPECT_TRUE(lens().lightLeft()->isVisible());
+    EXPECT_TRUE(lens().lightRight()->isVisible());
+}
+
 TEST_F(ZazaroTest, TwoBonusSymbolsLeaveNoMagnifierOrBonusAnimationBehind) {
     pressSpin();
     ASSERT_TRUE(playRewritten({"B2345", "23456", "3456B"}));
