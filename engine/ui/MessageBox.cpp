@@ -21,9 +21,12 @@ constexpr float kMargin = 32;
 constexpr float kTitleSize = 36;
 constexpr float kTextSize = 28;
 constexpr Size kButtonSize{190, 64};
-// Opaque: a popup under the box that is larger than it, such as a sale under the store's question, stood out
-// above the box's ribbon through any shade that let the screen show, and its title read as a second title.
-constexpr Color kShade{8, 6, 20, 255};
+// Deep enough that the screen sinks back behind a notice.
+constexpr Color kShade{0, 0, 0, 215};
+// A store's sheet hides the game wholly: a popup under it that is larger than the box, such as a sale under
+// the store's question, stood out above the box's ribbon through any shade that let the screen show, and its
+// title read as a second title.
+constexpr Color kCover{8, 6, 20, 255};
 constexpr Color kPanelColor{38, 30, 74};
 constexpr Color kTitleColor{255, 214, 90};
 constexpr Color kButtonColor{46, 160, 84};
@@ -80,6 +83,11 @@ MessageBox* MessageBox::show(std::string title, std::string message, const std::
                                                      std::move(onChoice), picture);
 }
 
+void MessageBox::coverScreen() {
+    m_shade->setColor(kCover);
+    m_shade->setOpacity(kCover.a);
+}
+
 MessageBox* MessageBox::current() {
     const auto boxes = Director::get().overlay().childrenOf<MessageBox>();
     return boxes.empty() ? nullptr : boxes.back();
@@ -91,7 +99,7 @@ MessageBox::MessageBox(std::string title, std::string message, const std::vector
       m_buttonCount(static_cast<int>(buttons.size())) {
     enableTouches(kPriority);
     setBackKeyEnabled(true);
-    add<ColorLayer>(kShade);
+    m_shade = add<ColorLayer>(kShade);
     const bool dressed = Files::shared().exists(kPanelPicture);
     auto* panel = add<ColorLayer>(dressed ? kTransparent : kPanelColor);
 

@@ -26,6 +26,8 @@ public:
     const std::string& title() const { return m_title; }
     const std::string& message() const { return m_message; }
     void choose(int button);
+    /// Hides the screen under the box wholly, as a store's own sheet stands over the game.
+    void coverScreen();
 
     bool onTouchBegan(const Touch&) override { return true; }
     void onBackKey() override { choose(m_buttonCount - 1); }
@@ -35,6 +37,7 @@ private:
     std::string m_message;
     Callback m_onChoice;
     int m_buttonCount;
+    Layer* m_shade = nullptr;
 };
 
 } // namespace engine

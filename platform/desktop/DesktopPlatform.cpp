@@ -112,7 +112,7 @@ void DesktopPlatform::buy(const std::string& productId) {
             }
             game.onPurchaseResult(yes);
         },
-        what.picture);
+        what.picture, true);
 }
 
 bool DesktopPlatform::isLoggedIn() {
@@ -243,9 +243,9 @@ void DesktopPlatform::exportSaveId(const std::string& saveId) {
 }
 
 void DesktopPlatform::ask(std::string title, std::string question, std::string yes, Answer answer,
-                          std::string picture) {
+                          std::string picture, bool asStore) {
     nextFrame([=, this] {
-        engine::MessageBox::show(
+        engine::MessageBox* box = engine::MessageBox::show(
             title, question, {yes, "CANCEL"},
             [this, answer](int button) {
                 if (listener()) {
@@ -253,6 +253,9 @@ void DesktopPlatform::ask(std::string title, std::string question, std::string y
                 }
             },
             picture);
+        if (asStore) {
+            box->coverScreen();
+        }
     });
 }
 

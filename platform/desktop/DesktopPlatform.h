@@ -54,8 +54,9 @@ public:
 private:
     using Answer = std::function<void(PlatformListener&, bool yes)>;
 
+    /// A question in a box over the game; `asStore` hides the game under it wholly, as a store's sheet does.
     void ask(std::string title, std::string question, std::string yes, Answer answer,
-             std::string picture = {});
+             std::string picture = {}, bool asStore = false);
     static void tell(std::string title, std::string message, std::string picture = {});
     /// Puts the text on the clipboard and says so under the title, or asks the player to copy it by hand.
     static void copyAndTell(const std::string& title, const std::string& text, const std::string& saying);

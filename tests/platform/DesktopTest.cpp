@@ -327,20 +327,31 @@ TEST_F(Desktop, TheStoresQuestionHasItsTitleOnARibbonClearOfTheQuestion) {
         << "the title stays within the ribbon's face";
 }
 
-// Nothing of the screen under the store's question shows around it: the title of a larger popup beneath,
-// which stood above the box's ribbon, read as a second title.
-TEST_F(Desktop, TheStoresQuestionHidesThePopupUnderIt) {
+// Nothing of the screen under the store's question shows around it, as a store's own sheet hides the game:
+// the title of a larger popup beneath, which stood above the box's ribbon, read as a second title. Any other
+// box, such as the log-in question, only dims the screen under it.
+TEST_F(Desktop, TheStoresQuestionHidesThePopupUnderItWhereOtherBoxesDimIt) {
     const engine::Size world = engine::visibleSize();
     auto* saleTitle = scene()->add<engine::TextLabel>("HARVEST SALE", "", 48);
     saleTitle->setPosition(world.width / 2, world.height - 60);
-    host.buy("pack");
-    step();
-    ASSERT_TRUE(engine::MessageBox::current());
-    const std::optional<bool> shows = textShowsThrough(*saleTitle, "HARVEST SALE", "COIN SALE");
-    if (!shows) {
-        GTEST_SKIP() << "nothing can be drawn here";
+    const struct {
+        const char* box;
+        std::function<void()> open;
+        bool hides;
+    } cases[] = {{"the store's question", [&] { host.buy("pack"); }, true},
+                 {"the log-in question", [&] { host.logInOrInvite(); }, false}};
+    for (const auto& c : cases) {
+        c.open();
+        step();
+        ASSERT_TRUE(engine::MessageBox::current()) << c.box;
+        const std::optional<bool> shows = textShowsThrough(*saleTitle, "HARVEST SALE", "COIN SALE");
+        if (!shows) {
+            GTEST_SKIP() << "nothing can be drawn here";
+        }
+        EXPECT_EQ(*shows, !c.hides) << c.box;
+        engine::MessageBox::current()->choose(1);
+        step();
     }
-    EXPECT_FALSE(*shows);
 }
 
 // The question names what the player chose on the game's screen and its price, over a picture of the goods: a
