@@ -1,6 +1,7 @@
 // Werewolf Moon: a moon brings two men onto reels without it, whose reels turn into werewolves and pay wild;
 // an owed big win is written on the spin that owes it.
 
+#include "engine/core/Clock.h"
 #include "lines/ResultGrid.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -38,6 +39,23 @@ TEST_F(WerewolfTest, AMoonBringsTwoMenWhoseReelsTurnIntoWerewolvesAndPayWild) {
     const std::int64_t won = lastWin();
     ASSERT_TRUE(idlePastBigWins(12)) << "the werewolves' effect hands the queue back";
     EXPECT_EQ(coins(), before - totalBet() + won);
+}
+
+TEST_F(WerewolfTest, TheWerewolvesHoldTheQueueForSixSecondsAndAThirdFromTheirStart) {
+    pressSpin();
+    rigRewritten({"12345", "2B456", "34567"});
+    const auto turning = [] { return lineLogic().getNowPlayEffectType() == WerewolfRules::kWerewolves; };
+    ASSERT_TRUE(waitUntil(turning, 10));
+    int frames = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            ++frames;
+            return !turning();
+        },
+        10));
+    // The moon and 2 s of the men's pain, then 4.3 s of turning; the first step waits a frame.
+    EXPECT_NEAR(frames, std::lround(6.3 * engine::kFramesPerSecond), 2);
+    ASSERT_TRUE(idlePastBigWins(12));
 }
 
 TEST_F(WerewolfTest, AnOwedBigWinIsWrittenOnItsOwnSpinWithTwoMen) {

@@ -2,6 +2,7 @@
 // they turned wild show their wilds; the spin pays the grid shown, once, and the effect leaves nothing
 // behind.
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -72,6 +73,23 @@ TEST_F(ZazaroTest, TheLampsGoBackToTheirCornersWhenTheSearchIsOver) {
     EXPECT_EQ(lens().lightRight()->position(), right);
     EXPECT_TRUE(lens().lightLeft()->isVisible());
     EXPECT_TRUE(lens().lightRight()->isVisible());
+}
+
+TEST_F(ZazaroTest, TheMagnifierHoldsTheQueueForSevenSecondsFromItsStart) {
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "23B56", "34567"}));
+    const auto searching = [] { return lineLogic().getNowPlayEffectType() == ZazaroRules::kMagnifier; };
+    ASSERT_TRUE(waitUntil(searching, 10));
+    int frames = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            ++frames;
+            return !searching();
+        },
+        10));
+    // Clean-up at 6 s, the next effect 1 s later; the first step waits a frame.
+    EXPECT_NEAR(frames, std::lround(7.0 * engine::kFramesPerSecond), 2);
+    ASSERT_TRUE(idlePastBigWins());
 }
 
 TEST_F(ZazaroTest, TwoBonusSymbolsLeaveNoMagnifierOrBonusAnimationBehind) {
