@@ -54,8 +54,8 @@ with MACHINE.folder():
 magnifier()
 machine_screen(MACHINE, extras=lamps(), timelines={"Default Timeline": Timeline(duration=0.1)})
 # The share of free spins without a bonus symbol that are given one.
-TOTAL, _, GIVEN = BASE_ROWS[MACHINE.key]["fs_bonus_prob"]
-SHARE = Fraction(GIVEN, TOTAL)
+_, NONE, GIVEN = BASE_ROWS[MACHINE.key]["fs_bonus_prob"]
+SHARE = Fraction(GIVEN, NONE + GIVEN)  # The draw weighs the two outcomes alone, whatever total the row declares.
 SPINS, BE = ("spin", "is") if SHARE.numerator == 1 else ("spins", "are")
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol lays the magnifier on the reels: it searches a square of four cells, and up to "

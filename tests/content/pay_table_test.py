@@ -1059,8 +1059,13 @@ for machine in MACHINES:
             if BASE_ROWS[machine.key][row][1]:
                 failures.append(f"{name}: tells its cannon's balls as certain, where its row {row} may draw none")
     if "getFSBouns(spin) > 0" in source:
-        total, _, given = BASE_ROWS[machine.key]["fs_bonus_prob"]
-        share = Fraction(given, total)
+        # The bonus symbol's draw weighs its two outcomes alone, not against the total that the row declares.
+        _, none, given = BASE_ROWS[machine.key]["fs_bonus_prob"]
+        share = Fraction(given, none + given)
+        if not re.search(r"int ZazaroRules::getFSBouns\(Spin& spin\) \{\s*return drawWeightedAfterFirstFitting\(spin\.random, "
+                         r"spin\.level\.vecFsBonusProb,", source):
+            failures.append(f"{name}: its free spins' bonus symbol is no longer drawn over its row's weights alone, as its "
+                            "note was checked against")
         looks = pay_tables.Looks(machine)
         if not any(f"about {word(share.numerator)} spin" in sentence and f"in {word(share.denominator)} of those "
                    "without a bonus symbol" in sentence and str(picture) == str(looks.bonus())
