@@ -4,6 +4,7 @@
 #include "devtools/TestSlotProg.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
@@ -153,6 +154,9 @@ TEST_F(RevaveriTest, TheMeasuringRunPlaysTheRespinsOfAStampedReelWithinItsPaidSp
         ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
         EXPECT_EQ(rules().reSpinTimes(), 0)
             << "spin " << spin << ": no respin is left for the next paid spin";
+        // As in play, the respin that ends a chain leaves none left, never fewer, and no respin pending.
+        EXPECT_EQ(gameState().respin.rewardSpinNum, 0) << "spin " << spin;
+        EXPECT_FALSE(screen().spinState().m_bRewardSpinMode) << "spin " << spin;
         EXPECT_EQ(coins() - before, gameState().getTestTotalWinCoin() - wonBefore - totalBet())
             << "spin " << spin;
         respins += gameState().getTotalSpinNum() - spinsBefore - 1 -

@@ -359,7 +359,12 @@ void SpinFlow::bookTestFreeSpin() {
 }
 
 void SpinFlow::bookTestRewardSpin() {
-    const int left = --gameState().respin.rewardSpinNum;
+    // As the reward spin's start does in play: a feature that grants its spins one at a time writes none left
+    // into its last one, and the count stays at none.
+    int& left = gameState().respin.rewardSpinNum;
+    if (left > 0) {
+        --left;
+    }
     if (freeSpinRow().countsTestRewardSpins) {
         engine::post(ScreenMessage::kShowRewardSpins);
     }
