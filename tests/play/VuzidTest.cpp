@@ -14,6 +14,7 @@
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenHooks.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
@@ -418,10 +419,16 @@ TEST_F(VuzidTest, TheDeveloperHookHoldsTheRespinsWhileAnyAreLeftAndLeavesTheRoun
     EXPECT_FALSE(respin.isInRespinMode);
     EXPECT_FALSE(screen().spinState().m_bRewardSpinMode);
 
-    // Scatters in free spins add the spin's free spins in place of the award's own effect.
-    lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
-    screen().addLevelModeTestCode(VuzidRules::kMoreFreeSpins);
-    EXPECT_FALSE(lineLogic().checkFreeSpinCurrEffect());
+    // Scatters in free spins add the spin's free spins once, by their effect's own row, which the
+    // measuring run settles before it would reach the hook; the choice leaves effect 99 to start the five.
+    const ScreenHooks::EffectRow* added = ScreenHooks::shared().findEffect(VuzidRules::kMoreFreeSpins);
+    ASSERT_TRUE(added && added->settle);
+    lineLogic().setFreeSpinCount(4);
+    lineLogic().setCurrFreeSpinTimes(3);
+    added->settle(screen());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 7);
+    const ScreenHooks::EffectRow* choice = ScreenHooks::shared().findEffect(VuzidRules::kChoice);
+    ASSERT_TRUE(choice && choice->settle);
 }
 
 TEST(VaultPools, TheMinorAndMiniLabelsShrinkAboveNineHundredNinetyNineMillion) {

@@ -591,18 +591,6 @@ void VaultGameLayer::showFreeSpinLayer() {
 }
 
 void VaultGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
-    if (effect == VuzidRules::kChoice) {
-        lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
-        gameState().freeSpin.isInFreeSpin = true;
-        vault().forceRound();
-        playFreeSpinEffect();
-        return;
-    }
-    if (effect == VuzidRules::kMoreFreeSpins) {
-        lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
-        lineLogic().addFreeSpinCount();
-        return;
-    }
     // Its round's end leaves the specials' lock and the forced big win's mark as they are.
     if (const std::optional<std::int64_t> won = LinkRound::followTestRound(
             *this, vault(), effect, {.clearsLocks = false, .countsRewardPlays = true})) {

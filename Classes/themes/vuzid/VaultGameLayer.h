@@ -40,8 +40,8 @@ public:
     /// The vault's own banner: a new round's, or in free spins that of the spins that scatters add.
     void showFreeSpinLayer() override;
     /// The developer hook, which no path calls: a round's effects keep the reward spins running while
-    /// respins are left, then count what the round paid; the choice takes the free spins, and scatters in
-    /// free spins add theirs.
+    /// respins are left, then count what the round paid. The choice and the free spins added in free spins
+    /// are settled by their effect rows.
     void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
 
     VuzidRules& vault() { return rules().rules(); }
