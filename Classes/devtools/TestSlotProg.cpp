@@ -5,6 +5,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/SpinSettlement.h"
 #include "machine/screen/TestSpinPath.h"
 #include "outcome/OddsManager.h"
 #include "tables/CsvUtil.h"
@@ -37,6 +38,13 @@ std::int64_t lineBet() {
     const std::vector<std::int64_t>& bets = reelConfig().getBetCoinNum();
     const auto index = static_cast<std::size_t>(state.getLastBetValueIdx());
     return index < bets.size() ? bets[index] : 0;
+}
+
+/// A named count of the run; 0 when nothing counted it.
+std::int64_t statistic(const char* name) {
+    const DeveloperCounters::Statistics& counts = gameState().getTestStatisticsDataMap();
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0 : found->second;
 }
 
 /// A share of nothing reads as 0 rather than as "nan".
@@ -129,11 +137,19 @@ void TestSlotProg::writeReport(const Totals& totals, double seconds) {
     info("产生FreeSpin的个数为 {}", counters.getTestFreeSpinCount());
     info("产生BONUS行为的个数为 {}", counters.getTestBonusActionTimes());
 
+    // The score holds the wins of the rounds that are booked as bonus games' (a link machine's coin rounds)
+    // beside the bonus games': its rate is over both, and a line says how many of each it holds.
     const std::int64_t bonusScore = counters.getTestTotalBonusScore();
-    const std::int64_t bonusStake =
-        lineBet() * tables.getLineTotalNum() * static_cast<std::int64_t>(counters.getTestBonusActionTimes());
+    const int bonusGames = counters.getTestBonusActionTimes();
+    const std::int64_t rounds = statistic(SpinSettlement::kBookedRounds);
+    const std::int64_t bonusStake = lineBet() * tables.getLineTotalNum() * (bonusGames + rounds);
     info("产生BONUS的总分数为 {}  赔率 {:f} ", bonusScore,
          share(static_cast<float>(bonusScore), static_cast<float>(bonusStake)));
+    if (rounds > 0) {
+        const std::int64_t roundsWin = statistic(SpinSettlement::kBookedRoundsWin);
+        info("Bonus score: {} bonus games won {}, {} coin rounds won {}; its rate is over all {} of them",
+             bonusGames, bonusScore - roundsWin, rounds, roundsWin, bonusGames + rounds);
+    }
 
     const auto spins = static_cast<float>(counters.getTestProbCalcCount());
     info("发生概率控制的次数为 {}", counters.getTestProbCalcCount());

@@ -8,6 +8,7 @@
 #include "machine/screen/ScreenHooks.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenMeters.h"
+#include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
 #include "machine/screen/progress/CandyProgressNode.h"
@@ -201,6 +202,36 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
         setCoins(totalBet() - 1);
         EXPECT_FALSE(screen().part<TestSpinPath>().playPaidSpin()) << key;
         EXPECT_EQ(coins(), totalBet() - 1) << key;
+    }
+}
+
+// A link machine's coin rounds are booked as bonus games' wins, in the bonus score, though no bonus game is
+// counted: the run counts the rounds and their win apart, so that the report's bonus rate is over them.
+TEST_F(Harness, CountsTheCoinRoundsWhoseWinsTheBonusScoreHolds) {
+    const auto statistic = [](const char* name) {
+        const DeveloperCounters::Statistics& counts = gameState().getTestStatisticsDataMap();
+        const auto found = counts.find(name);
+        return found == counts.end() ? std::int64_t{0} : found->second;
+    };
+    for (const char* key : {"Vuzid", "ViziRirid"}) {
+        ASSERT_TRUE(openMachine(key));
+        engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+        ASSERT_TRUE(harness);
+        setCoins(1'000'000'000'000);
+        const std::int64_t scoreBefore = gameState().getTestTotalBonusScore();
+        const std::int64_t roundsBefore = statistic(SpinSettlement::kBookedRounds);
+        const std::int64_t roundsWinBefore = statistic(SpinSettlement::kBookedRoundsWin);
+        const int bonusGamesBefore = gameState().getTestBonusActionTimes();
+        for (int spin = 0; spin < 1500; ++spin) {
+            ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
+        }
+        EXPECT_EQ(gameState().getTestBonusActionTimes(), bonusGamesBefore)
+            << key << ": a round is no bonus game";
+        EXPECT_GT(statistic(SpinSettlement::kBookedRounds), roundsBefore) << key;
+        EXPECT_GT(gameState().getTestTotalBonusScore(), scoreBefore) << key;
+        EXPECT_EQ(gameState().getTestTotalBonusScore() - scoreBefore,
+                  statistic(SpinSettlement::kBookedRoundsWin) - roundsWinBefore)
+            << key << ": the score holds the rounds' wins and nothing else";
     }
 }
 

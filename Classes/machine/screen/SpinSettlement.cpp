@@ -271,6 +271,12 @@ void SpinSettlement::bookBonusWin(std::int64_t win) {
     gameState().addTestTotalBonusScore(win);
 }
 
+void SpinSettlement::bookRoundWin(std::int64_t win) {
+    bookBonusWin(win);
+    gameState().setTestStatisticsAddData(kBookedRounds);
+    gameState().setTestStatisticsAddData(kBookedRoundsWin, win);
+}
+
 void SpinSettlement::bookFeatureWin(std::int64_t win) {
     m_screen.visitStats().m_lServerWinTotalA += win;
     m_screen.visitStats().m_lServerWinTotalB += win;

@@ -32,6 +32,13 @@ public:
     void foreseeCelebration();
     /// Books a bonus game's win like a spin's; the game has already paid it, or left it in the round's win.
     void bookBonusWin(std::int64_t win);
+    /// Books a feature round's win as a bonus game's, and counts the round and its win apart for the return
+    /// report, whose bonus score then holds it beside the bonus games'.
+    void bookRoundWin(std::int64_t win);
+    /// The names under which the developer counters keep the rounds that `bookRoundWin` booked, and their
+    /// win.
+    static constexpr const char* kBookedRounds = "bookedRounds";
+    static constexpr const char* kBookedRoundsWin = "bookedRoundsWin";
     /// Counts a win that a feature paid by itself towards the visit's totals.
     void bookFeatureWin(std::int64_t win);
     /// Keeps the last win as the running win of the free-spin round, or of its bought repeat, and stores what

@@ -150,7 +150,7 @@ void LinkRound::pay(std::int64_t total, std::int64_t grand) {
     FeatureCredit::pay(total);
     bookInOdds(total, m_look.odds);
     // Booked as a bonus game's win: counted for quests and tournaments, and kept as the free spins' win.
-    m_screen.settlement().bookBonusWin(total);
+    m_screen.settlement().bookRoundWin(total);
     if (m_look.report == LinkReport::Respin) {
         m_screen.sendSpinInfoLog(total, "reSpin");
     } else {
@@ -257,7 +257,7 @@ std::optional<std::int64_t> LinkRound::followTestRound(GameMainLayer& screen, Li
 void LinkRound::settleCredit(GameMainLayer& screen, std::int64_t total, LinkOdds odds) {
     FeatureCredit::pay(total);
     bookInOdds(total, odds);
-    screen.settlement().bookBonusWin(total);
+    screen.settlement().bookRoundWin(total);
     gameState().respin.bigWinCtrlWin = 0;
     gameState().respin.isInRespinMode = false;
 }
