@@ -61,7 +61,9 @@ std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
 } // namespace
 
 DodAzezarGameLayer::DodAzezarGameLayer() {
-    holdLinesFor({DodAzezarRules::kSeriesSpin, DodAzezarRules::kScatterShow});
+    // The series' spins show their lines only as the series ends; a scatters' show leaves them to the stop, and
+    // starts them again as it ends.
+    holdLinesFor({EFFECT_THEME_87, DodAzezarRules::kSeriesSpin});
 }
 
 bool DodAzezarGameLayer::init() {
