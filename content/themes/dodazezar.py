@@ -87,7 +87,7 @@ _most_stacked = max(count for field in ("random_column_prob", "random_column_fre
                     for count, weight in enumerate(BASE_ROWS[MACHINE.key][field][1:]) if weight)
 pay_table(MACHINE, [
     (looks.pay(0), "Now and then the first reel turns into a column of the best symbol, and respins begin: more of it, "
-                   "now and then a wild, drops onto the other reels and stays locked."),
+                   "now and then a wild, may drop onto the other reels and stay locked."),
     ("🔒", f"A respin that locks new cells gives its respin back, from {respins}. When they run out, or {locked} cells "
           "are locked, every locked cell counts as the best symbol and the lines pay once."),
     (looks.pay(0), f"Outside the respins the best symbol lands only in stacks, on up to {words(_most_stacked)} reels a "

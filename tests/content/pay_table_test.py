@@ -1107,6 +1107,14 @@ for machine in MACHINES:
             str(multiples[0])
         if not any(f"Every wild on a winning line multiplies it by {told_multiples}." in sentence for sentence in told):
             failures.append(f"{name}: never tells that every wild on a winning line multiplies it by {multiples}")
+    # The symbols that a lock series drops outside its first reel are as many as the level table's count draws: where
+    # it may draw none, the page tells the drops as possible, not certain.
+    if "Draw::weightedAfterFirst(spin.random, spin.level.vecRandomOneSymbolNum), kMostDropped" in joined:
+        none = BASE_ROWS[machine.key]["random_one_symbol_num"][1] > 0
+        drops = [sentence for sentence in told if "onto the other reels" in sentence]
+        if not drops or any(("may drop onto" in sentence) != none for sentence in drops):
+            failures.append(f"{name}: tells its series' drops onto the other reels as {'certain' if none else 'possible'}"
+                            f", where its count draw {'may' if none else 'never may'} give none")
     # Stacks that a spin outside a lock series draws, of the best symbol and in free spins of the second too, on as
     # many reels as the level table's count draws.
     if re.search(r"stack\(spin, kind == 0 \? SYMBOL_SCORE_8 : kNine, count\)", joined) and \

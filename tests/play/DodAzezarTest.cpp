@@ -27,11 +27,13 @@ protected:
 TEST_F(DodAzezarTest, FreeSpinsOpenOnTheMachinesOwnStartBanner) {
     startSpin(scatterGrid());
     // The scatters' show holds no lines back: they show as the reels stop, and again once the show is over.
-    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == DodAzezarRules::kScatterShow; }, 20));
+    ASSERT_TRUE(
+        waitUntil([] { return lineLogic().getNowPlayEffectType() == DodAzezarRules::kScatterShow; }, 20));
     step();
     EXPECT_TRUE(screen().isScheduled(&GameMainLayer::displayValidLineSequenceLightning))
         << "the lines show as the reels stop";
-    EXPECT_TRUE(screen().isScheduled(&GameMainLayer::displayValidLine)) << "and again after the scatters' show";
+    EXPECT_TRUE(screen().isScheduled(&GameMainLayer::displayValidLine))
+        << "and again after the scatters' show";
     ASSERT_TRUE(waitFor<CustomFreeSpinLayer>(20));
     EXPECT_EQ(find<FreeSpinLayer>(), nullptr);
     EXPECT_EQ(engine::Audio::shared().timesPlayed("music_dodazezar_frame.mp3"), 1);

@@ -61,8 +61,8 @@ std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
 } // namespace
 
 DodAzezarGameLayer::DodAzezarGameLayer() {
-    // The series' spins show their lines only as the series ends; a scatters' show leaves them to the stop, and
-    // starts them again as it ends.
+    // The series' spins show their lines only as the series ends; a scatters' show leaves them to the stop,
+    // and starts them again as it ends.
     holdLinesFor({EFFECT_THEME_87, DodAzezarRules::kSeriesSpin});
 }
 
