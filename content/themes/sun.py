@@ -3,6 +3,7 @@ left, and the trail it leaves on the cell behind it."""
 
 from content.bonus.frame import figure, tile_of
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
@@ -10,6 +11,7 @@ from content.reels.symbols import Looks
 MACHINE = BY_KEY["Sun"]
 looks = Looks(MACHINE)
 ROLL = 1.8  # The screen rebuilds the sun a reel further left when the roll is done.
+name_sound("sound_sun_rolling.mp3", "whoosh")  # Each sun that won nothing rolls off to the left.
 
 
 def suns():

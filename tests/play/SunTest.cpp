@@ -6,6 +6,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/sun/SunGameLayer.h"
+#include "tools/driver/MissRecord.h"
 
 using namespace machine;
 
@@ -53,6 +54,9 @@ TEST_F(SunTest, ASunThatWinsStaysAndTheOthersRollOneReelLeft) {
     ASSERT_TRUE(waitUntil([&] { return sun().unit(1)->isVisible(); }, 4));
     EXPECT_EQ(sun().heldUnits(), std::vector<int>{0});
     EXPECT_EQ(sun().movingUnits(), (std::vector<int>{1, 2}));
+    for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
+        EXPECT_NE(missed.miss.name, "sound_sun_rolling.mp3") << "the rolling suns are silent";
+    }
     EXPECT_EQ(gameState().getSprite(4, 0), sun().unit(0)) << "the staying sun plays in the lines as its cell";
     EXPECT_EQ(sun().rules().rules().getSpecialSymbolPos(1).y, 3);
     // The next free spin shows the rolled suns where the rules moved them.
