@@ -155,20 +155,12 @@ bool CustomerLayer::isArriving() const {
     return within(m_arrivedUnasked, kArrivalSeconds) || within(m_letThrough, kArrivalSeconds);
 }
 
-bool CustomerLayer::passesBy(engine::Vec2 world) const {
-    if (m_givingWay || isUnseen()) {
-        return true;
-    }
-    if (!within(m_arrivedUnasked, kAsideSeconds)) {
-        return false;
-    }
-    // A popup that shows no panel is all panel.
-    bool found = false;
-    return !isOnAPanel(*this, world, found) && found;
+bool CustomerLayer::passesBy() const {
+    return m_givingWay || isUnseen();
 }
 
 bool CustomerLayer::onTouchBegan(const engine::Touch& touch) {
-    if (!passesBy(touch.location)) {
+    if (!passesBy()) {
         if (takesFromBeneath(touch.location)) {
             nudge(answeringButton());
         }

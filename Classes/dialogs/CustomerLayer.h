@@ -13,7 +13,8 @@
 /// On a screen that greets the player with offers (its `TouchWatch` says so), a popup that comes up by itself
 /// while the player's hands are still lets the touches of its first moment through to what they were aimed
 /// at, buttons of its own included: one that begins less than a player takes to see it and react was aimed
-/// before it was there. A touch that begins later is the popup's, as on any other.
+/// before it was there. A touch that begins later is the popup's, as on any other, on its panel or on the dim
+/// beside it: nothing under a popup that the player can see takes a tap.
 ///
 /// A tap that it takes beside its panel was meant for the screen beneath; it is answered, never lost without
 /// a sign: the popup's way on, its close button by default, bounces.
@@ -27,10 +28,6 @@ public:
     /// How long a popup that came by itself counts as arriving: a tap that went through it in its first
     /// moment and opens a popup of the player's own within this time finds it standing aside (`giveWayTo`).
     static constexpr float kArrivalSeconds = 0.5f;
-    /// How long a popup that came by itself lets a tap beside its panel through to the button beneath: about
-    /// the time a player who had chosen a button takes to notice the popup and change their aim. A tap on
-    /// the panel is the popup's once the player could see it.
-    static constexpr float kAsideSeconds = 2.0f;
     /// The tag of the bounce that answers a tap taken from the screen beneath.
     static constexpr int kNudgeTag = 4711;
 
@@ -39,15 +36,15 @@ public:
 
     void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
-    bool letsTouchThrough(engine::Vec2 world) const override { return !passesBy(world); }
+    bool letsTouchThrough(engine::Vec2 /*world*/) const override { return !passesBy(); }
     /// It came up by itself less than `kArrivalSeconds` ago, or let a tap through to the screen beneath as
     /// long ago.
     bool isArriving() const;
     /// It came up by itself and the touches now delivered began before the player could have seen it.
     bool isUnseen() const;
-    /// A touch that begins now at `world` is not the popup's: it was aimed before the popup was seen, or
-    /// lands beside the panel of one that came by itself a moment ago, or the popup stands aside.
-    bool passesBy(engine::Vec2 world) const;
+    /// A touch that begins now is not the popup's: it was aimed before the popup was seen, or the popup
+    /// stands aside.
+    bool passesBy() const;
 
     /// The button that bounces at a tap it takes from the screen beneath: its close button, when it shows
     /// one.

@@ -9,6 +9,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/InputDispatcher.h"
 #include "lobby/LobbyGreetings.h"
+#include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "minigames/ScratchCardLayer.h"
 #include "quests/QuestEntryPopups.h"
@@ -31,6 +32,8 @@ namespace {
 
 class GreetingPaceTest : public LobbyTest {
 protected:
+    static MainMenuSceneFixLayer& lobby() { return *MainMenuSceneFixLayer::Instance(); }
+
     void collectDailyBonus() {
         ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
         tapLabel("COLLECT");
@@ -187,17 +190,16 @@ TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsThatWereNotAimedAtIt) {
     ASSERT_TRUE(enterLobby());
     // The store closes without a purchase and its sale follows once the lobby is quiet. The player's tap on
     // LOTTO, beside the sale's panel, lands in its first frame, or a fifth of a second later from a hand that
-    // rested a second and then set off, or up to two seconds on, before a player who had chosen LOTTO has
-    // noticed the sale and changed their aim: it reaches LOTTO. Later, it is the sale's. A tap on the panel
-    // is the sale's once the player could see it: a daily wheel's SPIN tapped then must not open the machine
-    // under it. A tap on LOTTO that the sale takes is answered: the sale's close button bounces, to show the
-    // way back to the lobby.
+    // rested a second and then set off, before the player could see the sale: it reaches LOTTO. Once the
+    // sale can be seen, a tap anywhere is the sale's, on its dim as on its panel: a daily wheel's SPIN
+    // tapped then must not open the machine under it. A tap on LOTTO that the sale takes is answered: the
+    // sale's close button bounces, to show the way back to the lobby.
     const struct {
         int framesAfterArrival;
         bool onThePanel;
         bool reachesLotto;
-    } taps[] = {{0, false, true},  {3, false, true},   {12, false, true},   {24, false, true},
-                {48, false, true}, {100, false, true}, {150, false, false}, {24, true, false}};
+    } taps[] = {{0, false, true},   {3, false, true},    {12, false, true}, {24, false, false},
+                {48, false, false}, {150, false, false}, {24, true, false}};
     for (const auto& each : taps) {
         SCOPED_TRACE(testing::Message()
                      << each.framesAfterArrival << (each.onThePanel ? " on the panel" : ""));
@@ -289,9 +291,10 @@ TEST_F(GreetingPaceTest, TheSaleAfterTheQuestLetsThroughTheTapThatCameWithIt) {
     EXPECT_FALSE(sale && sale->isVisible()) << "the sale shows with the store";
 }
 
-// A player who closed the quest and, a moment after the sale came up, tapped STORE beside it, had chosen the
-// store before the sale was there to be seen: the store opens, and the sale waits under it.
-TEST_F(GreetingPaceTest, TheSaleAfterTheQuestLetsATapBesideItReachTheStore) {
+// A player who closed the quest and, a moment after the sale came up, tapped the hourly COLLECT or STORE on
+// the dim beside it had seen the sale: the tap is the sale's, which bounces its close button, and nothing
+// under the dim collects or opens.
+TEST_F(GreetingPaceTest, TheSaleAfterTheQuestTakesATapOnItsDimOnceItCanBeSeen) {
     options.window = {1280, 800};
     ASSERT_TRUE(start());
     collectDailyBonus();
@@ -300,10 +303,21 @@ TEST_F(GreetingPaceTest, TheSaleAfterTheQuestLetsATapBesideItReachTheStore) {
     ASSERT_TRUE(tapMember("close"));
     ASSERT_TRUE(waitUntil([this] { return find<SaleLayer>() != nullptr; }, 3)) << describePopups();
     const engine::WeakPtr<SaleLayer> sale = find<SaleLayer>();
+    ASSERT_TRUE(lobby().isHourlyBonusReady());
+    const std::int64_t before = coins();
     wait(1);
-    ASSERT_TRUE(tapLabel("STORE"));
-    ASSERT_TRUE(waitFor<CoinStoreLayer>(0.5f)) << "the sale took the tap";
-    EXPECT_FALSE(sale && sale->isVisible()) << "the sale shows with the store";
+    for (const char* target : {"spr_hourBonus", "STORE"}) {
+        SCOPED_TRACE(target);
+        const engine::WeakPtr<engine::Node> close = sale ? sale->answeringButton() : nullptr;
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(target == std::string_view("STORE") ? tapLabel(target) : tap(find(target)));
+        EXPECT_TRUE(close && close->hasAction(CustomerLayer::kNudgeTag)) << "the tap went unanswered";
+        wait(1);
+        EXPECT_TRUE(lobby().isHourlyBonusReady()) << "the hourly bonus was collected under the sale";
+        EXPECT_EQ(coins(), before);
+        EXPECT_FALSE(find<CoinStoreLayer>()) << "the store opened under the sale";
+        EXPECT_TRUE(sale && sale->isVisible());
+    }
 }
 
 // The daily bonus's wheel stands beside its panel, over the machines' tiles: a SPIN tapped once the player

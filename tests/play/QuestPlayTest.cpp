@@ -236,7 +236,7 @@ TEST_F(QuestPlay, ASpinTapUnderTheIntroductionIsAnsweredByItsButton) {
     tap(tile);
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
     ASSERT_TRUE(waitFor<QuestTaskShow>(3));
-    wait(CustomerLayer::kAsideSeconds + 0.5f);
+    wait(CustomerLayer::kArrivalSeconds + 0.5f);
 
     QuestTaskShow* introduction = find<QuestTaskShow>();
     ASSERT_TRUE(introduction && introduction->playButton());

@@ -829,7 +829,7 @@ TEST_F(TournamentTest, TheNewsOfTheEndLetsTheNextSpinThroughAndStaysUntilItsX) {
     endTheCycle();
     tournaments().onEnterForeground();
     ASSERT_TRUE(waitFor<TournamentTipNoRank>(5));
-    wait(CustomerLayer::kAsideSeconds + 1);
+    wait(CustomerLayer::kArrivalSeconds + 1);
     ASSERT_TRUE(tapMember("lab_prizepool"));
     step();
     EXPECT_TRUE(find<TournamentTipNoRank>()) << "a tap on the panel closed the news";
@@ -987,7 +987,7 @@ TEST_F(TournamentTest, APopupThatOpensAfterTheNewsComesUpBeneathIt) {
     endTheCycle();
     tournaments().onEnterForeground();
     ASSERT_TRUE(waitFor<TournamentTipNoRank>(5));
-    wait(CustomerLayer::kAsideSeconds + 1);
+    wait(CustomerLayer::kArrivalSeconds + 1);
     startSpin({"00000", "00000", "00000"});
     ASSERT_TRUE(waitFor<BigAndMegaLayer>(30)) << describe();
     auto* news = find<TournamentTipNoRank>();

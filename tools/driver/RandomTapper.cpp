@@ -295,10 +295,10 @@ private:
         if (!aim.target || (layer && !layer->swallowsTouches())) {
             return !dynamic_cast<CustomerLayer*>(frontHolder());
         }
-        // A popup that has only just come up by itself lets a touch beside its panel through, its own buttons
-        // there too: the touch reaches the tile beneath.
+        // A popup that has only just come up by itself, before it could be seen, lets a touch through, its
+        // own buttons there too: the touch reaches the tile beneath.
         const auto* popup = dynamic_cast<const CustomerLayer*>(frontHolder());
-        return popup && popup->passesBy(aim.point);
+        return popup && popup->passesBy();
     }
 
     /// A touch drawn by `draw`, drawn again while it lands on a played tile; none when it still does after a
