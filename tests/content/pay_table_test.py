@@ -154,9 +154,22 @@ HOMES = {key: source.parent for source in sorted((GAME / "themes").rglob("*Row.c
          for key in re.findall(r'\.levelKey = "(\w+)",', source.read_text())}
 
 
+def forced_half_wilds(code):
+    """The big wilds that an owed big win forces in place of the count drawn: as many as its two bounds and the reels
+    that it allows give; None where the override no longer reads so."""
+    found = re.search(r"if \(m_bigWin\) \{\s*allowed = \{([\d, ]+)\};.*?"
+                      r"count = std::min\(kForcedWilds, std::min\(kForcedReels, static_cast<int>\(allowed\.size\(\)\)\)\);",
+                      code, re.S)
+    wilds, reels = (re.search(rf"constexpr int {name} = (\d+);", code) for name in ("kForcedWilds", "kForcedReels"))
+    if not (found and wilds and reels):
+        return None
+    return min(int(wilds[1]), int(reels[1]), len(found[1].split(",")))
+
+
 # Wilds, coins and cells whose count a level table's draw gives, and which a draw may give none of: each rule's draw,
-# with the words its note owes, by the most that each drawn row can give. The note must tell that most, not tell the
-# feature as coming every time.
+# with the words its note owes, by the most that each drawn row can give, and the count that an owed big win forces
+# in its place where the rule has such an override. The note must tell the larger of the two, not tell the feature
+# as coming every time.
 COUNTED_DRAWS = [
     (r"const int count = drawAgainstFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);\s*"
      r"m_changeCells\.working\(\) = Draw::sample\(spin\.random, std::move\(candidates\), count\);",
@@ -193,10 +206,10 @@ COUNTED_DRAWS = [
     (r"excluded\.push_back\(SYMBOL_BONUS\);\s*"
      r"count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);"
      r"(?=.*count = std::min\(kForcedWilds, std::min\(kForcedReels,)",
-     lambda most: f"A bonus symbol brings up to {most['wilds']} big wilds that land half shown"),
+     lambda most: f"A bonus symbol brings up to {most['wilds']} big wilds that land half shown", forced_half_wilds),
     (r"if \(m_freeSpin\) \{\s*count = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);"
      r"(?=.*count = std::min\(kForcedWilds, std::min\(kForcedReels,)",
-     lambda most: f"In free spins any spin may bring up to {most['wilds']} of them"),
+     lambda most: f"In free spins any spin may bring up to {most['wilds']} of them", forced_half_wilds),
     (r"const int wanted = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(?P<reels>\w+)\);"
      r"(?=.*while \(std::ssize\(chosen\) < wanted\))",
      lambda most: f"In free spins up to {most['reels']} sharks leap over drawn reels instead"),
@@ -223,11 +236,12 @@ for _row, _field in re.findall(r'\{"(\w+)", &Info::(\w+)', (GAME / "tables/Level
     FIELD_ROWS[_field].append(_row)
 
 
-def most_drawn(machine, field):
-    """The most that a count draw over the row that the rules read into the field gives, spelt."""
+def most_count(machine, field):
+    """The most that a count draw over the row that the rules read into the field gives: the place of the row's last
+    weight that weighs anything, where the row's first number is no weight and its next is the weight of none."""
     rows = BASE_ROWS[machine.key]
     _, *weights = rows[next((row for row in FIELD_ROWS[field] if row in rows), ROW_NAMES[field])]
-    return word(max(count for count, weight in enumerate(weights) if weight))
+    return max(count for count, weight in enumerate(weights) if weight)
 
 failures = []
 features_pages = defaultdict(list)
@@ -1011,12 +1025,20 @@ for machine in MACHINES:
         failures.append(f"{name}: never tells that a sun on the first reel holds itself and every sun above it")
     # Counts that a level table draws, told as the most that they can be.
     retired_code = "".join(path.read_text() for path in (GAME / "themes/retired" / machine.key.lower()).glob("*.*"))
-    for drawn, owed in COUNTED_DRAWS:
+    for drawn, owed, *override in COUNTED_DRAWS:
         found = re.search(drawn, joined + retired_code, re.S)
-        if found:
-            expected = owed({group: most_drawn(machine, field) for group, field in found.groupdict().items()})
-            if not any(expected in sentence for sentence in told):
-                failures.append(f"{name}: never tells {expected!r}, as many as its level table draws, none at times")
+        if not found:
+            continue
+        most = {group: most_count(machine, field) for group, field in found.groupdict().items()}
+        forced = override[0](joined + retired_code) if override else 0
+        if forced is None:
+            failures.append(f"{name}: the count that an owed big win forces is no longer read as its note was checked "
+                            "against")
+            continue
+        expected = owed({group: word(max(count, forced)) for group, count in most.items()})
+        if not any(expected in sentence for sentence in told):
+            failures.append(f"{name}: never tells {expected!r}, as many as its level table draws, none at times, or an "
+                            f"owed big win forces ({forced})")
     # Free-spin wilds that divide: each that wins nothing sends its copies to stay wild for the spins that follow, and
     # a copy on a winning line multiplies it and leaves.
     divides = re.search(r"const int copies = static_cast<int>\((\d+) \* m_balls\.size\(\)\);", joined)
