@@ -91,9 +91,7 @@ std::vector<int> ZudevivIvEvedRules::getBigWildColVec(const SymbolGrid& grid) {
 }
 
 void ZudevivIvEvedRules::removeSymbolScatter(Spin& spin) {
-    for (const MatrixPos& cell : spin.grid.holding({SYMBOL_SCATTER})) {
-        spin.grid.put(cell, paySymbol(spin.random));
-    }
+    replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
 }
 
 void ZudevivIvEvedRules::freeSpinReplaceSymbol(Spin& spin) {
