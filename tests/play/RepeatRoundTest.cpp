@@ -1,13 +1,15 @@
 // Every machine whose free-spin result sells a repeat of the round: the round is played, its repeat bought
-// and played, and the repeat's result, the win box and the balance all give the better of the two rounds,
-// paid once.
+// and played, and the repeat's result, the win box, the balance and the tournament's score all give the
+// better of the two rounds, paid once.
 
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
 #include "machine/freespins/choices/SelectLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/LineDisplay.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tournaments/TournamentManager.h"
 
 using namespace machine;
 
@@ -18,6 +20,14 @@ protected:
     static constexpr int kFramesPerTap = 30;
 
     static std::string winBox() { return DataCenter::changeNumToString(gameState().getLastWin()); }
+    /// The player's score in the machine's tournament; none on a machine without one.
+    static std::optional<std::int64_t> tournamentScore() {
+        if (!screen().part<TournamentPanel>().hasTournament()) {
+            return std::nullopt;
+        }
+        const TournamentManager& tournaments = *TournamentManager::instance();
+        return tournaments.getPlayerWin(tournaments.getTournamentId(gameState().getcurrLevelCvsName()));
+    }
     /// Whether the result on screen offers its second row of buttons: RESPIN on a round's result, COLLECT
     /// on a repeat's once it has paid.
     bool showsSecondRow() const {
@@ -77,6 +87,8 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
     EXPECT_EQ(textOf("font_last_win_value"), winBox());
 
     ASSERT_TRUE(buyRepeatTime()) << describe();
+    // The first round scored as it was played.
+    const std::optional<std::int64_t> scoreBefore = tournamentScore();
     ASSERT_TRUE(tapMember("remenu"));
     ASSERT_TRUE(playUntil([this] { return find<FreespinOver>() != nullptr; })) << describe();
     // A level reached in the repeat pays its own reward on the way; the result pays from here.
@@ -102,6 +114,10 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_EQ(unpaidWin(), 0);
     EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(better));
+    if (scoreBefore) {
+        EXPECT_EQ(*tournamentScore() - *scoreBefore, better - first)
+            << "the tournament scores the repeat beyond the better round: " << first << ", " << second;
+    }
 }
 
 class RepeatStartTest : public RepeatRoundTest {};

@@ -155,6 +155,16 @@ void TournamentPanel::onPress() {
 }
 
 void TournamentPanel::countWin(std::int64_t win) {
+    const DataCenter& state = gameState();
+    if (state.freeSpin.repeatRunning) {
+        // The repeat's result pays the better round: what the repeat wins beyond the first round's total.
+        const std::int64_t first = state.getFreeSpinWinCoinFirst();
+        const std::int64_t before = m_repeatWin.value_or(0);
+        m_repeatWin = before + win;
+        win = std::max<std::int64_t>(0, *m_repeatWin - first) - std::max<std::int64_t>(0, before - first);
+    } else {
+        m_repeatWin.reset();
+    }
     if (m_bHaveTournament) {
         const bool joining = !tournaments().isPlayerJoined(m_iTournamentId);
         SqlBatch& batch = m_screen.spinWin().m_vecUpdateSql;

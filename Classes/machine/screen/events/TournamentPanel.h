@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 class TournamentGameNode;
 
@@ -30,7 +31,9 @@ public:
     /// of a cycle is told to none.
     void onCleanup();
     void onPress();
-    /// Scores a win; its statements join the spin's batch.
+    /// Scores a win; its statements join the spin's batch. A bought repeat of a free-spin round pays only
+    /// the better of its two rounds: its wins score only as far as they beat the first round, which scored
+    /// as it was played.
     void countWin(std::int64_t win);
     /// Brings every figure up to date at once.
     void delayUpdateGlobalSchedule();
@@ -54,6 +57,8 @@ private:
     int m_iTournamentResultId = 0;
     /// The time left at the last reading; a longer one means a new cycle.
     std::int64_t m_lastLeftTime = std::numeric_limits<std::int64_t>::max();
+    /// What the bought repeat now running has won so far; none outside a repeat.
+    std::optional<std::int64_t> m_repeatWin;
     bool m_bHaveTournament = false;
     bool m_boxFitted = false; ///< The box has been fitted to the window once.
 };
