@@ -2,6 +2,7 @@
 the screen that holds them."""
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.screen import machine_screen
 from content.machine.wins.pay_tables import pay_table
@@ -11,6 +12,7 @@ from content.reels.symbols import Looks
 MACHINE = BY_KEY["Vodizido"]
 looks = Looks(MACHINE)
 HATCH = 1.2  # The screen shows the symbol under an egg again when it has hatched.
+name_sound("sound_vodizido_dan.mp3", "pop")  # The eggs crack open as the reels stop.
 
 
 def egg():

@@ -10,6 +10,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vodizido/VodizidoGameLayer.h"
+#include "tools/driver/MissRecord.h"
 
 #include <algorithm>
 
@@ -59,6 +60,9 @@ TEST_F(VodizidoTest, AStackOnAWinningLineHatchesAndItsSymbolsShowAgainBeforeTheL
     EXPECT_EQ(won, shownGridWin());
     wait(0.2f);
     EXPECT_EQ(screen().reelLayer(0)->getvecSpriteIceTime().size(), 3U) << "an egg over each cell";
+    for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
+        EXPECT_NE(missed.miss.name, "sound_vodizido_dan.mp3") << "the eggs crack in silence";
+    }
     for (const MatrixPos& cell : eggs) {
         EXPECT_FALSE(screen().getReelCopySymbol(cell)->isVisible());
     }
