@@ -40,8 +40,9 @@ def bonus_result():
 
 
 def round_result():
-    """The win stands in its own window; the offer to repeat the round is a plate under it, which goes whole when
-    a video has doubled the win or the machine offers no repeat, leaving the window as full as before."""
+    """The win stands in its own window; while the round may be played again the window is longer, the offer to
+    repeat it standing in its foot under COLLECT. The longer panel goes whole when a video has doubled the win or the
+    machine offers no repeat, leaving the window as full as before."""
     collect = button("COLLECT", "button", 2, size=WIDE_BUTTON, member="item_collect")
     video = button(row(icon("🎬", 46), label("DOUBLE IT", 36), spacing=10), "button", 1, ORANGE, WIDE_BUTTON,
                    member="item_claim", visible=False)
@@ -55,24 +56,22 @@ def round_result():
         look_place(prize(art.coin_pile(230, 150)), 0.86), amount("lab_coin", size=72, width=620, palette=SMOKE),
         group(buttons, member="menuNode", extent=(WIDE_BUTTON[0], WIDE_BUTTON[1] + BUTTON_GAP + CLOSE_BUTTON[1]))]))
     panel = content.find("panel").extent
-    # A drawer of the window in the window's own frame and face, hung from its foot, its top edge tucked behind the
-    # window's lower rim: it reads as part of the dialog and never stands over its edge.
-    # As wide as the window, so that its sides run on down from the window's own, and tucked deep enough that they
-    # rise behind the window's lower corners: the window's lower rim reads as a bar across one frame.
-    plate = (panel[0], 208)
-    tuck = 60
-    face = group(member="respin_face", size=plate, anchor=(0.5, 0.5))
+    # The offer lengthens the window by its own room: one panel and one face from the ribbon to the offer's foot,
+    # laid over the window's own, so that one rim runs round the whole and none crosses it over the seam.
+    drop = 148
+    longer = (panel[0], panel[1] + drop)
+    face = group(member="respin_face", size=longer, anchor=(0.5, 0.5))
     offer = column(menu(respin_button("rebutton"), member="remenu"),
                    text("Play the round again and keep the better win.", 22), spacing=8)
-    repeat = group(sprite(art.panel(*plate), name="drawer"), face, offer.at(0, -tuck / 2), member="remenuNode", extent=plate)
-    below = -panel[1] / 2 - plate[1] / 2 + tuck
-    drop = plate[1] - tuck
-    # Both stand between the machine's bars, fitted from the ribbon's top to the drawer's foot, so that the drawer
-    # leaves the bottom bar's WIN box, which counts the same win, in sight.
+    repeat = group(group(sprite(art.panel(*longer), name="longer_panel"), face).at(0, -drop / 2),
+                   offer.at(0, -panel[1] / 2 - drop / 2 + 8), member="remenuNode", extent=longer)
+    # Over the window's face, under what stands on it.
+    content.children.insert(content.children.index(content.find("panel")) + 2, repeat)
+    # Both stand between the machine's bars, fitted from the ribbon's top to the longer panel's foot, so that the
+    # panel leaves the bottom bar's WIN box, which counts the same win, in sight.
     reach = (panel[1] / 2 + RIBBON_RISE, -panel[1] / 2 - drop)
     scale = (BETWEEN_BARS[1] - BETWEEN_BARS[0]) / (reach[0] - reach[1])
-    # Drawn first, so that the window's rim lies over the drawer's top.
-    whole = group(repeat.at(0, below), content, extent=(panel[0] + 32, panel[1] + 76 + drop), scale=scale)
+    whole = group(content, extent=(panel[0] + 32, panel[1] + 76 + drop), scale=scale)
     overlay("Orchard_RewardFreespinOver", whole.at(0, BETWEEN_BARS[1] - reach[0] * scale), cls="RewardFreespinOver",
             opening=["start1", "start2"], timelines={"start2": Timeline(next="idle")})
 

@@ -23,7 +23,7 @@ def pictures(node):
     if node.type == "menu" or node.keys.get("member") == "machine_look":
         return
     picture = node.keys.get("picture")
-    if node.type == "sprite" and hasattr(picture, "image") and node.keys.get("name") not in ("panel", "drawer") \
+    if node.type == "sprite" and hasattr(picture, "image") and node.keys.get("name") not in ("panel", "longer_panel") \
             and "ribbon" not in picture.name:
         yield picture
     for child in node.children:

@@ -1,9 +1,9 @@
 """The shared results (FREE SPINS WIN and the others dressed in a machine's look) read as the game's finished
 dialogs on every machine: their face is framed by a rim of the machine's material wide enough to read as a frame,
 lit in the machine's own light where it is neon (a neon rim in plain white read as a thin grey edge), with a line
-and a rosette at each corner inlaid round the face as every other dialog has; and FREE SPINS WIN's RESPIN drawer is
-as wide as its window, so that its sides run on down from the window's and it reads as part of it, not as a tray
-bolted under it."""
+and a rosette at each corner inlaid round the face as every other dialog has; and FREE SPINS WIN's longer panel, which
+holds the offer to repeat the round, is as wide as its window, so that its sides are the window's and the two read as
+one, not as a tray bolted under it."""
 
 import sys
 from pathlib import Path
@@ -67,9 +67,9 @@ def find(node, **keys):
 
 
 content = laid["Orchard_RewardFreespinOver"]
-window, drawer = find(content, name="panel"), find(content, name="drawer")
-if window.extent[0] != drawer.extent[0]:
-    failures.append(f"the RESPIN drawer is {drawer.extent[0]} wide under a window of {window.extent[0]}")
+window, longer = find(content, name="panel"), find(content, name="longer_panel")
+if window.extent[0] != longer.extent[0]:
+    failures.append(f"the RESPIN offer's panel is {longer.extent[0]} wide under a window of {window.extent[0]}")
 
 print("\n".join(failures[:12]) or "ok")
 sys.exit(1 if failures else 0)

@@ -691,13 +691,14 @@ TEST_F(PopupRimTest, ThePanelWearsTheMachinesFrameInlaidRoundItsFace) {
     }
 }
 
-// The offer to play the round again hangs from the FREE SPINS WIN window as a drawer of it, in the window's
-// frame and the machine's face: its top tucked behind the window's lower rim, no wider than the window, its
-// button and words clear below that rim, and all of it on the screen and above the bottom bar, at the design
-// size and in a narrower window.
-using RespinDrawerTest = FeatureTest;
+// While the round may be played again, the FREE SPINS WIN window is one longer panel in the machine's face,
+// the offer in its foot: its top and sides are the window's own and it is laid over the window's face, so
+// that no rim of the window's crosses it. The offer's button and words stand under the window's buttons and
+// inside the longer panel, and all of it on the screen and above the bottom bar, at the design size and in a
+// narrower window.
+using RespinOfferPanelTest = FeatureTest;
 
-TEST_F(RespinDrawerTest, HangsFromItsWindowInTheMachinesFace) {
+TEST_F(RespinOfferPanelTest, LengthensTheWindowInTheMachinesFace) {
     struct Case {
         const char* key;
         engine::Size window;
@@ -716,36 +717,51 @@ TEST_F(RespinDrawerTest, HangsFromItsWindowInTheMachinesFace) {
         ASSERT_TRUE(popup);
         rootLayer().addChild(popup);
         wait(1);
-        engine::Node* drawer = find("remenuNode", popup);
+        engine::Node* offer = find("remenuNode", popup);
         const engine::Node* panel = find("panel", popup);
-        ASSERT_TRUE(drawer && panel);
-        ASSERT_TRUE(drawer->isShown());
+        ASSERT_TRUE(offer && panel);
+        ASSERT_TRUE(offer->isShown());
         const engine::Rect frame = panel->worldBounds();
-        const engine::Rect hung = find("drawer", drawer)->worldBounds();
-        EXPECT_GE(hung.minX(), frame.minX());
-        EXPECT_LE(hung.maxX(), frame.maxX());
-        EXPECT_GT(hung.maxY(), frame.minY()) << "no gap between the window and its drawer";
-        EXPECT_LT(hung.maxY(), frame.minY() + frame.size.height / 8) << "tucked under the rim only";
+        const engine::Rect longer = find("longer_panel", offer)->worldBounds();
+        EXPECT_FLOAT_EQ(longer.minX(), frame.minX());
+        EXPECT_FLOAT_EQ(longer.maxX(), frame.maxX());
+        EXPECT_FLOAT_EQ(longer.maxY(), frame.maxY());
+        EXPECT_LT(longer.minY(), frame.minY());
+        // Over the window's own face, so that its lower rim is hidden, and under the window's buttons.
+        engine::Node* windowFace = find("machine_face", popup);
+        ASSERT_TRUE(windowFace && windowFace->parent() == offer->parent());
+        const auto& layers = offer->parent()->children();
+        const auto at = [&](const engine::Node* node) {
+            while (node && node->parent() != offer->parent()) {
+                node = node->parent();
+            }
+            return std::ranges::find_if(layers, [&](const auto& layer) { return layer.get() == node; }) -
+                   layers.begin();
+        };
+        const engine::Node* buttonsNode = find("menuNode", popup);
+        EXPECT_GT(at(offer), at(windowFace));
+        EXPECT_LT(at(offer), at(buttonsNode));
+        const engine::Rect buttons = buttonsNode->worldBounds();
         for (const char* part : {"RESPIN", "Play the round again and keep the better win."}) {
             const engine::Node* shown = findLabel(part);
             ASSERT_TRUE(shown) << part;
             const engine::Rect words = shown->worldBounds();
-            EXPECT_LT(words.maxY(), frame.minY()) << part << " stands over the window's rim";
-            EXPECT_GT(words.minY(), hung.minY()) << part;
-            EXPECT_GT(words.minX(), hung.minX()) << part;
-            EXPECT_LT(words.maxX(), hung.maxX()) << part;
+            EXPECT_LT(words.maxY(), buttons.minY()) << part << " stands over the window's buttons";
+            EXPECT_GT(words.minY(), longer.minY()) << part;
+            EXPECT_GT(words.minX(), longer.minX()) << part;
+            EXPECT_LT(words.maxX(), longer.maxX()) << part;
         }
-        EXPECT_GE(hung.minY(), 0) << "off the screen's foot";
+        EXPECT_GE(longer.minY(), 0) << "off the screen's foot";
         // Nor does it reach over the bottom bar, whose WIN box shows the same win beneath it, and the window
         // stands under the top bar.
         const float bar = screen().nodes().m_spriteMiddleBg->worldBounds().maxY();
-        EXPECT_GE(hung.minY(), bar) << "over the bottom bar, whose top is at " << bar;
+        EXPECT_GE(longer.minY(), bar) << "over the bottom bar, whose top is at " << bar;
         const float top = screen().nodes().m_spriteShotTop->worldBounds().minY();
         EXPECT_LE(frame.maxY(), top) << "over the top bar, whose foot is at " << top;
-        engine::Node* face = find("respin_face", drawer);
+        engine::Node* face = find("respin_face", offer);
         ASSERT_TRUE(face);
         ASSERT_EQ(face->childCount(), 1U) << "the machine's face";
-        EXPECT_EQ(face->children().front()->worldBounds(), face->worldBounds());
+        EXPECT_EQ(face->children().front()->worldBounds(), longer);
         popup->removeFromParent();
     }
 }

@@ -28,7 +28,7 @@ void RoundResultLayer::bind(engine::LayoutBinder& layout) {
 void RoundResultLayer::onNodeLoaded() {
     dressInMachineLook(m_look, kPopupLook);
     dressInMachineLook(m_face, kPopupFace);
-    // The RESPIN drawer hangs from the window in the same face.
+    // The window, made longer while the round may be played again, in the same face.
     dressInMachineLook(m_reMenuFace, kPopupFace);
 }
 
