@@ -64,9 +64,13 @@ def collect_coin():
            {"actionframe": Timeline(2.0, loop=True)})
     collect = menu(button("COLLECT", PRESSED, 1), member="menu_collect", visible=False)
     collect.play("ShowBtn", motion.shown(), motion.pop_in())
+    # While the reward counts up, the button's place says that a tap counts it at once, so the panel's foot is
+    # never left empty.
+    skip = label("TAP TO SKIP", 30, CREAM, visible=False)
+    skip.play("qianbigundong", motion.shown(), motion.fade_in(0.1, 0.3)).play("ShowBtn", motion.shown(False))
     pile = sprite(art.coin_pile(180, 150)).play("qianbigundong", motion.pulse(0.4, 1.08))
     body = [group(group(member="collectcoins_light"), pile, extent=(300, 220)),
-            amount("coin_num", size=52, width=480, palette=TRAIL), collect]
+            amount("coin_num", size=52, width=480, palette=TRAIL), group(skip, collect)]
     popup("Orchard_QuestCollectCoin", cls="QuestCollectCoin", title="LEVEL REWARD", palette=TRAIL, ribbon=GREEN,
           body=body, timelines={"ShowBtn": 0.3, "qianbigundong": 0.4})
 

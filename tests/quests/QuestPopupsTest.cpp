@@ -70,10 +70,14 @@ TEST_F(QuestPopups, ALevelRewardCountsUpSkipsOnATouchAndPaysOnceToOpenTheNextLev
     wait(0.2f);
     const std::string midway = textOf("coin_num");
     EXPECT_NE(midway, DataCenter::changeNumToString(reward)) << "still counting";
+    // Until the button shows, its place says what a tap does, so the panel's foot is not left empty.
+    EXPECT_TRUE(shows("TAP TO SKIP")) << describe();
+    EXPECT_FALSE(shows("COLLECT"));
     tap(engine::Vec2{100, 100});
     step();
     EXPECT_EQ(textOf("coin_num"), DataCenter::changeNumToString(reward));
     wait(0.5f);
+    EXPECT_FALSE(shows("TAP TO SKIP"));
     ASSERT_TRUE(tapLabel("COLLECT")) << describe();
     step();
     EXPECT_FALSE(find<QuestCollectCoin>());

@@ -147,6 +147,14 @@ void addQuestScreens(ScreenTable& screens) {
                  QuestCollectCoin::open(game.scene());
              })
         .shotAfter(3);
+    // While the reward counts up, before its button shows.
+    screens
+        .add("quests/collect-reward-counting",
+             [](Driver& game) {
+                 rewardWaiting(game);
+                 QuestCollectCoin::open(game.scene());
+             })
+        .shotAfter(1.4f);
     screens.add("quests/final-reward", [](Driver& game) {
         lastRewardWaiting(game);
         QuestCompletedLayer::open(game.scene());
