@@ -87,7 +87,7 @@ void StoreVipBar::preview(int points, std::string_view price) {
     // The package's points as the store has always written them, "+2000"; the caption beside them names the
     // package, so that they are not read as the player's own.
     m_addedLabel->setText(fmt::sprintf("+%d", points));
-    m_addedFor->setText(fmt::sprintf("VIP POINTS WITH %s", price));
+    m_addedFor->setText(fmt::sprintf("VIP POINTS FOR %s", price));
 
     m_store.playTimeline(levelsUp ? "previewvip2" : "previewvip1");
     m_store.onTimelineEnd([this] {

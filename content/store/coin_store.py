@@ -101,7 +101,7 @@ vip_bar = group(
     sprite(art.well(BAR[0] + 10, BAR[1] + 10, radius=15)).at(20, -10),
     group(member="progress_node").at(20 - BAR[0] / 2, -10),
     sprite("vip_1.png", extent=(76, 76), member="spr_viplevel").at(-138, 0).play("previewvip2", motion.pulse(1.2, 1.15, 2)),
-    # "+2000 VIP POINTS WITH $19.99": the chosen package's points before their name, and the price that brings
+    # "+2000 VIP POINTS FOR $19.99": the chosen package's points before their name, and the price that brings
     # them.
     label("", 19, GOLD, width=70, member="add_ponits", align="right").at(-35, 20)
     .play(["previewvip1", "previewvip2"], motion.pulse(1.2, 1.15, 2)),

@@ -300,11 +300,11 @@ TEST_F(StoreTest, TheVipBarSaysWhoseFiguresItShows) {
     bringUp("store/coins");
     ASSERT_EQ(savedStanding(), (VipStanding{1, 0}));
     EXPECT_EQ(textOf("add_ponits"), "+2000");
-    EXPECT_EQ(textOf("add_ponits_for"), "VIP POINTS WITH $19.99");
+    EXPECT_EQ(textOf("add_ponits_for"), "VIP POINTS FOR $19.99");
 
     ASSERT_TRUE(tapLabel("$1.99"));
     EXPECT_EQ(textOf("add_ponits"), "+200");
-    EXPECT_EQ(textOf("add_ponits_for"), "VIP POINTS WITH $1.99");
+    EXPECT_EQ(textOf("add_ponits_for"), "VIP POINTS FOR $1.99");
     EXPECT_EQ(textOf("vip_bar_points"), "100") << "the preview: VIP 2 reached with 100 points";
     platform.finishPurchase();
     ASSERT_TRUE(waitFor<BuyTip>());
