@@ -5,6 +5,7 @@ import math
 
 from content.bonus.frame import on_machine
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.kit.scenes import Scenery
 from content.reels.effects import reel_frame
@@ -239,6 +240,11 @@ def dolphin_water(image, palette):
     paint.place(image, banner, (width / 2, 12 + band * 0.6))
 
 
+# The dolphin's leap onto the reel that it turns wild, and its swim on to the next.
+name_sound("sound_vuvuzedoruzur_out_big_dol.mp3", "chime")
+name_sound("sound_vuvuzedoruzur_play.mp3", "whoosh")
+
+
 def dolphin(machine):
     """The big dolphin of the free spins: it fills the reel it turns wild from its top to its foot, leaping in a
     column of the sea, and swims from each reel to the next."""
@@ -249,7 +255,8 @@ def dolphin(machine):
     body.play("actionframe", motion.pop_in()).play([f"swim{reel}" for reel in range(machine.reels - 1)],
                                                    motion.bob(1.1, 16))
     wave = icon("🌊", width * 0.86).at(0, width * 0.4).play("actionframe", motion.pulse(0.8, 1.1))
-    layout(f"Score_{machine.key}_Big_Wild", group(water, wave, body))
+    # It rests as it is laid out when it is made, before it leaps.
+    layout(f"Score_{machine.key}_Big_Wild", group(water, wave, body), {"idleframe": 0})
     # The reels' template leaves the big wild to the dolphin.
     Looks(machine).own("Score_%s_Big_Wild")
 

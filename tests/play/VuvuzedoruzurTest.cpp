@@ -7,8 +7,10 @@
 #include "tests/support/Pixels.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
+#include "tools/driver/MissRecord.h"
 
 #include <cstdlib>
+#include <string>
 
 using namespace machine;
 
@@ -62,6 +64,11 @@ TEST_F(VuvuzedoruzurTest, TheDolphinSwimsAReelOnEachFreeSpinAndLeavesWithTheNext
     startSpin(kLosing);
     ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_FALSE(dolphinScreen().dolphin()) << "it is gone when that spin's reels stop";
+    // Its leap and its swims have their sounds, and it rests as it is made before it leaps.
+    for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
+        EXPECT_EQ(missed.miss.name.find("vuvuzedoruzur"), std::string::npos) << missed.describe();
+        EXPECT_EQ(missed.miss.file.find("Big_Wild"), std::string::npos) << missed.describe();
+    }
 }
 
 // The dolphin swims for 1.1 s from a free spin's start; a tap on SPIN lands the reels sooner, and the reels
