@@ -5,9 +5,11 @@
 
 #include "engine/scene/Director.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/AmountText.h"
 #include "state/UserDataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -17,6 +19,7 @@
 #include "themes/dazov/DazovBonusGameJiesuan.h"
 #include "themes/dazov/DazovBonusRules.h"
 #include "themes/dazov/DazovGameLayer.h"
+#include "tools/dev/ScreenTable.h"
 
 using namespace machine;
 
@@ -152,6 +155,20 @@ TEST_F(DazovTest, ThreeBonusSymbolsOpenTheDiceBoardWhichPaysItsPointsTimesTheBet
     pressSpin();
     ASSERT_TRUE(playDrawn(kLosing)) << describe();
     ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
+}
+
+// The developer tools' board, opened with no spin before it, comes back as play's does: the settlement's
+// payment is booked and the top bar shows it at once, not at the next spin.
+TEST_F(DazovTest, TheBoardOpenedByTheDeveloperToolsShowsWhatItPaidInTheTopBarOnItsReturn) {
+    const std::int64_t before = coins();
+    ScreenTable::all().find("dazov/board")->open(*this);
+    const std::int64_t points = throwToTheEnd();
+    ASSERT_GT(points, 0);
+    ASSERT_TRUE(collectSettlement()) << describe();
+    ASSERT_TRUE(idlePastBigWins()) << describe();
+    wait(2);
+    EXPECT_EQ(coins(), before + points * totalBet());
+    EXPECT_EQ(screen().nodes().m_labelTotalCoin->text(), AmountText::changeNumToString(coins()));
 }
 
 TEST_F(DazovTest, AGiftCellOpensTheBoxPickWhosePointsJoinTheBoard) {

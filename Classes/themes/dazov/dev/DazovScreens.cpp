@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/BonusHandOff.h"
 #include "machine/screen/GameMainLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -38,8 +39,10 @@ void sledThrows(Driver& game) {
     moments::waitForEffect(game, DazovRules::kDroppedWilds, kLongestSpin);
 }
 
+/// The board, opened as the bonus symbols' banner opens it: coming back, the machine books what it paid and
+/// shows it in the top bar.
 void openBoard(Driver& game) {
-    engine::director().pushScene(DazovBonusGame::scene());
+    GameMainLayer::Instance()->part<BonusHandOff>().enterBonusGame();
     game.step();
 }
 
