@@ -1,5 +1,6 @@
-// Thunder Coins' moments: scatters and a tall wild, a round of coins to the Grand and its result, the looks
-// of its pools' locks and bolts, its free spins' number and coins, and the tip of a pool won.
+// Thunder Coins' moments: scatters and a tall wild, a round of coins to the Grand and its result, a bolt on
+// its pools, its free spins' number and coins, and the tip of a pool won. No bet locks a pool of it, so no
+// moment shows a lock or its prompt.
 
 #include "themes/viziririd/ViziRiridMachine.h"
 
@@ -17,15 +18,6 @@ namespace {
 
 ViziRiridGameLayer* viziRirid() {
     return dynamic_cast<ViziRiridGameLayer*>(GameMainLayer::Instance());
-}
-
-/// Thunder Coins' looks that its play never shows: the Grand's lock mark with the prompt and its wave.
-void jackpotLocks(Driver& /*game*/) {
-    if (ViziRiridGameLayer* screen = viziRirid()) {
-        screen->jackpotLockAni(JACKPOT_GRAND);
-        screen->initJackpotUnlokPrompt();
-        screen->updateJackpotPromptItemShowAni(JACKPOT_GRAND, false, false);
-    }
 }
 
 /// A bolt strikes the Major's pool.
@@ -80,7 +72,6 @@ void ViziRiridMachine::addDevScreens(ScreenTable& screens) {
     linkfamily::moments::addRoundMoments(screens, "ViziRirid", 1.0f);
     moments::addMoment(screens, "ViziRirid", "grand", grandTip, 3.0f);
     moments::addMoment(screens, "ViziRirid", "result", result, 1.5f);
-    moments::addMoment(screens, "ViziRirid", "jackpot-locks", jackpotLocks, 1.0f);
     moments::addMoment(screens, "ViziRirid", "pool-strike", poolStrike, 0.15f);
     moments::addMoment(screens, "ViziRirid", "free-spin-number", freeSpinNumber, 0.5f);
     moments::addMoment(screens, "ViziRirid", "big-coin-bolt", bigCoinBolt, 0.2f);
