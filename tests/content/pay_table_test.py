@@ -1222,14 +1222,29 @@ for machine in MACHINES:
         by_coin = any(len(row.get(field, ())) > 10 and row[field][10] for field in
                       ("random_one_symbol_rase", "random_one_symbol_rase_freespin", "random_big_one_symbol_rase"))
         locks = {tier: int(bet.replace("'", "")) for tier, bet in re.findall(r"\.(major|grand)From = ([\d']+)", own)}
+        # A round planned smaller than its start lands its own draw on every respin, and one planned as large lands
+        # it on its first: either may fill the window short of the Grand, unless the rules land nothing once the
+        # plan is spent.
+        least = re.search(r"\.specialsToStart = (\d+)", own) or \
+            re.search(r"int specialsToStart = (\d+);", (GAME / "themes/link/LinkRules.h").read_text())
+        starts = [n for n, weight in enumerate(row["random_special_symbol_prob"][1:]) if weight and n >= int(least[1])]
+        plans = [n for n, weight in enumerate(row["random_inrs_special_symbol_prob"][1:]) if weight and n < window]
+        short = "spentPlanLandsNone = true" not in own and \
+            any(plan < start or (plan == start and start + plan >= window) for start in starts for plan in plans)
         roads = "A GRAND coin or a full window wins the GRAND" if by_coin else "A full window wins the GRAND"
+        if short:
+            roads = ("A GRAND coin wins the GRAND; a full window may too" if by_coin
+                     else "A full window may win the GRAND")
         lowered = [f"below a total bet of {locks['major']:,} a MAJOR {'or GRAND ' if by_coin else ''}coin is a MINI"
                    if "major" in locks else None,
                    f"below {locks['grand']:,} a GRAND coin is a MAJOR" if "grand" in locks and by_coin else None]
         told_lower = [sentence.lower() for sentence in told]
         if by_window and not any(roads in sentence for sentence in told):
-            failures.append(f"{name}: never tells {roads!r}, as its rules end a full window in it")
-        if not by_window and any("full window wins the GRAND" in sentence for sentence in told):
+            failures.append(f"{name}: never tells {roads!r}, as its rules end a round planned to fill the window in it")
+        if by_window and short and any("full window wins the GRAND" in sentence for sentence in told):
+            failures.append(f"{name}: tells that every full window wins the GRAND, where a round planned short of it "
+                            "may fill the window too")
+        if not by_window and any(re.search(r"full window (?:may too|(?:may )?wins? the GRAND)", sentence) for sentence in told):
             failures.append(f"{name}: tells that a full window wins the GRAND, which its rules never end in it")
         if not by_coin and any("GRAND coin" in sentence for sentence in told):
             failures.append(f"{name}: tells of a GRAND coin, which its level table never draws")

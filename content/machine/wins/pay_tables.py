@@ -131,12 +131,28 @@ def _pictures(looks, notes):
 
 
 def grand_roads(machine):
-    """How a round wins the Grand of a machine whose full window ends in it: by the window alone, or by a GRAND coin
-    too where its level table draws one (small or big, in the base game or in free spins)."""
+    """How a round wins the Grand of a machine whose round planned to fill the window ends in it: by the window, or by
+    a GRAND coin too where its level table draws one (small or big, in the base game or in free spins). Where a round
+    may be planned no larger than its start, its respins land their own draws and may fill the window short of the
+    Grand: the page says the window may win it."""
     row = BASE_ROWS[machine.key]
     held = any(len(row.get(name, ())) > 10 and row[name][10]
                for name in ("random_one_symbol_rase", "random_one_symbol_rase_freespin", "random_big_one_symbol_rase"))
+    if fills_short_of_grand(machine):
+        return "A GRAND coin wins the GRAND; a full window may too" if held else \
+            "A full window may win the GRAND"
     return "A GRAND coin or a full window wins the GRAND" if held else "A full window wins the GRAND"
+
+
+def fills_short_of_grand(machine):
+    """Whether a round outside free spins may fill the window without its Grand: planned smaller than its start, it
+    lands its own draw on every respin; planned as large, it lands it once, on its first respin."""
+    row = BASE_ROWS[machine.key]
+    window = sum(map(int, machine.matrix.split("-"))) if machine.matrix else machine.rows * machine.reels
+    least, _, _ = link_round(machine)
+    starts = [count for count, weight in enumerate(row["random_special_symbol_prob"][1:]) if weight and count >= least]
+    plans = [count for count, weight in enumerate(row["random_inrs_special_symbol_prob"][1:]) if weight and count < window]
+    return any(plan < start or (plan == start and start + plan >= window) for start in starts for plan in plans)
 
 
 def link_notes(looks, coin="coin", grand=False):

@@ -154,6 +154,31 @@ TYPED_TEST(MultiplierLinkRulesTest, AForcedBigWinIsARoundOfElevenToThirteenWithI
     EXPECT_FALSE(this->m_rules.grandMarked());
 }
 
+TYPED_TEST(MultiplierLinkRulesTest, OnlyARoundPlannedPastFourteenEndsInTheGrandThoughOthersFillTheWindow) {
+    struct Case {
+        int start;
+        int planned;
+        bool grand;
+    };
+    // A plan no larger than the coins that started the round lands its own count on every respin: eight and
+    // six fill the window without the Grand, as eight and eight do on the first respin.
+    for (const Case& round : {Case{8, 6, false}, Case{8, 8, false}, Case{6, 15, true}}) {
+        SCOPED_TRACE(testing::Message() << round.start << " coins, planned " << round.planned);
+        this->m_level.vecRandomSpecialSymbolProb = always(round.start);
+        this->m_level.vecRandomInrsSpecialSymbolProb = always(round.planned);
+        this->m_level.vecRandomChangeSymbolProb = always(3);
+        this->play();
+        ASSERT_TRUE(this->m_rules.startsRound());
+        const Stop last = this->playRound();
+        EXPECT_TRUE(last.effects.contains(LinkRules::kRoundEnds));
+        EXPECT_THAT(this->m_rules.roundSpecials(), SizeIs(15)) << "the window is full";
+        EXPECT_EQ(this->m_rules.grandMarked(), round.grand);
+        this->m_rules.clearGrand();
+        this->m_level.vecRandomSpecialSymbolProb = always(0);
+        this->play();
+    }
+}
+
 TYPED_TEST(MultiplierLinkRulesTest, ThreeToFiveScattersPlayTheirShowWithoutAFreeSpinBar) {
     this->m_scatters = {{.x = 0, .y = 0}, {.x = 1, .y = 2}, {.x = 2, .y = 4}};
     this->m_level.vecRandomSpecialSymbolProb = always(1);
