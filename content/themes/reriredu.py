@@ -103,9 +103,10 @@ def result(name, glyph, winner, color):
 
 
 def result_banner():
-    """The verdict under the result: the backed candidate won ("time", the round pays again), or not ("time2")."""
+    """The verdict under the result: the backed candidate won ("time", the round pays again), or not ("time2").
+    The won verdict's two lines stand clear of the bar under the widest window."""
     won = column(heading("YOUR CANDIDATE WON!", 44, GOLD), text("The free spins' win is paid once more.", 26),
-                 spacing=6, visible=False).at(0, -250)
+                 spacing=6, visible=False).at(0, -220)
     lost = group(heading("BETTER LUCK NEXT ELECTION", 40, BLUE), visible=False).at(0, -260)
     won.play("time", motion.shown(), motion.pop_in(0.2, 0.4), motion.pulse(1.6, 1.08, 3))
     lost.play("time2", motion.shown(), motion.pop_in(0.2, 0.4))
