@@ -2,6 +2,7 @@
 multiplier wilds, and the snow over the machine."""
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.machine.wins.pay_figures import listed, share_words, words
@@ -14,6 +15,9 @@ MULTIPLIERS = range(1, 6)
 EDGE = frame_size(MACHINE)[0] / 2 + 120  # The sled enters left of the frame and leaves right of it.
 
 looks = Looks(MACHINE)
+# The die rattles as it is thrown, and the snowman lands on each cell of his walk.
+name_sound("sound_dazov_guzi.mp3", "ticks")
+name_sound("sound_dazov_snow_person.mp3", "pop")
 
 
 def machine():
@@ -96,30 +100,31 @@ def die_face(size, face):
 
 
 def board_pieces():
+    """The board's cells, figures, die and button; each rests as it is laid out when it is made."""
     bump = motion.pulse(0.5, 1.25)
     value = label("0", 44, GOLD, CELL - 20, tag=1234).at(0, 8)
     coins = label("0", 22, CREAM, CELL - 20, tag=1235).at(0, -30)
-    layout("DazovBonusGame_Score", group(value, coins).play("actionframe", bump), {"actionframe": 0.5})
+    layout("DazovBonusGame_Score", group(value, coins).play("actionframe", bump), {"idleframe": 0, "actionframe": 0.5})
     star = sprite(art.star(CELL, CELL, GOLD)).play("actionframe", motion.pulse(0.6, 1.3, beats=2))
     points = label("0", 36, INK, CELL * 0.5, outline=None, tag=1234).at(0, -4).play("actionframe", motion.pulse(0.6, 1.3, beats=2))
-    layout("DazovBonusGame_Xing", group(star, points), {"actionframe": 1.2})
+    layout("DazovBonusGame_Xing", group(star, points), {"idleframe": 0, "actionframe": 1.2})
     gift = sprite(art.layered(CELL, CELL, art.glow(CELL, CELL, (180, 220, 255), 1.4), art.emoji(CELL * 0.8, CELL * 0.8, "🎁")))
-    layout("DazovBonusGame_Game", group(gift.play("actionframe", motion.shake(0.6, 10))), {"actionframe": 0.6})
+    layout("DazovBonusGame_Game", group(gift.play("actionframe", motion.shake(0.6, 10))), {"idleframe": 0, "actionframe": 0.6})
     snowman = icon("⛄", 120).at(0, 40)
     snowman.play("actionframe2", motion.bob(0.5, 14))
-    layout("DazovBonusGame_SnowPerson", group(snowman), {"actionframe2": 0.5})
+    layout("DazovBonusGame_SnowPerson", group(snowman), {"idleframe": 0, "actionframe2": 0.5})
     deer = icon("🦌", 150)
     deer.play("actionframe2", motion.pulse(0.6, 1.2, beats=2), motion.shake(0.6, 8))
-    layout("DazovBonusGame_OldPerosn", group(deer), {"actionframe2": 1.2})
+    layout("DazovBonusGame_OldPerosn", group(deer), {"idleframe": 0, "actionframe2": 1.2})
     face = sprite("Dazov_bonus2_guzi14.png", extent=(120, 120), tag=101)
     for turn in (1, 2, 3):
         face.play(f"actionframe{turn}", motion.shake(1.2, 25 + 5 * turn), motion.pulse(1.2, 1.2, beats=3))
-    layout("DazovBonusGame_Guzi", group(face), {f"actionframe{turn}": 1.2 for turn in (1, 2, 3)})
+    layout("DazovBonusGame_Guzi", group(face), {"idleframe": 0, **{f"actionframe{turn}": 1.2 for turn in (1, 2, 3)}})
     for face_number in range(1, 7):
         die_face(120, face_number).named(f"Dazov_bonus2_guzi{face_number + 8}.png")
     throw = sprite(art.button(250, 92, ORANGE), label("THROW", 44, WHITE, 220), tag=100)
     throw.play("actionframe1", motion.pulse(0.3, 0.9))
-    layout("DazovBonusGame_Start", group(throw), {"actionframe1": 0.3})
+    layout("DazovBonusGame_Start", group(throw), {"idleframe": 0, "actionframe1": 0.3})
     art.layered(CELL, CELL, art.well(CELL, CELL, MACHINE.palette),
                 art.emoji(CELL * 0.5, CELL * 0.5, "❄️")).named("Dazov_bonus_xiaokuai.png")
 
@@ -173,7 +178,8 @@ def box_pick():
 def settlement():
     for name, caption, color in (("Continue", "COLLECT", GREEN), ("Release", "MULTIPLY", BLUE)):
         face = sprite(art.button(250, 84, color), label(caption, 38, WHITE, 220))
-        layout(f"DazovBonusGame_{name}", group(face.play("actionframe", motion.pulse(0.3, 0.9))), {"actionframe": 0.3})
+        layout(f"DazovBonusGame_{name}", group(face.play("actionframe", motion.pulse(0.3, 0.9))),
+               {"idleframe": 0, "actionframe": 0.3})
     holders = row([group(member=member, size=(250, 84), anchor=(0.5, 0.5)) for member in ("continuepos", "releasepos")],
                   spacing=60)
     wheels = badge("lab_wheelnum", "0").set(member="spr_multi").at(150, 30)

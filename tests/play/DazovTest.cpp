@@ -20,6 +20,9 @@
 #include "themes/dazov/DazovBonusRules.h"
 #include "themes/dazov/DazovGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/MissRecord.h"
+
+#include <string>
 
 using namespace machine;
 
@@ -155,6 +158,11 @@ TEST_F(DazovTest, ThreeBonusSymbolsOpenTheDiceBoardWhichPaysItsPointsTimesTheBet
     pressSpin();
     ASSERT_TRUE(playDrawn(kLosing)) << describe();
     ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
+    // The die's and the snowman's sounds are the pack's, and every piece of the board has its rest.
+    for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
+        EXPECT_EQ(missed.miss.name.find("sound_dazov"), std::string::npos) << missed.describe();
+        EXPECT_EQ(missed.miss.file.find("DazovBonusGame"), std::string::npos) << missed.describe();
+    }
 }
 
 // The developer tools' board, opened with no spin before it, comes back as play's does: the settlement's
