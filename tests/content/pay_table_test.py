@@ -1023,6 +1023,24 @@ for machine in MACHINES:
             not any("A sun that reaches the first reel stays, and holds every sun above it." in sentence
                     for sentence in told):
         failures.append(f"{name}: never tells that a sun on the first reel holds itself and every sun above it")
+    # Two reels that a spin may draw wild, held for the respins that it grants; without them a spin keeps one whole wild
+    # reel at most, and free spins hold the outer reels wild.
+    respins = re.search(r"if \(drawnSpecial\) \{.*?\n    spin\.respins\.left = (\d+);", joined, re.S)
+    if respins:
+        held = "a free respin" if respins[1] == "1" else f"{word(respins[1])} free respins"
+        keeps_one = re.search(r"if \(wildReels\.size\(\) >= 2\) \{\s*const int kept =.*?if \(reel != kept\) \{\s*"
+                              r"refillReel\(spin, reel\);", joined, re.S)
+        outer = re.search(r"void ZudevivIvEvedRules::freeSpinReplaceSymbol\(Spin& spin\) \{\s*for \(const int reel : "
+                          r"kOuterReels\) \{\s*appointLineToBigWild\(spin, reel\);", joined)
+        spoken = " ".join(told)
+        if not keeps_one or not outer:
+            failures.append(f"{name}: its rules no longer keep one whole wild reel at most on a spin without the two "
+                            "figures, or no longer hold the outer reels wild in free spins, as its note was checked against")
+        elif f"may take two reels, which stay wild for {held}" not in spoken or \
+                "In free spins they stand wild over the first and the last reel" not in spoken or \
+                "On any other spin no more than one reel stays all wild" not in spoken:
+            failures.append(f"{name}: never tells that a spin may draw its two figures onto two reels held for {held}, "
+                            "that free spins hold the outer reels, and that other spins keep one whole wild reel at most")
     # Counts that a level table draws, told as the most that they can be.
     retired_code = "".join(path.read_text() for path in (GAME / "themes/retired" / machine.key.lower()).glob("*.*"))
     for drawn, owed, *override in COUNTED_DRAWS:
