@@ -18,26 +18,11 @@ void SingleOfferLayer::bind(engine::LayoutBinder& layout) {
     bindControl(layout, "menu_close", m_closeMenu);
     bindControl(layout, "menu_accept", m_acceptMenu);
     layout.callback("clickBtn", this, &SingleOfferLayer::onPress);
-    layout.optionalMember("actual_num", m_amount);
 }
 
 void SingleOfferLayer::onNodeLoaded() {
     setPosition(BaseUtil::screenW() / 2, BaseUtil::screenH() / 2);
     takeCurrentSale();
-    showAmount();
-}
-
-// The purchase pays the VIP level's bonus on the store's part of the goods with the sale's own coins: an
-// amount without it would promise less than the balance gains.
-void SingleOfferLayer::showAmount() {
-    if (const EachGoodsInfo* goods = shownGoods(); goods && m_amount) {
-        m_amount->setText(AmountText::changeNumToString(offerFor(*goods).coins));
-    }
-}
-
-void SingleOfferLayer::showBuyTip() {
-    CatalogueSaleLayer::showBuyTip();
-    showAmount(); // the purchase may have raised the VIP level
 }
 
 void SingleOfferLayer::onPress(engine::Node* button) {
@@ -72,6 +57,7 @@ void LimitTimeSaleLayer::onNodeLoaded() {
     if (!goods || !m_time || !m_price || !m_listPrice || !m_amount) {
         return;
     }
+    m_amount->setText(AmountText::changeNumToString(goods->saleAmount));
     m_listPrice->setText("$" + goods->listPrice);
     m_price->setText("$" + goods->price);
     updateTime();

@@ -11,15 +11,10 @@ public:
 protected:
     virtual const char* purchaseType() const = 0;
     const char* trackerLabel() const override { return "One_Time_Purchase"; }
-    void showBuyTip() override;
-
-    /// The coins that buying the goods pays, where the layout has a place for them.
-    engine::RefPtr<engine::Label> m_amount;
 
 private:
     void onPress(engine::Node* button);
     void clickSale();
-    void showAmount();
 
     engine::RefPtr<engine::Node> m_closeMenu, m_acceptMenu;
 };
@@ -37,10 +32,10 @@ private:
     bool dropsPendingAfterPurchase() const override { return false; }
     void updateTime();
 
-    engine::RefPtr<engine::Label> m_time, m_price, m_listPrice;
+    engine::RefPtr<engine::Label> m_time, m_price, m_listPrice, m_amount;
 };
 
-/// Can be bought once. Its price is part of its layout.
+/// Can be bought once. Its price and amount are part of its layout.
 class OneTimePurchaseLayer : public Popup<OneTimePurchaseLayer, SingleOfferLayer> {
 public:
     static constexpr PopupLayout kLayout{"OneTimePurchaseLayer", "Orchard_OneTimePurchaseLayer"};

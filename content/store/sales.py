@@ -60,7 +60,7 @@ with archive_of("LimitTimeSale"):
 
 with archive_of("OneTimePurchase"):
     single_offer("OneTimePurchaseLayer", "ONE-TIME OFFER", LAGOON, [
-        prize(coin_goods(5, 180)), amount("actual_num", f"{PACKAGES[ONE_TIME_TIER][1] * ONE_TIME_FACTOR:,}", size=52, width=560, palette=LAGOON),
+        prize(coin_goods(5, 180)), amount(caption=f"{PACKAGES[ONE_TIME_TIER][1] * ONE_TIME_FACTOR:,}", size=52, width=560, palette=LAGOON),
         text("Yours at this price only once.", width=520),
     ], price_of(ONE_TIME_TIER), [sticker(label(f"x{ONE_TIME_FACTOR}", 56)).at(220, 110)])
 

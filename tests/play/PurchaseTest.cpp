@@ -585,39 +585,35 @@ TEST_F(StoreTest, TheHappyHoursCardsListWhatBuyingTheirPackagesPays) {
     EXPECT_EQ(Holdings::saved().coins - before.coins, 15'000'000LL * (100 + storeVip) / 100);
 }
 
-// The flash sale and the one-time offer show the coins that buying them pays: with the sale's own, the VIP
-// level's bonus on the store's part of the goods.
-TEST_F(StoreTest, TheSingleOffersShowTheCoinsThatBuyingThemPays) {
-    const struct {
-        const char* screen;
-        const char* price;
-    } offers[] = {{"store/limited-time-sale", "$19.99"}, {"store/one-time-sale", "$4.99"}};
-    bringUp(offers[0].screen);
+// The flash sale shows the sale's own coins, the same at every VIP level; the purchase adds the VIP level's
+// bonus on the store's part of the goods, which the receipt tells, so a player at a higher level gains more
+// than the sale shows.
+TEST_F(StoreTest, TheFlashSaleShowsItsOwnCoinsAndThePurchaseAddsTheVipBonus) {
+    const auto coinsOf = [](std::string text) {
+        std::erase(text, ',');
+        return std::stoll(text);
+    };
+    bringUp("store/limited-time-sale");
     find<SingleOfferLayer>()->removeFromParent();
-    UserDataCenter::ShareUserDataCenter()->setVipLevel(5);
-    ASSERT_GT(vipBonusPercent(Currency::Coins), 0);
-    for (const auto& offer : offers) {
-        SCOPED_TRACE(offer.screen);
-        ScreenTable::all().find(offer.screen)->open(*this);
+    std::string shownAt[2];
+    for (const int level : {0, 1}) {
+        UserDataCenter::ShareUserDataCenter()->setVipLevel(level == 0 ? 1 : 5);
+        ScreenTable::all().find("store/limited-time-sale")->open(*this);
         wait(1);
         SingleOfferLayer* popup = find<SingleOfferLayer>();
         ASSERT_TRUE(popup);
-        const std::string shown = textOf("actual_num", popup);
-        const Holdings before = Holdings::saved();
-        ASSERT_TRUE(tapLabel(offer.price));
-        platform.finishPurchase();
-        ASSERT_TRUE(waitFor<BuyTip>());
-        EXPECT_EQ(DataCenter::changeNumToString(Holdings::saved().coins - before.coins), shown);
-        wait(CustomerLayer::kArrivalSeconds);
-        ASSERT_TRUE(tapLabel("COLLECT"));
-        wait(1);
-        while (tapLabel("GREAT!")) {
-            wait(1);
+        shownAt[level] = textOf("actual_num", popup);
+        if (level == 1) {
+            ASSERT_GT(vipBonusPercent(Currency::Coins), 0);
+            const Holdings before = Holdings::saved();
+            ASSERT_TRUE(tapLabel("$19.99"));
+            platform.finishPurchase();
+            ASSERT_TRUE(waitFor<BuyTip>());
+            EXPECT_GT(Holdings::saved().coins - before.coins, coinsOf(shownAt[level]));
         }
-        if (SingleOfferLayer* left = find<SingleOfferLayer>()) {
-            left->removeFromParent();
-        }
+        popup->removeFromParent();
     }
+    EXPECT_EQ(shownAt[0], shownAt[1]) << "the sale's coins, whatever the VIP level";
 }
 
 // The offers to a player out of coins note on each package what buying it there adds: the offer's own bonus
