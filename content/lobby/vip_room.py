@@ -182,13 +182,19 @@ layout("VipRoomScrollLayer", layer(*lights, *slots, cls="VipRoomScrollLayer", si
 
 # The lounge behind the strip.
 art.box(1400, 6, GOLD).named("vip_room_rail.png")
-chandelier = group(sprite(art.rays(300, 300, lighter(GOLD, 0.4), 14), blend="add", opacity=120).play("idle", motion.turn(12, 360)),
-                   icon("💎", 70), extent=(300, 300))
+
+
+def chandelier():
+    """A diamond hung under the valance in a slowly turning light; one each side of the lounge."""
+    return group(sprite(art.rays(300, 300, lighter(GOLD, 0.4), 14), blend="add", opacity=120).play("idle", motion.turn(12, 360)),
+                 icon("💎", 70), extent=(300, 300), name="chandelier")
+
+
 sparkles = effects.sparkles("vip_room_sparkles.plist", lighter(GOLD, 0.5), area=(1300, 500), count=30)
 background = layer(
     backdrop(NIGHT, glyphs=("👑", "💎", "♠️", "🥂")).pin(),
     sprite(art.glow(1200, 500, PURPLE), opacity=160).pin("centre", 0, 40),
-    chandelier.pin("top", -330, -150), chandelier.pin("top", 330, -150),
+    chandelier().pin("top", -330, -150), chandelier().pin("top", 330, -150),
     particles(sparkles).pin("centre", 0, 40),
     sprite("vip_room_rail.png", extent=(1400, 6)).pin("bottom", 0, 64),
     label("VIP LOUNGE", 40, GOLD).pin("bottom", 0, 32),

@@ -99,6 +99,17 @@ protected:
         drag({middle + away / 2, 400}, {middle - away / 2, 400}, 0.5f);
         wait(2);
     }
+    /// A diamond hangs in the lounge on each side of its middle, mirrored, whatever the window's width: one
+    /// alone, over the second machine's tile, read as that machine's.
+    void expectADiamondOnEachSide() {
+        const std::vector<engine::Node*> diamonds = findAll<engine::Node>("chandelier");
+        ASSERT_EQ(diamonds.size(), 2U);
+        const float middle = engine::director().visibleSize().width / 2;
+        const engine::Vec2 one = diamonds[0]->worldPosition(), other = diamonds[1]->worldPosition();
+        EXPECT_LT(std::min(one.x, other.x), middle - 200);
+        EXPECT_NEAR(one.x - middle, middle - other.x, 1);
+        EXPECT_FLOAT_EQ(one.y, other.y);
+    }
     static Touch touchOf(int tag) { return state().getTouchLevelBtnStatus(tag, kVipRoom); }
     static LEVEL_DOWNLOAD_STATUS downloadOf(int tag, int scene = kVipRoom) {
         return state().getDownloadStatusForTag(tag, scene);
@@ -109,6 +120,7 @@ TEST_F(VipRoomTest, AtRestTheFirstTwoMachinesStandClearOfTheDrapesAtTheScreensSi
     ASSERT_TRUE(enterRoom());
     wait(1);
     expectTheFirstTwoMachinesClearOfTheDrapes();
+    expectADiamondOnEachSide();
 }
 
 class NarrowVipRoomTest : public VipRoomTest {
@@ -133,6 +145,7 @@ TEST_F(NarrowVipRoomTest, OnANarrowWindowTheRoomOpensOnItsWelcomeAndFirstMachine
     EXPECT_GT(first.size.width, 200);
     EXPECT_GE(first.minX(), greeting->maxX());
     EXPECT_LE(first.maxX(), engine::director().visibleSize().width - kDrapes);
+    expectADiamondOnEachSide();
     // The second machine is a drag away.
     bringIntoView(2);
     const engine::Rect second = tileOf(2)->worldBounds();
