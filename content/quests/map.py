@@ -17,13 +17,14 @@ HEIGHTS = [300, 390, 250, 375, 290, 385, 260, 370]
 COIN_OFFSET = (128, 102)
 SPIN_UP, SPIN_DOWN, SPIN_OFF = "Quest_btn_spin_up.png", "Quest_btn_spin_down.png", "Quest_btn_spin_disabled.png"
 # The map opens on the start of the road, and its first view shows whole stops only: each stop reaches from its
-# tile's left edge, some 115 points left of it, to its coin's right edge, some 210 right, and the edge trees stand 120
+# tile's left edge, some 105 points left of it, to its coin's right edge, some 210 right, and the edge trees stand 76
 # points in from the window's sides. Two stops stand clear of them on a window 1024 points across (4:3), and the
-# third lies beyond the view up to 1370 (16:10 and 16:9); the fourth lies beyond it on the widest, 1835 (21:9).
-# Past the first view the stops follow one another evenly.
-FIRST_STOPS = (MARGIN, 630, 1500, 1950)
+# third lies beyond the view up to 1370 (16:10 and 16:9); on the widest, 1835 (21:9), the fourth lies behind the
+# trees. Past the first view the stops follow one another evenly, near enough that the view centred on the level to
+# play shows the next level's board whole between the trees on a window of 1024, its coin behind them.
+FIRST_STOPS = (MARGIN, 630, 1534, 1864)
 # Past the last stop the road runs on to the grand prize. On the last level the map opens at its end, its edge on
-# the window's: the prize and its caption stand clear of the trees there, which reach 120 points in from the edge.
+# the window's: the prize and its caption stand clear of the trees there, which reach 76 points in from the edge.
 FINISH = 190  # From the last stop to the grand prize.
 END = 400  # From the last stop to the map's end.
 
@@ -50,12 +51,15 @@ def tile(key, number):
     """Locked until "LockToSpin"; "spin" while it is the level to play; "complete" once it is done."""
     width, height = TILE
     card = sprite(signboard(width, height))
-    glow = sprite(art.frame(width + 18, height + 18, GOLD, 30, 6, 12), blend="add", opacity=0)
-    glow.play("spin", motion.blink(1.2, 80, 255))
+    # Only the level to play glows; the others take no room beyond their boards.
+    glow = sprite(art.frame(width + 18, height + 18, GOLD, 30, 6, 12), blend="add", opacity=0, visible=False)
+    glow.play("spin", motion.shown(), motion.blink(1.2, 80, 255)).play("complete", motion.shown(False))
+    glow.play("SpinToComplete", opacity=[(0, 255), (0.3, 0)], visible=[(0, True), (0.3, False)])
     medal_at, medal_size = (0, 26), 150
     medal = sprite(level_icon(key, medal_size)).at(*medal_at)
     medal.play("complete", opacity=[(0, 170)])
-    stop = sprite(art.medal(46, 46, ORANGE, WHITE), label(str(number), 24, width=40)).at(-width / 2 + 20, height / 2 - 20)
+    # Its number on its corner, inside the board's edge, so that the stop takes no room beyond the board.
+    stop = sprite(art.medal(46, 46, ORANGE, WHITE), label(str(number), 24, width=40)).at(-width / 2 + 23, height / 2 - 23)
     # A veil dims the locked stop, its picture still showing through, and its padlock stands beside the word under
     # the medal: the machine's name, over the veil, reads as clearly as on an open stop.
     name_x, name_y = level_title_at(medal_size)

@@ -393,8 +393,8 @@ TEST_P(QuestMapView, TheFirstViewShowsWholeStopsClearOfTheEdgeTrees) {
         ASSERT_TRUE(tileArea && coinArea);
         const float from = std::min(tileArea->minX(), coinArea->minX());
         const float to = std::max(tileArea->maxX(), coinArea->maxX());
-        if (from >= window || to <= 0) {
-            continue;
+        if (from >= window || to <= 0 || from >= clearTo) {
+            continue; // Beyond the view, or wholly behind the trees at its right.
         }
         EXPECT_GE(from, clearFrom) << "behind the left trees";
         EXPECT_LE(to, clearTo) << "cut by the window or behind the right trees, from " << from << " to "
@@ -402,6 +402,50 @@ TEST_P(QuestMapView, TheFirstViewShowsWholeStopsClearOfTheEdgeTrees) {
         ++whole;
     }
     EXPECT_GE(whole, 2);
+}
+
+// Centred on each level to play, the view shows the next level's board whole between the trees, its name
+// with it, or leaves it wholly behind them: at 1024 it showed a sliver of the board, its name cut ("DOLPHI").
+TEST_P(QuestMapView, CentredOnTheLevelToPlayTheNextBoardShowsWholeOrNotAtAll) {
+    options.window = GetParam();
+    ASSERT_TRUE(begin());
+    const std::size_t levels = quest().getQuestInfo().size();
+    for (std::size_t played = 0; played + 2 < levels; ++played) {
+        const Quest_Info& level = *quest().currentLevel();
+        gameState().setCurrLevelCsvName(level.levelName);
+        for (const Quest_Task_Info& task : level.tasks) {
+            quest().updateTaskInfo(task.taskName, task.needNum);
+        }
+        quest().setCurrQuestID();
+        quest().collectReward();
+        quest().setCurrQuestID();
+        const std::size_t current = played + 1;
+        SCOPED_TRACE(fmt::format("level {} to play", current));
+        ASSERT_TRUE(enterQuest());
+        wait(1);
+        const engine::Node* left = find("map_edge_left");
+        const engine::Node* right = find("map_edge_right");
+        ASSERT_TRUE(left && right);
+        const float clearFrom = left->worldBounds().maxX(), clearTo = right->worldBounds().minX();
+        engine::Node* next = find(fmt::format("Level_{}", current + 1));
+        ASSERT_TRUE(next);
+        const engine::Node* board = next->childCount() ? next->children().front().get() : nullptr;
+        ASSERT_TRUE(board);
+        const engine::Rect area = board->worldBounds();
+        const auto name = engine::drawnArea(find("locked_stop_name", next));
+        ASSERT_TRUE(name);
+        if (area.minX() < clearTo) {
+            EXPECT_GE(area.minX(), clearFrom);
+            EXPECT_LE(area.maxX(), clearTo)
+                << "the board of level " << current + 1 << " runs behind the trees at " << clearTo
+                << ", from " << area.minX() << " to " << area.maxX();
+            EXPECT_LE(name->maxX(), clearTo) << "its name is cut";
+        }
+        SceneManage::switchThroughTransition(eSceneId::Lobby);
+        ASSERT_TRUE(waitUntil([] {
+            return SceneManage::GetSceneIdCurr() == eSceneId::Lobby && !engine::director().isChangingScene();
+        }));
+    }
 }
 
 // The marker bobbing over the level to play stays under the lottery's bar on every stop's height: over the

@@ -14,6 +14,8 @@
 #include "tools/dev/ScreenTable.h"
 #include "util/SceneManage.h"
 
+#include <limits>
+
 namespace {
 
 QuestDataManager& quest() {
@@ -54,19 +56,24 @@ void rewardWaiting(Driver& game) {
     quest().setCurrQuestID();
 }
 
-/// Every level but the last collected, and the last one's reward waiting.
-void lastRewardWaiting(Driver& game) {
+/// The first `levels` levels played and collected, so that the map opens on the next one.
+void levelsCollected(Driver& game, int levels) {
     loadQuest(game);
-    while (quest().getQuestIndex() + 1 < quest().getTotalQuestNum()) {
-        const Quest_Info& level = *quest().currentLevel();
-        DataCenter::SharedDataCenter()->setCurrLevelCsvName(level.levelName);
-        for (const Quest_Task_Info& task : level.tasks) {
+    for (int level = 0; level < levels && quest().getQuestIndex() + 1 < quest().getTotalQuestNum(); ++level) {
+        const Quest_Info& info = *quest().currentLevel();
+        DataCenter::SharedDataCenter()->setCurrLevelCsvName(info.levelName);
+        for (const Quest_Task_Info& task : info.tasks) {
             quest().updateTaskInfo(task.taskName, task.needNum);
         }
         quest().setCurrQuestID();
         quest().collectReward();
         quest().setCurrQuestID();
     }
+}
+
+/// Every level but the last collected, and the last one's reward waiting.
+void lastRewardWaiting(Driver& game) {
+    levelsCollected(game, std::numeric_limits<int>::max());
 }
 
 /// The regular quest, before a difficulty is chosen.
@@ -120,6 +127,11 @@ void addQuestScreens(ScreenTable& screens) {
     });
     screens.add("quests/map", [](Driver& game) {
         halfWay(game);
+        openMap(game);
+    });
+    // Past the first view: centred on the third level, the fourth beside it.
+    screens.add("quests/map-third-level", [](Driver& game) {
+        levelsCollected(game, 2);
         openMap(game);
     });
     screens
