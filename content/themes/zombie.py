@@ -1,6 +1,7 @@
 """Zombie Night (Zombie): the rain over the machine, and the zombies that the bitten cells become."""
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.screen import THUNDER_JOLT, machine_screen
 from content.machine.wins.pay_tables import pay_table
@@ -28,6 +29,10 @@ def rolling_thunder():
 # Its screen shakes in the bites' "thunder", and comes back to its rest ("Default Timeline") after them, and as the
 # reward spins that hold its wilds end.
 machine_screen(MACHINE, thunder=rolling_thunder(), timelines={"Default Timeline": 0, "thunder": THUNDER})
+
+
+# The green water that bubbles up in a zombie's bottle a second into each bite, before the bitten cell turns.
+name_sound("sound_zombie_water_green.mp3", "pop")
 
 
 def bitten_wild(glyph, color):

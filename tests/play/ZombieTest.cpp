@@ -7,6 +7,9 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zombie/ZombieGameLayer.h"
+#include "tools/driver/MissRecord.h"
+
+#include <string>
 
 using namespace machine;
 
@@ -42,6 +45,10 @@ TEST_F(ZombieTest, AZombieBitesTheGirlBesideItWhoPaysWildAndTurnsIntoAZombie) {
         << "the girl becomes a zombie";
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before - totalBet() + won);
+    // The bottle's shake, its green water and the girl's change are all heard.
+    for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
+        EXPECT_EQ(missed.miss.name.find("zombie"), std::string::npos) << missed.describe();
+    }
 }
 
 TEST_F(ZombieTest, TheBitesThunderRollsForFiveSecondsAndTheScreenThenComesBackToRest) {
