@@ -123,7 +123,7 @@ ROWS = [
     # thieves on it and the others escape as wilds. Its case and its gem stand on a safe's steel and on the silver of
     # its frame, where its blue's turns gave them green and olive plates that nothing of its night shows.
     Machine("Zorev", "Gold Heist", "🦹 🥷 🧰 💼 💎~280", palette(210, GOLD, -10), "🚁", "🚓", "🗺️", slot_mode=63,
-            lobby_rank=21, pay_scale=0.4, scene="city", frame="silver", ornament="bulbs", tile="rounded",
+            lobby_rank=21, pay_scale=0.415, scene="city", frame="silver", ornament="bulbs", tile="rounded",
             letters="neon", plates={3: hsv(198, 0.5, 0.62), 4: hsv(222, 0.14, 0.84)},  # A safe's steel, and silver.
             features={
                 "random_symbol_pair_prob": weights(70, 22, 7, 1),  # Pairs a base spin adds, 0 to 3.
