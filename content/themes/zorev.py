@@ -95,8 +95,9 @@ with MACHINE.folder():
     lock("ZorevFatLock", FAT)
     lock("ZorevThinLock", THIN)
 pay_table(MACHINE, [
-    # A thief's gold is any on the reels, not one beside him: the pairs are matched at random.
-    (looks.pay(FAT), "Each thief pairs with a gold box or bag anywhere on the reels: he steals it and turns wild when "
-                     "the reels stop, and a big thief doubles the lines through him."),
+    # A thief's gold is any on the reels, not one beside him: the pairs are matched at random. Most spins pair none,
+    # and a thief and a gold that land by themselves never meet: one kind gives way to plain symbols.
+    (looks.pay(FAT), "Now and then a thief pairs with a gold box or bag anywhere on the reels: he steals it and turns "
+                     "wild when the reels stop, and a big thief doubles the lines through him."),
     ("🚓", "In free spins the police light a row and a reel: thieves caught on them stay, the others "
                      "escape and leave wilds.")])

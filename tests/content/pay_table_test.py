@@ -1177,6 +1177,11 @@ for machine in MACHINES:
         if not any(paired in sentence for sentence in told) or \
                 any(re.search(r"thief (?:beside|next to|by) a gold", sentence) for sentence in told):
             failures.append(f"{name}: never tells that each thief {paired}, matched at random")
+        # A spin draws how many pairs it adds, none among them, and a thief that lands beside a gold of the draw loses
+        # it or his own kind to plain symbols: no thief is sure of a gold.
+        if BASE_ROWS[machine.key]["random_symbol_pair_prob"][1] and \
+                any(re.search(r"\b(?:Each|Every|each|every) thief pairs", sentence) for sentence in told):
+            failures.append(f"{name}: tells that every thief pairs with a gold, where most spins pair none")
     # Witch's choice: free spins drawn evenly from the rules' list, or the bonus game.
     offered = re.search(r"kOfferedSpins\{([\d, ]+)\}", joined)
     if offered and "kOfferedSpins[static_cast<std::size_t>(Draw::below(spin.random, kOfferedSpins.size()))]" not in \
