@@ -58,8 +58,9 @@ def zombies():
 
 zombies()
 pay_table(MACHINE, [
-    (looks.wild(), "Up to three zombies stay on the reels. Each bites one cell beside it, a girl, a man or a dog "
-                   "first, and the bitten cell turns wild."),
+    (looks.wild(), "Up to three zombies stay on the reels. Each bites a cell beside it, a girl, a man or a dog "
+                   "first, which turns wild. One with only wilds beside it bites nothing, and none bites a scatter "
+                   "that starts free spins."),
     (looks.tall_wild(PINK, glyph="🧟‍♀️"), "In free spins the middle cell is a zombie as well, so up to four "
                                           "stand, and girls are bitten first. Every girl on a reel where no zombie "
                                           "stands beside one turns wild too."),

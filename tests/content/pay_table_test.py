@@ -641,6 +641,13 @@ for machine in MACHINES:
                 f"so up to {word(most + 1)} stand" not in free[0] or "Every girl" not in free[0]:
             failures.append(f"{name}: never tells that at most {most} zombies stay, and in free spins {most + 1} with "
                             "the middle one, or that there the girls whom no zombie stands beside turn wild")
+        # A zombie bites only a cell that is not wild, and never a scatter while the spin awards free spins: one
+        # hemmed in by wilds, or by such scatters, bites nothing.
+        spares = re.search(r"type == SYMBOL_WILD \|\| \(awardsFreeSpins && type == SYMBOL_SCATTER\)", source)
+        if not spares or "only wilds beside it bites nothing" not in spoken or \
+                "none bites a scatter that starts free spins" not in spoken:
+            failures.append(f"{name}: tells every zombie's bite as certain, where one with only wilds beside it bites "
+                            "nothing and none bites a scatter while the spin awards free spins")
     kin = re.search(r"wolvesOf\(const SymbolGrid& grid\) \{\s*return grid\.holding\(\{([^}]*)\}\);", source)
     if kin:
         _, *counts = BASE_ROWS[machine.key]["random_change_symbol_prob"]
