@@ -8,7 +8,10 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/EffectPace.h"
 #include "themes/zadavivadiz/WerewolfGameLayer.h"
+
+#include <optional>
 
 using namespace machine;
 
@@ -44,17 +47,10 @@ TEST_F(WerewolfTest, AMoonBringsTwoMenWhoseReelsTurnIntoWerewolvesAndPayWild) {
 TEST_F(WerewolfTest, TheWerewolvesHoldTheQueueForSixSecondsAndAThirdFromTheirStart) {
     pressSpin();
     rigRewritten({"12345", "2B456", "34567"});
-    const auto turning = [] { return lineLogic().getNowPlayEffectType() == WerewolfRules::kWerewolves; };
-    ASSERT_TRUE(waitUntil(turning, 10));
-    int frames = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            ++frames;
-            return !turning();
-        },
-        10));
+    const std::optional<int> frames = framesHoldingQueue(*this, WerewolfRules::kWerewolves);
+    ASSERT_TRUE(frames);
     // The moon and 2 s of the men's pain, then 4.3 s of turning; the first step waits a frame.
-    EXPECT_NEAR(frames, std::lround(6.3 * engine::kFramesPerSecond), 2);
+    EXPECT_NEAR(*frames, std::lround(6.3 * engine::kFramesPerSecond), 2);
     ASSERT_TRUE(idlePastBigWins(12));
 }
 

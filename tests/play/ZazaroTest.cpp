@@ -10,9 +10,11 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/EffectPace.h"
 #include "themes/zazaro/ZazaroGameLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace machine;
 
@@ -78,17 +80,10 @@ TEST_F(ZazaroTest, TheLampsGoBackToTheirCornersWhenTheSearchIsOver) {
 TEST_F(ZazaroTest, TheMagnifierHoldsTheQueueForSevenSecondsFromItsStart) {
     pressSpin();
     ASSERT_TRUE(playRewritten({"12345", "23B56", "34567"}));
-    const auto searching = [] { return lineLogic().getNowPlayEffectType() == ZazaroRules::kMagnifier; };
-    ASSERT_TRUE(waitUntil(searching, 10));
-    int frames = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            ++frames;
-            return !searching();
-        },
-        10));
+    const std::optional<int> frames = framesHoldingQueue(*this, ZazaroRules::kMagnifier);
+    ASSERT_TRUE(frames);
     // Clean-up at 6 s, the next effect 1 s later; the first step waits a frame.
-    EXPECT_NEAR(frames, std::lround(7.0 * engine::kFramesPerSecond), 2);
+    EXPECT_NEAR(*frames, std::lround(7.0 * engine::kFramesPerSecond), 2);
     ASSERT_TRUE(idlePastBigWins());
 }
 
