@@ -152,21 +152,13 @@ void addQuestScreens(ScreenTable& screens) {
         QuestChooseLayer::open(game.scene());
     });
     screens.popup<QuestUpdateLayer>("quests/update");
-    screens
-        .add("quests/collect-reward",
-             [](Driver& game) {
-                 rewardWaiting(game);
-                 QuestCollectCoin::open(game.scene());
-             })
-        .shotAfter(3);
+    const auto collectReward = [](Driver& game) {
+        rewardWaiting(game);
+        QuestCollectCoin::open(game.scene());
+    };
+    screens.add("quests/collect-reward", collectReward).shotAfter(3);
     // While the reward counts up, before its button shows.
-    screens
-        .add("quests/collect-reward-counting",
-             [](Driver& game) {
-                 rewardWaiting(game);
-                 QuestCollectCoin::open(game.scene());
-             })
-        .shotAfter(1.4f);
+    screens.add("quests/collect-reward-counting", collectReward).shotAfter(1.4f);
     screens.add("quests/final-reward", [](Driver& game) {
         lastRewardWaiting(game);
         QuestCompletedLayer::open(game.scene());
