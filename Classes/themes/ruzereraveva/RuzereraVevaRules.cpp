@@ -157,8 +157,8 @@ void RuzereraVevaRules::collectNines(Spin& spin) {
         landChunk(spin);
     } else {
         spin.grid.putAll(m_symbol9PosStore, SYMBOL_SCORE_9);
-        const bool arrives = spin.respins.left == 1 || Draw::below(spin.random, 3) != 0;
-        if (!m_chunks.empty() && arrives) {
+        // A chunk left to come arrives on the last reward spin, or on two in three of the others.
+        if (!m_chunks.empty() && (spin.respins.left == 1 || Draw::below(spin.random, 3) != 0)) {
             landChunk(spin);
         }
     }

@@ -110,6 +110,12 @@ TEST_F(RuzereraVevaRulesTest, AVolcanoCutsItsNinesIntoChunksAndNoneMakesAnEmptyC
     }
     EXPECT_THAT(m_rules.chunks(), IsEmpty());
     EXPECT_THAT(m_rules.getSymbol9PosStore(), IsEmpty()) << "a count of 0 collects nothing";
+    // With no chunk left to come, a reward spin draws nothing for its arrival.
+    m_random.script({1});
+    Spin reward = drawnSpin(kPlain, Rules::kVolcanoSpins);
+    EXPECT_EQ(m_random.scriptedLeft(), 1U) << "no draw is taken for a chunk that is not there";
+    m_random.clearScript();
+    EXPECT_EQ(count(reward, SYMBOL_SCORE_9), 3) << "reel 0 alone";
 }
 
 TEST_F(RuzereraVevaRulesTest, CollectedNinesStayAndTheEndPaysTheGridShownOnce) {
