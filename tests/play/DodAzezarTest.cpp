@@ -74,6 +74,13 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
         const bool locks = rules().lockedCells().size() > locked;
         empty += locks ? 0 : 1;
+        if (locks && !rules().idle()) {
+            // The counter, lowered as the respin started, rises back after the step down has shown.
+            ASSERT_TRUE(waitUntil([] { return !rules().presentedRecords().empty(); }, 5));
+            wait(1.2f);
+            EXPECT_EQ(layer().shownRespins(), gameState().respin.rewardSpinNum)
+                << "the counter shows the respin given back: " << respin;
+        }
         if (rules().lockedCells().size() < 16) {
             EXPECT_EQ(gameState().respin.rewardSpinNum, locks ? left : left - 1) << respin;
         }

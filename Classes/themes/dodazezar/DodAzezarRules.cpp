@@ -159,6 +159,7 @@ void DodAzezarRules::respinPlay(Spin& spin) {
 }
 
 void DodAzezarRules::stopped(Spin& spin) {
+    m_toldRewardSpins = 0;
     rulekit::holdingInto(spin.grid, SYMBOL_SCATTER, m_scatters);
     m_presented = m_records;
     if (m_scatters.size() >= 3) {
@@ -169,9 +170,11 @@ void DodAzezarRules::stopped(Spin& spin) {
         if (counter != kRespins && m_locked.size() > m_symbol9PosStore.size()) {
             // A respin that locks something gives its respin back.
             ++counter;
+            ++m_toldRewardSpins;
         }
         if (std::ssize(m_locked) == kLockedToEnd) {
             counter = 0;
+            ++m_toldRewardSpins;
         }
         if (counter == 0) {
             // The series ends: every locked cell counts as a 9, and the window is priced once.

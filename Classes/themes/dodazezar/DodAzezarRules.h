@@ -64,6 +64,9 @@ public:
     bool idle() const { return m_idle; }
     /// The respins left after the last stop.
     int getRewardSpinNum() const { return m_rewardSpinNum; }
+    /// How many times the last stop changed the respins left (a respin given back, the series ended by its
+    /// locked cells): the screen's counter is told of each.
+    int toldRewardSpins() const { return m_toldRewardSpins; }
     void setRewardSpinNum(int left) { m_rewardSpinNum = left; }
     std::vector<MatrixPos> getChangeWild() const { return m_changeWild; }
     void setChangeWild(std::vector<MatrixPos> cells) { m_changeWild = std::move(cells); }
@@ -91,6 +94,7 @@ private:
     std::vector<MatrixPos> m_changeWild;
     std::vector<MatrixPos> m_symbol9PosStore;
     int m_rewardSpinNum = 0;
+    int m_toldRewardSpins = 0;
     bool m_idle = true;
     std::vector<MatrixPos> m_locked;
     std::vector<MatrixPos> m_scatters;

@@ -12,10 +12,11 @@ void GameModeDodAzezar::operatNextSpinInfo() {
 }
 
 void GameModeDodAzezar::setNowSpinEffect() {
-    const int before = m_rules.getRewardSpinNum();
     RulesAdapter::setNowSpinEffect();
     ProbabilityCtrl::SharedProbaInfo()->setRewardAutoSpinState(!m_rules.idle());
-    if (m_rules.getRewardSpinNum() != before || m_rules.getRewardSpinNum() == DodAzezarRules::kRespins) {
+    // The counter follows each change that the stop made to the respins left, as the spin's start lowered
+    // them.
+    for (int told = 0; told < m_rules.toldRewardSpins(); ++told) {
         engine::post(ScreenMessage::kShowRewardSpins);
     }
 }

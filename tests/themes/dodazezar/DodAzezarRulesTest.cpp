@@ -104,6 +104,9 @@ TEST_P(DodAzezarSeriesTest, ASeriesLocksReelOneAndItsBatchesAndPaysOnlyAtItsEnd)
         const int left = m_round.left;
         last = spin(SpinKind::Respin);
         ++respins;
+        const bool locked = m_rules.lockedCells().size() > before;
+        EXPECT_EQ(m_rules.toldRewardSpins(), (locked ? 1 : 0) + (m_rules.lockedCells().size() == 16 ? 1 : 0))
+            << "the screen is told of each change the stop made to the respins left";
         if (m_rules.idle()) {
             break;
         }
