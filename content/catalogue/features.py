@@ -8,7 +8,7 @@ from .machine import ANY_REEL, Machine, grid, weights
 ROWS = [
     # Whole special columns send the witch over the reels, and a bonus grid offers free spins or the bottles. Her bog
     # glows green under a crescent, in a cabinet of jade, where Moonlit Manor's manor is purple under a full moon.
-    Machine("Vovaro", "Witch's Brew", "🧙‍♀️ 🐈‍⬛‍🧹 🔮‍🧹 🍄‍🧹 🕯️‍🧹", palette(150, COPPER, 22), "🧹", "🌙‍🧹", "🧪", slot_mode=2,
+    Machine("Vovaro", "Witch's Brew", "🧙‍♀️ 🐈‍⬛‍🧹 🔮‍🧹 🍄‍🧹 🕯️‍🧹", palette(150, COPPER, 22), "🧹", "🌙‍🧹", "🧪", letter_charm="🪄", slot_mode=2,
             bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.61, scene="bog",
             frame="jade", ornament="bulbs", letters="gem", face="script",
             title_finish="marble",  # Ivory letters, where the jade's read dark on its green board.

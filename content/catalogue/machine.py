@@ -78,6 +78,9 @@ class Machine:
     # nothing else on its screen shows.
     plates: dict = field(default_factory=dict)
     letters: str | None = None  # The finish of the card letters.
+    # An emoji of its world that each card letter wears on its shoulder, where the finish alone would read as any
+    # machine's letters; none of its own symbols, so that no letter is taken for one.
+    letter_charm: str = ""
     face: str | None = None  # The typeface of the title and the letters.
     # How its scene is dressed, where several machines stand in one (content/kit/scenery.py), so that it reads as
     # a place of its own.

@@ -5,7 +5,7 @@ from content.kit.colors import FOREST
 from .machine import Machine, weights
 
 ROWS = [
-    Machine("OrchardNew", "Golden Orchard", "🍎 🍇 🍉 🍒 🍋", FOREST, wild="🐝", scatter="🌻", bonus="🧺", slot_mode=76,
+    Machine("OrchardNew", "Golden Orchard", "🍎 🍇 🍉 🍒 🍋", FOREST, letter_charm="🍃", wild="🐝", scatter="🌻", bonus="🧺", slot_mode=76,
             jackpot=True, lobby_rank=0, pay_scale=0.609, scene="orchard", frame="gold", letters="metal",
             key_art="🌳‍🍎 🍎 🍉 🐝",  # Its tree, where its best symbol alone stood on the tile.
             # An apple on each of its frame's posts, which stand low enough for it to show under the jackpots.

@@ -8,7 +8,7 @@ from .machine import ANY_REEL, Machine, bonuses, weights
 ROWS = [
     # Slot mode 63: its pricing reads the listed wild multipliers (the dolphin's x2 to x5) and it draws no big symbols,
     # fixed reels or stacks of its own, which would fight the dolphin's wild reel.
-    Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🦀", LAGOON, wild="🌊", scatter="🐚", bonus="🫧", rows=4,
+    Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🦀", LAGOON, letter_charm="🪸", wild="🌊", scatter="🐚", bonus="🫧", rows=4,
             slot_mode=63, bonus_game=True, lobby_rank=3, pay_scale=0.52, scene="headland", frame="gold",
             # Breakers over the frame, a harbour's lamps, its name and dolphin gathered at the middle of a pennant
             # spread across its top,
@@ -16,14 +16,14 @@ ROWS = [
             flank="pennants"),  # and its bunting.
     # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
     # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
-    Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🦂", SUNSET, wild="🌞~0", scatter="🪨", bonus="🥚",
+    Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🦂", SUNSET, letter_charm="🌵", wild="🌞~0", scatter="🪨", bonus="🥚",
             slot_mode=76, lobby_rank=14, pay_scale=0.74, scene="savanna", frame="wood",
             cabinet={"shape": "mesas"}, flank="figures", prop="🦘 🐨",  # Red buttes, a kangaroo and a koala.
             features={"random_special_show_col_prob": ANY_REEL}),
     # Slot mode 76: the UFOs' wilds are the rules' own. Three bonus symbols on a line play their banner and the
     # machine goes on, since no game opens here.
     # A farm at night under a violet sky, where the saucers come: apart from Golden Orchard's green hills.
-    Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽‍👽 🐔", palette(262, GREEN, -20), wild="👾", scatter="📡", bonus="🛸",
+    Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽‍👽 🐔", palette(262, GREEN, -20), letter_charm="💫", wild="👾", scatter="📡", bonus="🛸",
             slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="farm", frame="wood", letters="wood",
             tile="circle", cabinet={"shape": "dome", "finial": "beacon"},  # A saucer's dome and its lights over a barn's
             # boards, a beacon on each post, and at the sides the visitor and the cow it came for.
@@ -32,7 +32,7 @@ ROWS = [
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.
     # Slot mode 76: the fixed wild reel is the rules' alone; the reels draw the big wild over it from the row.
-    Machine("Vezedur", "Meteor Canyon", "🦖 🦕 🔭 🦴 🪺", EMBER, wild="☄️", scatter="🪐", bonus="🚀", slot_mode=76,
+    Machine("Vezedur", "Meteor Canyon", "🦖 🦕 🔭 🦴 🪺", EMBER, letter_charm="⭐", wild="☄️", scatter="🪐", bonus="🚀", slot_mode=76,
             lobby_rank=29, pay_scale=0.64, scene="canyon", frame="stone", tile="hexagon",
             cabinet={"shape": "spines"}, flank="torches",  # A ridge of a dinosaur's back plates between fires.
             # Its tile leads with the meteor striking the canyon as its dinosaurs flee, where Stone Age Giants has its
@@ -44,7 +44,7 @@ ROWS = [
             scenery=Canyon("dusk", "left", "spires", "grass", sky="meteor")),  # The choice symbols a meteorite turns.
     # Slot mode 52, whose bought repeat of the free spins restarts with the count of the chest pick.
     # A genie's night over the desert, in silver, apart from the sunlit sands of Frame Fortune's gold.
-    Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(268, GOLD, 16), wild="💫", scatter="🪬", bonus="🪔",
+    Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(268, GOLD, 16), letter_charm="🌙", wild="💫", scatter="🪬", bonus="🪔",
             slot_mode=52, lobby_rank=19, pay_scale=0.51, scene="dunes", frame="silver", ornament="stars", tile="diamond",
             face="regal", cabinet={"shape": "spires"}, flank="figures", prop="🧞 🐫",  # Minarets, the genie and a camel.
             features={**bonuses(6, 1),
@@ -52,7 +52,7 @@ ROWS = [
             scenery=Dunes("dusk", "caravan")),  # Lamps added in a free spin.
     # Slot mode 76, the plain mode that runs a machine's own rules: the tractors' wilds are the rules' alone, and an
     # owed big win is spent as their budget of eight. Three bonus symbols on a line open the animal roulette.
-    Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), wild="🐓", scatter="🏡", bonus="🚜",
+    Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), letter_charm="🌻", wild="🐓", scatter="🏡", bonus="🚜",
             slot_mode=76, bonus_game=True, lobby_rank=33, pay_scale=0.5, scene="barnyard", frame="wood", tile="circle",
             # A barn's roof over its boards, where it had Dolphin Reef's ship's rope, a pig and a sheep standing on
             # the ground at its foot.

@@ -32,7 +32,7 @@ ROWS = [
     # frame domed as the ballroom's ceiling, its name on a ribbon, gems on its posts and its masks in gilt ovals on a
     # velvet valance over its short reels and a gilt balustrade under them, where Witch's Brew keeps its potions on
     # cobwebbed shelves under a point of glass.
-    Machine("Vade", "Velvet Masquerade", "💃‍🎭 🎻 🥂 🌹 🕯️‍🎭", palette(296, drift=26), "🎭", "💌", slot_mode=1,
+    Machine("Vade", "Velvet Masquerade", "💃‍🎭 🎻 🥂 🌹 🕯️‍🎭", palette(296, drift=26), "🎭", "💌", letter_charm="🪶", slot_mode=1,
             **grid("4-3-3-3-4"), pay_scale=1.0, scene="ballroom",
             cabinet={"body": "domed", "banner": "ribbon", "crest": "wings", "finial": "gem", "caps": "wild",
                      "cap_kind": "drape"}),  # A ballroom's valance over its short reels, its balustrade under them.
@@ -48,7 +48,7 @@ ROWS = [
             scenery=Canyon("noon", "left", "dome", "gum", rock=(196, 92, 52))),
 
     # A tall best symbol, which fills whole reels.
-    Machine("Wolf", "Moonlit Pack", "🐺‍🌕 🦉‍🌕 🦌‍🌕 🐇 🌲", palette(232, SILVER, -18, 0.8), "🌕", "🐾", "⛺‍🌕", slot_mode=4,
+    Machine("Wolf", "Moonlit Pack", "🐺‍🌕 🦉‍🌕 🦌‍🌕 🐇 🌲", palette(232, SILVER, -18, 0.8), "🌕", "🐾", "⛺‍🌕", letter_charm="🍂", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.323, hero="🐺‍🌕",
             scenery=Forest(moon=(232, 238, 255))),  # The pack's wolf howls beside the reels.
     Machine("Gorilla", "Silverback Falls", "🦍 🐆 🦜 🍌 🥥", palette(152, drift=-30), "🌴", "🌺", "🥁", slot_mode=4,

@@ -65,7 +65,7 @@ TWIN_REELS = 390
 ROWS = [
     # A river among the mountains of the East: the tortoise of long life and the prayer beads, where Bamboo Shuffle has
     # its panda and tea; a pagoda over the water, not a Greek colonnade.
-    Machine("RazovoZuved", "Yin Yang Rapids", "☯️ 🐢‍🪙 🏮 🎐 📿", palette(200, SILVER, 24), wild="🌓", scatter="🐉~200",
+    Machine("RazovoZuved", "Yin Yang Rapids", "☯️ 🐢‍🪙 🏮 🎐 📿", palette(200, SILVER, 24), letter_charm="🌸", wild="🌓", scatter="🐉~200",
             bonus="🧧", rapid="🎏", rows=3, reels=6, reel_height=TWIN_REELS, lines=25, slot_mode=76, jackpot=True, lobby_rank=4,
             pay_scale=0.66, scene="river", frame="jade", letters="gem", title_finish="gold",
             tile="taiji",  # Its pictures in a garden wall's lobed windows of jade, their faces parted by the sign's S.

@@ -60,7 +60,7 @@ def _free_spin_pairs(payout):
 
 ROWS = [
     # A bonus symbol haunts its reel, which stays a big wild through two reward spins; in free spins a reel is wild.
-    Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮‍👻",
+    Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), letter_charm="🕸️", wild="👻", scatter="🌕", bonus="🔮‍👻",
             slot_mode=76, features={**bonuses(8), "symbol_show_col": ANY_REEL}, lobby_rank=1, pay_scale=0.45,
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman",
             # The manor's count, the figure on its title, with his coffin and a spider at his feet and its ghost, the
@@ -124,7 +124,7 @@ ROWS = [
             scenery=Party("bokeh", "balloons")),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie. Its girl
     # in her raincoat, its man and its dog are the town's survivors, painted as its zombies are (content/kit/people.py).
-    Machine("Zombie", "Zombie Night", "🧒 👨 🐕‍🦺 🧠 🔦", palette(180, SILVER, -14, 0.7), wild="🧟", scatter="☣️",
+    Machine("Zombie", "Zombie Night", "🧒 👨 🐕‍🦺 🧠 🔦", palette(180, SILVER, -14, 0.7), letter_charm="🦴", wild="🧟", scatter="☣️",
             bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.28, scene="graveyard", frame="iron", ornament="rivets",
             tile="shield", letters="stone", face="tall", key_art="🧟 🧠 🔦 👨 🪦", hero="🧟",
             # Rusted iron and a cemetery's fence, where Moonlit Manor stands in stone under spires and torches.
@@ -181,7 +181,7 @@ ROWS = [
             pay_scale=0.53,
             scene="dawn", frame="jade", tile="octagon", letters="gem", face="classic"),
     # Free spins hold a reel wild; a 9 beside it turns its reel wild too. Three bonus symbols open a pick of cards.
-    Machine("RereriNew", "Leaf Spirit", "🧚‍🍂 🐌 🐸 🐞 🌼", palette(118, GOLD, -20), wild="🍃", scatter="🌳", bonus="🌰",
+    Machine("RereriNew", "Leaf Spirit", "🧚‍🍂 🐌 🐸 🐞 🌼", palette(118, GOLD, -20), letter_charm="🌿", wild="🍃", scatter="🌳", bonus="🌰",
             slot_mode=76, bonus_game=True, lobby_rank=27, pay_scale=0.58,
             features={"symbol_show_col": weights(30, 30, 20, 10, 10), "symbol_show_col_free_spin": ANY_REEL,
                       "random_one_bool_tag": weights(70, 30)},
@@ -189,7 +189,7 @@ ROWS = [
             scenery=Jungle("dawn", leaves=(190, 110, 40), air="leaves")),
     # Free spins: a giant holds the first reel wild, and small ones drop onto drawn cells, which turn wild. Its valley
     # of the stone age has the giant's cave and the hide huts of the camp, where Meteor Canyon keeps the red canyon.
-    Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪵 🍖 🦴", palette(34, COPPER, 14, 0.85), wild="🧔‍🪨", scatter="🛖",
+    Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪵 🍖 🦴", palette(34, COPPER, 14, 0.85), letter_charm="🔥", wild="🧔‍🪨", scatter="🛖",
             bonus="🪺", slot_mode=76, lobby_rank=32, pay_scale=0.53, **grid("4x5"),
             features={"rand_change_to_wild_prob": weights(25, 40, 25, 10),
                       "symbol_show_col_free_spin": weights(0, 25, 25, 25, 25)},
@@ -217,7 +217,7 @@ ROWS = [
             scenery=Festival("maple", (255, 196, 60), landmark="gate", sky="fireworks")),  # Under the ox's horns at the sides. Mooncake and fan: the red packet and lantern lead Coin Tree Fortune's and others'.
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
-    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺‍🌞 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🌴",
+    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺‍🌞 🐈‍⬛", palette(40, GOLD, 18), letter_charm="🪷", wild="🌞‍🪽", scatter="🔺", bonus="🌴",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
             lobby_rank=17, pay_scale=0.38, scene="nile", frame="gold", ornament="gems", face="regal",

@@ -80,12 +80,12 @@ ROWS = [
             pay_scale=0.444,
             scenery=Deep("shallow")),
     # In the queen's hall on the Nile by moonlight: its lotus columns at the sides and her lotus pool before the reels.
-    Machine("Nilequeen", "Lotus Queen", "🐈‍⬛ 🐊 🪲 🏺‍🪷 🪷", palette(188, drift=24), "👸", "☀️", slot_mode=42,
+    Machine("Nilequeen", "Lotus Queen", "🐈‍⬛ 🐊 🪲 🏺‍🪷 🪷", palette(188, drift=24), "👸", "☀️", letter_charm="🌾", slot_mode=42,
             scene="lotus", flank="none", cabinet={"shape": "dome"},
             features={**NO_SMALL_WILDS, "symbol_change_to_wild_prob": weights(85, 13, 2),
                       "symbol_freespin_change_to_wild_prob": weights(60, 32, 8)}, pay_scale=0.347),
     # Its king and queen are chess pieces of gold and silver, robed in velvet and ermine, beside a rook and a knight.
-    Machine("Zezi", "Royal Gambit", "🫅 🫅‍♀️ ♜ ♞ ♟️", palette(250, saturation=0.85), "👑‍♟️", "⚜️", "🎁~45+♞", slot_mode=45,
+    Machine("Zezi", "Royal Gambit", "🫅 🫅‍♀️ ♜ ♞ ♟️", palette(250, saturation=0.85), "👑‍♟️", "⚜️", "🎁~45+♞", letter_charm="💎", slot_mode=45,
             features={**bonuses(20, 8, 2), "symbol_change_to_wild_prob": weights(0, 0, 0, 35, 35, 20, 10),
                       "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.637, scene="board",
             frame="marble", title_finish="gold", tile="chequer",  # Its pictures on squares of the board, chequered.

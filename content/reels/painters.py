@@ -256,11 +256,12 @@ def _ramp(picture, top, cap, *colors):
 
 
 @painter(colors=256)
-def letter(image, text, color, style="metal", face="spartan", scale=1.0, rim="gold"):
+def letter(image, text, color, style="metal", face="spartan", scale=1.0, rim="gold", charm=""):
     """A card letter cast in its machine's finish and set in its face, `scale` times its usual size: a raised face in
     its colour, rounded to a lit ridge, inside a rim of the metal of its frame (`LETTER_RIMS`; icing on candy, the
-    stone's own edge on stone, a glass tube on neon), in a dark outline over a soft shade that parts it from any drum.
-    Its few hues keep every step of their ramps in a palette, at less than half the bytes."""
+    stone's own edge on stone, a glass tube on neon), in a dark outline over a soft shade that parts it from any drum;
+    with a `charm` of its machine's world on its shoulder (`_charmed`). Its few hues keep every step of their ramps in
+    a palette, at less than half the bytes."""
     side = min(image.size)
     # Well short of the cell, so that the letters stand back and the pictures lead: a letter is about half as tall as
     # the cell, where a picture fills most of it.
@@ -400,8 +401,33 @@ def letter(image, text, color, style="metal", face="spartan", scale=1.0, rim="go
         elif style == "ice":
             _icicles(picture, outer, size)
     fit = image.width * min(0.86, 0.72 * scale), image.height * min(0.86, 0.72 * scale)
-    picture = paint.fitted(picture, *fit) if picture.width > fit[0] or picture.height > fit[1] else picture
-    paint.place(image, picture, (image.width / 2, image.height * 0.5))
+    shrink = min(1, fit[0] / picture.width, fit[1] / picture.height)
+    picture = paint.fitted(picture, *fit) if shrink < 1 else picture
+    if not charm:
+        paint.place(image, picture, (image.width / 2, image.height * 0.5))
+        return
+    # The charm reaches over the letter's upper right; the letter keeps its size and its place in the middle, to
+    # the pixel.
+    left, top = round(image.width / 2 - picture.width / 2), round(image.height * 0.5 - picture.height / 2)
+    _, upper, right, _ = outer.getbbox() or (0, 0, *outer.size)
+    picture, reach = _charmed(picture, (right * shrink, upper * shrink), size * shrink, charm)
+    paint.place(image, picture, (left + picture.width / 2, top - reach + picture.height / 2))
+
+
+def _charmed(picture, shoulder, size, glyph):
+    """A card letter with a small charm of its machine's world (a cobweb, a feather, a sprig of coral) set on its
+    upper right shoulder, over the rim, as the woods' letters wear their twig: the letter keeps its whole shape to
+    be read by, and the charm tells whose reels it stands on. The canvas widens to hold the charm: it gives back the
+    letter and how far the canvas grew past it, up and to the right; `shoulder` is the right and the top of its
+    outline."""
+    charm = figure(glyph, round(size * 0.46))
+    right, upper = shoulder
+    centre = right - charm.width * 0.12, upper + charm.height * 0.22
+    room = max(0, round(max(centre[0] + charm.width / 2 - picture.width, charm.height / 2 - centre[1])))
+    grown = paint.canvas(picture.width + room, picture.height + room)
+    paint.place(grown, picture, (picture.width / 2, room + picture.height / 2))
+    paint.place(grown, charm, (centre[0], room + centre[1]))
+    return grown, room
 
 
 def _icicles(picture, letter, size):

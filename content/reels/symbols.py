@@ -87,7 +87,7 @@ class Looks:
             # curls inside, reads as a 9.
             face = LETTER_FACES.get(look.face, look.face)
             return painters.letter(*size, glyph, letter_colors(palette)[glyph], look.letters, face,
-                                   self.machine.picture_scale, painters.LETTER_RIMS[look.frame])
+                                   self.machine.picture_scale, painters.LETTER_RIMS[look.frame], self.machine.letter_charm)
         # Every picture of the pay table stands in the same frame, so that none reads as another machine's.
         return painters.tile(*size, glyph, self.machine.plate_colors[rank], rank < 2, look.frame, look.tile, palette.light,
                              self.machine.picture_scale)
