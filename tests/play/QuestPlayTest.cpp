@@ -94,13 +94,24 @@ public:
         ASSERT_TRUE(tapLabel("COLLECT")) << describe();
         wait(1);
     }
-    /// Meets the current level's tasks as its machine would count them, and collects it from the map.
-    void playLevelAndCollect() {
+    /// Meets the current level's tasks as its machine would count them.
+    static void meetLevelTasks() {
         const Quest_Info& level = *quest().currentLevel();
         gameState().setCurrLevelCsvName(level.levelName);
         for (const Quest_Task_Info& task : level.tasks) {
             quest().updateTaskInfo(task.taskName, task.needNum);
         }
+    }
+    /// Meets the current level's tasks and takes its reward without the map: the next level is to play.
+    static void finishLevel() {
+        meetLevelTasks();
+        quest().setCurrQuestID();
+        quest().collectReward();
+        quest().setCurrQuestID();
+    }
+    /// Meets the current level's tasks, and collects it from the map.
+    void playLevelAndCollect() {
+        meetLevelTasks();
         SceneManage::switchThroughTransition(eSceneId::QuestMap);
         wait(1);
         ASSERT_TRUE(onMap());
@@ -295,13 +306,7 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBox
     options.window = GetParam();
     ASSERT_TRUE(begin());
     // The second level, whose machine holds a tournament: its box stands in the same corner.
-    for (const Quest_Task_Info& task : quest().currentLevel()->tasks) {
-        gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
-        quest().updateTaskInfo(task.taskName, task.needNum);
-    }
-    quest().setCurrQuestID();
-    quest().collectReward();
-    quest().setCurrQuestID();
+    finishLevel();
     quest().setIsQuestScene(true);
     gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
     MachineLauncher::open(quest().currentLevel()->levelName);
@@ -411,14 +416,7 @@ TEST_P(QuestMapView, CentredOnTheLevelToPlayTheNextBoardShowsWholeOrNotAtAll) {
     ASSERT_TRUE(begin());
     const std::size_t levels = quest().getQuestInfo().size();
     for (std::size_t played = 0; played + 2 < levels; ++played) {
-        const Quest_Info& level = *quest().currentLevel();
-        gameState().setCurrLevelCsvName(level.levelName);
-        for (const Quest_Task_Info& task : level.tasks) {
-            quest().updateTaskInfo(task.taskName, task.needNum);
-        }
-        quest().setCurrQuestID();
-        quest().collectReward();
-        quest().setCurrQuestID();
+        finishLevel();
         const std::size_t current = played + 1;
         SCOPED_TRACE(fmt::format("level {} to play", current));
         ASSERT_TRUE(enterQuest());
@@ -514,14 +512,7 @@ TEST_P(QuestMapView, AtItsEndTheLastStopAndTheGrandPrizeStandClearOfTheEdgeTrees
     options.window = GetParam();
     ASSERT_TRUE(begin());
     while (quest().getQuestIndex() + 1 < quest().getTotalQuestNum()) {
-        const Quest_Info& level = *quest().currentLevel();
-        gameState().setCurrLevelCsvName(level.levelName);
-        for (const Quest_Task_Info& task : level.tasks) {
-            quest().updateTaskInfo(task.taskName, task.needNum);
-        }
-        quest().setCurrQuestID();
-        quest().collectReward();
-        quest().setCurrQuestID();
+        finishLevel();
     }
     ASSERT_TRUE(enterQuest());
     wait(1);
