@@ -125,7 +125,7 @@ ROWS = [
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie. Its girl
     # in her raincoat, its man and its dog are the town's survivors, painted as its zombies are (content/kit/people.py).
     Machine("Zombie", "Zombie Night", "🧒 👨 🐕‍🦺 🧠 🔦", palette(180, SILVER, -14, 0.7), letter_charm="🦴", wild="🧟", scatter="☣️",
-            bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.28, scene="graveyard", frame="iron", ornament="rivets",
+            bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.27, scene="graveyard", frame="iron", ornament="rivets",
             tile="shield", letters="stone", face="tall", key_art="🧟 🧠 🔦 👨 🪦", hero="🧟",
             # Rusted iron and a cemetery's fence, where Moonlit Manor stands in stone under spires and torches.
             flank="fence", cabinet={"banner": "plate", "finial": "spike", "shape": "plain"}),

@@ -12,7 +12,7 @@ from content.kit.pack import forked_map
 from content.machine.rows import says
 
 from .cells import nice, ship_table
-from .line_model import BIG_TOP_MODES, BIG_WILD_MODES, line_return
+from .line_model import BIG_TOP_MODES, BIG_WILD_MODES, FREE_SPIN_BIG_TOP_MODES, line_return
 
 TIERS = {"": 0.95, "_2p0": 2.0, "_0p5": 0.5, "_0p85": 0.85, "_1p0": 1.0, "_1p2": 1.2, "_1p5": 1.5}
 BASE_LUCK = 0.5
@@ -56,7 +56,8 @@ def _luck_rows(machine, luck):
         return int(value + reel / machine.reels)
 
     wild_chance = 0.002 + 0.082 * min(1.0, luck / FULL_LUCK)
-    big_share = {**dict.fromkeys(BIG_WILD_MODES, 0.2), **dict.fromkeys(BIG_TOP_MODES, 0.3)}.get(machine.slot_mode, 0)
+    big_share = {**dict.fromkeys(BIG_WILD_MODES, 0.2), **dict.fromkeys(BIG_TOP_MODES, 0.3),
+                 **dict.fromkeys(FREE_SPIN_BIG_TOP_MODES, 0.2)}.get(machine.slot_mode, 0)
     rows = {
         "comm_small_wild_prob": [max(0, stepped(1 / wild_chance - 12, reel)) if reel else NEVER
                                  for reel in range(machine.reels)],

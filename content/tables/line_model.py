@@ -10,6 +10,9 @@ SCATTER, BONUS, WILD = 9, 10, 11
 
 BIG_WILD_MODES = {0, 38, 45, 48, 55, 65, 74}  # Wilds come only as big symbols.
 BIG_TOP_MODES = {2, 4, 5}  # So does the best pay symbol.
+# The best pay symbol comes only as a big symbol in free spins, and the base game has none: the model, which prices
+# the base game's lines, leaves them out.
+FREE_SPIN_BIG_TOP_MODES = {58}
 FREE_SPINS = {3: 5, 4: 8, 5: 10}  # By the scatters on a line.
 FIVE_KIND_SPILL = 1.25  # Completing one line lengthens runs on the lines that cross it.
 

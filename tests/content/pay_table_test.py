@@ -641,6 +641,11 @@ for machine in MACHINES:
                 f"so up to {word(most + 1)} stand" not in free[0] or "Every girl" not in free[0]:
             failures.append(f"{name}: never tells that at most {most} zombies stay, and in free spins {most + 1} with "
                             "the middle one, or that there the girls whom no zombie stands beside turn wild")
+        # In free spins the girl is the big symbol and lands only as one: a table that shows none would leave the
+        # girls that the note tells of off the reels.
+        if not any(shown for _, _, shown in BASE_ROWS[machine.key]["big_symbol_prob"]):
+            failures.append(f"{name}: tells of girls in free spins, where its big_symbol_prob shows no big symbol, "
+                            "the only way a girl lands there")
         # A zombie bites only a cell that is not wild, and never a scatter while the spin awards free spins: one
         # hemmed in by wilds, or by such scatters, bites nothing.
         spares = re.search(r"type == SYMBOL_WILD \|\| \(awardsFreeSpins && type == SYMBOL_SCATTER\)", source)
