@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <iterator>
+#include <optional>
 
 using namespace machine;
 
@@ -374,19 +375,37 @@ INSTANTIATE_TEST_SUITE_P(Windows, QuestPanelPlace,
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });
 
-class QuestMapView : public QuestPlay, public testing::WithParamInterface<engine::Size> {};
+class QuestMapView : public QuestPlay, public testing::WithParamInterface<engine::Size> {
+public:
+    /// The part of the view between the trees at its sides, in world points.
+    struct Clearing {
+        float from = 0;
+        float to = 0;
+    };
+    /// Opens the map as the lobby's tile does and gives what its trees leave clear; none when the map does
+    /// not open or lacks a tree.
+    std::optional<Clearing> openMapClearing() {
+        if (!enterQuest()) {
+            return std::nullopt;
+        }
+        wait(1);
+        const engine::Node* left = find("map_edge_left");
+        const engine::Node* right = find("map_edge_right");
+        if (!left || !right) {
+            return std::nullopt;
+        }
+        return Clearing{.from = left->worldBounds().maxX(), .to = right->worldBounds().minX()};
+    }
+};
 
 // The map opens on the start of its road with whole stops only: each one's tile and reward coin stand clear
 // of the trees at the view's sides, or lie wholly beyond the view.
 TEST_P(QuestMapView, TheFirstViewShowsWholeStopsClearOfTheEdgeTrees) {
     options.window = GetParam();
     ASSERT_TRUE(begin());
-    ASSERT_TRUE(enterQuest());
-    wait(1);
-    const engine::Node* left = find("map_edge_left");
-    const engine::Node* right = find("map_edge_right");
-    ASSERT_TRUE(left && right);
-    const float clearFrom = left->worldBounds().maxX(), clearTo = right->worldBounds().minX();
+    const std::optional<Clearing> clearing = openMapClearing();
+    ASSERT_TRUE(clearing);
+    const float clearFrom = clearing->from, clearTo = clearing->to;
     const float window = engine::visibleSize().width;
     int whole = 0;
     for (std::size_t index = 0; index < quest().getQuestInfo().size(); ++index) {
@@ -419,12 +438,9 @@ TEST_P(QuestMapView, CentredOnTheLevelToPlayTheNextBoardShowsWholeOrNotAtAll) {
         finishLevel();
         const std::size_t current = played + 1;
         SCOPED_TRACE(fmt::format("level {} to play", current));
-        ASSERT_TRUE(enterQuest());
-        wait(1);
-        const engine::Node* left = find("map_edge_left");
-        const engine::Node* right = find("map_edge_right");
-        ASSERT_TRUE(left && right);
-        const float clearFrom = left->worldBounds().maxX(), clearTo = right->worldBounds().minX();
+        const std::optional<Clearing> clearing = openMapClearing();
+        ASSERT_TRUE(clearing);
+        const float clearFrom = clearing->from, clearTo = clearing->to;
         engine::Node* next = find(fmt::format("Level_{}", current + 1));
         ASSERT_TRUE(next);
         const engine::Node* board = next->childCount() ? next->children().front().get() : nullptr;
@@ -514,12 +530,9 @@ TEST_P(QuestMapView, AtItsEndTheLastStopAndTheGrandPrizeStandClearOfTheEdgeTrees
     while (quest().getQuestIndex() + 1 < quest().getTotalQuestNum()) {
         finishLevel();
     }
-    ASSERT_TRUE(enterQuest());
-    wait(1);
-    const engine::Node* right = find("map_edge_right");
-    const engine::Node* left = find("map_edge_left");
-    ASSERT_TRUE(left && right);
-    const float clearFrom = left->worldBounds().maxX(), clearTo = right->worldBounds().minX();
+    const std::optional<Clearing> clearing = openMapClearing();
+    ASSERT_TRUE(clearing);
+    const float clearFrom = clearing->from, clearTo = clearing->to;
     const std::size_t last = quest().getQuestInfo().size() - 1;
     const std::vector<const engine::Node*> parts = {
         find(fmt::format("Level_{}", last)), find(fmt::format("coin_{}", last)), findLabel("GRAND PRIZE")};
