@@ -109,10 +109,10 @@ PATTERNS = {
     "boom": "*bomb* *thunder* *cannon*",
     "click": "*click* *button* *btn* *_bet*",
     "ticks": "*turntable* *rotary* *wheel* *roulette*",
-    "fanfare": "*big*win* *mega* *jackpot* *level*up* *popupstart* *winspin* *daily* *reward*",
+    "fanfare": "*big*win* *mega* *five_of_kind* *jackpot* *level*up* *popupstart* *winspin* *daily* *reward*",
     "coins": "*coin* *collect* *diamond* *grow*",
     "win": "*win* *popupend*",
-    "chime": "*scatter* *bonus* *wild* *change* *special* *unlock* *star*",
+    "chime": "*auto_spin* *scatter* *bonus* *wild* *change* *special* *unlock* *star*",
     "pop": "*select* *popup* *open* *show* *appear* *symbol*",
 }
 # Sounds whose names no pattern reads, each given its cue by the module of the machine that plays it.

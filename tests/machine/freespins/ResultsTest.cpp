@@ -27,6 +27,7 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rapid/TwinRapidGameLayer.h"
 #include "themes/rapid/TwinRapidPopups.h"
+#include "tools/driver/MissRecord.h"
 
 #include <fmt/core.h>
 
@@ -240,6 +241,19 @@ TEST_F(FeatureResultTest, FiveOfAKindLinesUpTheMachinesOwnBestSymbol) {
         banner->removeFromParent();
         wait(0.1f);
     }
+}
+
+// The five-of-a-kind banner is heard, on every machine: no cue of the shared sound map read its name.
+TEST_F(FeatureResultTest, TheFiveOfAKindBannerIsHeard) {
+    actAs("OrchardNew");
+    MissRecord::find()->take();
+    engine::Node* banner = showOnRoot(FiveOfKindAnima::create());
+    ASSERT_TRUE(banner);
+    wait(0.8f);
+    for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
+        EXPECT_NE(missed.miss.kind, engine::misses::Kind::Sound) << missed.describe();
+    }
+    banner->removeFromParent();
 }
 
 namespace {
