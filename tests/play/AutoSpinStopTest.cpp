@@ -4,6 +4,9 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
 #include "tests/support/MachineTest.h"
+#include "tools/driver/MissRecord.h"
+
+#include <string>
 
 using namespace machine;
 
@@ -29,6 +32,20 @@ TEST_P(AutoSpinStopTest, ATapWhileTheReelsTurnEndsAutoSpin) {
     ASSERT_TRUE(waitUntilIdle());
     wait(3);
     EXPECT_EQ(gameState().getTotalSpinNum(), spins) << "no spin follows the one that ran";
+}
+
+// Auto spin chimes as it starts: no cue of the shared sound map read its name, and it started in silence.
+class AutoSpinSoundTest : public MachineTest {};
+
+TEST_F(AutoSpinSoundTest, AutoSpinIsHeardAsItStarts) {
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    MissRecord::find()->take();
+    holdSpin();
+    rig(losingGrid());
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
+        EXPECT_EQ(missed.miss.name.find("auto_spin"), std::string::npos) << missed.describe();
+    }
 }
 
 // Royal Gambit, Witch's Brew, Olympus Bolts, Lotus Storm and the plain screen.
