@@ -54,6 +54,9 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     // The series opens: its banner, then its middle bar, whose counter starts at three.
     ASSERT_TRUE(waitUntil([] { return layer().middleBar() != nullptr; }, 10));
     EXPECT_EQ(layer().middleBar()->runningTimeline(), "start");
+    engine::Node* title = screen().nodes().m_header.get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isVisible()) << "the bar stands where the title does, and the title steps aside";
     EXPECT_TRUE(layer().locks().empty()) << "the locks fall after the banner";
     ASSERT_TRUE(waitUntil([] { return layer().shownRespins() == 3; }, 5));
     ASSERT_TRUE(waitUntil([] { return !layer().locks().empty(); }, 5));
@@ -115,6 +118,7 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     EXPECT_TRUE(rules().idle());
     EXPECT_TRUE(layer().locks().empty());
     EXPECT_EQ(layer().middleBar(), nullptr) << "the middle bar goes with the locks";
+    EXPECT_TRUE(title->isVisible()) << "and the title comes back";
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
 }
 

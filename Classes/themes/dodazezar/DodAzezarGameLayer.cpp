@@ -8,6 +8,7 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/RewardSpins.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "reels/SlotReelLayer.h"
 #include "themes/link/LinkRound.h"
@@ -135,6 +136,8 @@ void DodAzezarGameLayer::createRespinStartBar() {
     m_respinBarNode->addChild(bar);
     bar->playTimeline("start");
     m_middleBar = bar;
+    // The bar stands where the title does: the title steps aside while the series counts down.
+    showHeader(false);
     runLater(&DodAzezarGameLayer::createRespinBarNumer, kCounterDelay);
 }
 
@@ -150,6 +153,12 @@ void DodAzezarGameLayer::createRespinBarNumer() {
     counter->playTimeline("start");
     m_counter = counter;
     m_shownCount = DodAzezarRules::kRespins;
+}
+
+void DodAzezarGameLayer::showHeader(bool shown) {
+    if (engine::Node* header = nodes().m_header.get()) {
+        header->setVisible(shown);
+    }
 }
 
 void DodAzezarGameLayer::showRewardSpinNum() {
@@ -309,6 +318,7 @@ void DodAzezarGameLayer::showGameAnima() {
     if (m_respinBarNode) {
         m_respinBarNode->removeAllChildren();
     }
+    showHeader(true);
     m_middleBar = nullptr;
     m_counter = nullptr;
     m_shownCount = 0;

@@ -49,6 +49,8 @@ private:
     void createRespinStart();
     void createRespinStartBar();
     void createRespinBarNumer();
+    /// Shows or hides the title over the frame, where the middle bar stands during a series.
+    void showHeader(bool shown);
     void showRewardSpinNum();
     void showRewardSpinNumChangeAni();
     void createLcokSymbol();
