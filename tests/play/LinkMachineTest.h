@@ -145,11 +145,16 @@ protected:
     /// What the odds pool books of one win: its worth above the bet, up to 99 bets.
     static std::int64_t booking(std::int64_t won) { return std::min(won, 99 * totalBet()); }
 
-    /// Until the round has been shown to its end and the next spin may start.
-    bool finishTheRound() {
-        return tapPopupsUntil(
-            [] { return linkScreen().roundShown() && screen().spinState().areGatesOpen(); });
+    /// The round has been shown to its end and the next spin may start. In free spins a timer arms the next
+    /// one and closes the gates again in the very frame they open when its tick falls there, and it arms a
+    /// spin only with the gates open: a free spin armed after the round counts as the gates having opened.
+    static bool roundOver() {
+        const SpinState& spin = screen().spinState();
+        return linkScreen().roundShown() && (spin.areGatesOpen() || spin.m_bIsFreeSpinGeneratorBegan);
     }
+
+    /// Until the round has been shown to its end and the next spin may start.
+    bool finishTheRound() { return tapPopupsUntil(roundOver); }
 
     /// Presses spin and plays the round to its payment, noting each change of the respins left.
     bool playUntilPaid(std::vector<int>& counts) {

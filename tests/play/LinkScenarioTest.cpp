@@ -74,7 +74,7 @@ protected:
                     find<engine::Node>("touch_sprite1", find<FullLightingRewardLayer>())) {
                 tap(box);
             }
-            return linkScreen().roundShown() && screen().spinState().areGatesOpen();
+            return roundOver();
         });
     }
 };
