@@ -29,6 +29,18 @@ protected:
     static TAG_SYMBOL_TYPE shown(const MatrixPos& cell) {
         return reelConfig().getSelValidSymbolData(cell.x, cell.y).symbolType;
     }
+    /// A winning line plays the cell's registered symbol: a lock must leave it to the stopped thief, whose
+    /// lock keeps its last frame (the wild he leaves, or his bars) over him.
+    static void expectLockLeavesTheCellItsThief(const MatrixPos& thief) {
+        const SymbolSpriteUnit* played = gameState().getSprite(thief.y, thief.x);
+        ASSERT_NE(played, nullptr);
+        EXPECT_TRUE(played->symbolType() == ZorevRules::kFatThief ||
+                    played->symbolType() == ZorevRules::kThinThief)
+            << "cell " << thief.x << "," << thief.y << " plays a " << played->symbolType();
+        for (const auto& lock : machineScreen().locks()) {
+            EXPECT_NE(lock.get(), played) << "a line through the thief would restart his lock";
+        }
+    }
     static void editLevel(const std::function<void(CsvLevelsInfo&)>& edit) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData(edit);
     }
@@ -75,14 +87,25 @@ TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysIt
         }
         ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_IDLE; }, 30)) << describe();
         const MatrixPos lock = rules().rules().getStoreLockLine();
+        const std::size_t thieves = rules().rules().getStoreNotInLineThiefVec().size() +
+                                    rules().rules().getStoreInLineThiefVec().size();
+        if (thieves > 0) {
+            ASSERT_TRUE(
+                waitUntil([] { return lineLogic().getNowPlayEffectType() == ZorevRules::kLockLine; }, 10))
+                << describe();
+            ASSERT_TRUE(waitUntil([thieves] { return machineScreen().locks().size() == thieves; }, 5))
+                << "every thief is locked or escapes";
+        }
         for (const MatrixPos& thief : rules().rules().getStoreNotInLineThiefVec()) {
             EXPECT_TRUE(thief.x != lock.x && thief.y != lock.y);
             EXPECT_EQ(shown(thief), SYMBOL_WILD) << "an escaped thief leaves a wild";
+            expectLockLeavesTheCellItsThief(thief);
             ++escapes;
         }
         for (const MatrixPos& thief : rules().rules().getStoreInLineThiefVec()) {
             EXPECT_TRUE(thief.x == lock.x || thief.y == lock.y);
             EXPECT_TRUE(shown(thief) == ZorevRules::kFatThief || shown(thief) == ZorevRules::kThinThief);
+            expectLockLeavesTheCellItsThief(thief);
         }
         const std::int64_t total = gameState().getFreeSpinWinCoinFirst();
         EXPECT_EQ(total - paid, shownGridWin()) << "the spin pays the grid that the reels show";

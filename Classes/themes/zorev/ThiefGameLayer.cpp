@@ -160,7 +160,7 @@ void ThiefGameLayer::setDisplayVaildLine() {
 
 // ---- Overlays over the stopped reels.
 
-SymbolSpriteUnit* ThiefGameLayer::overlayAt(const MatrixPos& cell, const std::string& layout) {
+SymbolSpriteUnit* ThiefGameLayer::overlayAt(const MatrixPos& cell, const std::string& layout, Stands stands) {
     SymbolSpriteUnit* stopped = getReelCopySymbol(cell);
     if (!stopped || !stopped->parent()) {
         return nullptr;
@@ -169,7 +169,9 @@ SymbolSpriteUnit* ThiefGameLayer::overlayAt(const MatrixPos& cell, const std::st
     over->setPosition(stopped->position());
     over->setSymbolPos(cell);
     stopped->parent()->addChild(over, kOverlayZOrder, ReelTag::kRowOverlay);
-    gameState().pushSprite(over, cell.y, cell.x);
+    if (stands == Stands::ForCell) {
+        gameState().pushSprite(over, cell.y, cell.x);
+    }
     return over;
 }
 
@@ -205,14 +207,14 @@ void ThiefGameLayer::addPairSymbol() {
     for (const ChangeWildPair& pair : m_pairs) {
         const bool fat = isFat(getReelCopySymbol(pair.first));
         if (SymbolSpriteUnit* thief =
-                overlayAt(pair.first, keyed(fat ? "%sFatSteal.ccbi" : "%sThinSteal.ccbi"))) {
+                overlayAt(pair.first, keyed(fat ? "%sFatSteal.ccbi" : "%sThinSteal.ccbi"), Stands::ForCell)) {
             thief->setVisible(false);
             m_thiefSteals.emplace_back(thief);
         }
         SymbolSpriteUnit* goldNode = getReelCopySymbol(pair.second);
         const bool box = goldNode && goldNode->symbolType() == ZorevRules::kGoldBox;
-        if (SymbolSpriteUnit* gold =
-                overlayAt(pair.second, keyed(box ? "%sBoxStealed.ccbi" : "%sBagStealed.ccbi"))) {
+        if (SymbolSpriteUnit* gold = overlayAt(
+                pair.second, keyed(box ? "%sBoxStealed.ccbi" : "%sBagStealed.ccbi"), Stands::ForCell)) {
             gold->setVisible(false);
             gold->runAnimationByName("idleframe2");
             m_goldSteals.emplace_back(gold);
@@ -275,7 +277,8 @@ void ThiefGameLayer::showLock() {
 
 void ThiefGameLayer::lockThief(const MatrixPos& thief, int animation) {
     const bool fat = isFat(getReelCopySymbol(thief));
-    if (SymbolSpriteUnit* lock = overlayAt(thief, keyed(fat ? "%sFatLock.ccbi" : "%sThinLock.ccbi"))) {
+    if (SymbolSpriteUnit* lock =
+            overlayAt(thief, keyed(fat ? "%sFatLock.ccbi" : "%sThinLock.ccbi"), Stands::Over)) {
         lock->runAnimation(animation);
         m_locks.emplace_back(lock);
     }

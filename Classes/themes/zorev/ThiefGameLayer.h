@@ -62,9 +62,12 @@ private:
     void playBlackBg();
     void removeBlackBg();
 
-    /// An overlay of `layout` over the stopped symbol of a cell, which the reel clears at its next stop,
-    /// registered for the cell; null without the symbol.
-    SymbolSpriteUnit* overlayAt(const MatrixPos& cell, const std::string& layout);
+    /// Whether an overlay becomes the cell's shown symbol, which a winning line then plays.
+    enum class Stands : bool { Over, ForCell };
+    /// An overlay of `layout` over the stopped symbol of a cell, which the reel clears at its next stop; null
+    /// without the symbol. A steal's overlays stand for their cells; a lock only covers its thief, so that a
+    /// line through him plays the stopped symbol beneath and the lock keeps its last frame.
+    SymbolSpriteUnit* overlayAt(const MatrixPos& cell, const std::string& layout, Stands stands);
     /// A thief's lock, fat or thin as the reel shows it, running `animation`.
     void lockThief(const MatrixPos& thief, int animation);
 
