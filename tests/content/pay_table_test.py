@@ -169,7 +169,7 @@ def forced_half_wilds(code):
 # Wilds, coins and cells whose count a level table's draw gives, and which a draw may give none of: each rule's draw,
 # with the words its note owes, by the most that each drawn row can give, and the count that an owed big win forces
 # in its place where the rule has such an override. The note must tell the larger of the two, not tell the feature
-# as coming every time.
+# as coming every time; and a page that tells one of these draws must have rules in which the draw reads so.
 COUNTED_DRAWS = [
     (r"const int count = drawAgainstFirst\(spin\.random, spin\.level\.(?P<wilds>\w+)\);\s*"
      r"m_changeCells\.working\(\) = Draw::sample\(spin\.random, std::move\(candidates\), count\);",
@@ -217,6 +217,17 @@ COUNTED_DRAWS = [
      r"static_cast<int>\(candidates\.size\(\)\)\);\s*for \(int special = 0; special < count; \+\+special\)",
      lambda most: f"In free spins the fifth reel is one big wild, and up to {most['bananas']} bananas turn wild"),
 ]
+
+
+def told_draw(owed):
+    """What a sentence of any count tells of the draw that the note owes: its words with each count left open, so
+    that a page telling the draw is known to have it even where the rules no longer read as the check reads them."""
+    open_count = "\0"
+    spelt = re.escape(owed(defaultdict(lambda: open_count)).rstrip("."))
+    return re.compile(spelt.replace(re.escape(open_count), r"\w+"))
+
+
+TOLD_DRAWS = [told_draw(owed) for _, owed, *_ in COUNTED_DRAWS]
 
 FEATURE_DRAWS = (GAME / "outcome/SlotModeDraws.cpp").read_text()
 MARKERS = (GAME / "outcome/features/BigWildMarkers.cpp").read_text()
@@ -1055,9 +1066,15 @@ for machine in MACHINES:
                             "that free spins hold the outer reels, and that other spins keep one whole wild reel at most")
     # Counts that a level table draws, told as the most that they can be.
     retired_code = "".join(path.read_text() for path in (GAME / "themes/retired" / machine.key.lower()).glob("*.*"))
-    for drawn, owed, *override in COUNTED_DRAWS:
+    for (drawn, owed, *override), told_pattern in zip(COUNTED_DRAWS, TOLD_DRAWS):
         found = re.search(drawn, joined + retired_code, re.S)
         if not found:
+            # A page that tells the draw holds its machine to it: rules rewritten past the check's reading must fail
+            # here, not leave the count unchecked.
+            telling = next((sentence for sentence in told if told_pattern.search(sentence)), None)
+            if telling:
+                failures.append(f"{name}: tells {telling!r}, where its rules show no such draw, or no longer read as "
+                                "the check reads them")
             continue
         most = {group: most_count(machine, field) for group, field in found.groupdict().items()}
         forced = override[0](joined + retired_code) if override else 0
