@@ -1,6 +1,7 @@
 // "TAP MID-SPIN TO STOP": on the machines whose own layers stand over the reels, a tap while the reels turn
 // reaches the shield and ends auto spin with the spin that runs.
 
+#include "engine/audio/Audio.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
 #include "tests/support/MachineTest.h"
@@ -40,9 +41,12 @@ class AutoSpinSoundTest : public MachineTest {};
 TEST_F(AutoSpinSoundTest, AutoSpinIsHeardAsItStarts) {
     ASSERT_TRUE(openMachine("OrchardNew"));
     MissRecord::find()->take();
+    engine::Audio::shared().clearHistory();
     holdSpin();
     rig(losingGrid());
     ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("Orchard_auto_spin_active.mp3"), 1)
+        << "auto spin asks for its chime";
     for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
         EXPECT_EQ(missed.miss.name.find("auto_spin"), std::string::npos) << missed.describe();
     }

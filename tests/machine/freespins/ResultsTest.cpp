@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/ColorLayer.h"
@@ -247,9 +248,12 @@ TEST_F(FeatureResultTest, FiveOfAKindLinesUpTheMachinesOwnBestSymbol) {
 TEST_F(FeatureResultTest, TheFiveOfAKindBannerIsHeard) {
     actAs("OrchardNew");
     MissRecord::find()->take();
+    engine::Audio::shared().clearHistory();
     engine::Node* banner = showOnRoot(FiveOfKindAnima::create());
     ASSERT_TRUE(banner);
     wait(0.8f);
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("Orchard_five_of_kind.mp3"), 1)
+        << "the banner asks for its fanfare";
     for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
         EXPECT_NE(missed.miss.kind, engine::misses::Kind::Sound) << missed.describe();
     }
