@@ -153,8 +153,14 @@ protected:
         return linkScreen().roundShown() && (spin.areGatesOpen() || spin.m_bIsFreeSpinGeneratorBegan);
     }
 
-    /// Until the round has been shown to its end and the next spin may start.
-    bool finishTheRound() { return tapPopupsUntil(roundOver); }
+    /// Until the round has been shown to its end and the next spin may start; `eachFrame` notes what the
+    /// round shows on its way, in every frame before the end is asked for.
+    bool finishTheRound(const std::function<void()>& eachFrame = [] {}) {
+        return tapPopupsUntil([&eachFrame] {
+            eachFrame();
+            return roundOver();
+        });
+    }
 
     /// Presses spin and plays the round to its payment, noting each change of the respins left.
     bool playUntilPaid(std::vector<int>& counts) {

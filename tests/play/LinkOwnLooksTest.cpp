@@ -444,7 +444,7 @@ TEST_P(LinkBoltTest, EachBoltIsStretchedByItsLengthTurnedToItsCoinAndStandsItsTi
     ASSERT_TRUE(landing);
     const engine::Clock& clock = engine::Clock::get();
     const auto coinsAt = lockedCoins();
-    ASSERT_TRUE(tapPopupsUntil([&] {
+    ASSERT_TRUE(finishTheRound([&] {
         for (Seen& shown : seen) {
             if (shown.gone < 0 && !shown.node) {
                 shown.gone = clock.frame();
@@ -474,7 +474,6 @@ TEST_P(LinkBoltTest, EachBoltIsStretchedByItsLengthTurnedToItsCoinAndStandsItsTi
             EXPECT_EQ(isShort, LinkCollectWalk::nearBar(coin->second, 5));
             seen.push_back({.node = flight, .from = clock.frame()});
         }
-        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
     })) << describe();
     ASSERT_FALSE(seen.empty());
     for (const Seen& shown : seen) {

@@ -105,12 +105,11 @@ TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFree
     engine::Node* npc = screen().getNpcLayer();
     const engine::Vec2 centre = npc->toWorld(screen().getSymbolMatrixPosChangeNpcLayerPos(1, 2));
     bool framed = false;
-    ASSERT_TRUE(tapPopupsUntil([&] {
+    ASSERT_TRUE(finishTheRound([&] {
         if (engine::Node* frame = rootLayer().child<engine::Node>(kJackpotFrameTag)) {
             framed = true;
             EXPECT_LT((frame->worldPosition() - centre).length(), 1.0f);
         }
-        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
     }));
     EXPECT_TRUE(framed);
     ASSERT_THAT(paid().extras, testing::SizeIs(1));

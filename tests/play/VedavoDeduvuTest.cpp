@@ -109,7 +109,7 @@ TEST_P(VedavoDeduvuTest, TheCountUpFliesAChipFromEachCoinAndMirrorsThoseOfTheRig
     // Each chip as it is seen first; one that has gone leaves a null behind.
     std::vector<engine::WeakPtr<engine::Node>> chips;
     int mirrored = 0;
-    ASSERT_TRUE(tapPopupsUntil([&] {
+    ASSERT_TRUE(finishTheRound([&] {
         for (engine::Node* node : findAll<engine::Node>()) {
             const bool seen =
                 std::ranges::any_of(chips, [node](const auto& chip) { return chip.get() == node; });
@@ -118,7 +118,6 @@ TEST_P(VedavoDeduvuTest, TheCountUpFliesAChipFromEachCoinAndMirrorsThoseOfTheRig
                 mirrored += node->scaleX() < 0 ? 1 : 0;
             }
         }
-        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
     }));
     EXPECT_EQ(chips.size(), linkRules().paidSpecials().size()) << "one chip a coin";
     const auto right = std::ranges::count_if(

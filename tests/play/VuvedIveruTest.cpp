@@ -240,10 +240,7 @@ TEST_F(VuvedIveruTest, EachCoinsBoltReachesJustAboveItAndTheCellsNearTheBarHaveT
     landCoins(0);
     const auto coinsAt = lockedCoins();
     std::vector<SeenBolt> bolts;
-    ASSERT_TRUE(tapPopupsUntil([&] {
-        noteBolts(bolts);
-        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
-    }));
+    ASSERT_TRUE(finishTheRound([&] { noteBolts(bolts); }));
     ASSERT_EQ(bolts.size(), coinsAt.size());
     const engine::Node& root = rootLayer();
     int shortOnes = 0;
@@ -414,10 +411,9 @@ TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoThe
     ASSERT_TRUE(waitUntil(collecting, 120));
     EXPECT_FALSE(machine().freeSpinBarShown()) << "the round's bar stands in its place";
     int bigCoinLifts = 0;
-    ASSERT_TRUE(tapPopupsUntil([&bigCoinLifts] {
+    ASSERT_TRUE(finishTheRound([&bigCoinLifts] {
         const SymbolSpriteUnit* coin = machine().bigCoin();
         bigCoinLifts += coin && coin->getFirstNode()->runningTimeline() == "actionframe" ? 1 : 0;
-        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
     }));
     EXPECT_TRUE(machine().freeSpinBarShown()) << "it stands again as the round's show ends";
     ASSERT_THAT(paid().extras, testing::SizeIs(1)) << "no full-reel jackpot on this machine";

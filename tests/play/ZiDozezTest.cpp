@@ -97,7 +97,7 @@ TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndEachCoinsBoltCarri
     landCoins(0);
     // Each coin's value is carried to the bar by a bolt stretched from it, on the screen.
     std::vector<engine::WeakPtr<engine::Node>> bolts;
-    ASSERT_TRUE(tapPopupsUntil([&] {
+    ASSERT_TRUE(finishTheRound([&] {
         for (engine::Node* node : findAll<engine::Node>()) {
             const bool seen =
                 std::ranges::any_of(bolts, [node](const auto& bolt) { return bolt.get() == node; });
@@ -106,7 +106,6 @@ TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndEachCoinsBoltCarri
                 bolts.emplace_back(node);
             }
         }
-        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
     }));
     EXPECT_EQ(bolts.size(), linkRules().paidSpecials().size());
 }
@@ -119,10 +118,7 @@ TEST_F(ZiDozezTest, EachBoltReachesItsCoinAndTheCellsNearTheBarHaveTheShortOne) 
     landCoins(0);
     const auto coinsAt = lockedCoins();
     std::vector<SeenBolt> bolts;
-    ASSERT_TRUE(tapPopupsUntil([&] {
-        noteBolts(bolts);
-        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
-    }));
+    ASSERT_TRUE(finishTheRound([&] { noteBolts(bolts); }));
     ASSERT_EQ(bolts.size(), coinsAt.size());
     int shortOnes = 0;
     for (const SeenBolt& bolt : bolts) {
@@ -165,10 +161,7 @@ TEST_F(ZiDozezTest, ABigSpecialOverTheMiddleReelsStartsARoundAndIsPaidWithIt) {
     ASSERT_TRUE(waitUntil(collecting, 120));
     EXPECT_TRUE(rules().bigCoinRound());
     std::vector<SeenBolt> bolts;
-    ASSERT_TRUE(tapPopupsUntil([&] {
-        noteBolts(bolts);
-        return linkScreen().roundShown() && screen().spinState().areGatesOpen();
-    }));
+    ASSERT_TRUE(finishTheRound([&] { noteBolts(bolts); }));
     ASSERT_TRUE(waitUntilIdle());
     const std::int64_t big = 5 * totalBet();
     EXPECT_EQ(paid().total, 2 * totalBet() + big);
