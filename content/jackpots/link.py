@@ -206,20 +206,21 @@ def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLa
     return group(nested(name, tag=PANEL_TAG), member=member)
 
 
-def lock_prompt_item(machine, coins=False):
+def lock_prompt_item(machine, coins=False, plate=(460, 48), size=26):
     """The prompt that a tier opened or closed, a layout of its own ("Socre_<key>_LockPrompt", placed tagged 109 and
     hidden): "majorUnlockShow", "grandLockHide" and the other six fade it in or out with its words. A timeline
     puts back what the one before it showed, so each words show in their closing too, and fade with their plate
     instead of leaving it empty. With `coins` the words speak of the tier's coins, for a machine whose lock lowers
-    only the coins that land, and whose full window wins the tier at any bet."""
+    only the coins that land, and whose full window wins the tier at any bet. `plate` and `size`: its plate's and its
+    words' size, for a prompt that stands in a narrow place."""
     texts = {f"{tier}{state}": caption
              for tier, title in (("major", "MAJOR"), ("grand", "GRAND"))
              for state, caption in ((("Unlock", f"{title} COINS UNLOCKED"), ("Lock", f"BET MORE FOR {title} COINS"))
                                     if coins else
                                     (("Unlock", f"{title} UNLOCKED"), ("Lock", f"BET MORE FOR THE {title}")))}
-    shown = [label(caption, 26, CREAM, 420, visible=False).play([f"{name}Show", f"{name}Hide"], motion.shown())
+    shown = [label(caption, size, CREAM, plate[0] - 40, visible=False).play([f"{name}Show", f"{name}Hide"], motion.shown())
              for name, caption in texts.items()]
-    item = group(sprite(art.box(460, 48, INK, 20)), *shown)
+    item = group(sprite(art.box(*plate, INK, min(20, plate[1] / 2))), *shown)
     for name in texts:
         item.play(f"{name}Show", motion.fade_in(0, 0.3)).play(f"{name}Hide", motion.fade_out(0, 0.3))
     name = f"Socre_{machine.key}_LockPrompt"

@@ -22,9 +22,9 @@ FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 # reels and of the bar under the machine.
 POOL_SIZE = 184, 34
 BAR_SIZE = 372, 64
-# The lock prompt's plate, which the screen shows as tall as the round's bar.
-LOCK_PROMPT_SIZE = 460, 48
-RAIL_BAR_HEIGHT = 26  # Of the round's bar and the lock prompt on the frame's bottom rail, as tall as the rail.
+RAIL_BAR_HEIGHT = 26  # Of the round's bar on the frame's bottom rail, as tall as the rail.
+# The lock prompt's plate on the rail, a little taller than it, so that its words read as large as the bet's.
+LOCK_PROMPT_SIZE, LOCK_PROMPT_TEXT = (500, 28), 24
 # The pediment over the title of a machine whose pools lock: its foot a little below the title's middle, its top
 # under the bar over the screen.
 PEDIMENT_SIZE, PEDIMENT_FOOT = (460, 52), 4
@@ -54,8 +54,8 @@ def lock_prompt(machine):
     """It says what a bet change did to the pools for its few seconds on the frame's bottom rail, beside the bet,
     where the round's bar stands in a round: the reels' top row, the title and the pools stay in view. Its locks
     lower the coins that land, and a full window wins the GRAND at any bet: its words speak of coins."""
-    return group(lock_prompt_item(machine, coins=True), member="jackpotLockPrompt",
-                 scale=RAIL_BAR_HEIGHT / LOCK_PROMPT_SIZE[1]).at(0, bar_y(machine) + foot_y(machine))
+    return group(lock_prompt_item(machine, coins=True, plate=LOCK_PROMPT_SIZE, size=LOCK_PROMPT_TEXT),
+                 member="jackpotLockPrompt").at(0, bar_y(machine) + foot_y(machine))
 
 
 def side_bar(color):

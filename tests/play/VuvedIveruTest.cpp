@@ -650,6 +650,23 @@ TEST_F(VuvedIveruHeaderTest,
                 << "the prompt from " << prompt->minY() << " to " << prompt->maxY() << " up over reel "
                 << reel << ", from " << inner.minY() << " to " << inner.maxY();
         }
+        // On the narrow rail its words still read as large as the bet's, also at the narrow window.
+        engine::Node* item = named(screen(), "jackpotLockPrompt")->child<engine::Node>(109);
+        ASSERT_NE(item, nullptr);
+        item->playTimeline(LinkJackpotLocks::promptTimeline(JACKPOT_GRAND, false, true));
+        wait(0.5f);
+        engine::Label* words = nullptr;
+        for (const auto& child : item->children()) {
+            if (auto* text = dynamic_cast<engine::Label*>(child.get()); text && text->isVisible()) {
+                words = text;
+            }
+        }
+        ASSERT_NE(words, nullptr);
+        const auto letters = drawnRows(*surface, *words);
+        ASSERT_TRUE(letters);
+        // Rows from the capitals' tops to their feet, outline and all: 12 drew them too small to read at 4:3.
+        constexpr int kLegible = 16;
+        EXPECT_GE(letters->second - letters->first + 1, kLegible) << words->text();
         quit();
     }
 }
