@@ -15,6 +15,7 @@ from content.tables.levels import BASE_ROWS
 MACHINE = BY_KEY["DodAzezar"]
 COUNTER_HOLDER_TAG = 109
 COUNTS = range(4)
+BAR_HEIGHT = 68  # Of the middle bar, whose middle stands a little over the frame's top edge.
 
 FREE_LOOK = ("change_freespin",), ("change_normal",)
 machine_screen(MACHINE, behind=[free_spin_glow(MACHINE, *FREE_LOOK)],
@@ -52,8 +53,9 @@ def series_pictures():
         # The series' start banner, in the middle of the window; it leaves by itself.
         banner("RespinStart", "EMERALD LOCK", glyph=MACHINE.pay_glyphs[0], color=GREEN,
                body=label("RESPINS LOCK THE SNAKES", 30, CREAM), timeline="auto", hold=1.8, centred=True)
-        # The middle bar, whose child 109 holds the counter.
-        plate = sprite(art.panel(520, 92, palette, 24, 4))
+        # The middle bar, whose child 109 holds the counter. It stands in the title's place over the frame, low
+        # enough to clear the bar over the screen and short enough to leave the reels' top line in view.
+        plate = sprite(art.panel(520, BAR_HEIGHT, palette, 24, 4))
         bar = group(plate, label("RESPINS", 24, CREAM).at(-110, 0), group(tag=COUNTER_HOLDER_TAG).at(120, 0))
         bar.play("start", motion.pop_in(time=0.4)).play("over", motion.pulse(0.3, 1.06), motion.pop_out(0.3))
         layout("Socre_DodAzezar_Middlebar", bar, {"start": 0.4, "over": 0.5})
@@ -61,7 +63,7 @@ def series_pictures():
         # lands a snake keeps the respins where they were.
         numbers = []
         for count in COUNTS:
-            number = label(str(count), 56, GOLD, 90, visible=count == 3)
+            number = label(str(count), 48, GOLD, 90, visible=count == 3)
             number.play("start", motion.shown(count == 3), motion.pop_in(time=0.3))
             for before in COUNTS:
                 for after in COUNTS:

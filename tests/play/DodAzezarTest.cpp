@@ -3,7 +3,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
 #include "machine/screen/ScreenNodes.h"
+#include "state/Config.h"
 #include "tests/play/LinkMachineTest.h"
 #include "tests/support/Pixels.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
@@ -200,6 +202,37 @@ TEST_F(DodAzezarTest, TheDevelopersHookHoldsTheRewardSpinsWhileRespinsAreLeft) {
     ASSERT_TRUE(waitUntilIdle());
     screen().addLevelModeTestCode(DodAzezarRules::kSeriesSpin);
     EXPECT_FALSE(screen().spinState().m_bRewardSpinMode);
+}
+
+// The middle bar stands in the title's place, between the bar over the screen and the reels, touching
+// neither: it reached down onto the reels' top line, on the design's window and on a 4:3 one.
+class DodAzezarBarTest : public LinkMachineTest {};
+
+TEST_F(DodAzezarBarTest, TheSeriesBarStandsClearOfTheReelsAndOfTheBarOverTheScreen) {
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        open("DodAzezar");
+        setRow(&CsvLevelsInfo::vecRandomColumnProb, always(0));
+        setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0));
+        pressSpin();
+        auto& game = dynamic_cast<DodAzezarGameLayer&>(screen());
+        ASSERT_TRUE(waitUntil([&game] { return game.shownRespins() == 3; }, 30)) << "the bar has come up";
+        const auto bar = engine::drawnArea(game.middleBar());
+        const auto top = engine::drawnArea(screen().nodes().m_spriteShotTop.get());
+        ASSERT_TRUE(bar && top);
+        EXPECT_LT(bar->maxY(), top->minY()) << "under the bar over the screen";
+        const Config& config = reelConfig();
+        for (int reel = 0; reel < config.getReelColumnNum(); ++reel) {
+            const engine::Node* unit = screen().reelUnit(reel);
+            ASSERT_NE(unit, nullptr);
+            const float reelTop = unit->toWorld({0, config.getReelHeigth()}).y;
+            constexpr float kGap = 6; // Points of the reels' frame left showing under the bar.
+            EXPECT_GT(bar->minY(), reelTop + kGap) << "over reel " << reel << "'s top line";
+        }
+        quit();
+    }
 }
 
 } // namespace
