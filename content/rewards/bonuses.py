@@ -1,5 +1,6 @@
 """The daily bonus and calendar, level-ups, mystery awards and the reward ladder."""
 
+from content.common.sounds import name_sound
 from content.kit import *
 
 from .parts import GLYPHS, anchored, dialog, only_in, pane
@@ -55,6 +56,8 @@ def daily_bonus():
              row(days, spacing=14, member="node_down").pin("bottom", 0, 80)]
     root = layer(shade(225), parts, cls="DailyBonusLayer").play("start", motion.fade_in()).play("disappear", motion.fade_out())
     layout("Orchard_DailyBonusLayer", root, {"start": Timeline(calls={0.3: "Voice"})}, "start")
+    # Its voice, which the opening calls, rings out over the day's prize.
+    name_sound("Tomorrow_duang.mp3", "chime")
 
 
 daily_bonus()

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
@@ -21,6 +22,7 @@
 #include "tables/VipInfoManager.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/rewards/RewardTest.h"
+#include "tools/driver/MissRecord.h"
 #include "tools/standin/StandinServer.h"
 #include "util/TimeUtil.h"
 
@@ -52,6 +54,19 @@ TEST_F(BonusTest, TheDailyWheelKeepsItsSegmentAllDayAndPaysItRaisedOnce) {
     EXPECT_EQ(savedCoins(), before + 40'000 * (100 + vipPercent) * 5 / 2);
     EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), 4);
     EXPECT_TRUE(platform.tracked("c2w9sm"));
+}
+
+// The daily bonus greets the player with its voice as it opens, a call of its layout's opening.
+TEST_F(BonusTest, TheDailyBonusIsHeardAsItOpens) {
+    show();
+    MissRecord::find()->take();
+    engine::Audio::shared().clearHistory();
+    open<DailyBonusLayer>();
+    wait(1);
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("Tomorrow_duang.mp3"), 1);
+    for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
+        EXPECT_NE(missed.miss.kind, engine::misses::Kind::Sound) << missed.describe();
+    }
 }
 
 TEST_F(BonusTest, ADamagedCountOfWheelSpinsNeitherWrapsNorHoldsTheWheelBack) {
