@@ -202,12 +202,15 @@ protected:
         const std::int64_t before = coins();
         pressSpin();
         ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Respinning; }, 60));
+        // The coins that started the round are on show, and owed until the collect pays them.
+        const std::int64_t owed = unpaidWin();
+        EXPECT_GT(owed, 0);
         ASSERT_TRUE(restart());
         ASSERT_TRUE(GameMainLayer::Instance());
         wait(4);
-        // A spin that had not ended when the game was closed is not saved: nothing of the round is paid.
-        EXPECT_LE(coins(), before);
-        EXPECT_GE(coins(), before - totalBet());
+        // The round goes no further: the spin's bet is taken and the coins on show are paid.
+        EXPECT_EQ(coins(), before - totalBet() + owed);
+        EXPECT_EQ(unpaidWin(), 0);
         EXPECT_EQ(machine::gameState().respin.rewardSpinNum, 0);
         EXPECT_FALSE(machine::gameState().respin.isInRespinMode);
         landCoins(0);

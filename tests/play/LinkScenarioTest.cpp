@@ -1,9 +1,9 @@
 // The round of respins as every link screen plays it: six coins start it on a spin that costs the bet and no
 // more, each new coin sets the respins left back to three, the window's coins are paid once at the bet times
 // their values (with the pools they win), and the next spin is a plain one; a round started on the last free
-// spin is paid before the free spins end; a game closed in the middle of a round comes back plain, on the
-// machines whose rounds play on screens of their own too, where the vault also counts its respins back to
-// three.
+// spin is paid before the free spins end; a game closed or killed in the middle of a round comes back plain,
+// with the coins on show paid, and on the machines whose rounds play on screens of their own plain too, where
+// the vault also counts its respins back to three.
 
 #include "engine/audio/Audio.h"
 #include "jackpots/JackPotCenter.h"
@@ -146,6 +146,41 @@ TEST_P(LinkScenarioTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysItsC
     EXPECT_EQ(coins(), after - totalBet()) << "the next spin is a plain one, paying nothing more";
 }
 
+// The coins locked over the reels are a win on show: a kill before the collect pays them once at the next
+// launch, beside the bet that the round's spin took. Its jackpots and the coins that land later are lost.
+TEST_P(LinkScenarioTest, AKillInTheRespinsPaysTheCoinsOnShowOnceAtTheNextLaunch) {
+    planARound();
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(
+        [] {
+            return linkRules().phase() == LinkRules::Phase::Respinning &&
+                   linkScreen().round().lockedSpecials().size() > 6;
+        },
+        60))
+        << "a respin locks a coin";
+    std::int64_t shown = 0;
+    for (const specialSymbolRaseInfo& coin : linkRules().paidSpecials()) {
+        const auto& locked = linkScreen().round().lockedSpecials();
+        if (!coin.isJackpot &&
+            std::ranges::find(locked, coin.pos, &specialSymbolRaseInfo::pos) != locked.end()) {
+            shown += coin.value * totalBet() / specialSymbolRaseInfo::iBase;
+        }
+    }
+    ASSERT_GT(shown, 0);
+    EXPECT_EQ(unpaidWin(), shown);
+
+    kill();
+    open(GetParam().key);
+    EXPECT_EQ(coins(), before - totalBet() + shown) << "the bet taken, the coins on show paid";
+    EXPECT_EQ(unpaidWin(), 0);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base);
+    kill();
+    open(GetParam().key);
+    EXPECT_EQ(coins(), before - totalBet() + shown) << "once";
+}
+
 // On a quest for the machine a round counts one bonus game, on the machines whose rounds count so, and the
 // respins that follow count none.
 TEST_P(LinkScenarioTest, OnAQuestARoundsStartCountsABonusGameWhereItsMachineCountsOne) {
@@ -205,8 +240,16 @@ TEST_P(LinkGrandTest, AKillAtAnyMomentOfTheGrandsPaymentPaysItOnceOrLeavesItInIt
     KilledMoments moments(profile());
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
+    // What the coins on show owe the next launch until the collect pays the round.
+    std::int64_t owed = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        owed = paid().amounts.empty() ? unpaidWin() : owed;
+        return !paid().amounts.empty();
+    }));
     ASSERT_TRUE(finishPickingABox());
     moments.stop();
+    ASSERT_GT(owed, 0);
+    ASSERT_LE(owed, paid().total - paid().grand) << "the Grand stays in its pool until the collect";
     const std::int64_t total = paid().total;
     const std::int64_t paidCoins = savedCoins();
     const std::int64_t restartedAt = engine::Settings::shared().getInt64(poolTime);
@@ -216,7 +259,7 @@ TEST_P(LinkGrandTest, AKillAtAnyMomentOfTheGrandsPaymentPaysItOnceOrLeavesItInIt
         ASSERT_TRUE(moments.restore(moment)) << nameOf(moment);
         open(GetParam().key);
         const bool isPaid = moment != KilledMoments::Moment::BeforePayment;
-        EXPECT_EQ(coins(), paidCoins - (isPaid ? 0 : total)) << nameOf(moment);
+        EXPECT_EQ(coins(), paidCoins - (isPaid ? 0 : total - owed)) << nameOf(moment);
         EXPECT_EQ(engine::Settings::shared().getInt64(poolTime), isPaid ? restartedAt : fullSince)
             << nameOf(moment);
     }

@@ -534,9 +534,11 @@ TEST_F(VuvedIveruTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     const std::int64_t before = coins();
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Respinning; }, 60));
+    const std::int64_t owed = unpaidWin();
+    EXPECT_GT(owed, 0) << "the coins on show are owed";
     ASSERT_TRUE(restart());
     wait(4);
-    EXPECT_LE(coins(), before) << "nothing of the round is paid";
+    EXPECT_EQ(coins(), before - totalBet() + owed) << "of the round, only the coins on show are paid";
     EXPECT_FALSE(gameState().respin.isInRespinMode);
     landCoins(0);
     const std::int64_t afterRestart = coins();

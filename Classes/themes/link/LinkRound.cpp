@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/RewardSpins.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
@@ -112,6 +113,18 @@ void LinkRound::lock(const std::vector<specialSymbolRaseInfo>& specials) {
 void LinkRound::hold(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& special) {
     m_locked.hold(coin);
     m_lockedSpecials.push_back(special);
+}
+
+void LinkRound::oweShown(const LinkRules& rules) const {
+    std::int64_t owed = 0;
+    for (const specialSymbolRaseInfo& special : rules.paidSpecials()) {
+        const bool shown = std::ranges::find(m_lockedSpecials, special.pos, &specialSymbolRaseInfo::pos) !=
+                           m_lockedSpecials.end();
+        if (shown && !special.isJackpot) {
+            owed += gameState().getTotalBetNum() * special.value / specialSymbolRaseInfo::iBase;
+        }
+    }
+    ResultSteps::oweFeatureWin(owed);
 }
 
 void LinkRound::goOn() {

@@ -71,6 +71,10 @@ public:
     void lock(const std::vector<specialSymbolRaseInfo>& specials);
     /// Locks a coin that the screen laid itself over the special's cell.
     void hold(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& special);
+    /// Owes the next launch what the round will pay for the coins on show, should the game end before the
+    /// collect: each that the rules pay, at the bet times its value as it stands. Its jackpots stay in their
+    /// pools until the collect wins them. The collect's payment clears it.
+    void oweShown(const LinkRules& rules) const;
     /// Keeps the respins going while any are left, and hands the queue back.
     void goOn();
     /// Credits the ended round once, to the balance or in free spins to the round's win, reports it, and

@@ -253,6 +253,7 @@ void LinkScreen::coverReels() {
 
 void LinkScreen::lockStartCoins() {
     lockCoins(linkRules().stopSpecials(), true);
+    m_round.oweShown(linkRules());
     layBigCoin();
     if (m_look.intro.startAfter > 0) {
         runLater(&LinkScreen::introduceRound, m_look.intro.startAfter);
@@ -263,6 +264,7 @@ void LinkScreen::lockStartCoins() {
 
 void LinkScreen::lockNewSpecials() {
     lockCoins(linkRules().stopSpecials(), false);
+    m_round.oweShown(linkRules());
     m_round.goOn();
 }
 
