@@ -36,6 +36,7 @@ def bonuses(one, two=0, three=0):
 
 
 ANY_REEL = weights(10, 20, 25, 25, 20)  # A draw of one reel in five, kinder to the house on the first.
+OFF_STRIPS = [-1] * 5  # Filler weights, a reel each, that keep a symbol off the strips that run by.
 
 
 @dataclass(frozen=True)

@@ -3,7 +3,7 @@
 from content.kit.colors import *
 from content.kit.scenery import Canyon, Castle, Festival, Forest, Jungle, Party, Peaks, Skyline, Snowfield
 
-from .machine import ANY_REEL, Machine, bonuses, grid, weights
+from .machine import ANY_REEL, OFF_STRIPS, Machine, bonuses, grid, weights
 
 # How many stacks of the best symbol a spin draws, how tall, and what a winning wild multiplies by in free spins
 # (twice the index drawn: never 0).
@@ -151,10 +151,12 @@ ROWS = [
             tile="arch", letters="candy", face="script",
             scenery=Jungle("dawn", flora="flowers", air="butterflies")),
     # The centre cell decides: a wild there spreads to drawn cells, and a bonus symbol there is taken by the crow,
-    # which drops a big wild onto the second or fourth reel. Scatters and bonus symbols show nowhere else.
+    # which drops a big wild onto the second or fourth reel. Scatters and bonus symbols show nowhere else, nor on the
+    # strips that run by, where a scatter would promise what never lands.
     Machine("Zizo", "Crow's Harvest", "🌾 🎃 🌽‍🐦‍⬛ 🍎 🧺", palette(32, COPPER, 14, 0.9), wild="🐦‍⬛", scatter="🌻",
             bonus="🥚", slot_mode=76, lobby_rank=None, pay_scale=0.355,
-            features={"symbol_change_to_wild_prob": weights(5, 12, 83),
+            features={"invalid_scatter_prob": OFF_STRIPS,
+                      "symbol_change_to_wild_prob": weights(5, 12, 83),
                       "rand_change_to_wild_prob": weights(10, 30, 30, 20, 10),
                       "rand_change_big_prob": weights(0, 50, 0, 50, 0)},
             scene="harvest", frame="wood", ornament="rivets", tile="arch", letters="wood", face="bookman",

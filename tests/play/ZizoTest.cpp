@@ -2,6 +2,7 @@
 // reel 1 or 3; each spin pays the grid that it shows, and the next spin starts when the effect is done.
 
 #include "lines/ResultGrid.h"
+#include "reels/ReelParts.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
@@ -112,6 +113,28 @@ TEST_F(ZizoTest, TheCrowTakesTheBonusAndDropsABigWildOnItsReelThatPaysOnce) {
         ASSERT_TRUE(idlePastBigWins());
         EXPECT_EQ(coins(), before - totalBet() + won);
     }
+}
+
+// Scatters land nowhere and bonus symbols only on the centre: the strips that run by show neither, where
+// running strips showed scatters that no stop could give.
+TEST_F(ZizoTest, TheRunningStripsShowNoScatterNorBonusSymbol) {
+    int cells = 0;
+    for (int spin = 0; spin < 5; ++spin) {
+        pressSpin();
+        ASSERT_TRUE(waitUntil(reelsTurn));
+        for (int reel = 0; SlotReelLayer* layer = screen().reelLayer(reel); ++reel) {
+            const ReelStrip& strip = layer->parts().strip;
+            for (int index = 0; index < strip.size(); ++index) {
+                const TAG_SYMBOL_TYPE type = strip[index].stripSymbolType;
+                EXPECT_NE(type, SYMBOL_SCATTER) << "spin " << spin << ", reel " << reel << ", cell " << index;
+                EXPECT_TRUE(type != SYMBOL_BONUS || reel == 2)
+                    << "spin " << spin << ", reel " << reel << ", cell " << index;
+                ++cells;
+            }
+        }
+        ASSERT_TRUE(idlePastBigWins(8)) << describe();
+    }
+    EXPECT_GT(cells, 0);
 }
 
 } // namespace
