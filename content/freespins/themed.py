@@ -22,7 +22,7 @@ def _beams(machine):
     light = lighter(machine.palette.mid, 0.5)
     # A timeline's scale multiplies the one that the layout gives the beams.
     return [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add", opacity=BEAMS).at(0, 90)
-            .play(OPENINGS, opacity=[(0, 0), (0.4, BEAMS)], scale=[(0, 0.5), (0.6, 1, "out")],
+            .play(OPENINGS, opacity=[(0, 0), (0.4, BEAMS)], scale=[(0, 0.5, "out"), (0.6, 1)],
                   rotation=[(0, 0), (0.6, direction * 180 / count)])
             .play(RESTS, rotation=[(0, direction * 180 / count), (2.0, direction * 540 / count)])
             .play(CLOSINGS, motion.fade_out(opacity=BEAMS))

@@ -338,7 +338,7 @@ def flying_chips(machine, name, glyph="🪙", seconds=1.8):
                 cell = (first + reel * (width + REEL_GAP), REELS_Y + (machine.rows - 1 - row - (machine.rows - 1) / 2) * height)
                 reach = (bar[0] - cell[0], bar[1] - cell[1])
                 chip = group(sprite(art.glow(120, 120), blend="add"), icon(glyph, 70))
-                chip.play("link_tip", move=[(0, (0, 0)), (seconds, reach, "in")],
+                chip.play("link_tip", move=[(0, (0, 0), "in"), (seconds, reach)],
                           scale=[(0, 1), (seconds * 0.4, 1.3), (seconds, 0.7)])
                 chip.play("link_tip", motion.fade_out(seconds, 0.3))
                 layout(f"{name}{row * left + reel + 1}", group(chip), {"link_tip": seconds + 0.3})

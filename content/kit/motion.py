@@ -1,4 +1,5 @@
-"""Stock motions for `Node.play`: each gives {property: keys}, a key being (time, value) or (time, value, easing)."""
+"""Stock motions for `Node.play`: each gives {property: keys}, a key being (time, value) or (time, value, easing), the
+easing leading from it to the next key."""
 
 
 def pop_in(start=0.0, time=0.3):
@@ -35,8 +36,13 @@ def slide_out(dx, dy, start=0.0, time=0.3):
     return {"move": [(start, (0, 0), "in"), (start + time, (dx, dy))]}
 
 
+def _eased(keys, easing):
+    """Each key but the last eased into the next: the last leads nowhere."""
+    return [(*key, easing) for key in keys[:-1]] + keys[-1:]
+
+
 def _swing(rest, peak, time, beats):
-    return [(time * step / (2 * beats), peak if step % 2 else rest, "inOut") for step in range(2 * beats + 1)]
+    return _eased([(time * step / (2 * beats), peak if step % 2 else rest) for step in range(2 * beats + 1)], "inOut")
 
 
 def pulse(time=0.8, to=1.1, beats=1):
@@ -58,7 +64,7 @@ def bob(time=1.6, height=8, beats=1):
 
 def shake(time=0.5, degrees=8):
     angles = (0, degrees, -degrees, degrees * 0.6, -degrees * 0.6, 0)
-    return {"rotation": [(time * step / 5, angle, "inOut") for step, angle in enumerate(angles)]}
+    return {"rotation": _eased([(time * step / 5, angle) for step, angle in enumerate(angles)], "inOut")}
 
 
 def turn(time=8.0, degrees=360):

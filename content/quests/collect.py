@@ -148,7 +148,7 @@ def machine_parts():
                  sprite("CollectAct_item_pumpkin.png", extent=(160, 160), member="spr_item2", blend="add", scale=1.3,
                         opacity=120),
                  sprite("CollectAct_item_pumpkin.png", extent=(160, 160), member="spr_item"), cls="CollectActivityItem")
-    item.play("appear", motion.pop_in(0, 0.4)).play("move", {"scale": [[0, 1], [0.4, 0.4, "in"]]})
+    item.play("appear", motion.pop_in(0, 0.4)).play("move", {"scale": [[0, 1, "in"], [0.4, 0.4]]})
     layout("Orchard_CollectActivityItem", item, {"appear": 0.4, "move": 0.4}, "appear")
 
     count = label("1", 28, WHITE, 40, tag=3)

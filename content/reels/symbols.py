@@ -42,16 +42,16 @@ def _animated(face, growth, wobble=True):
     pop = {"scale": [(0, 0.5, "backOut"), (0.3, 1 + growth, "inOut"), (0.6, 1)]}
     # A win jumps out of its cell with a wobble, and then beats until the line's turn ends.
     beat = (WIN_SECONDS - 0.5) / 4
-    turns = [(0, 0), (0.12, -7, "out"), (0.26, 6, "inOut"), (0.4, -3, "inOut"), (0.52, 0, "inOut")]
-    face.play("actionframe", scale=[(0, 1), (0.14, 1 + 2 * growth, "out"), (0.32, 1 - 0.4 * growth, "inOut"),
-                                    (0.5, 1, "inOut"), *((0.5 + beat * step, 1 + growth * (step % 2), "inOut")
-                                                         for step in range(1, 5))],
+    turns = [(0, 0, "out"), (0.12, -7, "inOut"), (0.26, 6, "inOut"), (0.4, -3, "inOut"), (0.52, 0)]
+    face.play("actionframe", scale=[(0, 1, "out"), (0.14, 1 + 2 * growth, "inOut"), (0.32, 1 - 0.4 * growth, "inOut"),
+                                    *((0.5 + beat * step, 1 + growth * (step % 2), "inOut") for step in range(4)),
+                                    (0.5 + beat * 4, 1)],
               rotation=turns if wobble else [(0, 0)])
     face.play([f"actionframe{number}" for number in range(6)], pop)
     # A landing punches out of its cell and settles back with a small bounce.
     face.play(["buling", "idleframe_buling", "idleframe_actionframe"],
-              scale=[(0, 1), (0.1, 1 + 2.6 * growth, "out"), (0.22, 1 - 0.5 * growth, "inOut"),
-                     (0.3, 1 + 0.5 * growth, "inOut"), (LANDING_SECONDS, 1, "inOut")])
+              scale=[(0, 1, "out"), (0.1, 1 + 2.6 * growth, "inOut"), (0.22, 1 - 0.5 * growth, "inOut"),
+                     (0.3, 1 + 0.5 * growth, "inOut"), (LANDING_SECONDS, 1)])
     face.play("fall", scale=[(0, 1, "out"), (0.08, (1.08, 0.88), "backOut"), (0.3, 1)])
     return face
 
@@ -294,7 +294,7 @@ class Looks:
             coin_timelines = [landing, locks, counted, ending, lifted]
             face.play(coin_timelines, picture=[(0, last)])
             value.play(coin_timelines, motion.shown())
-            face.play(landing, scale=[(0, 1), (0.1, 1.12, "out"), (0.22, 0.96, "inOut"), (LANDING_SECONDS, 1, "inOut")])
+            face.play(landing, scale=[(0, 1, "out"), (0.1, 1.12, "inOut"), (0.22, 0.96, "inOut"), (LANDING_SECONDS, 1)])
             face.play(locks, motion.pulse(0.6, 1.1)).play([counted, lifted], motion.pulse(0.5, 1.15))
             face.play(ending, motion.pulse(0.8, 1.06, 2))
         self.symbol(name, face, plate, value, at=middle, shown_at=shown_at)
@@ -302,7 +302,7 @@ class Looks:
 
 def spin(seconds=0.5):
     """A coin's face turns edge on and back, about its upright axis."""
-    return {"scale": [(0, (1, 1)), (seconds / 2, (0.1, 1), "in"), (seconds, (1, 1), "out")]}
+    return {"scale": [(0, (1, 1), "in"), (seconds / 2, (0.1, 1), "out"), (seconds, (1, 1))]}
 
 
 def landing_flash(looks):
@@ -311,7 +311,7 @@ def landing_flash(looks):
     side = round(min(looks.cell) * 1.5)
     flash = sprite(art.rays(side, side, looks.burst, 12), blend="add", visible=False)
     flash.play(["buling", "idleframe_buling", "idleframe_actionframe"], visible=[(0, True), (LANDING_SECONDS, False)],
-               opacity=[(0, 255), (0.12, 230), (LANDING_SECONDS, 0, "in")], scale=[(0, 0.4, "out"), (LANDING_SECONDS, 1.3)],
+               opacity=[(0, 255), (0.12, 230, "in"), (LANDING_SECONDS, 0)], scale=[(0, 0.4, "out"), (LANDING_SECONDS, 1.3)],
                rotation=[(0, 0), (LANDING_SECONDS, 30)])
     return flash.play(["idleframe", "actionframe"], motion.shown(False))
 

@@ -161,7 +161,7 @@ cards = row(label("+", 30, member="scratch_add"), label("", 30, GOLD, width=26, 
 # The store's celebration of a purchase: a gift before the store's beams, party poppers either side of it throwing
 # their streamers out, and twinkles over it.
 poppers = [icon("🎉", 72, flip_x=side < 0 or None).at(side * 130, -14).play(
-    "idle", rotation=[(0, 0), (1.0, side * 6, "inOut"), (2.0, 0, "inOut")]) for side in (-1, 1)]
+    "idle", rotation=[(0, 0, "inOut"), (1.0, side * 6, "inOut"), (2.0, 0)]) for side in (-1, 1)]
 with pack.folder("Common"):
     receipt_twinkles = effects.sparkles("receipt_twinkles.plist", area=(360, 150), count=14, size=(44, 8))
 hero = group(prize("🎁", 124), *poppers, particles(receipt_twinkles), extent=(360, 124))

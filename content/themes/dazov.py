@@ -43,7 +43,7 @@ def wilds():
     looks.symbol("Socre_Dazov_10", looks.wild(WHITE, "WILD"))
     for multiplier in MULTIPLIERS:
         face = sprite(looks.wild(None, f"x{multiplier}"))
-        face.play("actionframe1", scale=[(0, 1.5), (0.4, 1, "bounceOut")])
+        face.play("actionframe1", scale=[(0, 1.5, "bounceOut"), (0.4, 1)])
         looks.symbol(f"Socre_Dazov_Wild{multiplier}", face, timelines={"actionframe1": 0.6})
 
 

@@ -29,10 +29,10 @@ def wave():
     """The wave rolls in from the first reel's foot over the reels, and is gone again."""
     width, height = frame_size(MACHINE)
     crest = icon("🌊", 360).set(opacity=0)
-    crest.play("actionframe", move=[(0, (0, height / 2)), (0.6, (width * 0.9, height / 2), "out")],
+    crest.play("actionframe", move=[(0, (0, height / 2), "out"), (0.6, (width * 0.9, height / 2))],
                opacity=[(0, 0), (0.1, 230), (0.5, 230), (0.8, 0)])
     foam = sprite(art.glow(420, 420, WHITE), blend="add", opacity=0)
-    foam.play("actionframe", move=[(0, (0, height / 2)), (0.6, (width * 0.9, height / 2), "out")],
+    foam.play("actionframe", move=[(0, (0, height / 2), "out"), (0.6, (width * 0.9, height / 2))],
               opacity=[(0, 0), (0.1, 160), (0.8, 0)])
     with MACHINE.folder():
         layout("DedadInk", group(foam, crest), {"actionframe": 0.9, "idleframe": 0})

@@ -27,7 +27,7 @@ def lock_symbols():
     """The 9 and the wild that drop onto a locked cell ("lock"), rest there ("lockidleframe") and flash on a
     winning line ("actionframelock"); the reels' own symbols of the same names have these timelines too."""
     looks = Looks(MACHINE)
-    drop = {"scale": [(0, 1.6), (0.35, 0.92, "in"), (0.5, 1.06, "out"), (0.7, 1, "inOut")],
+    drop = {"scale": [(0, 1.6, "in"), (0.35, 0.92, "out"), (0.5, 1.06, "inOut"), (0.7, 1)],
             "opacity": [(0, 0), (0.2, 255)]}
     timelines = {"lock": 0.7, "lockidleframe": 1.0, "actionframelock": 2.0}
     # A dropped lock stands on a plate of the covered reel's own dark, as large as its cell, so that the reel that

@@ -38,7 +38,7 @@ def bonus_symbol():
     then stays there as the wild's. Its badge stands a little smaller and higher than the cell, so that its
     caption reads whole inside the frame's lower rim."""
     rim = sprite(art.frame(WIDTH - 8, HEIGHT - 8, GOLD, 18, 7, 10), blend="add", visible=False)
-    rim.play("frameaction", motion.shown(), scale=[(0, 1.5), (0.7, 1, "out")], opacity=[(0, 0), (0.7, 255)])
+    rim.play("frameaction", motion.shown(), scale=[(0, 1.5, "out"), (0.7, 1)], opacity=[(0, 0), (0.7, 255)])
     face = sprite(looks.bonus(size=(WIDTH, HEIGHT - 2 * BONUS_LIFT))).play("frameaction", motion.pulse(1.3, 1.08, 2))
     looks.symbol("Socre_%s_Bonus", face, landing_flash(looks), rim, at=(0, BONUS_LIFT), timelines={"frameaction": 1.33})
 

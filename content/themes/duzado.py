@@ -32,7 +32,7 @@ def big_wild():
     """The free spins' big wild over its reel, which springs up to its full height as it comes ("wait"), before its
     butterflies fly."""
     picture = looks.tall_wild()
-    face = sprite(picture).play("wait", scale=[(0, (1, 0.2)), (0.45, (1, 1), "backOut")])
+    face = sprite(picture).play("wait", scale=[(0, (1, 0.2), "backOut"), (0.45, (1, 1))])
     looks.symbol("Score_%s_Big_Wild", face, at=(0, picture.size[1] / 2), timelines={"wait": 0.5})
 
 

@@ -20,7 +20,7 @@ def haunting():
     # for the wild's ghost.
     ghost = icon(MACHINE.wild, round(width * 0.9))
     ghost.play("idleframe", motion.fade_in(0, 0.6), motion.fade_out(1.5, 0.5),
-               move=[(0, (0, width * 0.45)), (1.6, (0, height - width * 0.3), "inOut")])
+               move=[(0, (0, width * 0.45), "inOut"), (1.6, (0, height - width * 0.3))])
     mist = sprite(art.glow(round(width * 1.6), round(width * 1.6)), blend="add")
     mist.play("idleframe", motion.fade_in(0, 0.3), motion.fade_out(1.4, 0.6))
     with MACHINE.folder():

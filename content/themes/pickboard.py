@@ -72,8 +72,8 @@ def prize(machine, board):
     glints = []
     if board.cover_art:
         glint = sprite(art.sparkle(44, 44, WHITE), opacity=0).at(-PRIZE * 0.2, PRIZE * 0.2)
-        glints = [glint.play(list(board.idle), opacity=[(0, 0), (0.45, 255, "out"), (1.0, 0, "in")],
-                             rotation=[(0, 0), (1.0, 90)], scale=[(0, 0.5), (0.45, 1.1, "out"), (1.0, 0.6)])
+        glints = [glint.play(list(board.idle), opacity=[(0, 0, "out"), (0.45, 255, "in"), (1.0, 0)],
+                             rotation=[(0, 0), (1.0, 90)], scale=[(0, 0.5, "out"), (0.45, 1.1), (1.0, 0.6)])
                   .play(picks + reveals, motion.shown(False))]
     body = group(touch_area("touchSp", (PRIZE, PRIZE)), cover, *glints, medal, missed, number, *gray, *signs)
     layout(file, group(body, cls=cls), {**dict.fromkeys(board.idle, Timeline(duration=1.2)), "idleframe": Timeline()})

@@ -140,7 +140,7 @@ def _free_spins_added(machine, name, title, beside):
                      spacing=18)
     # A timeline's scale multiplies the one that the layout gives the beams.
     beams = [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add", opacity=120).at(0, 80)
-             .play("start", opacity=[(0, 0), (0.4, 120)], scale=[(0, 0.5), (0.6, 1, "out")])
+             .play("start", opacity=[(0, 0), (0.4, 120)], scale=[(0, 0.5, "out"), (0.6, 1)])
              .play("await", motion.turn(1.0, turn))
              for tint, count, scale, turn in ((lighter(machine.palette.mid, 0.5), 10, 2.6, -6), (GOLD, 14, 2.0, 6))]
     popup(name, "RapidFreeSpinSettlementLayer", title, palette=machine.palette, spacing=6, dim=VEIL,

@@ -55,7 +55,7 @@ def catching_game():
     caught = group(coin, value).play("actionframe", motion.pulse(0.4, 1.3), motion.fade_out(1.4, 0.6))
     layout("Socre_Ravo_12", group(caught, cls="ravoReward"), {"actionframe": 2.0})
 
-    ship = icon("⛵", 220).at(0, 40).play("out", move=[(0, (0, 40)), (1.6, (900, 40), "in")])
+    ship = icon("⛵", 220).at(0, 40).play("out", move=[(0, (0, 40), "in"), (1.6, (900, 40))])
     words = column(label("CATCH THE CROWN'S GOLD", 48, GOLD, 820), label("Tap the falling coins: nine catches pay "
                    "their multipliers in line bets.", 28, CREAM, 820), label("TAP TO SAIL", 36, WHITE, 400), spacing=14)
     words.play("out", motion.fade_out(0, 0.5))

@@ -19,9 +19,9 @@ def lovers():
     for rank, lean in ((0, -1), (1, 1)):
         face = sprite(looks.pay(rank))
         names = [f"action{row}" for row in range(MACHINE.rows)]
-        face.play(names, move=[(0, (0, 0)), (REACH * 0.6, (lean * looks.width * 0.18, 0), "inOut"),
-                               (REACH, (0, 0), "inOut")],
-                  scale=[(0, 1), (REACH * 0.5, 1.12, "inOut"), (REACH, 1)])
+        face.play(names, move=[(0, (0, 0), "inOut"), (REACH * 0.6, (lean * looks.width * 0.18, 0), "inOut"),
+                               (REACH, (0, 0))],
+                  scale=[(0, 1, "inOut"), (REACH * 0.5, 1.12, "inOut"), (REACH, 1)])
         looks.symbol(f"Socre_%s_{9 - rank}", face, timelines={name: REACH for name in names})
 
 

@@ -19,7 +19,7 @@ def figures():
     looks.symbol("Score_%s_Big_Wild", giant, at=(0, picture.size[1] / 2))
     # A small figure falls onto its cell from above the reels and lands with a bounce.
     small = sprite(art.emoji(round(looks.width * 0.8), round(looks.width * 0.8), MACHINE.wild))
-    small.play("xiahua", move=[(0, (looks.width / 2, looks.height * 3)), (DROP * 0.8, (looks.width / 2, 0), "bounceOut")],
+    small.play("xiahua", move=[(0, (looks.width / 2, looks.height * 3), "bounceOut"), (DROP * 0.8, (looks.width / 2, 0))],
                **motion.fade_out(DROP * 0.9, DROP * 0.1))
     looks.symbol("Score_%s_Big_Wild2", small, timelines={"xiahua": DROP})
 

@@ -35,7 +35,7 @@ def big_wild():
     timelines = {}
     for row in range(MACHINE.rows):
         name = f"action{row}"
-        body.play(name, move=[(0, (0, row * cell - (tall - cell) / 2)), (RISE, (0, 0), "out")],
+        body.play(name, move=[(0, (0, row * cell - (tall - cell) / 2), "out"), (RISE, (0, 0))],
                   scale=[(0, 0.35), (RISE, 1)], opacity=[(0, 0), (RISE * 0.5, 255)])
         timelines[name] = RISE
     with MACHINE.folder():

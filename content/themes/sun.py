@@ -18,7 +18,7 @@ def suns():
     # A travelling sun: it glows where it stands and rolls off to the left.
     sun = sprite(looks.wild(GOLD, "SUN"))
     sun.play("idleframe", motion.pulse(1.6, 1.04, 1))
-    sun.play("actionframe1", move=[(0, (0, 0)), (ROLL, (-looks.width, 0), "inOut")],
+    sun.play("actionframe1", move=[(0, (0, 0), "inOut"), (ROLL, (-looks.width, 0))],
              **motion.fade_out(ROLL * 0.8, ROLL * 0.2))
     looks.symbol("Socre_%s_Wild2", sun, timelines={"idleframe": Timeline(duration=1.6, loop=True), "actionframe1": ROLL})
     # The glow the sun leaves behind as it rolls.

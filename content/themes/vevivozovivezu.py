@@ -37,7 +37,7 @@ def witch():
     figure = group(icon("🧹", 150).at(0, -30), icon("🧙", 130).at(10, 20)).set(scale=[-1, 1])
     rider = group(figure, tag=135)
     rider.play("fly", motion.bob(4.0, 10, beats=5))
-    rider.play("stay", motion.bob(1.0, 4), scale=[(0, (1, 1)), (0.5, (1.06, 1.06), "inOut"), (1.0, (1, 1), "inOut")])
+    rider.play("stay", motion.bob(1.0, 4), scale=[(0, (1, 1), "inOut"), (0.5, (1.06, 1.06), "inOut"), (1.0, (1, 1))])
     effects.sparkles("VevivOzovivezu_Effect_2.plist", area=(60, 30), size=(18, 6))
     effects.trail("VevivOzovivezu_Effect_1.plist", (120, 255, 150), count=40, size=(60, 10))
     with MACHINE.folder():

@@ -19,7 +19,7 @@ def meteor(impact):
     """One of the five strikes: the meteorite falls from a corner onto the reels and flares."""
     start = [(620, 420), (-620, 420), (300, 460), (-300, 460), (0, 480)][impact - 1]
     rock = icon("☄️", 150, visible=False)
-    return rock.play(f"zhuang{impact}", move=[(0, start), (0.45, (0, 0), "in")],
+    return rock.play(f"zhuang{impact}", move=[(0, start, "in"), (0.45, (0, 0))],
                      scale=[(0, 0.6), (0.45, 1.4), (0.7, 0.2)], visible=[(0, True), (0.7, False)])
 
 

@@ -116,7 +116,7 @@ def kind_table():
 def curtain():
     """Two red curtains that open as the game starts ("zhisheng")."""
     halves = [sprite(art.box(700, 800, darker(RED, 0.2), 0)).at(side * 350, 0)
-              .play("zhisheng", move=[(0, (0, 0)), (CURTAIN, (side * 720, 0), "in")]) for side in (-1, 1)]
+              .play("zhisheng", move=[(0, (0, 0), "in"), (CURTAIN, (side * 720, 0))]) for side in (-1, 1)]
     tassels = icon("🏮", 110).at(0, 240).play("zhisheng", motion.fade_out(0, CURTAIN * 0.5))
     layout("Vezuriz_menlian", group(halves, tassels), {"zhisheng": CURTAIN})
     return nested("Vezuriz_menlian", member="menlian", extent=art.SCREEN)

@@ -16,8 +16,8 @@ def vikings():
     # The viking winds up ("actionframe" on his body, the screen's child 135), then stands facing his throw.
     for name, lean in (("Socre_%s_Bonus", 0), ("Socre_%s_Bonus2", -12), ("Socre_%s_Bonus4", 12)):
         body = sprite(looks.bonus())
-        body.play("actionframe", rotation=[(0, 0), (THROW * 0.4, -lean * 2 or 10, "out"), (THROW, lean, "inOut")],
-                  scale=[(0, 1), (THROW * 0.4, 1.15, "out"), (THROW, 1)])
+        body.play("actionframe", rotation=[(0, 0, "out"), (THROW * 0.4, -lean * 2 or 10, "inOut"), (THROW, lean)],
+                  scale=[(0, 1, "out"), (THROW * 0.4, 1.15), (THROW, 1)])
         if lean:
             body.play("idleframe", rotation=[(0, lean)])
         folder_name = f"{MACHINE.key}Viking{abs(lean)}{'L' if lean > 0 else 'R'}"
@@ -35,10 +35,10 @@ def axes():
         for row in range(MACHINE.rows):
             middle = (MACHINE.rows - 1) / 2 - row
             body.play(f"action{row}",
-                      rotation=[(0, 0), (GROW * 0.4, -side * 720, "out"), (GROW * 0.4 + 0.01, 0)],
-                      move=[(0, start), (GROW * 0.4, (0, 0), "out"), (GROW * 0.5, (0, 0)),
-                            (GROW, (0, middle * looks.height), "inOut")],
-                      scale=[(0, 0.6), (GROW * 0.4, 1, "out"), (GROW * 0.5, 1), (GROW, (1, MACHINE.rows), "inOut")])
+                      rotation=[(0, 0, "out"), (GROW * 0.4, -side * 720), (GROW * 0.4 + 0.01, 0)],
+                      move=[(0, start, "out"), (GROW * 0.4, (0, 0)), (GROW * 0.5, (0, 0), "inOut"),
+                            (GROW, (0, middle * looks.height))],
+                      scale=[(0, 0.6, "out"), (GROW * 0.4, 1), (GROW * 0.5, 1, "inOut"), (GROW, (1, MACHINE.rows))])
         folder_name = f"{MACHINE.key}Axe{'L' if side < 0 else 'R'}"
         with MACHINE.folder():
             layout(folder_name, group(body), {"idleframe": 0, **{f"action{row}": GROW for row in range(3)}})

@@ -19,7 +19,7 @@ def shark():
     fish = icon("🦈", round(looks.width * 1.1), visible=False)
     fish.play("actionframe", visible=[(0, True), (LEAP, False)], opacity=[(0, 0), (0.15, 255), (LEAP - 0.2, 255),
                                                                          (LEAP, 0)],
-              move=[(0, (0, -height / 2)), (LEAP / 2, (0, height / 6), "out"), (LEAP, (0, -height / 2), "in")],
+              move=[(0, (0, -height / 2), "out"), (LEAP / 2, (0, height / 6), "in"), (LEAP, (0, -height / 2))],
               rotation=[(0, -30), (LEAP, 40)])
     with MACHINE.folder():
         layout("Score_Voziz_Big_Wild2", group(fish), {"idleframe": 0, "actionframe": LEAP})

@@ -16,8 +16,8 @@ def reaper():
     body = sprite(looks.pay(0))
     for row in range(MACHINE.rows):
         middle = (MACHINE.rows - 1) / 2 - row
-        body.play(f"actionframe{row}", move=[(0, (0, 0)), (GROWTH, (0, middle * looks.height), "inOut")],
-                  scale=[(0, 1), (GROWTH * 0.6, 1.5, "out"), (GROWTH, 1.2)])
+        body.play(f"actionframe{row}", move=[(0, (0, 0), "inOut"), (GROWTH, (0, middle * looks.height))],
+                  scale=[(0, 1, "out"), (GROWTH * 0.6, 1.5), (GROWTH, 1.2)])
     with MACHINE.folder():
         layout("VuruvReaperBody", group(body), {"idleframe": 0, **{f"actionframe{row}": GROWTH for row in range(3)}})
     looks.symbol("Socre_%s_9", nested("VuruvReaperBody", tag=135))

@@ -37,7 +37,7 @@ def cannon():
     base = sprite(art.layered(100, 52, art.box(100, 52, (90, 34, 140), 14), (art.box(80, 10, GOLD, 5), 0, 16)),
                   member="baseSprite").at(8, 48)
     body = group(barrel, base, wheels, icon("⭐", 30).at(8, 50))
-    body.play("actionframe0", move=[(0, (0, -170)), (ENTRY_SECONDS, (0, 0), "backOut")],
+    body.play("actionframe0", move=[(0, (0, -170), "backOut"), (ENTRY_SECONDS, (0, 0))],
               scale=[(0, 0.6), (ENTRY_SECONDS, 1)])
     layout("CircusBase", layer(body, cls="CircusCannon", size=(0, 0)), {"actionframe0": ENTRY_SECONDS})
 

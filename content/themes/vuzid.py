@@ -69,7 +69,7 @@ def door(reels, rows):
     face = sprite(plate).at(*middle)
     # Laid anew, it slams shut; at the payout it swings open and shows what it holds.
     face.play("reloadframe", scale=[(0, 1.25, "out"), (0.25, 0.95, "inOut"), (0.4, 1)])
-    face.play("WinActionframe", scale=[(0, 1), (0.2, 1.12, "out"), (0.45, 1, "inOut")],
+    face.play("WinActionframe", scale=[(0, 1, "out"), (0.2, 1.12, "inOut"), (0.45, 1)],
               rotation=[(0, 0), (0.1, -4), (0.2, 4), (0.3, 0)])
     value.play("WinActionframe", scale=[(0, 0.2, "backOut"), (0.3, 1)])
     return group(face, value.at(*middle), tier.at(*middle))

@@ -18,7 +18,7 @@ def copies():
     # A copy drops onto its cell from above, bounces, and stays there as the reels spin under it.
     copy = sprite(looks.wild(GREEN, "STAYS"))
     copy.play("actionframe1", motion.fade_in(0, 0.25),
-              move=[(0, (0, looks.height * 1.4)), (0.6, (0, 0), "bounceOut")])
+              move=[(0, (0, looks.height * 1.4), "bounceOut"), (0.6, (0, 0))])
     looks.symbol("Socre_%s_Wild3", copy, timelines={"actionframe1": 1.0})
     # The ball that has divided: unwound, it shows what it sent away.
     looks.symbol("Socre_%s_Wild4", looks.wild(ORANGE, "SPLIT"))

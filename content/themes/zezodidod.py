@@ -25,7 +25,7 @@ def bonus_change():
     for row in range(MACHINE.rows):
         start = (row + 0.5) * looks.height
         name = f"actionframe{row}"
-        claws.play(name, visible=[(0, True), (RIP, False)], move=[(0, (middle, start)), (RIP * 0.8, (middle, 0), "in")],
+        claws.play(name, visible=[(0, True), (RIP, False)], move=[(0, (middle, start), "in"), (RIP * 0.8, (middle, 0))],
                    scale=[(0, 0.6), (0.3, 1.3, "backOut"), (RIP, 1)], opacity=[(0, 255), (RIP * 0.8, 255), (RIP, 0)])
         timelines[name] = RIP
     with MACHINE.folder():

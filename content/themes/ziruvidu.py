@@ -23,7 +23,7 @@ def drakes():
     # own wilds, which show beneath it: it reaches below the foot, so that the caption of the lowest does not.
     picture, (_, rise) = looks.covering_wild(MACHINE.rows, color=GREEN, glyph="🐉")
     body = sprite(picture)
-    body.play("action0", move=[(0, (0, -picture.size[1] / 2)), (RISE, (0, 0), "out")],
+    body.play("action0", move=[(0, (0, -picture.size[1] / 2), "out"), (RISE, (0, 0))],
               scale=[(0, 0.4), (RISE, 1)], opacity=[(0, 0), (RISE * 0.6, 255)])
     with MACHINE.folder():
         layout("ZiruViduBigWildBody", group(body), {"idleframe": 0, "action0": RISE})

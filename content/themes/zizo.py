@@ -25,7 +25,7 @@ def crow():
     centre = (0, REELS_Y)
     drop = (centre[0] - perch[0], centre[1] - perch[1])
     bird = icon("🐦‍⬛", CROW_SIZE)
-    bird.play("actionframe", move=[(0, (0, 0)), (0.6, drop, "in"), (1.6, drop), (2.3, (0, 0), "out")],
+    bird.play("actionframe", move=[(0, (0, 0), "in"), (0.6, drop), (1.6, drop, "out"), (2.3, (0, 0))],
               scale=[(0, 1), (0.6, 1.5), (1.6, 1.5), (2.3, 1)],
               rotation=[(0, 0), (0.3, -20), (0.6, 0), (1.9, 15), (2.3, 0)])
     bird.play("actionframe2", motion.shake(FLAP_SECONDS, 12), motion.pulse(FLAP_SECONDS, 1.12, 2))

@@ -64,7 +64,7 @@ def lock(name, rank):
     """A caught thief behind bars (actionframe1), or one who slips away and leaves a wild (actionframe2)."""
     thief = sprite(looks.pay(rank))
     bars = sprite(art.emoji(WIDTH * 0.6, WIDTH * 0.6, "🔒"), visible=False).at(0, -HEIGHT * 0.18)
-    bars.play("actionframe1", motion.shown(), move=[(0, (0, HEIGHT)), (0.4, (0, -HEIGHT * 0.18), "in")])
+    bars.play("actionframe1", motion.shown(), move=[(0, (0, HEIGHT), "in"), (0.4, (0, -HEIGHT * 0.18))])
     thief.play("actionframe1", motion.shake(0.4, 6))
     thief.play("actionframe2", motion.slide_out(WIDTH, 0, 0, 0.5))
     wild = sprite(looks.wild(), visible=False)

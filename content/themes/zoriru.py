@@ -24,7 +24,7 @@ def fixed_units():
         lock = sprite(art.frame(*looks.cell, GOLD), blend="add").play(["actionframe", "actionframe2"],
                                                                    motion.pulse(0.5, 1.2))
         face = sprite(looks.pay(kind))
-        face.play("actionframe2", scale=[(0, 1.6), (0.3, 1, "bounceOut")])
+        face.play("actionframe2", scale=[(0, 1.6, "bounceOut"), (0.3, 1)])
         pin = icon("🔒", round(looks.width * 0.26)).at(looks.width * 0.36, looks.height * 0.36)
         pin.play(["actionframe", "actionframe2"], motion.pop_in(0.2))
         with MACHINE.folder():
@@ -59,7 +59,7 @@ def chosen_symbol():
         layout("ZoriruChoiceShow", group(rays, shown),
                {"idleframe": 0} | {f"action{kind}": 2.5 for kind in range(CHOICES)})
     flying = [sprite(looks.pay(kind), visible=False).play(f"actionframe{kind}", motion.shown(),
-                                                          scale=[(0, 2.2), (0.2, 1, "in")])
+                                                          scale=[(0, 2.2, "in"), (0.2, 1)])
               for kind in range(CHOICES)]
     with MACHINE.folder():
         layout("Socre_Zoriru_16", group(flying),

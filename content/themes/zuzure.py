@@ -25,7 +25,7 @@ def turning_symbols():
     width, height = MACHINE.cell_size
     bonus = sprite(looks.bonus())
     for name, degrees in (("left", -90), ("right", 90), ("bottom", 180)):
-        bonus.play(name, rotation=[(0, 0), (0.35, degrees, "backOut"), (0.75, degrees), (1.0, 0, "inOut")])
+        bonus.play(name, rotation=[(0, 0, "backOut"), (0.35, degrees), (0.75, degrees, "inOut"), (1.0, 0)])
     looks.symbol("Socre_%s_Bonus", bonus)
     wild = sprite(looks.wild())
     for name, (dx, dy) in (("left", (width * 0.6, 0)), ("right", (-width * 0.6, 0)), ("bottom", (0, height * 0.6))):
@@ -39,7 +39,7 @@ def flying_symbols():
     """A pay symbol that the rainbow calls swells and shrinks as it flies in ("in")."""
     for rank in range(9):
         face = sprite(looks.pay(rank))
-        face.play("in", motion.pulse(0.25, 1.15), scale=[(0.25, 1), (0.5, 0.5, "in")])
+        face.play("in", motion.pulse(0.25, 1.15), scale=[(0.25, 1, "in"), (0.5, 0.5)])
         looks.symbol(f"Socre_%s_{9 - rank}", face)
 
 

@@ -79,15 +79,15 @@ def win_popup(name, words, color, palette, sides):
     of light lands with the last figure."""
     # A timeline's scale multiplies the one that the layout gives the beams.
     beams = [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add").at(0, 110)
-             .play("start", opacity=[(0, 0), (0.5, 255)], scale=[(0, 0.5), (COUNT_ENDS, 1, "out")],
+             .play("start", opacity=[(0, 0), (0.5, 255)], scale=[(0, 0.5, "out"), (COUNT_ENDS, 1)],
                    rotation=[(0, 0), (COUNT_ENDS, direction * 540 / count)])
              .play("idle", rotation=[(0, direction * 540 / count), (2.4, direction * 900 / count)])
              for tint, count, scale, direction in ((color, 10, 3.4, -1), (GOLD, 14, 2.6, 1))]
     burst = sprite(art.rays(360, 360, lighter(color, 0.5), 16), blend="add", visible=False).at(0, -46)
     burst.play("start", visible=[(0, False), (COUNT_ENDS, True), (SETTLED, False)],
-               scale=[(COUNT_ENDS, 0.6, "out"), (SETTLED, 3.2)], opacity=[(COUNT_ENDS, 255), (SETTLED, 0, "in")])
+               scale=[(COUNT_ENDS, 0.6, "out"), (SETTLED, 3.2)], opacity=[(COUNT_ENDS, 255, "in"), (SETTLED, 0)])
     plate = amount_plate(AMOUNT_WIDTH, palette, dressed=True).at(0, -46)
-    plate.play("start", scale=[(0, 0.7), (0.35, 0.8, "out"), (COUNT_ENDS, 1.12, "in"), (SETTLED, 1, "backOut")])
+    plate.play("start", scale=[(0, 0.7, "out"), (0.35, 0.8, "in"), (COUNT_ENDS, 1.12, "backOut"), (SETTLED, 1)])
     # The ribbon's tails keep the step's colour; its plate takes the face and rim of the machine's popups.
     title = group(sprite(art.ribbon(*RIBBON, color)), group(member="machine_plate", size=PLATE, anchor=(0.5, 0.5))
                   .at(0, PLATE_RISE), sprite(art.words(600, 128, words, GOLD)).at(0, 14)).at(0, 128)
@@ -155,7 +155,7 @@ def win_crown(machine):
         picture = looks.pay(rank)
         scale = height / max(picture.size)
         return sprite(picture, scale=scale, rotation=tilt).at(x, y).play("idle", motion.bob(2.4, 5, 1), **{
-            "rotation": [(0, tilt), (time, tilt + (-1) ** rank * 3, "inOut"), (2.4, tilt, "inOut")]})
+            "rotation": [(0, tilt, "inOut"), (time, tilt + (-1) ** rank * 3, "inOut"), (2.4, tilt)]})
 
     heap = sprite(art.coin_pile(300, 150)).at(0, -8)
     figures = celebration_of(machine)[0]
