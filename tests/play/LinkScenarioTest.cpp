@@ -66,6 +66,19 @@ protected:
                std::reduce(payout.extras.begin(), payout.extras.end(), std::int64_t{0});
     }
 
+    /// What the round will pay for the coins locked on show, its jackpots aside.
+    static std::int64_t coinsOnShow() {
+        std::int64_t shown = 0;
+        const auto& locked = linkScreen().round().lockedSpecials();
+        for (const specialSymbolRaseInfo& coin : linkRules().paidSpecials()) {
+            if (!coin.isJackpot &&
+                std::ranges::find(locked, coin.pos, &specialSymbolRaseInfo::pos) != locked.end()) {
+                shown += coin.value * totalBet() / specialSymbolRaseInfo::iBase;
+            }
+        }
+        return shown;
+    }
+
     /// Until the round has been shown to its end, picking a box of the full window's reward where the machine
     /// offers one.
     bool finishPickingABox() {
@@ -159,14 +172,7 @@ TEST_P(LinkScenarioTest, AKillInTheRespinsPaysTheCoinsOnShowOnceAtTheNextLaunch)
         },
         60))
         << "a respin locks a coin";
-    std::int64_t shown = 0;
-    for (const specialSymbolRaseInfo& coin : linkRules().paidSpecials()) {
-        const auto& locked = linkScreen().round().lockedSpecials();
-        if (!coin.isJackpot &&
-            std::ranges::find(locked, coin.pos, &specialSymbolRaseInfo::pos) != locked.end()) {
-            shown += coin.value * totalBet() / specialSymbolRaseInfo::iBase;
-        }
-    }
+    const std::int64_t shown = coinsOnShow();
     ASSERT_GT(shown, 0);
     EXPECT_EQ(unpaidWin(), shown);
 
@@ -381,6 +387,28 @@ TEST_P(LinkFreeSpinRoundTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPay
     ASSERT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; }));
     EXPECT_EQ(unpaidWin(), before + payout.total) << "their result pays the round once";
     EXPECT_EQ(coins(), balance);
+}
+
+// Inside free spins the coins on show join the free spins' win, which a kill pays once at the next launch.
+TEST_P(LinkFreeSpinRoundTest, AKillInARoundInsideFreeSpinsPaysTheirWinWithTheCoinsOnShowOnce) {
+    ASSERT_TRUE(enterFreeSpins());
+    const std::int64_t balance = coins();
+    planAFreeRound(GetParam().bigCoin);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    landNoMore();
+    ASSERT_TRUE(linkRules().roundRunning()) << "a free spin starts a round";
+    ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Respinning; }, 60));
+    const std::int64_t shown = coinsOnShow();
+    ASSERT_GT(shown, 0);
+    const std::int64_t owed = unpaidWin();
+    EXPECT_EQ(owed, lastWin() + shown) << "the free spins' win so far and the coins on show";
+
+    kill();
+    open(GetParam().key);
+    EXPECT_EQ(coins(), balance + owed);
+    EXPECT_EQ(unpaidWin(), 0);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_FALSE(isFreeSpinning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, LinkFreeSpinRoundTest,
