@@ -19,7 +19,7 @@ def spirit():
     fairy = icon(MACHINE.mascot, 150)
     fairy.play("idleframe", motion.bob(1.6, 10))
     # She fades as she lands on the reels, and is back in her place, waiting for the next flight, a moment after.
-    fairy.play("actionframe", move=[(0, (0, 0)), (FLIGHT * 0.6, (420, 220), "inOut"), (FLIGHT, (560, 150), "out"),
+    fairy.play("actionframe", move=[(0, (0, 0), "inOut"), (FLIGHT * 0.6, (420, 220), "out"), (FLIGHT, (560, 150)),
                                     (FLIGHT + 0.01, (0, 0))],
                opacity=[(FLIGHT - 0.2, 255), (FLIGHT, 0), (FLIGHT + BACK / 2, 0), (FLIGHT + BACK, 255)])
     trail = particles(effects.trail("RereriNew_leaves.plist", GREEN))
