@@ -128,16 +128,18 @@ void CustomerLayer::giveWayTo(CustomerLayer& asked) {
     stopAction(kGivingWayTag);
     // The hand that closed the player's popup may be on its way to a button: the offer waits for it, as it
     // did when it first came, and lets the taps of its first moment through again.
-    // Nor does it come back over another that the player opened meanwhile, such as the options menu
-    // reached for as the one it stood aside for closed.
+    // Nor does it come back under another that the player opened meanwhile, such as the options menu
+    // reached for as the one it stood aside for closed: one served before it. Those it came over, as the
+    // store that a receipt comes over, stay beneath it and keep it away no more than they did when it came.
     const auto comeBack = [this, asked = engine::WeakPtr(&asked)] {
         const TouchWatch* watch = TouchWatch::of(*this);
-        const auto shows = [](const CustomerLayer* other) {
-            return other->isRunning() && other->isVisible() && !other->m_givingWay;
+        const auto showsInFront = [this](const CustomerLayer* other) {
+            return other->isRunning() && other->isVisible() && !other->m_givingWay &&
+                   other->touchPriority() < touchPriority();
         };
         if ((asked && asked->isRunning()) ||
             (watch && (!watch->letsArrivalThrough() || !watch->handsAreStill())) ||
-            std::ranges::any_of(popupsAround(*this), shows)) {
+            std::ranges::any_of(popupsAround(*this), showsInFront)) {
             return;
         }
         setVisible(true);

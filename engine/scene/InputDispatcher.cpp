@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 
 #include <algorithm>
 
@@ -11,6 +12,13 @@ namespace {
 
 bool takesTouches(const Node& node) {
     return node.isRunning() && node.isTouchEnabled();
+}
+
+/// A layer that is hidden, or under a hidden ancestor, begins no touch, as a menu takes none: nothing that
+/// the player cannot see holds the screen. It is still a handler (a popup that stands aside is still up),
+/// and a plain node that watches touches unseen still hears them.
+bool beginsTouches(const Node& node) {
+    return takesTouches(node) && (!dynamic_cast<const Layer*>(&node) || node.isShown());
 }
 
 } // namespace
@@ -123,7 +131,7 @@ void InputDispatcher::begin(int id, Vec2 at) {
     ActiveTouch active{{id, at, at, at}, {}};
     const std::vector<Node*> handlers = touchHandlers();
     for (Node* node : std::vector<RefPtr<Node>>(handlers.begin(), handlers.end())) {
-        if (takesTouches(*node) && node->onTouchBegan(active.touch)) {
+        if (beginsTouches(*node) && node->onTouchBegan(active.touch)) {
             active.claimers.emplace_back(node);
             if (node->swallowsTouches()) {
                 break;

@@ -8,6 +8,7 @@
 #include "engine/render/Offscreen.h"
 #include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/TouchTargets.h"
 #include "tools/driver/MissRecord.h"
@@ -224,6 +225,10 @@ std::vector<Stage::Tappable> Stage::tappables(bool pastLayers) const {
         }
     };
     for (Node* handler : InputDispatcher::get().touchHandlers()) {
+        // A hidden layer begins no touch, and holds back none from the handlers after it.
+        if (dynamic_cast<engine::Layer*>(handler) && !handler->isShown()) {
+            continue;
+        }
         if (const auto* menu = dynamic_cast<engine::Menu*>(handler)) {
             for (engine::MenuItem* item : menu->childrenOf<engine::MenuItem>()) {
                 if (menu->isEnabled() && menu->itemAt(middleOf(*item)) == item) {

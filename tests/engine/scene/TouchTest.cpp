@@ -1,4 +1,5 @@
 #include "engine/scene/InputDispatcher.h"
+#include "engine/scene/Layer.h"
 #include "tests/support/EngineTest.h"
 
 #include <climits>
@@ -57,6 +58,35 @@ TEST_F(TouchTest, ANodeTakesNothingOffStageAndComesBackToItsOldPlace) {
     EXPECT_EQ(journalOfTap(), "aA");
     scene()->addChild(older);
     EXPECT_EQ(journalOfTap(), "abAB");
+}
+
+// A layer out of sight, or under a hidden holder, passes every touch on, as if it were not there; a plain
+// node that only watches, hidden as it is, still hears each one first.
+TEST_F(TouchTest, AHiddenLayerTakesNothingWhileAHiddenWatcherHearsEveryTouch) {
+    struct Wall : Layer {
+        bool onTouchBegan(const Touch&) override {
+            ++taken;
+            return true;
+        }
+        int taken = 0;
+    };
+    Handler* watcher = handler('w', INT_MIN);
+    watcher->claims = false;
+    watcher->setVisible(false);
+    auto* holder = add<Node>();
+    auto* wall = holder->add<Wall>();
+    wall->enableTouches(0, true);
+    handler('b', 1);
+
+    EXPECT_EQ(journalOfTap(), "w");
+    wall->setVisible(false);
+    EXPECT_EQ(journalOfTap(), "wbB");
+    wall->setVisible(true);
+    holder->setVisible(false);
+    EXPECT_EQ(journalOfTap(), "wbB");
+    holder->setVisible(true);
+    EXPECT_EQ(journalOfTap(), "w");
+    EXPECT_EQ(wall->taken, 2);
 }
 
 TEST_F(TouchTest, MovesAndEndsGoOnlyToTheClaimersStillOnStage) {
