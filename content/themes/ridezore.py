@@ -14,13 +14,22 @@ KEY = MACHINE.key
 machine_screen(MACHINE)
 
 
+# The reels' own dark under the round's cover.
+HELD = (30, 6, 12)
+
+
 def gem():
     """The gem that locks over a cell: its amount on the child 1234; it jumps while the round runs ("jump") and
-    lights up as the round is paid ("actionframe1")."""
+    lights up as the round is paid ("actionframe1"). A locked gem ("buling" as it locks) stands on a plate of the
+    covered reel's dark, as large as its cell: the reel under it stops on any symbol through the respins, and a wild's
+    plate and caption showed round the gem's foot. The reels' own gems never play "buling" and show none."""
     looks = Looks(MACHINE)
     face, amount = sprite(painters.coin(*looks.cell, RED)), looks.value_label()
     face.play("jump", motion.bob(0.6, 10))
-    looks.symbol("Socre_%s_Special_1", face, amount, timelines={"end": 0, "jump": 0.6})
+    # A little larger than the cell, which a symbol's picture overreaches by a point.
+    plate = sprite(art.box(looks.width + 4, looks.height + 4, HELD, 6), visible=False).set(z=-1)
+    plate.play(["buling", "jump", "actionframe1"], motion.shown())
+    looks.symbol("Socre_%s_Special_1", face, amount, plate, timelines={"end": 0, "jump": 0.6, "buling": 0.1})
 
 
 gem()

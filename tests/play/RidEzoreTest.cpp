@@ -10,6 +10,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/ridezore/RidEzoreGameLayer.h"
 
 #include <algorithm>
@@ -187,6 +188,44 @@ TEST_F(RidEzoreTest, ARoundInsideFreeSpinsPaysIntoTheirWinOnce) {
     }
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
     EXPECT_EQ(unpaidWin(), before + round);
+}
+
+// Through the respins the reel under a locked gem stops on any symbol: a wild's plate and caption showed
+// round the gem's foot. A locked gem stands on a plate as large as its cell, which hides whatever lies under
+// it.
+TEST_F(RidEzoreTest, ALockedGemHidesTheSymbolTheReelStopsOnUnderIt) {
+    planRound(6, 6, 1);
+    pressSpin();
+    ASSERT_TRUE(waitUntil(
+        [] {
+            return gameState().respin.isInRespinMode && !reelsTurn() && !linkScreen().round().coins().empty();
+        },
+        60));
+    wait(1);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    std::vector<SymbolSpriteUnit*> wilds;
+    for (const auto& locked : linkScreen().round().lockedSpecials()) {
+        if (SymbolSpriteUnit* unit = screen().reelLayer(locked.pos.y)->getSpUnitInRow(locked.pos.x)) {
+            wilds.push_back(screen().changeSpiteToWild(unit, locked.pos));
+        }
+    }
+    ASSERT_FALSE(wilds.empty());
+    wait(0.5f); // As each wild comes in.
+    const engine::Image with = drawScene(*surface);
+    for (SymbolSpriteUnit* wild : wilds) {
+        wild->setVisible(false);
+    }
+    const engine::Image without = drawScene(*surface);
+    int shown = 0;
+    for (int row = 0; row < with.height(); ++row) {
+        for (int column = 0; column < with.width(); ++column) {
+            shown += with.pixel(column, row) != without.pixel(column, row) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(shown, 0) << "pixels of the wilds under " << wilds.size() << " locked gems";
 }
 
 } // namespace
