@@ -101,7 +101,8 @@ void LinkRules::drawn(Spin& spin) {
 }
 
 int LinkRules::drawSpecials(Spin& spin, int counter) {
-    return placeSpecials(spin, counter, followPlan(spin, counter, countToPlace(spin, counter)));
+    return placeSpecials(spin, counter,
+                         ownCount(spin, counter, followPlan(spin, counter, countToPlace(spin, counter))));
 }
 
 void LinkRules::forgetRound(const Spin& spin) {

@@ -378,6 +378,10 @@ protected:
     /// `forgetRound` on a spin outside a round, and sets `roundPlan().triggerCount` on a spin that starts
     /// one.
     virtual int drawSpecials(Spin& spin, int counter);
+    /// How many specials the default draw places on this spin, once the row's weights, cut to the round's
+    /// plan, gave `drawn` and kept the plan: that count, unless a machine's own rules stand for it at times
+    /// (an owed big win's round). Either is then placed as any.
+    virtual int ownCount(Spin& /*spin*/, int /*counter*/, int drawn) { return drawn; }
 
     /// A spin outside a round: the cells and specials of the last round are forgotten, and the cells held
     /// from a round's start (`heldCells`) are locked.

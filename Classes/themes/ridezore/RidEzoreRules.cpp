@@ -2,7 +2,7 @@
 
 #include "util/Draw.h"
 
-#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -27,31 +27,33 @@ void RidEzoreRules::checkBigWin(const Spin& spin) {
 
 int RidEzoreRules::drawSpecials(Spin& spin, int counter) {
     checkBigWin(spin);
+    if (m_bigWin.on && counter > 0 && m_bigWin.planTrigger >= 0) {
+        // The round's first respin plans it from the trigger count that the weighted draw gave.
+        roundPlan().triggerCount = m_bigWin.planTrigger;
+        m_bigWin.planTrigger = -1;
+    }
+    return LinkRules::drawSpecials(spin, counter);
+}
+
+int RidEzoreRules::ownCount(Spin& spin, int counter, int drawn) {
     if (!m_bigWin.on) {
-        return LinkRules::drawSpecials(spin, counter);
+        return drawn;
     }
-    int count = 0;
     if (counter == 0) {
-        forgetRound(spin);
-        count = kLeastStartingGems + Draw::below(spin.random, kGemChoices);
+        // The big win's gems start the round, which the plan's trigger count of the weighted draw (none
+        // below six) would not always: that count waits for the first respin.
+        const int count = kLeastStartingGems + Draw::below(spin.random, kGemChoices);
         m_bigWin.total -= count;
+        m_bigWin.planTrigger = roundPlan().triggerCount;
         roundPlan().triggerCount = count;
-    } else if (m_bigWin.total > 0) {
-        const int part = Draw::below(spin.random, m_bigWin.total);
-        count = counter == 1 ? m_bigWin.total : part;
-        m_bigWin.total -= count;
+        return count;
     }
-    std::vector<MatrixPos> cells;
-    std::ranges::copy_if(spin.grid.cells(), std::back_inserter(cells), [this](const MatrixPos& cell) {
-        return std::ranges::find(lockedCells(), cell) == lockedCells().end();
-    });
-    count = std::min(count, static_cast<int>(cells.size()));
-    for (int k = 0; k < count; ++k) {
-        // The starting gems draw their values; those of the round are worth one.
-        const int value =
-            counter == 0 ? 1 + Draw::weightedAfterFirst(spin.random, spin.level.vecRandomOneSymbolRase) : 1;
-        placeSpecial(spin, Draw::take(spin.random, cells), value);
+    if (m_bigWin.total <= 0) {
+        return 0;
     }
+    const int part = Draw::below(spin.random, m_bigWin.total);
+    const int count = counter == 1 ? m_bigWin.total : part;
+    m_bigWin.total -= count;
     return count;
 }
 

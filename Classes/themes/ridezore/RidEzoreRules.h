@@ -6,7 +6,7 @@
 /// draw is the whole round's count less eight; gems that land during the round are worth one multiple, and
 /// each respin that locks new gems raises every gem already locked by one. Gems may land over scatters. Free
 /// spins play the base game's rows and keep no middle reel, and their last may start a round; an owed big win
-/// is the machine's own round of 11 to 13 gems (`RidEzoreRules::drawSpecials`).
+/// is the machine's own round of 11 to 13 gems (`RidEzoreRules::ownCount`).
 inline constexpr LinkRow kRidEzoreLink{
     .grandAbove = LinkRow::kNoGrand,
     .freeSpinMiddleReel = false,
@@ -30,10 +30,12 @@ class RidEzoreRules : public LinkRules {
 public:
     explicit RidEzoreRules(LinkGame& game) : LinkRules(kRidEzoreLink, game) {}
 
-    /// The round that an owed big win plays: on, and the gems it still has to land.
+    /// The round that an owed big win plays: on, the gems it still has to land, and until its first respin
+    /// the trigger count that the weighted draw gave the plan (-1 once handed back).
     struct BigWin {
         bool on = false;
         int total = 0;
+        int planTrigger = -1;
     };
     const BigWin& bigWin() const { return m_bigWin; }
 
@@ -44,10 +46,13 @@ public:
     std::int64_t celebratedWorth() const { return m_celebrated; }
 
 protected:
+    /// Arms or forgets the big win's round first, then draws as any link machine.
+    int drawSpecials(Spin& spin, int counter) override;
     /// While a big win is owed the round's gems are the big win's: six to eight start it, and each respin
     /// lands a random part of the rest, the last respin of the counter all that is left; the round then
-    /// holds 11 to 13 gems. Otherwise the gems are drawn as on any link machine.
-    int drawSpecials(Spin& spin, int counter) override;
+    /// holds 11 to 13 gems. The weighted draw and the round's plan have taken their draws all the same, and
+    /// the gems are placed as any. Otherwise the count is the one drawn.
+    int ownCount(Spin& spin, int counter, int drawn) override;
 
 private:
     /// Arms the big win's round while one is owed and none runs; forgets it once none is owed.

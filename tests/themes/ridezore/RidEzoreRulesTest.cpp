@@ -133,6 +133,37 @@ TEST_F(RidEzoreRulesTest, AForcedBigWinStartsWithSixToEightGemsAndLandsTheLastOf
     }
 }
 
+TEST_F(RidEzoreRulesTest, AForcedBigWinTakesTheWeightedDrawAndItsPlanAndLandsOnlyItsOwnGems) {
+    // The weighted draw of the trigger spin gives the plan its trigger count, from six gems; the first
+    // respin's draw then plans the round (nine less eight, less the six, and one maybe landed at once).
+    struct Case {
+        int drawn;
+        bool planned;
+    };
+    m_level.vecRandomOneSymbolRase = always(0);
+    m_level.vecRandomInrsSpecialSymbolProb = always(3);
+    for (const Case& c : {Case{.drawn = 6, .planned = true}, Case{.drawn = 2, .planned = false}}) {
+        m_level.vecRandomSpecialSymbolProb = always(c.drawn);
+        m_bigWinOwed = true;
+        play();
+        ASSERT_TRUE(m_rules.startsRound()) << c.drawn;
+        EXPECT_THAT(m_rules.stopSpecials().size(), AllOf(Ge(6u), Le(8u)))
+            << "the big win's own gems start it";
+        play(SpinKind::Respin);
+        EXPECT_EQ(m_rules.plan().planned, c.planned) << c.drawn;
+        if (c.planned) {
+            EXPECT_THAT(m_rules.plan().remainingAdds, AllOf(Ge(4), Le(5)));
+        }
+        playRound();
+        ASSERT_EQ(m_rules.phase(), LinkRules::Phase::Collecting) << c.drawn;
+        EXPECT_THAT(m_rules.roundSpecials().size(), AllOf(Ge(11u), Le(13u)))
+            << "the plan's count gives way to the big win's: " << c.drawn;
+        EXPECT_FALSE(m_rules.plan().planned) << "nothing of the plan outlives the round";
+        m_level.vecRandomSpecialSymbolProb = always(0);
+        play(); // back to a plain spin
+    }
+}
+
 TEST_F(RidEzoreRulesTest, GemsTakeScatterCellsAndNoRoundEndsInAGrand) {
     m_scatters = {{.x = 0, .y = 0}, {.x = 1, .y = 2}, {.x = 2, .y = 4}};
     m_level.vecRandomSpecialSymbolProb = always(15);
