@@ -16,6 +16,7 @@
 #include "tests/state/KilledMoments.h"
 #include "tests/support/QuestOnMachine.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
+#include "themes/link/LinkBigSymbolRules.h"
 #include "themes/link/LinkChoicePopup.h"
 #include "themes/vuzid/VaultGameLayer.h"
 #include "themes/vuzid/VuzidBlockRules.h"
@@ -66,9 +67,10 @@ protected:
                std::reduce(payout.extras.begin(), payout.extras.end(), std::int64_t{0});
     }
 
-    /// What the round will pay for the coins locked on show, its jackpots aside.
+    /// What the round will pay for the coins locked on show, its jackpots aside, with a big coin's multiple.
     static std::int64_t coinsOnShow() {
-        std::int64_t shown = 0;
+        const auto* bigCoin = dynamic_cast<const LinkBigSymbolRules*>(&linkRules());
+        std::int64_t shown = bigCoin && bigCoin->bigCoinRound() ? bigCoin->bigCoinMultiple() * totalBet() : 0;
         const auto& locked = linkScreen().round().lockedSpecials();
         for (const specialSymbolRaseInfo& coin : linkRules().paidSpecials()) {
             if (!coin.isJackpot &&

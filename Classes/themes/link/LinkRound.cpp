@@ -115,13 +115,14 @@ void LinkRound::hold(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& specia
     m_lockedSpecials.push_back(special);
 }
 
-void LinkRound::oweShown(const LinkRules& rules) const {
-    std::int64_t owed = 0;
+void LinkRound::oweShown(const LinkRules& rules, int bigCoinMultiple) const {
+    const std::int64_t bet = gameState().getTotalBetNum();
+    std::int64_t owed = bet * bigCoinMultiple / specialSymbolRaseInfo::iBase;
     for (const specialSymbolRaseInfo& special : rules.paidSpecials()) {
         const bool shown = std::ranges::find(m_lockedSpecials, special.pos, &specialSymbolRaseInfo::pos) !=
                            m_lockedSpecials.end();
         if (shown && !special.isJackpot) {
-            owed += gameState().getTotalBetNum() * special.value / specialSymbolRaseInfo::iBase;
+            owed += bet * special.value / specialSymbolRaseInfo::iBase;
         }
     }
     ResultSteps::oweFeatureWin(owed);

@@ -72,9 +72,10 @@ public:
     /// Locks a coin that the screen laid itself over the special's cell.
     void hold(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& special);
     /// Owes the next launch what the round will pay for the coins on show, should the game end before the
-    /// collect: each that the rules pay, at the bet times its value as it stands. Its jackpots stay in their
-    /// pools until the collect wins them. The collect's payment clears it.
-    void oweShown(const LinkRules& rules) const;
+    /// collect: each that the rules pay, at the bet times its value as it stands, and a big coin on show of
+    /// `bigCoinMultiple`. Its jackpots stay in their pools until the collect wins them. The collect's payment
+    /// clears it.
+    void oweShown(const LinkRules& rules, int bigCoinMultiple = 0) const;
     /// Keeps the respins going while any are left, and hands the queue back.
     void goOn();
     /// Credits the ended round once, to the balance or in free spins to the round's win, reports it, and

@@ -253,8 +253,8 @@ void LinkScreen::coverReels() {
 
 void LinkScreen::lockStartCoins() {
     lockCoins(linkRules().stopSpecials(), true);
-    m_round.oweShown(linkRules());
     layBigCoin();
+    oweShown();
     if (m_look.intro.startAfter > 0) {
         runLater(&LinkScreen::introduceRound, m_look.intro.startAfter);
     } else {
@@ -264,8 +264,13 @@ void LinkScreen::lockStartCoins() {
 
 void LinkScreen::lockNewSpecials() {
     lockCoins(linkRules().stopSpecials(), false);
-    m_round.oweShown(linkRules());
+    oweShown();
     m_round.goOn();
+}
+
+void LinkScreen::oweShown() {
+    const LinkBigSymbolRules* rules = bigSymbolRules();
+    m_round.oweShown(linkRules(), m_bigCoin && rules && rules->bigCoinRound() ? rules->bigCoinMultiple() : 0);
 }
 
 std::string LinkScreen::jackpotCoinName(JACKPOT_TYPE tier) const {

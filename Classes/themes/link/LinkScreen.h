@@ -466,6 +466,8 @@ private:
     void restLandedScatters();
     /// The start's coins lock, and the round is introduced.
     void lockStartCoins();
+    /// What the round owes the next launch for its coins on show, the big coin's among them.
+    void oweShown();
     void layBigCoin();
     void openBanner();
     /// The banner's next timeline, or its close once it has played them all.
