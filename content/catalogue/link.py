@@ -167,7 +167,7 @@ ROWS = [
     # Slot mode 67: a link mode without the respin data that 68 and 69 reset, which this machine's screen has no
     # handler for; no jackpot pools. The first respin's draw is the round's total less eight.
     Machine("RidEzore", "Ruby Hearts", "💍 👑‍🌹 🌹 💐 🥂", palette(345, GOLD, -8), wild="💖", scatter="💌",
-            bonus="💎~350", slot_mode=67, jackpot=False, lobby_rank=28, pay_scale=0.82, scene="castle", frame="gold",
+            bonus="💎~350", slot_mode=67, jackpot=False, lobby_rank=28, pay_scale=0.83, scene="castle", frame="gold",
             flank="hearts",  # Columns of rose gold, a ruby heart on each.
             key_art="💎‍❤️ 💍 🌹 👑‍🌹",  # A ruby cut as a heart, where its ring stood round the tile's light as a bare disc.
             features={
