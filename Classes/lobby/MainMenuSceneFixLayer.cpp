@@ -297,6 +297,7 @@ void MainMenuSceneFixLayer::bottomSpriteClick(int tag) {
     engine::log::debug("the bottom bar's sprite {} was tapped", tag);
     playClickSound();
     if (tag == kCollectBonus) {
+        m_buttons.notePress(LobbyButton::HourlyBonus);
         collectHourReward();
     } else if (tag == kQuestionnaire) {
         QuestionNaireLayer::open(this);

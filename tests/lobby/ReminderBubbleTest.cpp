@@ -1,6 +1,4 @@
-// The full piggy bank's reminder bubble rises over the PIGGY button as the bar's other bubbles do, whose
-// place the lobby sets lower than theirs: its words cover neither the disc nor its name, and stay in the
-// window.
+// The reminder bubbles of the lobby's bottom bar: where they stand, and what closes them.
 
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
@@ -41,7 +39,40 @@ protected:
         settings.setInt("time_pass", static_cast<int>(now));
         settings.setString(TimedOffers::kPiggyCoinsKey, "120000000");
     }
+
+    /// Every kind but the hourly bonus's was shown a moment ago and rests; the bonus is ready.
+    static void leaveOnlyTheHourlyBonusDue() {
+        engine::Settings& settings = engine::Settings::shared();
+        const std::int64_t now = TimeUtil::getCurrentTime();
+        for (const char* key :
+             {"remind_box_bonus_wheel_new", "remind_box_facebook", "remind_box_tournament", "remind_box_task",
+              "remind_box_scratch_card", "remind_box_piggy", "remind_box_inbox"}) {
+            settings.setInt64(key, now);
+        }
+        settings.setInt64("remind_box_hourly_bonus", 0);
+    }
 };
+
+// "Your bonus is ready!" stayed over the fresh countdown for the rest of its five seconds when the chest
+// itself was tapped, as only the bar's button closed it. A tap on the chest is a press of the hourly bonus:
+// it closes the bubble that points at it, and no other bubble follows on this visit.
+TEST_F(ReminderBubbleTest, CollectingTheHourlyBonusAtItsChestClosesItsBubble) {
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(waitUntil([this] { return !bubble(); }, 15)) << "the visit's own bubbles";
+    leaveOnlyTheHourlyBonusDue();
+    RemindBoxManager::getInstance()->initRemindBoxInfo();
+    engine::post(StoreMessage::kShowRemindBox);
+    ASSERT_TRUE(waitUntil([this] { return bubble() != nullptr; }, 3))
+        << "the hourly bonus's bubble never came";
+    wait(1); // its opening
+
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tap(find("spr_hourBonus")));
+    ASSERT_TRUE(waitUntil([before] { return coins() > before; }, 1)) << "the tap collected nothing";
+    EXPECT_TRUE(waitUntil([this] { return !bubble(); }, 1.5f)) << "the bubble stayed over the countdown";
+    EXPECT_EQ(RemindBoxManager::getInstance()->getCurrRemindBoxInfo().type, RemindBoxType::None)
+        << "more bubbles were due on this visit";
+}
 
 TEST_P(ReminderBubbleTest, TheFullPiggyBanksBubbleStandsClearOfItsButton) {
     options.window = GetParam();

@@ -52,14 +52,18 @@ void LobbyButtons::press(engine::MenuItem* sender) {
     if (!sender) {
         return;
     }
-    const int tag = sender->tag();
-    if (tag == m_remindTargetTag) {
+    const auto button = static_cast<LobbyButton>(sender->tag());
+    notePress(button);
+    press(button);
+}
+
+void LobbyButtons::notePress(LobbyButton button) {
+    if (static_cast<int>(button) == m_remindTargetTag) {
         if (auto* bubble = m_lobby.child<RemindBoxNode>(kReminderTag)) {
             bubble->disappear();
         }
     }
     RemindBoxManager::getInstance()->stopShowPrecess();
-    press(static_cast<LobbyButton>(tag));
 }
 
 void LobbyButtons::press(LobbyButton button) {

@@ -47,6 +47,9 @@ public:
     void enter();
     void press(engine::MenuItem* sender);
     void press(LobbyButton button);
+    /// What any press does before the button acts: the bubble that points at it closes, and no other
+    /// follows on this visit. A tap on the hourly chest is a press of the hourly bonus's button.
+    void notePress(LobbyButton button);
 
     /// The button that the reminder bubble points at; -1 when none does.
     void setRemindTarget(int tag) { m_remindTargetTag = tag; }
