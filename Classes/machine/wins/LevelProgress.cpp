@@ -204,5 +204,14 @@ void LevelProgress::announceNewMachine() {
 }
 
 void LevelProgress::addNewWorldUnlockLayer() {
-    rootLayer().addChild(NewWorldUnlockedLayer::create(&m_screen));
+    NewWorldUnlockedLayer* notice = NewWorldUnlockedLayer::create(&m_screen);
+    if (!notice) {
+        return;
+    }
+    rootLayer().addChild(notice);
+    // The level-up that opened the group shows its banner over the notice for its while, as over what lies
+    // on the machine: under the notice's dim the level reached and its reward would go unseen.
+    if (auto* banner = rootLayer().child<LevelUp>(RootTag::kLevelUp)) {
+        banner->setZOrder(std::max(banner->zOrder(), notice->zOrder() + 1));
+    }
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/DrawnArea.h"
 #include "lines/GameLineLogic.h"
+#include "lobby/NewWorldUnlockedLayer.h"
 #include "lobby/VipDiamondTip.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
@@ -259,6 +260,33 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
     startSpin(losingGrid());
     wait(0.3f);
     EXPECT_FALSE(find<LevelUp>()) << "the reels turn under it";
+}
+
+// A level that opens a new group of machines announces it as the banner comes. The banner stood beneath the
+// notice's dim, so that the level reached and its reward were never seen: it stays over the notice for its
+// while, as it stays over what lies on the machine.
+TEST_F(BarsTest, ALevelUpsBannerStandsOverTheNewMachinesNotice) {
+    const DataCenter& state = gameState();
+    int opening = 0;
+    for (int page = 0; page < state.getLevelMapNum() && opening == 0; ++page) {
+        for (int index = 0; index < state.getBigLevelNumForMap(page); ++index) {
+            if (state.getBigLevelIdxInfo(page, index) > 1) {
+                opening = state.getBigLevelIdxInfo(page, index);
+                break;
+            }
+        }
+    }
+    ASSERT_GT(opening, 1) << "no level opens a group";
+    gameState().setCurrLevelIdx(opening, false);
+    playEffects({EFFECT_LEVELUP});
+    ASSERT_TRUE(waitFor<NewWorldUnlockedLayer>(1)) << "level " << opening << " opened nothing";
+    const auto* banner = find<LevelUp>();
+    const auto* notice = find<NewWorldUnlockedLayer>();
+    ASSERT_TRUE(banner && notice);
+    ASSERT_EQ(banner->parent(), notice->parent());
+    EXPECT_GT(banner->zOrder(), notice->zOrder()) << "the banner lies under the notice's dim";
+    ASSERT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 4)) << "the banner stayed";
+    EXPECT_TRUE(find<NewWorldUnlockedLayer>()) << "the notice left with it";
 }
 
 // The queue goes on under a level-up's banner: the spin's win lines and its WIN figure show at once. The
