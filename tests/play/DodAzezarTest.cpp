@@ -100,6 +100,8 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     EXPECT_TRUE(
         waitUntil([] { return layer().middleBar() && layer().middleBar()->runningTimeline() == "over"; }, 5))
         << "the middle bar closes as the series ends";
+    EXPECT_TRUE(waitUntil([title] { return title->isVisible(); }, 2))
+        << "the title comes back as the bar leaves";
     // Read as the series ends, and again once its celebration is gone.
     const std::int64_t atEnd = coins();
     // Its big win's celebration is tapped away.

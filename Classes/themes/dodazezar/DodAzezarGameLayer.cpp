@@ -27,6 +27,8 @@ namespace {
 /// From the series' first stop to its middle bar, and from the bar to its counter.
 constexpr float kBarDelay = 1.5f;
 constexpr float kCounterDelay = 0.5f;
+/// The middle bar's closing, after which the title stands over the frame again.
+constexpr float kBarClosing = 0.5f;
 /// From the start banner to the first locks.
 constexpr float kFirstLocksDelay = 3.0f;
 /// Each step of the locks' fall: from their laying to their drop, to their rest, to the next respin.
@@ -238,7 +240,12 @@ void DodAzezarGameLayer::rewardSpinModeDodAzezar() {
 void DodAzezarGameLayer::respinOver() {
     if (engine::Node* bar = m_middleBar.get()) {
         bar->playTimeline("over");
+        runLater(&DodAzezarGameLayer::bringTitleBack, kBarClosing);
     }
+}
+
+void DodAzezarGameLayer::bringTitleBack() {
+    showHeader(true);
 }
 
 void DodAzezarGameLayer::playScatterAni() {

@@ -51,6 +51,8 @@ private:
     void createRespinBarNumer();
     /// Shows or hides the title over the frame, where the middle bar stands during a series.
     void showHeader(bool shown);
+    /// The title, once the bar that stood in its place has closed at the series' end.
+    void bringTitleBack();
     void showRewardSpinNum();
     void showRewardSpinNumChangeAni();
     void createLcokSymbol();
