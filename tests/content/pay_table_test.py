@@ -256,6 +256,19 @@ def most_count(machine, field):
 
 failures = []
 features_pages = defaultdict(list)
+
+
+def gated(found, told_as):
+    """The reading that switches on a check of the machine in hand, passed through: where the rules no longer read as
+    the check reads them and a page still tells the sentence that it holds (`told_as`, a pattern with its counts left
+    open), the machine fails, so that rules rewritten past the check's reading cannot switch it off unseen."""
+    if not found:
+        telling = next((sentence for sentence in told if re.search(told_as, sentence)), None)
+        if telling:
+            failures.append(f"{name}: tells {telling!r}, where its rules show no such feature, or no longer read as "
+                            "the check of it reads them")
+    return found
+
 for machine in MACHINES:
     name = f"{machine.title} ({machine.key})"
     pages = pay_tables.pages_of(machine)
@@ -425,7 +438,8 @@ for machine in MACHINES:
     marking = [step for mode, step in re.findall(r"\{MODE_(\w+),\s*&P::(\w+)", FEATURE_DRAWS)
                if mode.lower() == SLOT_MODES[machine.slot_mode]] if pay_tables._requests.get(
         machine.key, (None,))[0] is None else []
-    if "randomFreespinChangeSpecialBigwild" in marking or "randomFreeSpinBigWildChangeWild" in marking:
+    if gated("randomFreespinChangeSpecialBigwild" in marking or "randomFreeSpinBigWildChangeWild" in marking,
+             r"up to \w+ reels (get a marker|only)"):
         _, *reels = BASE_ROWS[machine.key]["freespin_special_change_bigwild_prob"]
         most = max(count for count, weight in enumerate(reels) if weight)
         planted = re.search(r"int count = m_ctrl\.getSpecialChangeBigWildNum\(\);\s*if \(m_shared\.takeBigWin\(\)\) \{"
@@ -591,7 +605,7 @@ for machine in MACHINES:
     own = "".join(path.read_text() for path in rules)
     changes = re.search(r"const int drawn = drawAgainstFirst\(spin\.random, spin\.level\.(\w+)\);\s*"
                         r"const std::vector<MatrixPos> candidates =\s*oneCellEachReel\(", own)
-    if changes:
+    if gated(changes, r"up to \w+ small figures"):
         total, *weights = BASE_ROWS[machine.key][ROW_NAMES[changes[1]]]
         drawn = [count for count, weight in enumerate(weights) if weight and sum(weights[:count]) < total]
         forced = int(re.search(r"kForcedChanges = (\d+);", own)[1])
@@ -613,7 +627,7 @@ for machine in MACHINES:
     # drawn again while it is more than the cells that could take it.
     calls = re.search(r"rulekit::drawWeightedAfterFirstFitting\(spin\.random, spin\.level\.(\w+),\s*"
                       r"\[&\]\(int drawn\) \{ return drawn <= std::ssize\(candidates\); \}\)", own)
-    if calls:
+    if gated(calls, r"up to \w+ cells take the symbol in the centre"):
         _, *weights = BASE_ROWS[machine.key][ROW_NAMES[calls[1]]]
         most = min(max(count for count, weight in enumerate(weights) if weight), machine.reels * machine.rows - 1)
         if not any(f"up to {word(most)} cells take the symbol in the centre" in sentence for sentence in told):
@@ -665,7 +679,7 @@ for machine in MACHINES:
             failures.append(f"{name}: tells every zombie's bite as certain, where one with only wilds beside it bites "
                             "nothing and none bites a scatter while the spin awards free spins")
     kin = re.search(r"wolvesOf\(const SymbolGrid& grid\) \{\s*return grid\.holding\(\{([^}]*)\}\);", source)
-    if kin:
+    if gated(kin, r"up to \w+ of the \w+ best symbols"):
         _, *counts = BASE_ROWS[machine.key]["random_change_symbol_prob"]
         most = max(count for count, weight in enumerate(counts) if weight > 0)
         if f"up to {word(most)} of the {word(len(kin[1].split(',')))} best symbols" not in spoken:
@@ -677,8 +691,8 @@ for machine in MACHINES:
         most = int(throws[1])
         if "while (pairs > 0 && (reelCount - pairs) * rows < pairs) {" in source:
             most = max(k for k in range(most + 1) if (machine.reels - k) * machine.rows >= k)
-    if throws and "for (const MatrixPos& cell : m_vecChangeWildPos) {\n        std::ranges::copy(cellsOfReel(" \
-            "spin.grid, cell.y)" in source and (f"up to {word(most)} in a spin" not in spoken or
+    if gated(throws and "for (const MatrixPos& cell : m_vecChangeWildPos) {\n        std::ranges::copy(cellsOfReel("
+             "spin.grid, cell.y)" in source, r"up to \w+ in a spin") and (f"up to {word(most)} in a spin" not in spoken or
                                                "the wild's reel turns wild" not in spoken or "beside" in spoken):
         failures.append(f"{name}: tells its axes as {spoken!r}, where each of up to {most} vikings pairs with a "
                         "wild anywhere and turns that wild's reel wild")
@@ -696,9 +710,9 @@ for machine in MACHINES:
                    for page in notes.values() for picture, sentence, *_ in page):
             failures.append(f"{name}: its pair's left reel is not shown as its symbol {left}, which the rules fill it "
                             "with, or is told as a rose, which is another symbol")
-    if re.search(r"replaceWithPaySymbols\(spin\.random, spin\.grid, SYMBOL_BONUS\);\n\s*if \(!m_lineForced && Draw::"
-                 r"weightedAfterFirst\(spin\.random, spin\.level\.vecRandomOneBoolTag\) != 0\) \{\n\s*addBonusSymbol",
-                 source):
+    if gated(re.search(r"replaceWithPaySymbols\(spin\.random, spin\.grid, SYMBOL_BONUS\);\n\s*if \(!m_lineForced && "
+                       r"Draw::weightedAfterFirst\(spin\.random, spin\.level\.vecRandomOneBoolTag\) != 0\) \{\n\s*"
+                       r"addBonusSymbol", source), r"calls up to \w+ reels"):
         total, _, brought = BASE_ROWS[machine.key]["random_one_bool_tag"]
         share = Fraction(brought, total)
         # The reels that an egg calls are drawn from one row in free spins and another outside them.
@@ -778,7 +792,8 @@ for machine in MACHINES:
     nines = re.search(r"kMostNines = (\d+);", source)
     if nines and f"{word(nines[1])} collected end it" not in spoken:
         failures.append(f"{name}: never tells that {nines[1]} collected symbols end its collection")
-    if "reel != m_bonusPos.y && row < spin.grid.rowsOn(reel)" in source and \
+    if gated("reel != m_bonusPos.y && row < spin.grid.rowsOn(reel)" in source,
+             r"so do up to \w+ cells on the other reels") and \
             not re.search(r"so do up to \w+ cells on the other reels", spoken):
         failures.append(f"{name}: tells where the cells that turn wild with its bonus reel are as {spoken!r}, where "
                         "they are drawn from every other reel")
@@ -827,7 +842,8 @@ for machine in MACHINES:
     elif told_tall and SLOT_MODES[machine.slot_mode] in pay_tables.LINK_MODES:
         failures.append(f"{name}: tells of tall wilds, which its rules never make")
     # Whole reels that a free spin of a link machine turns wild, up to the most that its level table's count draws.
-    if "rulekit::wildReels(" in own_rules and "if (!spin.mode.inFreeSpins" in own_rules:
+    if gated("rulekit::wildReels(" in own_rules and "if (!spin.mode.inFreeSpins" in own_rules,
+             r"up to \w+ whole reels wild"):
         _, *counts = BASE_ROWS[machine.key]["random_change_big_symbol_prob"]
         most = next(k for k, v in NUMBER.items() if v == max(n for n, weight in enumerate(counts) if weight > 0))
         if not any(f"In free spins" in sentence and f"up to {most} whole reels wild" in sentence for sentence in told):
@@ -896,7 +912,9 @@ for machine in MACHINES:
                             "adds its number to a multiplier from ×1")
     # Small wilds beside a base-game big wild column, as many as its level table's draw gives, which may be none.
     small_wilds = "const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandChangeToWildProb);"
-    if small_wilds in "".join(own_code.values()) and "m_changeWildPos.push_back(cell);" in "".join(own_code.values()):
+    if gated(small_wilds in "".join(own_code.values()) and
+             "m_changeWildPos.push_back(cell);" in "".join(own_code.values()),
+             r"is a big wild, and up to \w+ small wilds join it"):
         _, *counts = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
         most = max(count for count, weight in enumerate(counts) if weight)
         if not any(f"is a big wild, and up to {word(most)} small wilds join it." in sentence for sentence in told):
@@ -974,7 +992,7 @@ for machine in MACHINES:
     # Chili Rapids' pepper pick: the spins it starts at, the most that its peppers add (every pepper of spins and the
     # richest end), and the pick's spins that scatters win again in free spins.
     pick_base = re.search(r"kPickBaseSpins = (\d+);", "".join(own_code.values()))
-    if pick_base and "RuvudAravPickRules.cpp" in own_code:
+    if gated(pick_base and "RuvudAravPickRules.cpp" in own_code, r"its peppers add up to \w+ more"):
         deal = own_code["RuvudAravPickRules.cpp"]
         spins = [int(n) for n in re.search(r"kFreeSpinSpins\{([\d, ]+)\}", deal)[1].split(", ")]
         ends = [int(n) for n in re.findall(r"\d+", re.search(r"kEndingValues\{([^}]*)\}", deal)[1])]
@@ -1017,7 +1035,7 @@ for machine in MACHINES:
     # draws give, each reached cell a multiplying wild.
     drops = "int drops = rulekit::drawAgainstFirst(spin.random, spin.level.vecSymbolChangeToWildProb);"
     steps = "const int steps = rulekit::drawAgainstFirst(spin.random, spin.level.vecFsWildContMoveProb);"
-    if drops in "".join(own_code.values()):
+    if gated(drops in "".join(own_code.values()), r"up to \w+ wilds drop onto the reels, and each stomps"):
         if steps not in "".join(own_code.values()) or \
                 "step.multiple = drawMultiplier(spin);" not in "".join(own_code.values()):
             failures.append(f"{name}: its free-spin wilds no longer walk as far as their draw, each step multiplying, "
@@ -1067,14 +1085,8 @@ for machine in MACHINES:
     # Counts that a level table draws, told as the most that they can be.
     retired_code = "".join(path.read_text() for path in (GAME / "themes/retired" / machine.key.lower()).glob("*.*"))
     for (drawn, owed, *override), told_pattern in zip(COUNTED_DRAWS, TOLD_DRAWS):
-        found = re.search(drawn, joined + retired_code, re.S)
+        found = gated(re.search(drawn, joined + retired_code, re.S), told_pattern)
         if not found:
-            # A page that tells the draw holds its machine to it: rules rewritten past the check's reading must fail
-            # here, not leave the count unchecked.
-            telling = next((sentence for sentence in told if told_pattern.search(sentence)), None)
-            if telling:
-                failures.append(f"{name}: tells {telling!r}, where its rules show no such draw, or no longer read as "
-                                "the check reads them")
             continue
         most = {group: most_count(machine, field) for group, field in found.groupdict().items()}
         forced = override[0](joined + retired_code) if override else 0
@@ -1089,7 +1101,7 @@ for machine in MACHINES:
     # Free-spin wilds that divide: each that wins nothing sends its copies to stay wild for the spins that follow, and
     # a copy on a winning line multiplies it and leaves.
     divides = re.search(r"const int copies = static_cast<int>\((\d+) \* m_balls\.size\(\)\);", joined)
-    if divides:
+    if gated(divides, r"up to \w+ wool balls land as wilds"):
         times = int(re.search(r"kFixedWildMultiplier = (\d+);", joined)[1])
         _, *counts = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
         balls = max(count for count, weight in enumerate(counts) if weight)
@@ -1106,7 +1118,8 @@ for machine in MACHINES:
             failures.append(f"{name}: never tells that up to {balls} balls land, that a ball that wins nothing sends "
                             f"{divides[1]} copies that stay, and that a copy that wins multiplies its line by {times} "
                             "and leaves")
-    if "return drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);" in source and "placeMen" in source:
+    if gated("return drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);" in source and
+             "placeMen" in source, r"brings up to \w+ men"):
         _, *men = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
         most = max(count for count, weight in enumerate(men) if weight)
         if f"brings up to {word(most)} men" not in spoken:
@@ -1186,8 +1199,8 @@ for machine in MACHINES:
                             f", where its count draw {'may' if none else 'never may'} give none")
     # Stacks that a spin outside a lock series draws, of the best symbol and in free spins of the second too, on as
     # many reels as the level table's count draws.
-    if re.search(r"stack\(spin, kind == 0 \? SYMBOL_SCORE_8 : kNine, count\)", joined) and \
-            "kNine = SYMBOL_SCORE_9;" in joined:
+    if gated(re.search(r"stack\(spin, kind == 0 \? SYMBOL_SCORE_8 : kNine, count\)", joined) and
+             "kNine = SYMBOL_SCORE_9;" in joined, r"only in stacks, on up to \w+ reels"):
         most = max(n for field in ("random_column_prob", "random_column_free_prob")
                    for n, weight in enumerate(BASE_ROWS[machine.key][field][1:]) if weight)
         if not any(f"on up to {next(k for k, v in NUMBER.items() if v == most)} reels" in sentence and "best symbol"
@@ -1249,7 +1262,7 @@ for machine in MACHINES:
     # lines through it, and with the line's other wilds (a line's pricing multiplies by every wild on it), or adds
     # free spins.
     kinds = re.search(r"kSpecialWildKinds\[\] = \{(.*?)\};", home, re.S)
-    if kinds:
+    if gated(kinds, r"wilds multiply the lines through them by up to \w+"):
         drawn = [(int(value), adds == "true") for (value, adds), weight in
                  zip(re.findall(r"\{(\d+), (true|false)\}", kinds[1]), BASE_ROWS[machine.key]["random_one_symbol_rase"][1:])
                  if weight]
@@ -1311,7 +1324,8 @@ for machine in MACHINES:
     # Wilds that slide onto reels without a scatter in free spins, as tall as the rules make them, on as many reels
     # as the level table's count draws.
     sliding = re.search(r"constexpr int kWildHeight = (\d+);", joined)
-    if sliding and "rulekit::reelsWithout(spin.grid, {SYMBOL_SCATTER})" in joined:
+    if gated(sliding and "rulekit::reelsWithout(spin.grid, {SYMBOL_SCATTER})" in joined,
+             r"cells tall may slide down onto up to \w+ reels"):
         _, *counts = BASE_ROWS[machine.key]["random_change_big_symbol_prob"]
         most = next(k for k, v in NUMBER.items() if v == max(n for n, weight in enumerate(counts) if weight))
         tall = next(k for k, v in NUMBER.items() if v == int(sliding[1]))
@@ -1324,7 +1338,8 @@ for machine in MACHINES:
         failures.append(f"{name}: pays every locked coin at the round's end, where only its lit group pays")
     # The free spins' multiplier wilds of a link row that lands them: as many as the count draw gives, each
     # multiplying by its own draw.
-    if "= kMultiplierWildLink" in joined or ("LinkRow row = kMultiplierWildLink;" in joined):
+    if gated("= kMultiplierWildLink" in joined or "LinkRow row = kMultiplierWildLink;" in joined,
+             r"up to \w+ wilds of its own, each multiplying"):
         row = BASE_ROWS[machine.key]
         most = next(k for k, v in NUMBER.items()
                     if v == max(n for n, weight in enumerate(row["random_one_symbol_num"][1:]) if weight))
@@ -1334,7 +1349,8 @@ for machine in MACHINES:
             failures.append(f"{name}: never tells that its free spins land up to {most} wilds, each multiplying by "
                             f"{min(multiples)} to {max(multiples)}")
     # Runs of wilds that a free spin makes down its reels, in place of coins: as many and as tall as its draws give.
-    if "makeWildRuns(spin);" in joined and "spin.level.vecRandomBigSymbolLengthProb" in joined:
+    if gated("makeWildRuns(spin);" in joined and "spin.level.vecRandomBigSymbolLengthProb" in joined,
+             r"up to \w+ runs of \w+( or \w+)* cells"):
         row = BASE_ROWS[machine.key]
         most = next(k for k, v in NUMBER.items()
                     if v == max(n for n, weight in enumerate(row["random_change_big_symbol_prob"][1:]) if weight))
@@ -1344,7 +1360,7 @@ for machine in MACHINES:
             failures.append(f"{name}: never tells that a free spin turns up to {most} runs of {heights} cells wild")
     # A whole wild reel that moves a reel right each free spin and stays on the last, multiplying by its reel's number
     # from the second reel on.
-    if ".symbolMulti = m_dolphinReel + 1" in joined:
+    if gated(".symbolMulti = m_dolphinReel + 1" in joined, r"x2 on the second reel, up to x\d+"):
         ordinal = "first second third fourth fifth sixth seventh".split()
         walks = "if (m_dolphinReel < spin.grid.reels() - 1) {\n        ++m_dolphinReel;" in joined
         from_second = "if (m_dolphinReel >= 1) {" in joined
@@ -1415,9 +1431,9 @@ for machine in MACHINES:
                             f"{float(mean('random_column_prob')):.2f}")
     # Bonus symbols that pair with a partner on another reel, on the share of the spins that the level table's draw
     # lets them, in free spins by another draw, with as many placed of their own as its count draws.
-    if "return Draw::weightedAfterFirst(spin.random, spin.level.vecFsBonusProb) != 0;" in joined and \
-            "return Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro) != 0;" in joined and \
-            "fillReel(spin.grid, pair.second.y, SYMBOL_WILD);" in joined:
+    if gated("return Draw::weightedAfterFirst(spin.random, spin.level.vecFsBonusProb) != 0;" in joined and
+             "return Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro) != 0;" in joined and
+             "fillReel(spin.grid, pair.second.y, SYMBOL_WILD);" in joined, r"up to \w+ \w+ come of their own"):
         row = BASE_ROWS[machine.key]
 
         def odds(field):
@@ -1435,8 +1451,8 @@ for machine in MACHINES:
                             "turning the partner's whole reel wild")
     # A strike in free spins, on the share of them that the level table's count of big-wild reels draws above none,
     # with up to as many reapers as it draws.
-    if "const int count = drawAgainstFirst(spin.random, spin.level.vecFreespinChangeSpecialBigwild);" in joined and \
-            "if (!spin.mode.inFreeSpins) {\n        return;" in joined:
+    if gated("const int count = drawAgainstFirst(spin.random, spin.level.vecFreespinChangeSpecialBigwild);" in joined and
+             "if (!spin.mode.inFreeSpins) {\n        return;" in joined, r"up to \w+ reapers"):
         total, none, *some = BASE_ROWS[machine.key]["freespin_special_change_bigwild_prob"]
         share = Fraction(total - none, total)
         most = max(n for n, weight in enumerate([none, *some]) if weight)
