@@ -37,7 +37,7 @@ ROWS = [
             scenery=Snowfield("dusk", False, "palace")),
     # Mammoth Valley: a mammoth's tusks, a bone on a rock.
     Machine("Stoneage", "Mammoth Valley", "🦣 🦕 🍖 🪨 🦴", palette(32, CREAM, 30), "🌋", "🔥‍🦣", slot_mode=24,
-            features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, pay_scale=0.143,
+            features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, pay_scale=0.136,
             prop="🦣 🦕", flank="figures",  # The valley's mammoth and a long-necked dinosaur at the sides.
             cabinet={"shape": "tusks", "banner": "tablet", "crest": "none", "finial": "flame"},
             scenery=Peaks("dawn", "volcano")),
@@ -71,7 +71,7 @@ ROWS = [
             scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in stone under the storm,
             cabinet={"shape": "runestones", "banner": "notched", "crest": "horns", "finial": "cap"}),  # rune stones it split.
     Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑‍🔥 🛡️‍🔥 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥‍💰", slot_mode=12, features=WILD_BLOCKS,
-            pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑‍🔥 🥚‍🔥 🛡️‍🔥 🗡️",  # The hoard's dragon, in its fire,
+            pay_scale=0.115, scene="volcano", key_art="🐉‍🔥 👑‍🔥 🥚‍🔥 🛡️‍🔥 🗡️",  # The hoard's dragon, in its fire,
             flank="figures", prop="🐉‍🔥", ornament="rivets",  # the dragon itself guarding each side, in forged bronze,
             cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # and the spines of its back.
     # Carnival Drums: a parade's cloud of colour and its flags.
@@ -88,7 +88,7 @@ ROWS = [
     # Starlit Meadow: a fairy castle's walls and towers.
     Machine("Unicorn", "Starlit Meadow", "🧚 🦋 🌷 🍄‍🦄 💎", palette(280, PINK, 40, 0.8), "🦄", "🌈", slot_mode=27,
             features={**bonuses(0), "freespin_special_change_bigwild_prob": weights(25, 50, 22, 3)}, lobby_rank=80,
-            pay_scale=0.667, key_art="🦋 🧚 🌷 🍄‍🦄 💎", scene="castle", flank="pennants",
+            pay_scale=0.647, key_art="🦋 🧚 🌷 🍄‍🦄 💎", scene="castle", flank="pennants",
             cabinet={"shape": "battlements", "banner": "pennant", "crest": "none", "finial": "star"},
             scenery=Castle("night", "right", "flowers", "stars")),
     # Dawn Duel: a bank's false front on a corral's fence.
