@@ -21,6 +21,7 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/link/LinkChoicePopup.h"
 #include "themes/link/LinkScreen.h"
+#include "themes/vuzid/VaultGameLayer.h"
 #include "tools/driver/LevelRows.h"
 
 #include <algorithm>
@@ -150,7 +151,9 @@ protected:
     /// spin only with the gates open: a free spin armed after the round counts as the gates having opened.
     static bool roundOver() {
         const SpinState& spin = screen().spinState();
-        return linkScreen().roundShown() && (spin.areGatesOpen() || spin.m_bIsFreeSpinGeneratorBegan);
+        auto* vault = dynamic_cast<VaultGameLayer*>(&screen());
+        const bool shown = vault != nullptr ? vault->roundShown() : linkScreen().roundShown();
+        return shown && (spin.areGatesOpen() || spin.m_bIsFreeSpinGeneratorBegan);
     }
 
     /// Until the round has been shown to its end and the next spin may start; `eachFrame` notes what the

@@ -587,10 +587,7 @@ TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOn
     EXPECT_EQ(counts.back(), 0);
     EXPECT_THAT(vault().vault().lockedCells(), testing::SizeIs(9));
     const std::int64_t booked = bookedAtCollect([&] { return vault().lastPayout().total > 0; });
-    ASSERT_TRUE(tapPopupsUntil([this] {
-        return !find<CustomRespinWinLayer>() && !find<BigAndMegaLayer>() && !find<JackpotWinLayer>() &&
-               screen().spinState().areGatesOpen();
-    }));
+    ASSERT_TRUE(finishTheRound());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), before - totalBet() + vault().lastPayout().total)
         << "the respins cost nothing, and the doors are paid once";
@@ -616,14 +613,11 @@ TEST_F(LinkVaultTest, AKillAtAnyMomentOfTheDoorsPaymentPaysTheirGrandOnceOrLeave
     // The next paid write is the doors'.
     KilledMoments moments(profile());
     landCoins(0);
-    ASSERT_TRUE(tapPopupsUntil([this] {
+    ASSERT_TRUE(finishTheRound([this] {
         // The door's jackpot shows a popup of its own, which its button collects.
         if (find<JackpotWinLayer>()) {
             tapLabel("COLLECT");
-            return false;
         }
-        return !find<CustomRespinWinLayer>() && !find<BigAndMegaLayer>() &&
-               screen().spinState().areGatesOpen();
     })) << describe();
     ASSERT_TRUE(waitUntilIdle()) << describe();
     moments.stop();

@@ -60,6 +60,8 @@ public:
     bool showsJackpot() const { return m_jackpotShowing; }
     /// The doors of the last round opened so far.
     std::size_t openedBlocks() const { return m_opened; }
+    /// The last round has been paid and its win has closed; its doors go at the next spin.
+    bool roundShown() const { return m_roundPaidOut; }
     /// The scatters that play over the reels while the choice is on its way.
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& scatterOverlays() const { return m_scatters.all(); }
 
