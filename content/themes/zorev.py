@@ -2,6 +2,7 @@
 spins a police car that lights a row and a reel with lasers, locking the thieves on them while the others escape."""
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_screen
@@ -13,6 +14,13 @@ FAT, THIN, BOX, BAG = range(4)
 
 looks = Looks(MACHINE)
 WIDTH, HEIGHT = MACHINE.cell_size
+
+# The heist's own sounds, which no pattern reads: the police car rushes by, its lasers ring out, a thief caught on
+# their line is locked with a thud, one who escapes pops free, and a thief's bag of gold jingles.
+for _sound, _cue in (("sound_thief_policecar.mp3", "whoosh"), ("sound_thief_laser.mp3", "chime"),
+                     ("sound_thief_lock.mp3", "thud"), ("sound_thief_steal_light.mp3", "pop"),
+                     ("sound_thief_take_bag.mp3", "coins")):
+    name_sound(_sound, _cue)
 
 
 def laser():

@@ -11,6 +11,9 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zorev/ThiefGameLayer.h"
 #include "tools/driver/LevelRows.h"
+#include "tools/driver/MissRecord.h"
+
+#include <string>
 
 using namespace machine;
 
@@ -41,6 +44,12 @@ protected:
             EXPECT_NE(lock.get(), played) << "a line through the thief would restart his lock";
         }
     }
+    /// The heist is heard: each of its sounds asked for so far has a cue of the pack.
+    static void expectTheHeistHeard() {
+        for (const MissRecord::Entry& missed : MissRecord::find()->take()) {
+            EXPECT_EQ(missed.miss.name.find("thief"), std::string::npos) << missed.describe();
+        }
+    }
     static void editLevel(const std::function<void(CsvLevelsInfo&)>& edit) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData(edit);
     }
@@ -63,6 +72,7 @@ TEST_F(ZorevTest, AThiefStealsTheGoldBesideHimAndThePayIsThatOfTheGridWithHisWil
     EXPECT_TRUE(shown(pair.second) == ZorevRules::kGoldBox || shown(pair.second) == ZorevRules::kGoldBag);
     EXPECT_EQ(lastWin(), shownGridWin());
     EXPECT_EQ(coins(), before - totalBet() + lastWin());
+    expectTheHeistHeard();
 }
 
 TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysItsGrid) {
@@ -118,6 +128,7 @@ TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysIt
     EXPECT_EQ(coins(), beforeCollect + roundWin);
     EXPECT_EQ(coins(), before - totalBet() + baseWin + roundWin);
     EXPECT_EQ(savedCoins(), coins());
+    expectTheHeistHeard();
 }
 
 TEST_F(ZorevTest, ThreeBonusSymbolsOnALineNeverHoldTheMachineUp) {
