@@ -96,14 +96,16 @@ FeaturePlan featurePlan(engine::Random& random, const std::vector<MatrixPos>& lo
                 }
             }
         }
-        std::vector<MatrixPos> open;
-        std::ranges::copy_if(frontier, std::back_inserter(open),
-                             [&](const MatrixPos& cell) { return !holds(taken, cell); });
-        if (open.empty()) {
+        if (std::ranges::all_of(frontier, [&](const MatrixPos& cell) { return holds(taken, cell); })) {
             // The window holds no more: the plan brings fewer.
             break;
         }
-        const MatrixPos cell = Draw::pick(random, open);
+        // The frontier keeps the cells already taken: each is drawn over it whole, again while the draw falls
+        // on one of them.
+        MatrixPos cell = Draw::pick(random, frontier);
+        while (holds(taken, cell)) {
+            cell = Draw::pick(random, frontier);
+        }
         taken.push_back(cell);
         plan.planned.push_back(cell);
     }

@@ -141,6 +141,17 @@ TEST(DudorEderavPlans, TheClusterAndThePlanGrowFromTheirCellsAndStopWhereTheWind
     }
 }
 
+TEST(DudorEderavPlans, EachPlannedCellIsDrawnOverTheWholeFrontierAgainWhileItFallsOnATakenOne) {
+    // From (0, 0) the frontier is (1, 0), (0, 1); once (1, 0) is taken it grows by (2, 0), (1, 1) and keeps
+    // (1, 0), on which the second cell's first draw falls: the draw is made again, and takes (2, 0).
+    engine::Random random{1};
+    random.script({0, 0, 2, 0});
+    const FeaturePlan plan = featurePlan(random, {{0, 0}}, 2, kWindow);
+    EXPECT_THAT(plan.planned, ElementsAre(MatrixPos{1, 0}, MatrixPos{2, 0}));
+    EXPECT_THAT(plan.extra, IsEmpty()) << "the last draw gives no surprise coin";
+    EXPECT_EQ(random.scriptedLeft(), 0u);
+}
+
 TEST(DudorEderavPlans, TheLandingPlanLightsJoinedCoinsAndLandsBesideTheGroupFirst) {
     engine::Random random{3};
     for (int run = 0; run < 50; ++run) {
