@@ -1,5 +1,6 @@
 #include "rewards/LevelUp.h"
 
+#include "dialogs/CustomerLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/DrawnArea.h"
 #include "rewards/Privileges.h"
@@ -67,6 +68,7 @@ void LevelUp::onNodeLoaded() {
 }
 
 void LevelUp::onEnter() {
+    scheduleOnce(&LevelUp::standOverPopups, 0);
     // It enters again when a bonus game that covered the machine ends.
     if (std::exchange(m_isCredited, true)) {
         return;
@@ -77,6 +79,19 @@ void LevelUp::onEnter() {
     onTimelineEnd([this] { removeFromParent(); });
     scheduleOnce(&LevelUp::updateGameSceneCoin, kBalanceDelay);
     playEffect(kLevelUpSound);
+}
+
+void LevelUp::standOverPopups() {
+    if (!parent()) {
+        return;
+    }
+    int depth = zOrder();
+    for (const auto& sibling : parent()->children()) {
+        if (dynamic_cast<const CustomerLayer*>(sibling.get())) {
+            depth = std::max(depth, sibling->zOrder() + 1);
+        }
+    }
+    setZOrder(depth);
 }
 
 void LevelUp::coinAddEffect() {

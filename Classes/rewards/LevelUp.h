@@ -16,6 +16,10 @@ public:
     void leave();
     /// Before it is added: it will set its card over `area`, in world points, centred and scaled down to fit.
     void standOver(const engine::Rect& area);
+    /// It stands over the popups beside it, such as the notice of the machines that its level opened: under
+    /// their dim the level reached and its reward would go unseen. A popup takes its depth anew each time it
+    /// enters, so the banner does this again the frame after each of its own entries.
+    void standOverPopups();
 
     static std::int64_t getHaveLevelReward();
 

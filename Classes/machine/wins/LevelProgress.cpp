@@ -209,9 +209,8 @@ void LevelProgress::addNewWorldUnlockLayer() {
         return;
     }
     rootLayer().addChild(notice);
-    // The level-up that opened the group shows its banner over the notice for its while, as over what lies
-    // on the machine: under the notice's dim the level reached and its reward would go unseen.
+    // The level-up that opened the group shows its banner over the notice for its while.
     if (auto* banner = rootLayer().child<LevelUp>(RootTag::kLevelUp)) {
-        banner->setZOrder(std::max(banner->zOrder(), notice->zOrder() + 1));
+        banner->standOverPopups();
     }
 }

@@ -1,6 +1,8 @@
 #include "dialogs/OptionsLayer.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Scene.h"
 #include "lines/GameLineLogic.h"
 #include "lobby/NewWorldUnlockedLayer.h"
 #include "lobby/VipDiamondTip.h"
@@ -264,7 +266,7 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
 
 // A level that opens a new group of machines announces it as the banner comes. The banner stood beneath the
 // notice's dim, so that the level reached and its reward were never seen: it stays over the notice for its
-// while, as it stays over what lies on the machine.
+// while, as it stays over what lies on the machine; also after a bonus game that covered the machine.
 TEST_F(BarsTest, ALevelUpsBannerStandsOverTheNewMachinesNotice) {
     const DataCenter& state = gameState();
     int opening = 0;
@@ -277,16 +279,29 @@ TEST_F(BarsTest, ALevelUpsBannerStandsOverTheNewMachinesNotice) {
         }
     }
     ASSERT_GT(opening, 1) << "no level opens a group";
-    gameState().setCurrLevelIdx(opening, false);
-    playEffects({EFFECT_LEVELUP});
-    ASSERT_TRUE(waitFor<NewWorldUnlockedLayer>(1)) << "level " << opening << " opened nothing";
-    const auto* banner = find<LevelUp>();
-    const auto* notice = find<NewWorldUnlockedLayer>();
-    ASSERT_TRUE(banner && notice);
-    ASSERT_EQ(banner->parent(), notice->parent());
-    EXPECT_GT(banner->zOrder(), notice->zOrder()) << "the banner lies under the notice's dim";
-    ASSERT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 4)) << "the banner stayed";
-    EXPECT_TRUE(find<NewWorldUnlockedLayer>()) << "the notice left with it";
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "under a bonus game" : "on the machine");
+        gameState().setCurrLevelIdx(opening, false);
+        playEffects({EFFECT_LEVELUP});
+        ASSERT_TRUE(waitFor<NewWorldUnlockedLayer>(1)) << "level " << opening << " opened nothing";
+        if (covered) {
+            // The popups on the machine take their depth anew as it comes back.
+            engine::director().pushScene(engine::create<engine::Scene>());
+            step();
+            engine::director().popScene();
+            step();
+        }
+        step();
+        const auto* banner = find<LevelUp>();
+        auto* notice = find<NewWorldUnlockedLayer>();
+        ASSERT_TRUE(banner && notice);
+        ASSERT_EQ(banner->parent(), notice->parent());
+        EXPECT_GT(banner->zOrder(), notice->zOrder()) << "the banner lies under the notice's dim";
+        ASSERT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 4)) << "the banner stayed";
+        EXPECT_TRUE(find<NewWorldUnlockedLayer>()) << "the notice left with it";
+        notice->removeFromParent();
+        step();
+    }
 }
 
 // The queue goes on under a level-up's banner: the spin's win lines and its WIN figure show at once. The
