@@ -30,6 +30,7 @@ VipRoomScorllLayer::VipRoomScorllLayer() : m_board(*this, MachineGate::vipRoom()
 
 void VipRoomScorllLayer::bind(engine::LayoutBinder& layout) {
     layout.members("node_level_ui{}", m_slots, 1);
+    layout.members("floor_light{}", m_floorLights, 1);
 }
 
 void VipRoomScorllLayer::onNodeLoaded() {
@@ -88,6 +89,13 @@ void VipRoomScorllLayer::fitToWindow() {
         if (holder) {
             holder->setX(width / 2 + (holder->x() - middle) * fit);
             holder->setScale(holder->scale() * fit);
+        }
+    }
+    // A light left where the design put it would glow on the floor between two tiles.
+    for (const auto& light : m_floorLights) {
+        if (light) {
+            light->setX(width / 2 + (light->x() - middle) * fit);
+            light->setScaleX(light->scaleX() * fit);
         }
     }
 }

@@ -12,8 +12,9 @@ class NormalLevelLayer;
 /// machine opens at its VIP level once its archive is on the device; a tap explains the lock, offers the
 /// download or opens the machine.
 ///
-/// Its layout gives the slots "node_level_ui1" to "node_level_ui7"; the slots of the machines carry their
-/// tags, 1 to 5, which are also their places in the VIP room's list.
+/// Its layout gives the slots "node_level_ui1" to "node_level_ui7", and the light on the floor under each,
+/// "floor_light1" to "floor_light7"; the slots of the machines carry their tags, 1 to 5, which are also
+/// their places in the VIP room's list.
 class VipRoomScorllLayer : public engine::Layer, public engine::LayoutOwner {
 public:
     static constexpr const char* kClassName = "VipRoomScrollLayer";
@@ -51,11 +52,12 @@ public:
 private:
     void initLayerLevelCCB();
     /// On a window narrower than the design, brings the slots closer and makes them smaller, so that the slot
-    /// at rest in the middle and its neighbours stand whole between the drapes.
+    /// at rest in the middle and its neighbours stand whole between the drapes; each floor light goes along.
     void fitToWindow();
     void openStarLayer(const engine::Payload& machine);
 
     std::array<engine::RefPtr<engine::Node>, kSlots> m_slots;
+    std::array<engine::RefPtr<engine::Node>, kSlots> m_floorLights;
     std::array<engine::WeakPtr<NormalLevelLayer>, kMachines> m_tiles;
     int m_roomVipLevel = 1;
     TileBoard m_board;

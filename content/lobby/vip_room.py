@@ -175,13 +175,16 @@ plaque_tile("Level_ComingSoon2", "LevelComingSoon2", NIGHT, "🎁", "COMING SOON
 slots = [group(name=f"slot{index}", member=f"node_level_ui{index + 1}", tag=index if 1 <= index <= 5 else 100 + index)
          .at(FIRST_X + index * PITCH, STRIP_Y) for index in range(7)]
 strip_width = FIRST_X + 6 * PITCH + FIRST_X
-lights = [sprite(art.glow(260, 120, GOLD), blend="add", opacity=110).at(FIRST_X + index * PITCH, STRIP_Y - 250)
-          .play("idle", motion.blink(3.0, 60, 140)) for index in range(7)]
+lights = [sprite(art.glow(260, 120, GOLD), blend="add", opacity=110, member=f"floor_light{index + 1}")
+          .at(FIRST_X + index * PITCH, STRIP_Y - 250).play("idle", motion.blink(3.0, 60, 140)) for index in range(7)]
 layout("VipRoomScrollLayer", layer(*lights, *slots, cls="VipRoomScrollLayer", size=(strip_width, 768)),
        {"idle": Timeline(3.0, loop=True)}, "idle")
 
 # The lounge behind the strip.
 art.box(1400, 6, GOLD).named("vip_room_rail.png")
+
+
+CHANDELIER_REACH = 25.5  # Per cent of the screen's width from its middle.
 
 
 def chandelier():
@@ -194,7 +197,9 @@ sparkles = effects.sparkles("vip_room_sparkles.plist", lighter(GOLD, 0.5), area=
 background = layer(
     backdrop(NIGHT, glyphs=("👑", "💎", "♠️", "🥂")).pin(),
     sprite(art.glow(1200, 500, PURPLE), opacity=160).pin("centre", 0, 40),
-    chandelier().pin("top", -330, -150), chandelier().pin("top", 330, -150),
+    # Each hangs over the tile that rests on its side, as far out as a share of the screen: the strip brings its
+    # tiles closer on a narrow one.
+    *(chandelier().set(pos=(50 + side * CHANDELIER_REACH, 100), pos_percent=True, offset=(0, -150)) for side in (-1, 1)),
     particles(sparkles).pin("centre", 0, 40),
     sprite("vip_room_rail.png", extent=(1400, 6)).pin("bottom", 0, 64),
     label("VIP LOUNGE", 40, GOLD).pin("bottom", 0, 32),

@@ -99,16 +99,34 @@ protected:
         drag({middle + away / 2, 400}, {middle - away / 2, 400}, 0.5f);
         wait(2);
     }
-    /// A diamond hangs in the lounge on each side of its middle, mirrored, whatever the window's width: one
-    /// alone, over the second machine's tile, read as that machine's.
+    /// A diamond hangs in the lounge on each side of its middle, mirrored, whatever the window's width (one
+    /// alone, over the second machine's tile, read as that machine's), over the middle of the tile that rests
+    /// on its side, where on a narrow window they hung over the gaps between the tiles; and each slot's light
+    /// glows on the floor under it.
     void expectADiamondOnEachSide() {
         const std::vector<engine::Node*> diamonds = findAll<engine::Node>("chandelier");
         ASSERT_EQ(diamonds.size(), 2U);
         const float middle = engine::director().visibleSize().width / 2;
-        const engine::Vec2 one = diamonds[0]->worldPosition(), other = diamonds[1]->worldPosition();
-        EXPECT_LT(std::min(one.x, other.x), middle - 200);
+        engine::Vec2 one = diamonds[0]->worldPosition(), other = diamonds[1]->worldPosition();
+        if (one.x > other.x) {
+            std::swap(one, other);
+        }
+        EXPECT_LT(one.x, middle - 200);
         EXPECT_NEAR(one.x - middle, middle - other.x, 1);
         EXPECT_FLOAT_EQ(one.y, other.y);
+        const VipRoomScorllLayer& strip = *VipRoomScene::Instance()->list();
+        for (const auto& [diamond, slot] : {std::pair{one, 0}, std::pair{other, 2}}) {
+            const std::optional<engine::Rect> tile = engine::drawnArea(strip.slot(slot));
+            ASSERT_TRUE(tile) << slot;
+            EXPECT_NEAR(diamond.x, tile->center().x, tile->size.width / 4)
+                << "the diamond over slot " << slot;
+        }
+        for (int index = 0; index < VipRoomScorllLayer::kSlots; ++index) {
+            const engine::Node* light = find<engine::Node>(fmt::format("floor_light{}", index + 1));
+            ASSERT_NE(light, nullptr) << index;
+            EXPECT_NEAR(light->worldPosition().x, strip.slot(index)->worldPosition().x, 1)
+                << "slot " << index;
+        }
     }
     static Touch touchOf(int tag) { return state().getTouchLevelBtnStatus(tag, kVipRoom); }
     static LEVEL_DOWNLOAD_STATUS downloadOf(int tag, int scene = kVipRoom) {
