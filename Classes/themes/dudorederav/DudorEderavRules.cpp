@@ -170,6 +170,11 @@ int DudorEderavRules::drawSpecials(Spin& spin, int counter) {
             roundPlan().triggerCount = count;
         }
     }
+    if (counter > 0 || starting) {
+        // No scatter stays while respins are left, nor on the start that sets them: each gives way before the
+        // coins are placed.
+        rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
+    }
     const int placed = place(spin, std::move(candidates), count, std::move(forced), counter > 0 || starting);
     m_triggerSpin = false;
     return placed;

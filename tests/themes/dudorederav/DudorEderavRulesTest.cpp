@@ -201,6 +201,19 @@ TEST_F(DudorEderavRulesTest, AStartLandsOneLitClusterOfCoinsWorthOneAndOnlyTheRo
     EXPECT_EQ(m_rules.triggerCount(), 4);
 }
 
+TEST_F(DudorEderavRulesTest, TheStartsScatterGivesWayBeforeItsCoinsAreDrawn) {
+    m_level.vecRandomSpecialSymbolProb = always(3);
+    m_scatters = {{2, 4}};
+    // The count, the cluster's seed (0, 0), then the scatter's pay symbol, then the coins' cells and values.
+    m_random.script({0, 0, 5, 0, 0, 0, 0, 0, 0});
+    const Stop start = play();
+    ASSERT_EQ(start.respins.left, 3);
+    EXPECT_EQ(m_drawn.at({2, 4}), SYMBOL_SCORE_9 + 5);
+    EXPECT_THAT(cellsOf(start.respins.specials),
+                ElementsAre(MatrixPos{1, 0}, MatrixPos{0, 1}, MatrixPos{0, 0}))
+        << "the coins take the draws after the scatter's";
+}
+
 TEST_F(DudorEderavRulesTest, OnlyALitLandingSetsTheCounterBackAndOnlyLitCoinsPayTheirGrownValues) {
     m_level.vecRandomSpecialSymbolProb = always(3);
     m_level.vecRandomInrsSpecialSymbolProb = always(11);
