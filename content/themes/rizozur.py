@@ -46,7 +46,8 @@ def chest_pick(machine):
         plate = sprite(plinth, member=member)
         return group(plate, label(caption, 34, GOLD, 280).at(0, 200), prize.set(member=label_member)).at(x, 0)
 
-    coins = side("coin_node", "coin_lab_node", "COINS", -220, group().at(0, -130))
+    # The prize stands on the alcove's face under its chest, clear of the metal rim and its rounded corners.
+    coins = side("coin_node", "coin_lab_node", "COINS", -220, group().at(0, -100))
     # The rolling count of spins is a badge on its chest's lower corner, within the alcove's edge as it pulses.
     spins = side("freespin_node", "freespin_lab_node", "FREE SPINS", 220, group(scale=0.7).at(62, -76))
     # The coins are drawn at the pick: until then the chest shows no amount, which would read as a prize of 0.

@@ -19,6 +19,8 @@ using namespace machine;
 namespace {
 
 const MachineTest::Grid kLosing{"01234", "12340", "23401"};
+/// The share of an alcove's width that its metal rim and rounded corners take at each side.
+constexpr float kAlcoveRim = 0.09f;
 
 class RizozurTest : public FeatureTest {
 protected:
@@ -139,6 +141,15 @@ TEST_F(RizozurTest, TheCoinPrizeStaysWithinItsChest) {
     ASSERT_TRUE(tapMember("coin_node"));
     ASSERT_TRUE(waitUntil([&] { return amount->text() == AmountText::changeNumToString(pick->prize()); }, 8));
     EXPECT_LE(amount->width() * amount->scale(), chest->width() * chest->scale()) << amount->text();
+    // It stands on the alcove's face, clear of the metal rim and its rounded corners, where it sat on the
+    // rim's foot and reached across the rim at either side.
+    const std::optional<engine::Rect> drawn = engine::drawnArea(amount);
+    ASSERT_TRUE(drawn);
+    const engine::Rect alcove = chest->worldBounds();
+    const float rim = alcove.size.width * kAlcoveRim;
+    EXPECT_GE(drawn->minX(), alcove.minX() + rim) << amount->text();
+    EXPECT_LE(drawn->maxX(), alcove.maxX() - rim) << amount->text();
+    EXPECT_GE(drawn->minY(), alcove.minY() + rim) << amount->text();
     for (const std::int64_t prize : {30'000'000LL, 999'999'999'999LL}) {
         const float scale = pick->scaleWithinChest(prize);
         amount->setText(AmountText::changeNumToString(prize));

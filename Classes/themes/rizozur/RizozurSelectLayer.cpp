@@ -27,8 +27,9 @@ constexpr float kRollDelay = 2;
 constexpr float kRollSoundDelay = 0.1f;
 constexpr float kRollSeconds = 2.5f;
 constexpr float kAfterRoll = 1;
-/// How much of its chest's width the coin prize may take.
-constexpr float kPrizeRoom = 0.9f;
+/// How much of its chest's width the coin prize may take: the alcove's face, within its rim and rounded
+/// corners.
+constexpr float kPrizeRoom = 0.8f;
 
 void playChest(RizozurSelectButton* chest, RizozurSelectButton::ButtonAniType type) {
     if (chest) {
