@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
+#include "engine/scene/DrawnArea.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/LevelBgLayer.h"
@@ -52,9 +53,19 @@ void fitCharactersInWindow(GameMainLayer& screen) {
     if (!body) {
         return;
     }
+    const std::optional<engine::Rect> asDrawn = frameAsDrawn(frame);
+    const std::optional<engine::Rect> rim = engine::drawnArea(frame);
+    // One whose near end runs in under the frame's rim, as a cart on its track, keeps that share of itself
+    // there; one that goes no further in than the posts shrinks beside them.
+    const auto runsUnder = [&asDrawn, &rim](const engine::Node& part) {
+        const std::optional<engine::Rect> drawn = engine::drawnArea(&part);
+        return asDrawn && rim && drawn && drawn->maxX() > rim->minX() && drawn->minX() < rim->maxX();
+    };
     for (const auto& part : body->children()) {
         // A character on its feet keeps clear of the privileges' fold button too; wings are raised above it.
-        if (part->name() == kCharacterName) {
+        if (part->name() == kCharacterName && runsUnder(*part)) {
+            fitRunningUnderTheFrame(*part, *asDrawn, kFoldButtonRoom);
+        } else if (part->name() == kCharacterName) {
             fitBesideTheReels(*part, KeptInPlace::Feet, 0, kFoldButtonRoom);
         } else if (part->name() == kWingsName) {
             fitBesideTheReels(*part, KeptInPlace::Top, kBehindTheFrame);

@@ -34,16 +34,54 @@ std::optional<engine::Rect> frameAsDrawn(const engine::Node* frame) {
     return box;
 }
 
+namespace {
+
+constexpr float kMargin = 4; // Between a figure and the window's edge.
+// For the room at the right a figure gives up no more than a quarter of its size, and none of what the window
+// leaves it: a narrow window has not the room beside the frame for both.
+constexpr float kLeastForTheRoom = 0.75f;
+
+/// Scales the figure by `shrink` about the point `from` of its parent's world, which goes to `to`.
+void shrinkOnto(engine::Node& figure, float shrink, engine::Vec2 from, engine::Vec2 to) {
+    const engine::Node* parent = figure.parent();
+    const engine::Vec2 pin = parent->toLocal(from);
+    const engine::Vec2 pinned = parent->toLocal(to);
+    figure.setScale(figure.scaleX() * shrink, figure.scaleY() * shrink);
+    figure.setPosition(pinned + (figure.position() - pin) * shrink);
+}
+
+} // namespace
+
+void fitRunningUnderTheFrame(engine::Node& figure, const engine::Rect& frame, float roomAtTheRight) {
+    const std::optional<engine::Rect> drawn = engine::drawnArea(&figure);
+    if (!drawn || !figure.parent() || drawn->size.width <= 0) {
+        return;
+    }
+    const float window = engine::visibleSize().width;
+    const bool atTheRight = drawn->center().x > window / 2;
+    const float edge = atTheRight ? frame.maxX() : frame.minX();
+    const float under = atTheRight ? edge - drawn->minX() : drawn->maxX() - edge;
+    const float shown = drawn->size.width - under;
+    const float inWindow = std::max(atTheRight ? window - kMargin - edge : edge - kMargin, 0.0f);
+    const float room = atTheRight
+                           ? std::min(inWindow, std::max(inWindow - roomAtTheRight, kLeastForTheRoom * shown))
+                           : inWindow;
+    if (under <= 0 || shown <= 0 || room >= shown) {
+        return;
+    }
+    const float shrink = room / shown;
+    const float nearX = atTheRight ? drawn->minX() : drawn->maxX();
+    const float keptUnder = under * shrink;
+    shrinkOnto(figure, shrink, {nearX, drawn->minY()},
+               {atTheRight ? edge - keptUnder : edge + keptUnder, drawn->minY()});
+}
+
 void fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFrame, float roomAtTheRight) {
-    constexpr float kMargin = 4; // Between the figure and the window's edge.
     const std::optional<engine::Rect> drawn = engine::drawnArea(&figure);
     const engine::Node* parent = figure.parent();
     if (!drawn || !parent || drawn->size.width <= 0) {
         return;
     }
-    // For the room at the right it gives up no more than a quarter of its size, and none of what the window
-    // leaves it: a narrow window has not the room beside the frame for both.
-    constexpr float kLeastForTheRoom = 0.75f;
     const float window = engine::visibleSize().width;
     const bool atTheRight = drawn->center().x > window / 2;
     const float width = drawn->size.width;
@@ -61,10 +99,7 @@ void fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFr
     const float behind = width * shrink - room; // How far its near edge then goes behind the frame.
     const float keptY = kept == KeptInPlace::Top ? drawn->maxY() : drawn->minY();
     const float nearX = atTheRight ? drawn->minX() : drawn->maxX();
-    const engine::Vec2 pin = parent->toLocal({nearX, keptY});
-    const engine::Vec2 pinned = parent->toLocal({atTheRight ? nearX - behind : nearX + behind, keptY});
-    figure.setScale(figure.scaleX() * shrink, figure.scaleY() * shrink);
-    figure.setPosition(pinned + (figure.position() - pin) * shrink);
+    shrinkOnto(figure, shrink, {nearX, keptY}, {atTheRight ? nearX - behind : nearX + behind, keptY});
 }
 
 } // namespace machine

@@ -32,6 +32,12 @@ inline constexpr float kFoldButtonRoom = 62;
 void fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet, float behindTheFrame = 0,
                        float roomAtTheRight = 0);
 
+/// Keeps whole inside the window a figure whose near end runs in under the frame as drawn (`frame`), such as
+/// an ore cart on a track that passes under it: where the window's edge would cut it, it shrinks towards the
+/// reels with the same share of itself under the frame, so that what rides in it comes no further under it.
+/// At the right, `roomAtTheRight` of the window's edge counts as beyond it, as for `fitBesideTheReels`.
+void fitRunningUnderTheFrame(engine::Node& figure, const engine::Rect& frame, float roomAtTheRight = 0);
+
 /// The box, in world points, around the reels' frame as it is drawn: its rim, the posts at its sides and the
 /// cabinet behind it, which reach past the rim. None when the screen has no frame.
 std::optional<engine::Rect> frameAsDrawn(const engine::Node* frame);

@@ -23,6 +23,7 @@
 #include "tests/support/MachineTest.h"
 #include "util/SceneManage.h"
 
+#include <map>
 #include <string_view>
 
 using namespace machine;
@@ -153,6 +154,36 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
             }
             quit();
         }
+    }
+}
+
+// Gold Rush Express' ore carts run in under the frame's rim on their track: on a narrow window each shrinks
+// with the same share of itself under the frame, where its near end stayed as far in and the frame cut the
+// miner riding the left one.
+TEST_F(MachineSceneTest, TheOreCartsKeepTheirShareUnderTheFrameInAnyWindow) {
+    std::map<int, std::vector<float>> under; // By window width, the share of each cart behind the frame.
+    for (const int width : {1370, 1024}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("Zuvezur"));
+        const std::optional<engine::Rect> frame = frameAsDrawn(screen().nodes().m_spriteInvalidReel.get());
+        ASSERT_TRUE(frame);
+        for (const engine::Node* cart : findAll<engine::Node>("machine_character")) {
+            const std::optional<engine::Rect> drawn = engine::drawnArea(cart);
+            ASSERT_TRUE(drawn);
+            EXPECT_GE(drawn->minX(), 0);
+            EXPECT_LE(drawn->maxX(), static_cast<float>(width));
+            const float behind = drawn->center().x < width / 2.0f ? drawn->maxX() - frame->minX()
+                                                                  : frame->maxX() - drawn->minX();
+            EXPECT_GT(behind, 0) << "its near end runs in under the rim";
+            under[width].push_back(behind / drawn->size.width);
+        }
+        quit();
+    }
+    ASSERT_EQ(under[1370].size(), 2U);
+    ASSERT_EQ(under[1024].size(), 2U);
+    for (std::size_t cart = 0; cart < 2; ++cart) {
+        EXPECT_NEAR(under[1024][cart], under[1370][cart], 0.02f) << "cart " << cart;
     }
 }
 
