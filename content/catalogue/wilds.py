@@ -46,7 +46,7 @@ ROWS = [
             pay_scale=0.248,
             scenery=Dunes(landmark="ruins", sky="embers")),
     Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺‍👧", "🏡", slot_mode=43,
-            features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods",
+            features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.181, scene="woods",
             # Carved wood: a vine of leaves in its frame, leaves behind its banner's ends, a cottage's gable over it and
             # a carved acorn on each post, where the family's flames burned; its name carved into a beam across the
             # frame from post to post, the girl at its middle.
@@ -87,7 +87,7 @@ ROWS = [
     # Its king and queen are chess pieces of gold and silver, robed in velvet and ermine, beside a rook and a knight.
     Machine("Zezi", "Royal Gambit", "🫅 🫅‍♀️ ♜ ♞ ♟️", palette(250, saturation=0.85), "👑‍♟️", "⚜️", "🎁~45+♞", letter_charm="💎", slot_mode=45,
             features={**bonuses(20, 8, 2), "symbol_change_to_wild_prob": weights(0, 0, 0, 35, 35, 20, 10),
-                      "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.637, scene="board",
+                      "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.595, scene="board",
             frame="marble", title_finish="gold", tile="chequer",  # Its pictures on squares of the board, chequered.
             flank="figures", prop="♞ ♜", cabinet={"shape": "chequer", "finial": "pawn", "rim": "gilt", "title": "plate",
                                                   "crest": "crown"}),
@@ -109,7 +109,7 @@ ROWS = [
             lobby_rank=68, pay_scale=0.383, key_art="🛡️‍🏛️ 🦁 🏛️ ⚔️‍🏛️ 🏺"),
     Machine("Classical", "Lucky Bells", "🔔 💎 🍉 🍒 🍋 🍊 🍇", palette(358, drift=-20), "7️⃣", "⭐", "🎰", slot_mode=14,
             bonus_game=True, features={"small_wild_rand_multi_prob": lambda payout: weights(round(100 * (payout - 0.85)), 65, 25, 7, 3)},
-            lobby_rank=57, pay_scale=0.41,
+            lobby_rank=57, pay_scale=0.375,
             scenery=Party("bulbs", "confetti")),
 
     # A symbol as wide as three reels.
