@@ -306,6 +306,9 @@ def gift_hall(machine):
 
 CASE, CASE_DROP = (298, 370), -5  # A present's case on the board, and how far its middle stands below the place's.
 LID_SHARE = 0.46  # Of the set's present, the lid and bow take the upper part down to the box's shoulder.
+# Each present, effect and the car is a symbol unit, which plays "idleframe" as it is made: they rest as laid out
+# until the car drives in.
+REST = {"idleframe": 0}
 
 
 def gift_choice(machine):
@@ -347,10 +350,10 @@ def gift_choice(machine):
         lit.play("actionframe2", motion.shown(), motion.flash(1.2, 2))
         box = group(lit, burst, wrapped, lid, held, tag, prize)
         box.play("actionframe", motion.pop_in(), motion.slide_in(0, 90)).play("actionframe1", opacity=[(0, 255), (0.4, 90)])
-        layout(name, group(box))
+        layout(name, group(box), REST)
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=1.2, blend="add", opacity=130)
-    layout("BonusEffectXmas", group(beams.play("actionframe", motion.turn(2.5, 90))))
-    layout("XmasCar", group(icon("♞", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))))
+    layout("BonusEffectXmas", group(beams.play("actionframe", motion.turn(2.5, 90))), REST)
+    layout("XmasCar", group(icon("♞", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))), REST)
     effects.trail("shengdantuowei.plist", WHITE)
 
     def plinth():

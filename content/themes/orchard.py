@@ -74,11 +74,12 @@ def tree():
 
 
 def wilds():
-    layout("Socre_OrchardNew_Fly", group(particles(effects.trail("OrchardNew_pollen.plist")), icon(MACHINE.wild, 60)))
+    layout("Socre_OrchardNew_Fly", group(particles(effects.trail("OrchardNew_pollen.plist")), icon(MACHINE.wild, 60)),
+           {"idleframe": 0})  # a symbol unit, which plays it as it is made; the flight is the screen's own
     width, height = MACHINE.cell_size
     frame = sprite(art.frame(width + 26, height + 26, PINK, 32, 6, 14)).play("actionframe", motion.blink(2.0, 110, beats=5))
     pollen = particles(effects.sparkles("OrchardNew_wild_sparkles.plist", area=MACHINE.cell_size, size=(52, 10)))
-    layout("Socre_OrchardNew_FsWildFrame", group(frame, pollen))
+    layout("Socre_OrchardNew_FsWildFrame", group(frame, pollen), {"idleframe": 0})
     # A wild that multiplies by one is placed and shown as the others are, with no number to read.
     for times in MULTIPLIERS:
         looks.symbol(f"Socre_%s_Wild_x{times}", looks.wild(PINK, f"WILD ×{times}" if times > 1 else "WILD"))

@@ -98,7 +98,7 @@ def witch_run():
     glow = sprite(art.frame(width + 10, height * MACHINE.rows + 10, (150, 255, 120), 24, 6, 12), blend="add")
     glow.play("actionframeStart", motion.blink(0.8, 140))
     with MACHINE.folder():
-        layout("VevivOzovivezu_win_run", group(glow.at(0, height * (MACHINE.rows - 1) / 2)), {"actionframeStart": 0.8})
+        layout("VevivOzovivezu_win_run", group(glow.at(0, height * (MACHINE.rows - 1) / 2)), {"idleframe": 0, "actionframeStart": 0.8})
 
 
 witch_run()

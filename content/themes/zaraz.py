@@ -19,7 +19,7 @@ def flying_ufo(machine):
     ufo = icon("🛸", min(width, height) * 0.8)
     ufo.play("actionframe", motion.bob(0.6, 8)).play("actionframe3", motion.pulse(0.6, 1.2))
     layout("Socre_Zaraz_11", group(beam.play("actionframe", motion.pulse(0.6, 1.1)), ufo),
-           {"actionframe": Timeline(duration=0.6), "actionframe3": Timeline(duration=0.6)})
+           {"idleframe": 0, "actionframe": Timeline(duration=0.6), "actionframe3": Timeline(duration=0.6)})
 
 
 def alien_tile(machine):

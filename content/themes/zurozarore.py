@@ -53,11 +53,12 @@ def bonus_pieces():
            {"actionframe": 0.6, "actionframe4": 0.6, "actionframe5": 0.4, "actionframe6": 0.4})
 
     heart = icon("❤️", 56)
-    heart.play("actionframe2", motion.shake(0.4, 20), motion.fade_out(0.3, 0.4))
-    layout("ZurozarOreBonusHeart", group(heart), {"actionframe2": 0.8})
+    # A life left beats gently until it is lost.
+    heart.play("idleframe", motion.pulse(1.0, 1.08)).play("actionframe2", motion.shake(0.4, 20), motion.fade_out(0.3, 0.4))
+    layout("ZurozarOreBonusHeart", group(heart), {"idleframe": Timeline(1.0, loop=True), "actionframe2": 0.8})
     count = icon("🧛‍♂️", 150)  # The machine's own vampire, under its red moon.
     count.play("actionframe2", motion.bob(1.6, 8, beats=2)).play("actionframe3", motion.shake(0.6, 14))
-    layout("ZurozarOreBonusRen", group(count), {"actionframe2": Timeline(3.2, loop=True), "actionframe3": 0.6})
+    layout("ZurozarOreBonusRen", group(count), {"idleframe": 0, "actionframe2": Timeline(3.2, loop=True), "actionframe3": 0.6})
     card = sprite(art.panel(720, 300, MACHINE.palette),
                   column(heading("THE COUNT'S COFFINS", 40),
                          text(f"Each moon lowers the prize a step from {max(MULTIPLIERS)} times the total bet. The "
@@ -66,12 +67,12 @@ def bonus_pieces():
                          label("TAP TO BEGIN", 30, GOLD), spacing=16))
     card.play("actionframe", motion.pop_in()).play("actionframe2", motion.pop_out())
     layout("ZurozarOreBonusGameDes", group(shade(150).play("actionframe2", motion.fade_out(0, 0.3, 150)), card),
-           {"actionframe": 0.4, "actionframe2": 0.4})
+           {"idleframe": 0, "actionframe": 0.4, "actionframe2": 0.4})
     layout("ZurozarOreBonusLoadLizi", group(sprite(art.glow(BAR[0], BAR[1] * 3, (255, 120, 140), 1.2), blend="add")
                                             .play("idleframe", motion.blink(1.2, 120, 255))),
            {"idleframe": Timeline(1.2, loop=True)}, autoplay="idleframe")
     marker = icon("🦇", 56).play("actionframe", motion.bob(0.6, 6))
-    layout("Socre_ZurozarOre_10", group(marker), {"actionframe": Timeline(0.6, loop=True)})
+    layout("Socre_ZurozarOre_10", group(marker), {"idleframe": 0, "actionframe": Timeline(0.6, loop=True)})
     bar = sprite(art.bar(*BAR, RED), member="progressSp")
     layout("ZurozarOreBonusLoad", layer(sprite(art.well(BAR[0] + 12, BAR[1] + 12, MACHINE.palette), z=-2), bar,
                                         cls="ZurozarOreBonusLoad", size=(0, 0)))

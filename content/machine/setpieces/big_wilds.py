@@ -55,7 +55,7 @@ def witch(stage):
     body = group(particles(effects.sparkles("Witch_spell.plist", PINK, (240, 240), count=40)), figure("🧙‍♀️", 190, PURPLE))
     body.play("actionframe", motion.slide_in(1000, 160, time=1.3), motion.shake(2.0))
     body.play("actionframe2", motion.slide_out(-900, 420, 0.2, 0.8))
-    layout("WitchVedudadora", layer(body.pin("bottom", 0, stage.reel_height * 0.6)))
+    layout("WitchVedudadora", layer(body.pin("bottom", 0, stage.reel_height * 0.6)), {"idleframe": 0})
 
 
 @for_rows("growth", "SetPieceRow::Growth::ExistingBonus")

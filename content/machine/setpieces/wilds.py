@@ -27,7 +27,7 @@ def sled(stage):
            looping("idleframe"))
     snow = effects.emitter("Christmas_snow.plist", art.emoji(40, 40, "❄️"), 90, life=5, speed=170, angle=-90, spread=20,
                            area=(1400, 20), size=(30, 22), spin=180, additive=False)
-    layout("ChristmasSnow", layer(particles(snow).pin("top")))
+    layout("ChristmasSnow", layer(particles(snow).pin("top")), {"idleframe": 0})
     # The wild under a gift appears after a second, so the gift must last longer.
     gift = sprite(art.layered(*stage.cell, art.box(*stage.cell, stage.machine.palette.mid, 16), art.emoji(120, 120, "🎁")))
     gift.play("idleframe", motion.pop_in()).play("actionframe", motion.shake(1.0), motion.pop_out(1.05, 0.3))
@@ -40,7 +40,7 @@ def sled(stage):
 def oxen(stage):
     dust = effects.trail("Ox_dust.plist", CREAM, size=(70, 20))
     ox = figure("🐂", 190, ORANGE).play("actionframe0", motion.bob(3.0, 22, 10)).play("actionframe1", motion.bob(3.0, 16, 13))
-    layout("Socre_Ox", group(particles(dust).at(80, -60), ox))
+    layout("Socre_Ox", group(particles(dust).at(80, -60), ox), {"idleframe": 0})
 
 
 @for_machines(29)
