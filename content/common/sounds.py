@@ -115,6 +115,27 @@ PATTERNS = {
     "chime": "*auto_spin* *scatter* *bonus* *wild* *change* *special* *unlock* *star*",
     "pop": "*select* *popup* *open* *show* *appear* *symbol*",
 }
+# Read after every pattern above, so that they give a cue only where none of those does: the moments that machines
+# name in words of their own (entering, a special landing, lightning, a creature's call).
+LATE_PATTERNS = {
+    "calm": "*background* *snakeladderbg* *_bg_*",
+    "lively": "*music_freespin* *freespin.bg*",
+    "ticks": "*count_* *num_turn* *lotto_play* *guzi* *loop_one* *_turn.*",
+    "fanfare": "*fs_sound* *enter_fs* *custom_fs* *choose_fs* *choosefs* *in_freespin* *addfreespin* *choose_mode* "
+               "*choice_layer*",
+    "chime": "*enterlevel* *_goin* *in_game* *enter_* *ding* *_fall_* *flash* *blink* *lampgod* *xmas_choice* *_par.* "
+             "*lizi* *transfiguration* *amplify* *double* *mul_num* *progress_up* *rose* *kiss* *chagehu* *daybet* *_tip.*",
+    "thud": "*reeldown* *shake* *tamp* *lock* *roll_end* *pound* *bumped* *tree_action*",
+    "boom": "*lighting* *linghtning* *lightning* *electric* *laser* *boom* *blast* *fire* *broken* *fuse*",
+    "coins": "*gold* *medal* *eggs* *take_bag* *drop_* *_pot* *steal* *lab_update*",
+    "win": "*slot_line*",
+    "fail": "*gameover* *_ovre.* *unused*",
+    "click": "*touch*",
+    "whoosh": "*throw* *run* *sled* *wave* *roll* *rotat* *circle* *train* *plane* *ship* *tractor* *policecar* *track* "
+              "*scratch* *leaf* *dragon* *witch* *anima_* *variablestrip* *hide* *paw*",
+    "pop": "*deer* *elephant* *wolf* *bray* *dialog* *end.* *jiuping* *candy* *tankuang* *up_table* *frame* *laugh* "
+           "*card* *_box.* *bleb*",
+}
 # Sounds whose names no pattern reads, each given its cue by the module of the machine that plays it.
 NAMES = {}
 
@@ -150,5 +171,6 @@ def _cue_map():
     """The map, once every machine's module has named its sounds."""
     pack.add("Sounds/cues.json", pack.json_text({
         "names": {name: f"Sounds/{cue}.wav" for name, cue in sorted(NAMES.items())},
-        "patterns": [[pattern, f"Sounds/{cue}.wav"] for cue, patterns in PATTERNS.items() for pattern in patterns.split()],
+        "patterns": [[pattern, f"Sounds/{cue}.wav"] for table in (PATTERNS, LATE_PATTERNS)
+                     for cue, patterns in table.items() for pattern in patterns.split()],
     }))
