@@ -27,7 +27,7 @@ def figure(name, size, apart):
         beasts.append(beast)
     with MACHINE.folder():
         layout(name, group(beasts[0].at(-apart / 2, 0), beasts[1].at(apart / 2, 0)),
-               {"longhuhuxi": 2.0, "bianlong": CHANGE, "bianhu": CHANGE}, autoplay="longhuhuxi")
+               {"longhuhuxi": Timeline(2.0, loop=True), "bianlong": CHANGE, "bianhu": CHANGE}, autoplay="longhuhuxi")
 
 
 def scatter_copy():
