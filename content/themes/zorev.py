@@ -15,12 +15,8 @@ FAT, THIN, BOX, BAG = range(4)
 looks = Looks(MACHINE)
 WIDTH, HEIGHT = MACHINE.cell_size
 
-# The heist's own sounds, which no pattern reads: the police car rushes by, its lasers ring out, a thief caught on
-# their line is locked with a thud, one who escapes pops free, and a thief's bag of gold jingles.
-for _sound, _cue in (("sound_thief_policecar.mp3", "whoosh"), ("sound_thief_laser.mp3", "chime"),
-                     ("sound_thief_lock.mp3", "thud"), ("sound_thief_steal_light.mp3", "pop"),
-                     ("sound_thief_take_bag.mp3", "coins")):
-    name_sound(_sound, _cue)
+# A thief who escapes the lasers' line pops free, where the shared map would read his light as a steal's coins.
+name_sound("sound_thief_steal_light.mp3", "pop")
 
 
 def laser():
