@@ -229,6 +229,117 @@ def told_draw(owed):
 
 TOLD_DRAWS = [told_draw(owed) for _, owed, *_ in COUNTED_DRAWS]
 
+
+CANDY_BAR = "".join((GAME / f"machine/screen/progress/CandyProgressNode.{suffix}").read_text() for suffix in ("h", "cpp"))
+BONUS_COLLECT = (GAME / "outcome/features/BonusCollect.cpp").read_text()
+SETTLEMENT = (GAME / "machine/screen/SpinSettlement.cpp").read_text()
+
+
+def multiplier_bar(machine, code):
+    """The meter's top multiplier: its last step plus one, the step that it multiplies the lines by."""
+    steps = re.search(r"static constexpr int kSteps = (\d+);", CANDY_BAR)
+    if ".multiplierBar = true" not in ROWS.get(machine.key, "") or not steps or \
+            "if (m_timesStep < kSteps && std::exchange(m_addRase, false))" not in CANDY_BAR or \
+            "gameState().setCandyProgressTimer(m_timesStep + 1);" not in CANDY_BAR or \
+            not re.search(r"multiplierBar\) \{\s*multiplier = state\.getCandyProgressTimer\(\);", SETTLEMENT):
+        return None
+    return {"times": int(steps[1]) + 1}
+
+
+def wave_badge(machine, code):
+    """The badge of a run of winning waves: the last of its badges, which every longer run shows."""
+    badges = re.search(r"static constexpr int kBadges = (\d+);", code)
+    if not badges or "++m_multiple;" not in code or "std::min(n, kBadges)" not in code:
+        return None
+    return {"times": int(badges[1])}
+
+
+def doubling_wilds(machine, code):
+    """A roaming wild's multiplier: from one, doubled while the double stays within the highest."""
+    highest = re.search(r"static constexpr int kHighestMultiplier = (\d+);", code)
+    if not highest or "m_multipliers = {1, 1};" not in code or \
+            not re.search(r"multiplier \* 2 <= kHighestMultiplier\) \{\s*multiplier \*= 2;", code):
+        return None
+    most = 1
+    while most * 2 <= int(highest[1]):
+        most *= 2
+    return {"times": most}
+
+
+def drawn_wild_multipliers(machine, code):
+    """Each wild's multiplier, as its level table's draw gives it."""
+    drawn = re.search(r"const int multiplier = Draw::weightedAfterFirst\(spin\.random, spin\.level\.(\w+)\);\s*"
+                      r"m_multipliers\.push_back\(multiplier\);", code)
+    return {"times": most_count(machine, drawn[1])} if drawn else None
+
+
+def free_spin_count(machine, code):
+    """The free spins' own multiplier: one more each free spin, up to the highest, on every line."""
+    highest = re.search(r"static constexpr int kHighestMultiplier = (\d+);", code)
+    if not highest or not re.search(r"m_multiplier = std::min\(m_multiplier \+ 1, kHighestMultiplier\);\s*"
+                                    r"for \(LineInfoTag& win : spin\.wins\) \{\s*win\.lineMultiplier \*= m_multiplier;",
+                                    code):
+        return None
+    return {"times": int(highest[1])}
+
+
+def bonus_neighbours(machine, code):
+    """The cells beside a bonus symbol that turn wild with it: the count draw capped at the most, which an owed big win
+    takes."""
+    most = re.search(r"constexpr int kMostNeighbours = (\d+);", BONUS_COLLECT)
+    if ".bonusesSpreadWilds = true" not in ROWS.get(machine.key, "") or not most or not re.search(
+            r"const int drawn = std::min\(m_ctrl\.getBonusRoundChangeWildNum\(\), kMostNeighbours\);\s*"
+            r"const int count = bigWin \? kMostNeighbours : drawn;", BONUS_COLLECT):
+        return None
+    return {"cells": word(most[1])}
+
+
+def vault_blocks(machine, code):
+    """The largest block of locked coins: the last template, which is the whole window."""
+    if "const int wide = index == kTemplates - 1 ? reels : shape.reels;" not in code or \
+            "const int tall = index == kTemplates - 1 ? rows : shape.rows;" not in code:
+        return None
+    return {"cells": word(machine.rows * machine.reels)}
+
+
+def held_wild_reel(machine, code):
+    """The respins that a stamped reel is held through: as many as the sequence starts with, one less each miss."""
+    respins = re.search(r"static constexpr int kRespins = (\d+);", code)
+    if not respins or "m_reSpinTimes = kRespins;" not in code or "--m_reSpinTimes;" not in code:
+        return None
+    return {"respins": word(respins[1])}
+
+
+def magnifier(machine, code):
+    """The magnifier's window and the wilds in it: its count draws, capped at the most and at the window's cells."""
+    capped = re.search(r"drawAgainstFirst\(spin\.random, spin\.mode\.inFreeSpins \? spin\.level\.(\w+)\s*"
+                       r": spin\.level\.(\w+)\);\s*return std::min\(\{drawn, kMostWilds, most\}\);", code)
+    cap = re.search(r"static constexpr int kMostWilds = (\d+);", code)
+    window = re.search(r"m_vecCross\.push_back\(\{((?:MatrixPos\{[^}]*\},?\s*)+)\}\);", code)
+    if not (capped and cap and window):
+        return None
+    cells = window[1].count("MatrixPos{")
+    most = min(int(cap[1]), cells, *(most_count(machine, field) for field in capped.groups()))
+    return {"cells": word(cells), "wilds": word(most)}
+
+
+# Counts that a constant of the rules caps, or the grid bounds, told as the most that they can be: each the reading of
+# the machine's own code (and the shared code that its row switches on) that gives the figures, or None where the
+# rules no longer read so, with the words its note owes; a page that tells one where the reading is gone fails.
+CAPPED_COUNTS = [
+    (multiplier_bar, lambda most: f"and one more on each win that falls in after it, up to ×{most['times']}."),
+    (wave_badge, lambda most: f"In free spins a badge counts the waves, up to x{most['times']}."),
+    (doubling_wilds, lambda most: f"a wild whose cell wins nothing doubles, up to x{most['times']}."),
+    (drawn_wild_multipliers, lambda most: f"In free spins every wild draws a multiplier of up to x{most['times']};"),
+    (free_spin_count, lambda most: f"the n-th free spin multiplies its wins by n, up to {most['times']}."),
+    (bonus_neighbours, lambda most: f"and so do up to {most['cells']} of the cells beside it."),
+    (vault_blocks, lambda most: f"The locked coins join into blocks of up to {most['cells']} cells"),
+    (held_wild_reel, lambda most: f"It stays wild through up to {most['respins']} respins until the spin pays"),
+    (magnifier, lambda most: f"it searches a square of {most['cells']} cells, and up to {most['wilds']} of them turn "
+                             "wild."),
+]
+TOLD_CAPS = [told_draw(owed) for _, owed in CAPPED_COUNTS]
+
 FEATURE_DRAWS = (GAME / "outcome/SlotModeDraws.cpp").read_text()
 MARKERS = (GAME / "outcome/features/BigWildMarkers.cpp").read_text()
 FIXED_REEL_WILDS = (GAME / "outcome/features/FixedReelWilds.cpp").read_text()
@@ -1098,6 +1209,13 @@ for machine in MACHINES:
         if not any(expected in sentence for sentence in told):
             failures.append(f"{name}: never tells {expected!r}, as many as its level table draws, none at times, or an "
                             f"owed big win forces ({forced})")
+    # Counts that a constant of the rules caps, told as the most that they can be.
+    machine_code = "".join(path.read_text() for folder in (GAME / "themes", GAME / "themes/retired")
+                           for path in sorted((folder / machine.key.lower()).glob("*.*")))
+    for (reading, owed), told_pattern in zip(CAPPED_COUNTS, TOLD_CAPS):
+        most = gated(reading(machine, machine_code), told_pattern)
+        if most and not any(owed(most) in sentence for sentence in told):
+            failures.append(f"{name}: never tells {owed(most)!r}, the most that its rules give")
     # Free-spin wilds that divide: each that wins nothing sends its copies to stay wild for the spins that follow, and
     # a copy on a winning line multiplies it and leaves.
     divides = re.search(r"const int copies = static_cast<int>\((\d+) \* m_balls\.size\(\)\);", joined)
