@@ -135,6 +135,11 @@ std::optional<int> drawAgainstFirstFitting(engine::Random& random, std::span<con
 
 // ---- Cells.
 
+/// Whether the list names the cell (by row and reel, as cells compare).
+inline bool holds(std::span<const MatrixPos> cells, const MatrixPos& cell) {
+    return std::ranges::find(cells, cell) != cells.end();
+}
+
 /// The cells of a reel that it shows, from the bottom up.
 std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel);
 

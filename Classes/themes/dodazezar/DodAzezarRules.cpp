@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using rulekit::holds;
+
 namespace {
 
 /// One of the pay symbols other than the 9: types 1 to 8.
@@ -31,10 +33,6 @@ void replaceAll(Spin& spin, TAG_SYMBOL_TYPE kind) {
             grid.put(cell, symbol);
         }
     }
-}
-
-bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
 }
 
 void priceAgain(Spin& spin) {

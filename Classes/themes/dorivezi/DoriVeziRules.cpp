@@ -179,7 +179,7 @@ bool DoriVeziRules::sortByPos(const MatrixPos& a, const MatrixPos& b) {
 }
 
 bool DoriVeziRules::framed(const MatrixPos& cell) const {
-    return std::ranges::find(m_normalAll, cell) != m_normalAll.end();
+    return rulekit::holds(m_normalAll, cell);
 }
 
 // ---- While the outcome is drawn.

@@ -1,16 +1,15 @@
 #include "themes/dudorederav/DudorEderavPlanRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
 
+using rulekit::holds;
+
 namespace dudorederav {
 
 namespace {
-
-bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
 
 void appendNew(std::vector<MatrixPos>& cells, const MatrixPos& cell) {
     if (!holds(cells, cell)) {
@@ -135,9 +134,8 @@ LandingPlan landingPlan(engine::Random& random, Lighting& lighting, const std::v
         const std::vector<MatrixPos> litNow = lighting.lit;
         for (const MatrixPos& cell : litNow) {
             const auto nextTo = neighbours(cell);
-            const auto joined = std::ranges::find_if(lighting.unlit, [&](const MatrixPos& unlit) {
-                return std::ranges::find(nextTo, unlit) != nextTo.end();
-            });
+            const auto joined = std::ranges::find_if(
+                lighting.unlit, [&](const MatrixPos& unlit) { return holds(nextTo, unlit); });
             if (joined != lighting.unlit.end()) {
                 lighting.lit.push_back(*joined);
                 lighting.unlit.erase(joined);
@@ -213,9 +211,8 @@ LitPass litGroup(const std::vector<MatrixPos>& landed, std::vector<LockedCoin>& 
     if (!lockedBefore.empty()) {
         for (const MatrixPos& cell : landed) {
             const auto nextTo = neighbours(cell);
-            const bool touchesLit = std::ranges::any_of(lockedBefore, [&](const LockedCoin& coin) {
-                return coin.lit && std::ranges::find(nextTo, coin.cell) != nextTo.end();
-            });
+            const bool touchesLit = std::ranges::any_of(
+                lockedBefore, [&](const LockedCoin& coin) { return coin.lit && holds(nextTo, coin.cell); });
             if (touchesLit) {
                 pass.grew = true;
                 pass.turnedLit.push_back(cell);
@@ -234,7 +231,7 @@ LitPass litGroup(const std::vector<MatrixPos>& landed, std::vector<LockedCoin>& 
         for (const MatrixPos& cell : litNow) {
             const auto nextTo = neighbours(cell);
             const auto joined = std::ranges::find_if(unlit, [&](const MatrixPos& other) {
-                return std::ranges::find(nextTo, other) != nextTo.end() && !holds(pass.turnedLit, other);
+                return holds(nextTo, other) && !holds(pass.turnedLit, other);
             });
             if (joined != unlit.end()) {
                 pass.grew = true;

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 
-namespace {
+using rulekit::holds;
 
-bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
+namespace {
 
 void drop(std::vector<MatrixPos>& cells, const MatrixPos& cell) {
     std::erase(cells, cell);

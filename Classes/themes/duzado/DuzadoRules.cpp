@@ -20,10 +20,6 @@ std::vector<MatrixPos> cellsHolding(const SymbolGrid& grid, TAG_SYMBOL_TYPE type
     return found;
 }
 
-bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
-
 /// The grid awards free spins outside a round: a round starts with it.
 bool startsARound(const Spin& spin) {
     return !spin.mode.inFreeSpins && spin.freeSpins.awarded > 0 && spin.freeSpins.left == 0;

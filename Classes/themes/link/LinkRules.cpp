@@ -7,11 +7,9 @@
 #include <iterator>
 #include <ranges>
 
-namespace {
+using rulekit::holds;
 
-bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
+namespace {
 
 /// Every cell of a kind becomes one of the nine pay symbols.
 void replaceWithPaySymbols(Spin& spin, TAG_SYMBOL_TYPE kind) {

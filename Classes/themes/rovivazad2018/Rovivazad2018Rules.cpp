@@ -35,14 +35,6 @@ std::vector<std::string_view> partsOf(std::string_view text, char separator) {
     return parts;
 }
 
-bool sameCell(const MatrixPos& a, const MatrixPos& b) {
-    return a.x == b.x && a.y == b.y;
-}
-
-bool listed(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::any_of(cells, [&](const MatrixPos& each) { return sameCell(each, cell); });
-}
-
 int levelInt(const Spin& spin, const char* key) {
     return spin.levelData[key].toInt();
 }
@@ -106,7 +98,7 @@ void Rovivazad2018Rules::addSantaClausWild(Spin& spin) {
     std::vector<MatrixPos> freeCells;
     for (int row = 1; row <= spin.grid.rows(); ++row) {
         for (int reel = 0; reel < spin.grid.reels(); ++reel) {
-            if (const MatrixPos cell{.x = row, .y = reel}; !listed(m_allWilds, cell)) {
+            if (const MatrixPos cell{.x = row, .y = reel}; !rulekit::holds(m_allWilds, cell)) {
                 freeCells.push_back(cell);
             }
         }
@@ -149,7 +141,7 @@ void Rovivazad2018Rules::fusePos(Spin& spin) {
         spin.grid.put(fuse, kFuseSymbol);
     }
     if (m_isBigWinFreeSpin && m_bigWinSpinNum == spin.freeSpins.left + 1 && spin.grid.contains(kBigWinFuse) &&
-        !listed(m_drawnFuses, kBigWinFuse)) {
+        !rulekit::holds(m_drawnFuses, kBigWinFuse)) {
         m_drawnFuses.push_back(kBigWinFuse);
         spin.grid.put(kBigWinFuse, kFuseSymbol);
     }

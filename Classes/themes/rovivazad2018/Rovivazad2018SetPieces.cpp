@@ -6,6 +6,7 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
+#include "themes/common/CellRules.h"
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumLayer.h"
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 #include "util/Draw.h"
@@ -27,10 +28,6 @@ constexpr int kLastWinSounds = 4;
 
 std::string effectFile(std::string_view name) {
     return fmt::format("{}_{}.mp3", levelKey(), name);
-}
-
-bool sameCell(const MatrixPos& a, const MatrixPos& b) {
-    return a.x == b.x && a.y == b.y;
 }
 
 } // namespace
@@ -140,7 +137,7 @@ void Rovivazad2018SetPieces::playWildActionframe() {
     const auto act = [&](SymbolSpriteUnit& wild) {
         const MatrixPos& cell = wild.getSymbolPos();
         for (SymbolSpriteUnit* scatter : m_scatters.all()) {
-            if (sameCell(scatter->getSymbolPos(), cell)) {
+            if (scatter->getSymbolPos() == cell) {
                 wild.setVisible(false);
                 scatter->runAnimationByName("idleframeScatterWild");
                 if (SymbolSpriteUnit* symbol = m_screen.getReelCopySymbol(cell)) {
@@ -245,8 +242,7 @@ void Rovivazad2018SetPieces::startProduceFuseWild() {
     ::sound().playEffectMusic(effectFile("fuse_effect"));
     const std::vector<MatrixPos>& fuses = m_screen.rules().rules().getVecFusePos();
     for (SymbolSpriteUnit* wild : m_screen.wilds().sprites()) {
-        if (std::ranges::any_of(
-                fuses, [&](const MatrixPos& fuse) { return sameCell(fuse, wild->getSymbolPos()); })) {
+        if (rulekit::holds(fuses, wild->getSymbolPos())) {
             wild->runAnimationByName("actionframeStart");
         }
     }
@@ -276,7 +272,7 @@ void Rovivazad2018SetPieces::produceFuseWild() {
             wild->setFlyIsEnd(
                 m_screen.wilds().hasWildOn(cell) ||
                 std::ranges::any_of(blast, [&](const engine::RefPtr<SymbolSpriteUnit>& earlier) {
-                    return sameCell(earlier->getSymbolPos(), cell);
+                    return earlier->getSymbolPos() == cell;
                 }));
             npc->addChild(wild, Rovivazad2018Wilds::cellZOrder(Rovivazad2018Wilds::kWildZ, cell));
             blast.emplace_back(wild);
@@ -320,9 +316,7 @@ void Rovivazad2018SetPieces::startLine() {
 void Rovivazad2018SetPieces::symbolLinePlayWildAni() {
     for (const LineInfoTag& line : lineLogic().getSpinValidLineInfo()) {
         for (SymbolSpriteUnit* overlay : m_vecFuseTopSprite) {
-            if (std::ranges::any_of(line.winCells, [&](const MatrixPos& cell) {
-                    return sameCell(cell, overlay->getSymbolPos());
-                })) {
+            if (rulekit::holds(line.winCells, overlay->getSymbolPos())) {
                 overlay->runAnimation(ANIM_ACTION);
             }
         }

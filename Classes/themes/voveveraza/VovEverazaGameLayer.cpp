@@ -9,11 +9,13 @@
 #include "state/Config.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/CellRules.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/voveveraza/VovEverazaMachine.h"
 #include <algorithm>
 
 using namespace machine;
+using rulekit::holds;
 namespace act = engine::act;
 
 namespace {
@@ -25,11 +27,6 @@ constexpr const char* kWild = "Socre_VovEveraza_Wild.ccbi";         // key-liter
 constexpr const char* kWildLeft = "Socre_VovEveraza_Wild2.ccbi";    // key-literal: the machine's own art
 constexpr const char* kBonusRight = "Socre_VovEveraza_Bonus2.ccbi"; // key-literal: the machine's own art
 constexpr const char* kBonusLeft = "Socre_VovEveraza_Bonus4.ccbi";  // key-literal: the machine's own art
-
-bool listed(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::any_of(
-        cells, [&](const MatrixPos& other) { return other.x == cell.x && other.y == cell.y; });
-}
 
 } // namespace
 
@@ -101,7 +98,7 @@ void VovEverazaGameLayer::playVoveverazaChangeEffect() {
     for (const MatrixPos& cell : m_bonusCells) {
         if (SymbolSpriteUnit* bonus = getReelCopySymbol(cell)) {
             bonus->reLoadeSymbolSprite(
-                SymbolInfoTag::named(listed(m_bonusDirCells, cell) ? kBonusLeft : kBonusRight, SYMBOL_BONUS));
+                SymbolInfoTag::named(holds(m_bonusDirCells, cell) ? kBonusLeft : kBonusRight, SYMBOL_BONUS));
         }
     }
     if (!m_changeWildCells.empty()) {
@@ -117,7 +114,7 @@ void VovEverazaGameLayer::playVoveverazaChangeEffect() {
         wild->stopAllActions();
         wild->setVisible(true);
         wild->reLoadeSymbolSprite(
-            SymbolInfoTag::named(listed(m_wildDirCells, cell) ? kWildLeft : kWild, SYMBOL_BONUS));
+            SymbolInfoTag::named(holds(m_wildDirCells, cell) ? kWildLeft : kWild, SYMBOL_BONUS));
         wild->setPosition(npc->toLocal(target->parent()->toWorld(target->position())));
         if (engine::Node* body = wild->layoutChild(kSymbolBody)) {
             body->playTimeline("action" + std::to_string(cell.x));

@@ -13,10 +13,6 @@ constexpr int kBigWinCounts = 3;
 constexpr int kBigWinReels = 2;
 constexpr int kBigWinCandidateReels = 3;
 
-bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
-
 } // namespace
 
 bool VuvizoRules::isHaveBonus(const SymbolGrid& grid) {

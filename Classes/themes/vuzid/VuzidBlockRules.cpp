@@ -1,9 +1,12 @@
 #include "themes/vuzid/VuzidBlockRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
 #include <set>
+
+using rulekit::holds;
 
 namespace vaultblock {
 
@@ -28,14 +31,6 @@ constexpr std::array<Template, kTemplates> kTable{{
 const Template* templateNamed(std::string_view name) {
     const auto found = std::ranges::find(kTable, name, &Template::name);
     return found == kTable.end() ? nullptr : &*found;
-}
-
-bool sameCell(const MatrixPos& a, const MatrixPos& b) {
-    return a.x == b.x && a.y == b.y;
-}
-
-bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::any_of(cells, [&cell](const MatrixPos& other) { return sameCell(other, cell); });
 }
 
 /// The block of these cells, as the cutting stores it: its cells in window order, its origin the first given.

@@ -6,11 +6,13 @@
 #include "state/CellLists.h"
 #include "util/SoundEffectControl.h"
 
+#include "themes/common/CellRules.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/woolball/WoolBallMachine.h"
 #include <algorithm>
 
 using namespace machine;
+using rulekit::holds;
 
 namespace {
 
@@ -22,10 +24,6 @@ std::string copyLayout() {
 /// What a ball that has divided shows.
 std::string dividedBallLayout() {
     return "Socre_" + themeName() + "_Wild4.ccbi";
-}
-
-bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
 }
 
 } // namespace

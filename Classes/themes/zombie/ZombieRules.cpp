@@ -14,10 +14,6 @@ bool sortUpZombie(const MatrixPos& a, const MatrixPos& b) {
     return a.x != b.x ? a.x < b.x : a.y < b.y;
 }
 
-bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
-
 } // namespace
 
 // ---- While the outcome is drawn.

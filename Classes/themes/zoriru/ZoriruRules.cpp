@@ -1,14 +1,13 @@
 #include "themes/zoriru/ZoriruRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
 
-namespace {
+using rulekit::holds;
 
-bool listed(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
+namespace {
 
 /// The highest choice: the six best pay symbols.
 constexpr int kLastChoice = 5;
@@ -56,7 +55,7 @@ void ZoriruRules::fixChosenSymbol(Spin& spin) {
         m_fixed.push_back(kFirstFixedCell);
     }
     for (const MatrixPos& cell : spin.grid.cells()) {
-        if (spin.grid.at(cell) == chosen && !listed(m_fixed, cell)) {
+        if (spin.grid.at(cell) == chosen && !holds(m_fixed, cell)) {
             m_fixed.push_back(cell);
             m_new.push_back(cell);
         }

@@ -47,9 +47,7 @@ void RorovurRules::RandomOneBounsPos(Spin& spin) {
 void RorovurRules::RandomTwoWildPos(Spin& spin) {
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
     std::vector<MatrixPos> candidates = ordinaryCells(spin.grid);
-    std::erase_if(candidates, [this](const MatrixPos& cell) {
-        return std::ranges::find(m_moveWildStore, cell) != m_moveWildStore.end();
-    });
+    std::erase_if(candidates, [this](const MatrixPos& cell) { return holds(m_moveWildStore, cell); });
     for (int wild = 0; wild < kMovingWildCount && !candidates.empty(); ++wild) {
         const auto chosen = candidates.begin() + Draw::below(spin.random, std::ssize(candidates));
         spin.grid.put(*chosen, SYMBOL_WILD);

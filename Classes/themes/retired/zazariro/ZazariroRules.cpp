@@ -15,10 +15,6 @@ constexpr std::size_t kTopThreeFill = 2;
 constexpr std::size_t kOtherFill = 3;
 constexpr std::size_t kMostScattersTurningWild = 2;
 
-bool listed(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
-
 } // namespace
 
 // ---- While the outcome is drawn.
@@ -62,7 +58,7 @@ void ZazariroRules::normalPlayType(Spin& spin) {
         const int step = wild.y < m_bonusPos.y ? 1 : -1;
         for (int reel = wild.y + step; reel != m_bonusPos.y; reel += step) {
             const MatrixPos cell{.x = m_bonusPos.x, .y = reel};
-            if (!listed(m_bonusChangeWild, cell)) {
+            if (!holds(m_bonusChangeWild, cell)) {
                 m_bonusChangeWild.push_back(cell);
             }
         }
@@ -116,7 +112,7 @@ void ZazariroRules::freespinPlayType(Spin& spin) {
                 }
             }
         }
-        std::erase_if(m_changeToSame, [this](const MatrixPos& cell) { return listed(m_scatter, cell); });
+        std::erase_if(m_changeToSame, [this](const MatrixPos& cell) { return holds(m_scatter, cell); });
     } else {
         m_specialSymbol.clear();
     }
