@@ -41,10 +41,8 @@ void ZudevivIvEvedRules::drawn(Spin& spin) {
     m_bigSymbols.fill(BigSymbol::Kept);
     if (spin.mode.inFreeSpins) {
         // Scatters that the outer wilds would cover are moved first, so that a retrigger is kept.
-        if (spin.freeSpins.awarded > 0 && std::ranges::any_of(kOuterReels, [&](int reel) {
-                return spin.grid.reelShows(reel, SYMBOL_SCATTER);
-            })) {
-            resetScatterPos(spin, replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER));
+        if (spin.freeSpins.awarded > 0) {
+            moveOffReels(spin, SYMBOL_SCATTER, kOuterReels);
         }
         freeSpinReplaceSymbol(spin);
     } else if (m_respin) {
@@ -57,10 +55,6 @@ void ZudevivIvEvedRules::drawn(Spin& spin) {
     calcHaveWildCol(spin);
     spin.evaluateLines();
     spin.reelRuns = ReelRuns::FromScatters;
-}
-
-void ZudevivIvEvedRules::resetScatterPos(Spin& spin, int count) {
-    placeOnOneLine(spin, count, SYMBOL_SCATTER, kOuterReels);
 }
 
 void ZudevivIvEvedRules::refillReel(Spin& spin, int reel) {

@@ -61,8 +61,6 @@ private:
     static void removeSymbolScatter(Spin& spin);
     static std::vector<int> getBigWildColVec(const SymbolGrid& grid);
     void calcHaveWildCol(const Spin& spin);
-    /// Places `count` scatters on one pay line, off the outer reels.
-    static void resetScatterPos(Spin& spin, int count);
 
     std::vector<int> m_haveWildCols;
     int m_type1WildCol = -1;
