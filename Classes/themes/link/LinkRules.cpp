@@ -11,13 +11,6 @@ using rulekit::holds;
 
 namespace {
 
-/// Every cell of a kind becomes one of the nine pay symbols.
-void replaceWithPaySymbols(Spin& spin, TAG_SYMBOL_TYPE kind) {
-    for (const MatrixPos& cell : spin.grid.holding({kind})) {
-        spin.grid.put(cell, SYMBOL_SCORE_9 + Draw::below(spin.random, kPaySymbolCount));
-    }
-}
-
 /// The values of a round that a forced big win starts: `total` less one of two to four times the bet, and
 /// one Mini, shuffled.
 std::vector<int> scriptedValues(engine::Random& random, int total) {
@@ -80,7 +73,7 @@ void LinkRules::drawn(Spin& spin) {
     startRound(spin, count);
     if (spin.respins.left > 0 || (m_row.freeSpinsClearScatters && inFreeSpins(spin))) {
         // No scatter stays on the grid while respins are left: each becomes one of the nine pay symbols.
-        replaceWithPaySymbols(spin, SYMBOL_SCATTER);
+        rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
     }
     spin.respins.specials = m_newSpecials;
     placeMultiplierWilds(spin);
@@ -323,7 +316,7 @@ int LinkRules::placeSpecials(Spin& spin, int counter, int count) {
     const bool startsHere = counter == 0 && m_plan.triggerCount > 0 && starts(count);
     if ((m_row.scattersGiveWay == GiveWay::OnRespins && counter > 0) ||
         (m_row.scattersGiveWay == GiveWay::OnRoundSpins && (counter > 0 || startsHere))) {
-        replaceWithPaySymbols(spin, SYMBOL_SCATTER);
+        rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
     }
     // The cells left free stay for the spin's later steps, in a list that keeps its memory from spin to spin.
     // Outside free spins, where nothing else takes a free cell, a spin that places nothing (most of them)
@@ -412,7 +405,7 @@ void LinkRules::placeMultiplierWilds(Spin& spin) {
     if (!inFreeSpins(spin)) {
         return;
     }
-    replaceWithPaySymbols(spin, SYMBOL_WILD);
+    rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
     if (spin.respins.specialsLocked) {
         return;
     }
