@@ -19,6 +19,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "themes/dodazezar/DodAzezarGameLayer.h"
 #include "themes/link/LinkChoicePopup.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/vuzid/VaultGameLayer.h"
@@ -151,9 +152,18 @@ protected:
     /// spin only with the gates open: a free spin armed after the round counts as the gates having opened.
     static bool roundOver() {
         const SpinState& spin = screen().spinState();
-        auto* vault = dynamic_cast<VaultGameLayer*>(&screen());
-        const bool shown = vault != nullptr ? vault->roundShown() : linkScreen().roundShown();
-        return shown && (spin.areGatesOpen() || spin.m_bIsFreeSpinGeneratorBegan);
+        return roundShown() && (spin.areGatesOpen() || spin.m_bIsFreeSpinGeneratorBegan);
+    }
+    /// The screens that play their round on their own ask it for themselves: the vault, and Emerald Lock's
+    /// series, whose win has closed once the gates open after it.
+    static bool roundShown() {
+        if (auto* vault = dynamic_cast<VaultGameLayer*>(&screen())) {
+            return vault->roundShown();
+        }
+        if (auto* series = dynamic_cast<DodAzezarGameLayer*>(&screen())) {
+            return series->seriesEnded();
+        }
+        return linkScreen().roundShown();
     }
 
     /// Until the round has been shown to its end and the next spin may start; `eachFrame` notes what the

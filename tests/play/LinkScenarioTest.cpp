@@ -665,8 +665,7 @@ TEST_F(LinkSeriesFreeSpinsTest, ASeriesInsideFreeSpinsPaysItsWindowIntoTheirWinO
         60));
     const std::int64_t series = lastWin() - before;
     EXPECT_GT(series, 0) << "the window of locked nines pays";
-    ASSERT_TRUE(
-        tapPopupsUntil([this] { return !find<BigAndMegaLayer>() && screen().spinState().areGatesOpen(); }));
+    ASSERT_TRUE(finishTheRound());
     EXPECT_EQ(lastWin(), before + series) << "the series is paid once";
     EXPECT_EQ(unpaidWin(), kept + series) << "the free spins' kept win holds the series' once";
     EXPECT_EQ(coins(), balance) << "the free spins' win reaches the balance only at their end";

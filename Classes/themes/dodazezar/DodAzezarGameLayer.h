@@ -39,6 +39,9 @@ public:
     int shownRespins() const { return m_shownCount; }
     /// The middle bar while a series shows it.
     engine::Node* middleBar() const { return m_middleBar.get(); }
+    /// The last stop ended a series: its window has been priced and its lines shown, and its covers and
+    /// locks stay until the next spin starts.
+    bool seriesEnded() const { return m_cleanUp; }
 
 private:
     /// Effect 88, on every spin of a series: covers the reels and opens the series on its first, locks the
