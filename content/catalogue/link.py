@@ -94,7 +94,7 @@ ROWS = [
     # rules hold; a bonus drawn there is the big special. It stands in the pharaoh's treasury, where it stood in the
     # tombs' dunes; its cat goddesses sit at its sides in place of a pair of torches.
     Machine("ZiDozez", "Pharaoh's Bolt", "👸 🐫 🏺‍⚡ 🪲 ⚱️‍⚡", palette(40, GOLD, 14), wild="⚡‍⚱️", scatter="🐈‍⬛",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=38, pay_scale=0.46, scene="treasury", frame="gold",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=38, pay_scale=0.44, scene="treasury", frame="gold",
             flank="none",
             key_art="🪲 👸 🏺‍⚡ 🐫 ⚱️‍⚡",
             features={
@@ -133,7 +133,7 @@ ROWS = [
     # Thunder Peak's summit: a frieze with its gold key round the reels under a pediment, between marble columns, a
     # gold palmette on each post.
     Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉‍🏛️ 🕊️ 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡‍🏛️", scatter="🏆",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="olympus", frame="marble",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.445, scene="olympus", frame="marble",
             ornament="gems", tile="arch", cabinet={"rim": "meander", "finial": "palmette", "shape": "pediment"},
             flank="columns",
             # Its coins draw a GRAND as well, a tenth as often as a MAJOR, so that the bet that opens the GRAND
