@@ -53,7 +53,7 @@ ROWS = [
     # Slot mode 76, the plain mode that runs a machine's own rules: the tractors' wilds are the rules' alone, and an
     # owed big win is spent as their budget of eight. Three bonus symbols on a line open the animal roulette.
     Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), letter_charm="🌻", wild="🐓", scatter="🏡", bonus="🚜",
-            slot_mode=76, bonus_game=True, lobby_rank=33, pay_scale=0.5, scene="barnyard", frame="wood", tile="circle",
+            slot_mode=76, bonus_game=True, lobby_rank=33, pay_scale=0.522, scene="barnyard", frame="wood", tile="circle",
             # A barn's roof over its boards, where it had Dolphin Reef's ship's rope, a pig and a sheep standing on
             # the ground at its foot.
             cabinet={"shape": "gable", "rim": "planks"}, flank="figures", prop="🐖‍🚜 🐑‍🚜",
