@@ -44,7 +44,7 @@ ROWS = [
             }),
     # In free spins wilds drop and stomp into the cells beside them, each a wild with a multiplier of its own.
     Machine("RivavAvo", "Jungle Stomp", "🦍 🐆 🦥 🍌 🥥", palette(118, GOLD, -16), "🌺", "🌋", "🥁", slot_mode=63,
-            lobby_rank=26, pay_scale=0.35, scene="jungle", frame="wood", ornament="gems", tile="hexagon",
+            lobby_rank=26, pay_scale=0.368, scene="jungle", frame="wood", ornament="gems", tile="hexagon",
             features={
                 "symbol_change_to_wild_prob": weights(55, 40, 5),  # Wilds dropped in a free spin.
                 "freespin_wild_continue_move": weights(35, 50, 15),  # The most steps of a walk.
