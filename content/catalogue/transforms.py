@@ -222,7 +222,7 @@ ROWS = [
     Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺‍🌞 🐈‍⬛", palette(40, GOLD, 18), letter_charm="🪷", wild="🌞‍🪽", scatter="🔺", bonus="🌴",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
-            lobby_rank=17, pay_scale=0.38, scene="nile", frame="gold", ornament="gems", face="regal",
+            lobby_rank=17, pay_scale=0.37, scene="nile", frame="gold", ornament="gems", face="regal",
             # The sun rising over her, beside her title's sash, and the winged sun on a papyrus column at each side.
             cabinet={"shape": "sunrise", "title": "sash"}, flank="papyrus"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
