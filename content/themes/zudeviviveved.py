@@ -10,11 +10,12 @@ looks = Looks(MACHINE)
 
 
 def figures():
-    # A reel's wild is one of two figures as tall as the reel, standing on its foot; "waiting" is their breath.
+    # A reel's wild is one of two figures as tall as the reel, standing on its foot; "waiting" is their breath, which goes
+    # on for as long as the figure stands over its reel.
     for name, glyph, color in (("Socre_%s_Wild", "🤴", None), ("Score_%s_Big_Wild", "👸", PINK)):
         tall = looks.tall_wild(color, glyph=glyph)
         face = sprite(tall).play("waiting", motion.pulse(1.2, 1.03, 2))
-        looks.symbol(name, face, at=(0, tall.size[1] / 2), timelines={"waiting": 2.4})
+        looks.symbol(name, face, at=(0, tall.size[1] / 2), timelines={"waiting": Timeline(2.4, loop=True)})
 
 
 figures()

@@ -1,7 +1,9 @@
 // Dragon Throne: the special play's two figures stand over their wild reels through a free respin and are
-// then handed to the reels; in free spins the figures stand over the outer reels and are handed to them as
-// the round ends; every spin pays the grid shown, once, and no reel is left silent after its feature.
+// then handed to the reels; in free spins the figures stand, breathing, over the outer reels and are
+// handed to them as the round ends; every spin pays the grid shown, once, and no reel is left silent after
+// its feature.
 
+#include "engine/layout/TimelinePlayer.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "reels/ReelTags.h"
@@ -100,6 +102,13 @@ TEST_F(ZudevivIvEvedTest, FreeSpinsStandTheFiguresOverTheOuterReelsAndTheRoundIs
     ASSERT_TRUE(waitUntil([&] { return throne().firstBigWild() && throne().secondBigWild(); }, 3));
     EXPECT_EQ(throne().firstBigWildCol(), 0);
     EXPECT_EQ(throne().secondBigWildCol(), 5);
+    // They breathe for as long as they stand, not once as they come.
+    const auto breathing = [this] {
+        return std::vector<std::string>{throne().firstBigWild()->getFirstNode()->timelines()->running(),
+                                        throne().secondBigWild()->getFirstNode()->timelines()->running()};
+    };
+    wait(1.5f * throne().firstBigWild()->getFirstNode()->timelines()->duration("waiting"));
+    EXPECT_EQ(breathing(), (std::vector<std::string>{"waiting", "waiting"}));
 
     ASSERT_TRUE(playRewritten({"012345", "123450", "234501"}));
     EXPECT_EQ(wildReels(), (std::vector<int>{0, 5}));
