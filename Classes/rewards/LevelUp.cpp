@@ -45,6 +45,9 @@ void LevelUp::bind(engine::LayoutBinder& layout) {
 
 void LevelUp::standOver(const engine::Rect& area) {
     m_place = area;
+    if (m_isCredited) {
+        takePlace();
+    }
 }
 
 void LevelUp::takePlace() {

@@ -14,7 +14,8 @@ public:
 
     /// The player spins on while it is up: it fades from over the turning reels at once, its balance shown.
     void leave();
-    /// Before it is added: it will set its card over `area`, in world points, centred and scaled down to fit.
+    /// It sets its card over `area`, in world points, centred and scaled down to fit: as it enters, or at
+    /// once when it already shows.
     void standOver(const engine::Rect& area);
     /// It stands over the popups beside it, such as the notice of the machines that its level opened: under
     /// their dim the level reached and its reward would go unseen. A popup takes its depth anew each time it

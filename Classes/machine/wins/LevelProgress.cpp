@@ -1,6 +1,7 @@
 #include "machine/wins/LevelProgress.h"
 
 #include "engine/scene/DrawnArea.h"
+#include "engine/ui/Menu.h"
 #include "lines/GameLineLogic.h"
 #include "lobby/NewWorldUnlockedLayer.h"
 #include "machine/MachineServices.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace machine;
@@ -68,13 +70,67 @@ std::vector<engine::Vec2> cellsOnShow(GameMainLayer& screen) {
     return cells;
 }
 
+/// What a popup beside the banner shows that the banner had best leave in sight: its buttons first, then its
+/// framed panel, in world points.
+struct PopupArea {
+    std::vector<engine::Rect> buttons;
+    std::optional<engine::Rect> panel;
+};
+
+void collectPopupArea(const engine::Node& node, PopupArea& area) {
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (dynamic_cast<const engine::MenuItem*>(child.get())) {
+            area.buttons.push_back(child->worldBounds());
+        } else if (child->name() == "panel" && !area.panel) {
+            area.panel = child->worldBounds();
+        }
+        collectPopupArea(*child, area);
+    }
+}
+
+/// Where `popup` shows its panel and buttons once it has popped in: as it comes, its body still grows from
+/// its middle.
+PopupArea restingArea(engine::Node& popup) {
+    engine::Node* body = nullptr;
+    std::vector<engine::Node*> pending{&popup};
+    while (!pending.empty() && !body) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        if (node->name() == "body") {
+            body = node;
+        }
+        for (const auto& child : node->children()) {
+            pending.push_back(child.get());
+        }
+    }
+    const engine::Vec2 scale = body ? engine::Vec2{body->scaleX(), body->scaleY()} : engine::Vec2{1, 1};
+    if (body) {
+        body->setScale(1, 1);
+    }
+    PopupArea area;
+    collectPopupArea(popup, area);
+    if (body) {
+        body->setScale(scale.x, scale.y);
+    }
+    return area;
+}
+
+float areaOver(const engine::Rect& band, const engine::Rect& other) {
+    const engine::Rect overlap = band.intersection(other);
+    return std::max(0.0f, overlap.size.width) * std::max(0.0f, overlap.size.height);
+}
+
 /// Over the reels, in a band along their lower edge: the banner leaves in sight the level's own bar, which
 /// fills anew under it, the title and the pools above the reels, the WIN below them and the middle rows,
 /// where most lines pay. When the spin's wins show in the lowest row it takes the band along the reels' top
 /// edge instead, then one across their middle; when wins show in all three, the one over the fewest of
-/// them. It stays over the reels, off the top bar's buttons; only a screen without reels puts it over
-/// the bar's right part.
-engine::Rect levelCardPlace(GameMainLayer& screen) {
+/// them. Beside a popup it takes first the band that covers the least of the popup's buttons, then of its
+/// panel. It stays over the reels, off the top bar's buttons; only a screen without reels puts it over the
+/// bar's right part.
+engine::Rect levelCardPlace(GameMainLayer& screen, const PopupArea& beside = {}) {
     constexpr float kBandShare = 0.25f;
     const ScreenNodes& nodes = screen.nodes();
     std::optional<engine::Rect> reels;
@@ -96,11 +152,16 @@ engine::Rect levelCardPlace(GameMainLayer& screen) {
         const float height = reels->size.height * kBandShare;
         const std::vector<engine::Vec2> wins = cellsOnShow(screen);
         std::optional<engine::Rect> least;
-        std::ptrdiff_t fewest = 0;
+        std::tuple<float, float, std::ptrdiff_t> fewest;
         for (const float bottom : {reels->minY(), reels->maxY() - height, reels->center().y - height / 2}) {
             const engine::Rect band{reels->minX(), bottom, reels->size.width, height};
-            const std::ptrdiff_t covered =
-                std::ranges::count_if(wins, [&band](engine::Vec2 cell) { return band.contains(cell); });
+            float overButtons = 0;
+            for (const engine::Rect& button : beside.buttons) {
+                overButtons += areaOver(band, button);
+            }
+            const std::tuple<float, float, std::ptrdiff_t> covered{
+                overButtons, beside.panel ? areaOver(band, *beside.panel) : 0.0f,
+                std::ranges::count_if(wins, [&band](engine::Vec2 cell) { return band.contains(cell); })};
             if (!least || covered < fewest) {
                 least = band;
                 fewest = covered;
@@ -209,8 +270,10 @@ void LevelProgress::addNewWorldUnlockLayer() {
         return;
     }
     rootLayer().addChild(notice);
-    // The level-up that opened the group shows its banner over the notice for its while.
+    // The level-up that opened the group shows its banner over the notice for its while, in the band that
+    // keeps clearest of the notice's buttons and panel.
     if (auto* banner = rootLayer().child<LevelUp>(RootTag::kLevelUp)) {
+        banner->standOver(levelCardPlace(m_screen, restingArea(*notice)));
         banner->standOverPopups();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
 #include "lines/GameLineLogic.h"
 #include "lobby/NewWorldUnlockedLayer.h"
 #include "lobby/VipDiamondTip.h"
@@ -38,6 +39,34 @@
 using namespace machine;
 
 namespace {
+
+/// What a level-up's banner shows, in world points: it is a full-screen layer that draws nothing itself.
+std::optional<engine::Rect> cardOf(const LevelUp& banner) {
+    std::optional<engine::Rect> card;
+    for (const auto& child : banner.children()) {
+        if (const auto drawn = engine::drawnArea(child.get())) {
+            const float left = std::min(drawn->minX(), card ? card->minX() : drawn->minX());
+            const float bottom = std::min(drawn->minY(), card ? card->minY() : drawn->minY());
+            const float right = std::max(drawn->maxX(), card ? card->maxX() : drawn->maxX());
+            const float top = std::max(drawn->maxY(), card ? card->maxY() : drawn->maxY());
+            card = engine::Rect{left, bottom, right - left, top - bottom};
+        }
+    }
+    return card;
+}
+
+/// The buttons that `node` shows, in world points.
+void collectButtons(const engine::Node& node, std::vector<engine::Rect>& buttons) {
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (dynamic_cast<const engine::MenuItem*>(child.get())) {
+            buttons.push_back(child->worldBounds());
+        }
+        collectButtons(*child, buttons);
+    }
+}
 
 class BarsTest : public MachineTest {
 protected:
@@ -266,7 +295,8 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
 
 // A level that opens a new group of machines announces it as the banner comes. The banner stood beneath the
 // notice's dim, so that the level reached and its reward were never seen: it stays over the notice for its
-// while, as it stays over what lies on the machine; also after a bonus game that covered the machine.
+// while, as it stays over what lies on the machine; also after a bonus game that covered the machine. It
+// stood over the notice's buttons too: it takes the band along the reels that leaves them in sight.
 TEST_F(BarsTest, ALevelUpsBannerStandsOverTheNewMachinesNotice) {
     const DataCenter& state = gameState();
     int opening = 0;
@@ -297,6 +327,19 @@ TEST_F(BarsTest, ALevelUpsBannerStandsOverTheNewMachinesNotice) {
         ASSERT_TRUE(banner && notice);
         ASSERT_EQ(banner->parent(), notice->parent());
         EXPECT_GT(banner->zOrder(), notice->zOrder()) << "the banner lies under the notice's dim";
+        // Once both have come, the banner leaves the notice's LATER and GO THERE in sight.
+        wait(0.6f);
+        const std::optional<engine::Rect> card = cardOf(*banner);
+        ASSERT_TRUE(card);
+        std::vector<engine::Rect> buttons;
+        collectButtons(*notice, buttons);
+        ASSERT_EQ(buttons.size(), 2U);
+        for (const engine::Rect& button : buttons) {
+            const engine::Rect overlap = card->intersection(button);
+            EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
+                << "over a button from " << button.minY() << " to " << button.maxY() << "; the card from "
+                << card->minY() << " to " << card->maxY();
+        }
         ASSERT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 4)) << "the banner stayed";
         EXPECT_TRUE(find<NewWorldUnlockedLayer>()) << "the notice left with it";
         notice->removeFromParent();
@@ -322,17 +365,7 @@ TEST_F(LevelUpBannerTest, LeavesTheLevelBarTitlePoolsAndPanelsInSight) {
             playEffects({EFFECT_LEVELUP});
             ASSERT_TRUE(waitFor<LevelUp>(1));
             wait(0.6f);
-            // The banner is a full-screen layer that draws nothing itself: what it shows is its children.
-            std::optional<engine::Rect> card;
-            for (const auto& child : find<LevelUp>()->children()) {
-                if (const auto drawn = engine::drawnArea(child.get())) {
-                    const float left = std::min(drawn->minX(), card ? card->minX() : drawn->minX());
-                    const float bottom = std::min(drawn->minY(), card ? card->minY() : drawn->minY());
-                    const float right = std::max(drawn->maxX(), card ? card->maxX() : drawn->maxX());
-                    const float top = std::max(drawn->maxY(), card ? card->maxY() : drawn->maxY());
-                    card = engine::Rect{left, bottom, right - left, top - bottom};
-                }
-            }
+            const std::optional<engine::Rect> card = cardOf(*find<LevelUp>());
             ASSERT_TRUE(card);
             const ScreenNodes& nodes = screen().nodes();
             const int rows = reelConfig().getReelRowNum();
