@@ -15,9 +15,11 @@ def retired(*fields, **named):
 # fixed reels or stacks of their own, so nothing but the machine's rules rewrites the grid. Chili Elder plays in
 # slot mode 74, whose wilds land as big symbols and whose reels draw one at the offset that its rules give.
 ROWS = [
-    # Every winning spin sends a wave that pushes all symbols one reel to the right and plays the shifted grid.
+    # Every winning spin sends a wave that pushes all symbols one reel to the right and plays the shifted grid. Its
+    # pay_scale is set by tier 1.0 over 600,000 spins: at 0.59 it returned 1.028 and 1.023 at seeds 1422085813 and
+    # 310130850.
     retired("Dedad", "Tidal Treasure", "🐙 🦀 🐚 🐠 ⚓", palette(200, SILVER, -14), wild="🌊", scatter="🧭",
-            slot_mode=76, pay_scale=0.59, scene="sea", frame="silver", tile="circle", letters="gem", face="deco"),
+            slot_mode=76, pay_scale=0.575, scene="sea", frame="silver", tile="circle", letters="gem", face="deco"),
     # A bonus symbol plants the best symbol, which its discharge turns wild; scatters carry free spins of 1 or 2.
     retired("Voltaic", "Voltage Express", "🚂 ⚡ 🔋 🛤️ 💡", palette(52, SILVER, 16), wild="🔌", scatter="🎫",
             bonus="🌩️", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(10, 20, 30, 25, 15),
@@ -50,19 +52,23 @@ ROWS = [
             bonus="🧊", slot_mode=76, **grid("4x5"), features={**bonuses(6), "symbol_show_col": ANY_REEL},
             pay_scale=0.69,
             scene="peaks", frame="ice", tile="hexagon", letters="gem", face="bookman"),
-    # Fire and ice hold the outer reels for three spins; in free spins one reel is held wild through the round.
+    # Fire and ice hold the outer reels for three spins; in free spins one reel is held wild through the round. Its
+    # pay_scale is set by tier 1.0 over 600,000 spins: at 0.82 it returned 0.932 and 0.927 at seeds 1422085813 and
+    # 310130850.
     retired("RuvUdaz", "Fire & Ice Wolf", "🔥 🧊 🐺 🗻 🌙", palette(220, SILVER, -20, 0.9), wild="🐾", scatter="🌕",
             slot_mode=76, **grid("3x6"), features={"fs_big_wild_full_col": weights(25, 15, 15, 15, 15, 15),
                                                    "random_one_bool_tag": weights(50, 50),
                                                    # Every draw takes the wilds away, so the tier sets how often
                                                    # free spins come.
                                                    "scatter_prob": lambda payout: [960, 192, 80, round(20 * (payout - 0.55)), 4, 0]},
-            pay_scale=0.82, scene="snow", frame="ice", tile="shield", letters="stone", face="tall"),
-    # Bonus symbols send bones that turn cells wild; free spins hold every cell of a symbol the award drew.
+            pay_scale=0.882, scene="snow", frame="ice", tile="shield", letters="stone", face="tall"),
+    # Bonus symbols send bones that turn cells wild; free spins hold every cell of a symbol the award drew. Its
+    # pay_scale is set by tier 1.0 over 600,000 spins: at 0.45 it returned 0.959 and 0.967 at seeds 1422085813 and
+    # 310130850.
     retired("Zadadi", "Top Dog Bones", "🐶 🐩 🐕 🏠 🥎", palette(28, GOLD, 8), wild="🦴", scatter="🏆",
             bonus="🍖", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(0, 0, 30, 35, 25, 10),
                                                 "random_one_symbol_type": weights(4, 6, 8, 10, 12, 14, 16, 18, 20)},
-            pay_scale=0.45,
+            pay_scale=0.467,
             scene="hills", frame="wood", tile="circle", letters="candy", face="deco"),
     # A bonus symbol gathers the top symbol on drawn cells that turn wild; in free spins its reels turn wholly wild.
     retired("RuzovIde", "Bamboo Panda Grove", "🎋 🥟 🍵 🪭 🏮", palette(120, GOLD, -6), wild="🐼", scatter="🏯",
@@ -71,11 +77,12 @@ ROWS = [
                                                 "rand_change_to_wild_prob": weights(0, 0, 30, 40, 30)},
             pay_scale=0.45, scene="forest", frame="jade", tile="octagon", letters="stone", face="regal"),
     # A bonus symbol's tiger runs along its row to the first reel, turning every cell it passes wild; in free spins
-    # a pair of the two top symbols side by side turns its two reels into the halves of one big wild.
+    # a pair of the two top symbols side by side turns its two reels into the halves of one big wild. Its pay_scale
+    # is set by tier 1.0 over 600,000 spins: at 0.28 it returned 1.032 and 1.042 at seeds 1422085813 and 310130850.
     retired("Varozavo", "Stripe Sprint", "🐯 🐆 🌴 🪘 🥥", palette(24, GOLD, -4), wild="🐾", scatter="🌺",
             bonus="🐅", slot_mode=76, features={**bonuses(8), "random_one_bool_tag": weights(60, 40),
                                                 "symbol_show_col": weights(25, 25, 25, 25, 0)},
-            pay_scale=0.28,
+            pay_scale=0.27,
             scene="jungle", frame="bronze", tile="shield", letters="wood", face="spartan"),
     # A bonus symbol puts a wild on drawn reels, which turn into big wilds; free spins hold one drawn column wild
     # through the round, and the statues of each free spin turn wild.
