@@ -109,8 +109,10 @@ void RuvudAravRules::adjustToTarget(Spin& spin, std::vector<MatrixPos>& rapid, i
         }
     }
     if (std::ssize(rapid) > most) {
+        // Each cell is drawn before its symbol: two draws in one call's arguments come in no set order.
         while (std::ssize(rapid) > most) {
-            spin.grid.put(Draw::take(spin.random, rapid), drawPaySymbol(spin.random));
+            const MatrixPos cell = Draw::take(spin.random, rapid);
+            spin.grid.put(cell, drawPaySymbol(spin.random));
         }
         changed = true;
     } else if (missing > 0 && std::ssize(free) >= missing) {

@@ -39,8 +39,10 @@ void VezedurRules::ctrlChoiceSymbolCount(Spin& spin) const {
     const int target = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb);
     const int count = static_cast<int>(current.size());
     if (target < count) {
+        // The cell is drawn before its symbol: two draws in one call's arguments come in no set order.
         for (int taken = 0; taken < count - target; ++taken) {
-            spin.grid.put(Draw::take(spin.random, current), Draw::below(spin.random, SYMBOL_SCORE_3));
+            const MatrixPos cell = Draw::take(spin.random, current);
+            spin.grid.put(cell, Draw::below(spin.random, SYMBOL_SCORE_3));
         }
     } else if (target > count) {
         // Scatters are kept when this spin awards free spins; bonus symbols are not.
@@ -50,7 +52,8 @@ void VezedurRules::ctrlChoiceSymbolCount(Spin& spin) const {
                       {SYMBOL_SCORE_1, SYMBOL_SCORE_2, SYMBOL_SCORE_3, SYMBOL_WILD, SYMBOL_SCATTER})
                 : spin.grid.notHolding({SYMBOL_SCORE_1, SYMBOL_SCORE_2, SYMBOL_SCORE_3, SYMBOL_WILD});
         for (int added = 0; added < target - count && !allowed.empty(); ++added) {
-            spin.grid.put(Draw::take(spin.random, allowed),
+            const MatrixPos cell = Draw::take(spin.random, allowed);
+            spin.grid.put(cell,
                           SYMBOL_SCORE_3 + Draw::below(spin.random, SYMBOL_SCORE_1 - SYMBOL_SCORE_3 + 1));
         }
     }

@@ -92,6 +92,18 @@ TEST_F(RuvudAravRulesTest, TheDrawnCountCutsOrFillsTheWildsOfTheGrid) {
     }
 }
 
+TEST_F(RuvudAravRulesTest, ACutWildIsDrawnBeforeThePaySymbolThatTakesItsCell) {
+    drawing(5);
+    Spin spin = spinOf({"W12W4", "0W2W4", "01W3W"});
+    const std::vector<MatrixPos> wilds = spin.grid.holding({SYMBOL_WILD});
+    ASSERT_EQ(wilds.size(), 6u);
+    // The count, then the wild that goes, then the pay symbol on its cell.
+    m_random.script({0, 3, 7});
+    m_rules.drawn(spin);
+    EXPECT_EQ(spin.grid.at(wilds[3]), 7);
+    EXPECT_EQ(wildsOn(spin.grid), 5);
+}
+
 TEST_F(RuvudAravRulesTest, AnOwedBigWinShowsSixRapidSymbolsAndIsTakenOver) {
     drawing(0);
     Spin spin = spinOf({"01234", "12340", "23401"});

@@ -90,6 +90,47 @@ TEST_F(VezedurRulesTest, AMeteoriteSpinPushesTheChoiceSymbolsToItsTargetAndTurns
     }
 }
 
+TEST_F(VezedurRulesTest, EachChangedCellIsDrawnBeforeTheSymbolWrittenIntoIt) {
+    m_level.vecFsBonusProb = {10, 10, 0}; // A meteorite spin.
+    struct Case {
+        const char* what;
+        Picture grid;
+        std::vector<int> targetWeights;
+        std::vector<std::uint32_t> cellsAndSymbols; // Each cell's draw, then its symbol's.
+        std::vector<TAG_SYMBOL_TYPE> written;
+    };
+    const Case cases[] = {
+        {"two of three choice symbols go, each for a symbol of 0 to 5",
+         {"6S234", "1W780", "23401"},
+         {10, 0, 10},
+         {2, 4, 1, 5},
+         {4, 5}},
+        {"two choice symbols come onto a grid that has none",
+         kLosing,
+         {10, 0, 0, 10},
+         {4, 2, 7, 1},
+         {SYMBOL_SCORE_1, SYMBOL_SCORE_2}},
+    };
+    for (const Case& test : cases) {
+        m_level.vecRandomChangeSymbolProb = test.targetWeights;
+        Spin free = drawnSpinOf(test.grid, SpinKind::Free, 5);
+        std::vector<MatrixPos> open = free.grid.holding({SYMBOL_SCORE_1, SYMBOL_SCORE_2, SYMBOL_SCORE_3});
+        if (open.empty()) {
+            open = free.grid.notHolding({SYMBOL_SCORE_1, SYMBOL_SCORE_2, SYMBOL_SCORE_3, SYMBOL_WILD});
+        }
+        std::vector<std::uint32_t> draws{0, 0}; // The spin's kind and the target.
+        draws.insert(draws.end(), test.cellsAndSymbols.begin(), test.cellsAndSymbols.end());
+        m_random.script(draws);
+        m_rules.drawn(free);
+        for (std::size_t each = 0; each < test.written.size(); ++each) {
+            const auto taken = open.begin() + test.cellsAndSymbols[2 * each] % open.size();
+            EXPECT_EQ(free.grid.at(*taken), test.written[each]) << test.what << ", change " << each;
+            open.erase(taken);
+        }
+        EXPECT_EQ(m_random.scriptedLeft(), 0u) << test.what;
+    }
+}
+
 TEST_F(VezedurRulesTest, TheRoundsLastStopSaysSoUnlessItAwardsMore) {
     struct Case {
         std::vector<SymbolLinkTypeTag> queued;
