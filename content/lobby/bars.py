@@ -180,7 +180,7 @@ def bottom_left():
 
 
 def bottom_middle():
-    bar = sprite(painters.lobby_bar(WIDTH, BOTTOM_HEIGHT + WORDS_ROOM, BAR, False), member="table_bg").at(0, WORDS_ROOM / 2)
+    bar = sprite(painters.lobby_bar(WIDTH, BOTTOM_HEIGHT + WORDS_ROOM, BAR, False), member="table_bg", span=True).at(0, WORDS_ROOM / 2)
     chest = group(member="node_hourBonus").at(-110, 4)
     hit = sprite(art.blank(150, 96), tag=HOURLY_SPRITE, member="spr_hourBonus").at(-110, 4)
     store = button("STORE", "button", STORE, GREEN, (230, 76),
@@ -227,7 +227,7 @@ def questionnaire_prize():
     return prize_.pin("centre")
 
 
-top = sprite(painters.lobby_bar(WIDTH, TOP_HEIGHT, BAR, True), name="top_bar").pin("top", 0, -TOP_HEIGHT / 2)
+top = sprite(painters.lobby_bar(WIDTH, TOP_HEIGHT, BAR, True), name="top_bar", span=True).pin("top", 0, -TOP_HEIGHT / 2)
 # From the hourly bonus, and from the social button, whose first login pays coins.
 hourly_coins = coin_flight((WIDTH / 2 - 110, 60), "node_coin_move", "coin_move")
 social_coins = coin_flight((60, BOTTOM_HEIGHT / 2 + 4), "node_social_coin_move", "social_coin_move")

@@ -13,8 +13,10 @@ LOBBY = palette(250, drift=24)
 BAND_HEIGHT = 768 - TOP_HEIGHT - BOTTOM_HEIGHT
 
 host = layer(
-    backdrop(LOBBY, ("🎰", "🍒", "💎", "🔔", "⭐", "🍀")).pin(),
-    sprite(art.blank(1370, BAND_HEIGHT), member="label_bg", visible=False).pin("bottom-left", 685, BAND_HEIGHT / 2),
+    backdrop(LOBBY, ("🎰", "🍒", "💎", "🔔", "⭐", "🍀"), cover=True).pin(),
+    # The view of the strip, as wide as the window.
+    sprite(art.blank(1370, BAND_HEIGHT), member="label_bg", visible=False, size=(100, 0), size_percent=True,
+           grow=(0, BAND_HEIGHT)).pin("bottom", 0, BAND_HEIGHT / 2),
     group(member="label_tableview1").pin("bottom-left", 0, BOTTOM_HEIGHT),
     cls="MainMenuLabelLayer")
 layout("Orchard_MainMenuSceneLabelLayer", host)

@@ -57,9 +57,9 @@ def lottery_board():
     return group(strip, member="node_lotto").pin("top", 0, -HEIGHT - 34)
 
 
-top = sprite(painters.lobby_bar(bars.WIDTH, HEIGHT, bars.BAR, True)).pin("top", 0, -HEIGHT / 2)
+top = sprite(painters.lobby_bar(bars.WIDTH, HEIGHT, bars.BAR, True), span=True).pin("top", 0, -HEIGHT / 2)
 # Around the map's view, under the map, which the scene puts at -1.
-scenery = sprite(map_ground(*art.SCREEN, TRAIL, MAP_HEIGHT)).pin().set(z=-2)
+scenery = sprite(map_ground(*art.SCREEN, TRAIL, MAP_HEIGHT), cover=True).pin().set(z=-2)
 # In front of the map's view, whose sides stop short of the window's: as wide as the trees reach.
 EDGE = 76
 edges = [sprite(map_edge(EDGE, art.SCREEN[1], side), name=f"map_edge_{side}")

@@ -1,6 +1,8 @@
 #include "engine/layout/Layout.h"
 
 #include "engine/core/Log.h"
+
+#include <algorithm>
 #include "engine/core/Registry.h"
 #include "engine/layout/LayoutScope.h"
 #include "engine/layout/NodeTypes.h"
@@ -53,6 +55,17 @@ void applyGeometry(Node& node, const NodeSpec& spec, Size parentSize) {
         const float fit = spec.fitWidth > 0 ? std::min(1.0f, visibleSize().width / spec.fitWidth) : 1;
         const Vec2 scale = spec.scale.value_or(Vec2{node.scaleX(), node.scaleY()}) * fit;
         node.setScale(scale.x, scale.y);
+    }
+    // Pictures drawn for the design's shape reach the edges of a wider window: a backdrop grows evenly until it
+    // covers the window, a bar stretches along it.
+    const Size window = visibleSize();
+    const Size shown{node.width() * node.scaleX(), node.height() * node.scaleY()};
+    if (spec.keys["cover"].asBool() && shown.width > 0 && shown.height > 0) {
+        const float cover = std::max({1.0f, window.width / shown.width, window.height / shown.height});
+        node.setScale(node.scaleX() * cover, node.scaleY() * cover);
+    }
+    if (spec.keys["span"].asBool() && shown.width > 0) {
+        node.setScale(node.scaleX() * std::max(1.0f, window.width / shown.width), node.scaleY());
     }
 }
 

@@ -619,6 +619,21 @@ TEST_F(LobbyBarsTest, TheTimeLeftOverTheEventButtonStandsClearOfItsPicture) {
     }
 }
 
+// On a window wider than the design's, as a 21:9 phone's, the backdrop and both bars reach the window's sides
+// and the list's view runs to its right edge, where taps reach the tiles: they stopped 1370 points in.
+TEST_F(LobbyBarsTest, OnAWiderWindowTheLobbyReachesBothSides) {
+    options.window = {2560, 1080};
+    ASSERT_TRUE(enterLobby());
+    const engine::Size world = engine::visibleSize();
+    ASSERT_GT(world.width, 1800);
+    EXPECT_FLOAT_EQ(DataCenter::SharedDataCenter()->lobby.lobbyScrollRect.maxX(), world.width);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    EXPECT_EQ(rowsBareAtTheSides(drawScene(*surface)), 0);
+}
+
 TEST_F(LobbyBarsTest, OnANarrowWindowTheBoardEventsEntranceShrinksWithTheBar) {
     options.window = {1024, 768};
     enterWithTheBoardEvent();

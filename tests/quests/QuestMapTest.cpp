@@ -11,6 +11,7 @@
 #include "quests/QuestRewardCoin.h"
 #include "state/DataCenter.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
 
@@ -156,6 +157,19 @@ TEST_F(QuestMap, ScrolledToItsEndTheMapShowsTheGrandPrizeWhole) {
     const engine::Rect label = prize->worldBounds();
     EXPECT_LE(label.maxX(), shown.maxX()) << "the map's end stops at the edge of its view";
     EXPECT_GE(label.minX(), shown.minX());
+}
+
+// On a window wider than the design's, as a 21:9 phone's, the bar and the ground around the map reach both
+// sides of the window, as the map itself does.
+TEST_F(QuestMap, OnAWiderWindowItReachesBothSides) {
+    options.window = {2560, 1080};
+    begin();
+    ASSERT_GT(engine::visibleSize().width, 1800);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    EXPECT_EQ(rowsBareAtTheSides(drawScene(*surface)), 0);
 }
 
 // A player further along the trail finds the map opened on the level being played, not at its start.

@@ -22,6 +22,17 @@ inline engine::Image drawScene(engine::Offscreen& surface) {
     return surface.pixels();
 }
 
+/// The rows of `picture` whose first or last pixel is left at the clear black: a screen that does not reach the
+/// window's sides.
+inline int rowsBareAtTheSides(const engine::Image& picture) {
+    const auto bare = [](engine::Color seen) { return seen.r + seen.g + seen.b == 0; };
+    int rows = 0;
+    for (int row = 0; row < picture.height(); ++row) {
+        rows += bare(picture.pixel(0, row)) || bare(picture.pixel(picture.width() - 1, row)) ? 1 : 0;
+    }
+    return rows;
+}
+
 /// Whether the text of `label` can be seen on screen: the scene is drawn with `one` and then with `other` in
 /// it, and the pixels of the place that either text takes are compared. Text under an opaque cover shows
 /// neither. Nothing when the machine cannot draw.
