@@ -21,12 +21,16 @@
 #include "util/AppSettings.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/SafePath.h"
+#include "util/StringUtil.h"
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 
 using testing::ElementsAre;
@@ -140,16 +144,46 @@ struct Desktop : PreparedGameTest {
     std::vector<bool> outcomes;
 };
 
-/// Stands in for the desktop's link opener: it writes down what it was asked to open.
+/// Stands in for the desktop's link opener: it writes down what it was asked to open, and which process did.
+/// The desktop starts the opener apart from the game and never waits for it, so while the stand-in is in
+/// place this process takes in the openers that are left to run on their own, and ends and reaps each as the
+/// stand-in goes, also when the test has failed before they were done: nothing that the test started runs on
+/// after it, nor stays behind unreaped for whoever ran the tests to end.
 struct LinkOpener {
     LinkOpener() {
+        prctl(PR_GET_CHILD_SUBREAPER, &wasReaper);
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
         const std::string script = folder.path() + "xdg-open";
-        engine::Files::writeFile(script, fmt::format("#!/bin/sh\nprintf '%s\\n' \"$@\" > '{}'\n", opened()));
+        engine::Files::writeFile(
+            script,
+            fmt::format("#!/bin/sh\necho $$ >> '{}'\nprintf '%s\\n' \"$@\" > '{}'\n", openers(), opened()));
         chmod(script.c_str(), 0700);
         setenv("PATH", folder.path().c_str(), 1);
     }
-    ~LinkOpener() { setenv("PATH", path.c_str(), 1); }
+    ~LinkOpener() {
+        for (const pid_t opener : started()) {
+            // Only a child of this process is ended: any other pid may by now be another's.
+            if (waitpid(opener, nullptr, WNOHANG) == 0) {
+                ::kill(opener, SIGKILL);
+                waitpid(opener, nullptr, 0);
+            }
+        }
+        prctl(PR_SET_CHILD_SUBREAPER, wasReaper);
+        setenv("PATH", path.c_str(), 1);
+    }
     std::string opened() const { return folder.path() + "opened"; }
+    std::string openers() const { return folder.path() + "openers"; }
+    /// The openers started so far, each of which has written down its pid before what it opens.
+    std::vector<pid_t> started() const {
+        std::vector<pid_t> pids;
+        for (const std::string& line :
+             StringUtil::split(engine::Files::readFile(openers()).value_or(""), '\n')) {
+            if (!line.empty()) {
+                pids.push_back(static_cast<pid_t>(std::stol(line)));
+            }
+        }
+        return pids;
+    }
     /// The opener runs apart from the game, which does not wait for it.
     std::string awaitOpened() const {
         for (int tries = 0; tries < 200; ++tries) {
@@ -164,6 +198,7 @@ struct LinkOpener {
 
     const TempFolder folder;
     const std::string path = getenv("PATH");
+    int wasReaper = 0;
 };
 
 // Where a phone would open a page or another app, the desktop answers in the game with what a player can
@@ -219,6 +254,7 @@ TEST_F(Desktop, EachPageThatAPhoneWouldOpenHasTheGamesOwnAnswer) {
 // written to through a mail link that holds the address alone.
 TEST_F(Desktop, SupportOffersTheSettingsAddressToCopyAndToWriteTo) {
     AppSettings::current().supportEmail = "help@games.example.com";
+    std::vector<pid_t> openers;
     {
         const LinkOpener opener;
         host.openSupportEmail();
@@ -231,7 +267,10 @@ TEST_F(Desktop, SupportOffersTheSettingsAddressToCopyAndToWriteTo) {
         step();
         EXPECT_EQ(opener.awaitOpened(), "mailto:help@games.example.com\n");
         EXPECT_FALSE(engine::MessageBox::current()) << "the mail program took it";
+        openers = opener.started();
     }
+    ASSERT_THAT(openers, testing::SizeIs(1));
+    EXPECT_NE(::kill(openers.front(), 0), 0) << "the opener was ended and reaped with its stand-in";
     host.openSupportEmail();
     auto shown = answer();
     ASSERT_TRUE(shown);
