@@ -131,7 +131,7 @@ ROWS = [
     # Golden Goal: a stadium's scoreboard and its floodlights.
     # Golden Goal: the stadium's floodlight masts at the sides.
     # Its pay_scale is set by tier 1.0 over 1,000,000 spins: at 0.668 it returned 0.967, 0.974 and 0.969 at seeds
-    # 516224874, 1458419078 and 1553390188.
+    # 516224874, 1458419078 and 1553390188; at 0.689, 1.004 and 1.005 at seeds 1078694058 and 1979394068.
     Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣‍⚽", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,
             features=bonuses(10, 3, 1), lobby_rank=82, pay_scale=0.689, scene="city", flank="floodlight",
             cabinet={"shape": "marquee", "banner": "plate", "crest": "none", "finial": "star"},

@@ -17,7 +17,7 @@ def retired(*fields, **named):
 ROWS = [
     # Every winning spin sends a wave that pushes all symbols one reel to the right and plays the shifted grid. Its
     # pay_scale is set by tier 1.0 over 600,000 spins: at 0.59 it returned 1.028 and 1.023 at seeds 1422085813 and
-    # 310130850.
+    # 310130850; at 0.575, 0.994 and 0.990 at seeds 1078694058 and 1979394068.
     retired("Dedad", "Tidal Treasure", "🐙 🦀 🐚 🐠 ⚓", palette(200, SILVER, -14), wild="🌊", scatter="🧭",
             slot_mode=76, pay_scale=0.575, scene="sea", frame="silver", tile="circle", letters="gem", face="deco"),
     # A bonus symbol plants the best symbol, which its discharge turns wild; scatters carry free spins of 1 or 2.
@@ -30,7 +30,8 @@ ROWS = [
             slot_mode=76, side_reel=True, pay_scale=0.058, scene="festival", frame="candy", tile="circle", letters="candy", face="deco"),
     # A bonus symbol pushes half-shown big wilds into place and the board shakes; in free spins every spin does. Its
     # pay_scale is set by tier 1.0: at 0.525 it returned 1.021 and 1.025 over 600,000 spins at seeds 1422085813 and
-    # 310130850, and 1.0256 and 1.0229 over 4,000,000 at seeds 847209373 and 1825487126.
+    # 310130850, and 1.0256 and 1.0229 over 4,000,000 at seeds 847209373 and 1825487126; at 0.515, 0.997 and 1.002
+    # over 4,000,000 at seeds 449094975 and 1066543031.
     retired("Zovudirazavi", "Chili Elder", "🌶️ 🧓 🌮 🥑 🌽", palette(8, GOLD, 14), wild="🔥", scatter="🪅",
             bonus="🌵", slot_mode=74, features={**bonuses(8), "rand_change_big_prob": weights(10, 45, 35, 10),
                                                 "random_change_symbol_prob": weights(30, 45, 20, 5),
@@ -56,7 +57,7 @@ ROWS = [
             scene="peaks", frame="ice", tile="hexagon", letters="gem", face="bookman"),
     # Fire and ice hold the outer reels for three spins; in free spins one reel is held wild through the round. Its
     # pay_scale is set by tier 1.0 over 600,000 spins: at 0.82 it returned 0.932 and 0.927 at seeds 1422085813 and
-    # 310130850.
+    # 310130850; at 0.882, 1.004 and 1.020 at seeds 1078694058 and 1979394068.
     retired("RuvUdaz", "Fire & Ice Wolf", "🔥 🧊 🐺 🗻 🌙", palette(220, SILVER, -20, 0.9), wild="🐾", scatter="🌕",
             slot_mode=76, **grid("3x6"), features={"fs_big_wild_full_col": weights(25, 15, 15, 15, 15, 15),
                                                    "random_one_bool_tag": weights(50, 50),
@@ -66,7 +67,7 @@ ROWS = [
             pay_scale=0.882, scene="snow", frame="ice", tile="shield", letters="stone", face="tall"),
     # Bonus symbols send bones that turn cells wild; free spins hold every cell of a symbol the award drew. Its
     # pay_scale is set by tier 1.0 over 600,000 spins: at 0.45 it returned 0.959 and 0.967 at seeds 1422085813 and
-    # 310130850.
+    # 310130850; at 0.467, 0.989 and 0.996 at seeds 1078694058 and 1979394068.
     retired("Zadadi", "Top Dog Bones", "🐶 🐩 🐕 🏠 🥎", palette(28, GOLD, 8), wild="🦴", scatter="🏆",
             bonus="🍖", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(0, 0, 30, 35, 25, 10),
                                                 "random_one_symbol_type": weights(4, 6, 8, 10, 12, 14, 16, 18, 20)},
@@ -80,7 +81,8 @@ ROWS = [
             pay_scale=0.45, scene="forest", frame="jade", tile="octagon", letters="stone", face="regal"),
     # A bonus symbol's tiger runs along its row to the first reel, turning every cell it passes wild; in free spins
     # a pair of the two top symbols side by side turns its two reels into the halves of one big wild. Its pay_scale
-    # is set by tier 1.0 over 600,000 spins: at 0.28 it returned 1.032 and 1.042 at seeds 1422085813 and 310130850.
+    # is set by tier 1.0 over 600,000 spins: at 0.28 it returned 1.032 and 1.042 at seeds 1422085813 and 310130850;
+    # at 0.27, 0.994 and 0.989 at seeds 1078694058 and 1979394068.
     retired("Varozavo", "Stripe Sprint", "🐯 🐆 🌴 🪘 🥥", palette(24, GOLD, -4), wild="🐾", scatter="🌺",
             bonus="🐅", slot_mode=76, features={**bonuses(8), "random_one_bool_tag": weights(60, 40),
                                                 "symbol_show_col": weights(25, 25, 25, 25, 0)},

@@ -90,7 +90,8 @@ ROWS = [
             scenery=Castle("dawn", "right", "roses", "stars")),
     # Stacks of the four best symbols on the middle row may hatch from eggs; in free spins a drawn reel is wild, and
     # an owed big win comes on two free spins chosen for it. Its pay_scale is set by tier 1.0 over 1,000,000 spins: at
-    # 0.75 it returned 0.979, 0.977 and 0.968 at seeds 516224874, 1458419078 and 1553390188.
+    # 0.75 it returned 0.979, 0.977 and 0.968 at seeds 516224874, 1458419078 and 1553390188; at 0.77, 1.017 and
+    # 1.018 at seeds 1078694058 and 1979394068.
     Machine("Vodizido", "Dragon Hatchery", "🐉~275 🦖 🐲~275 🦎 💎", palette(150, GOLD, 16), wild="🔥‍🪺", scatter="🌋", slot_mode=65,
             features={"fs_big_wild_full_col": ANY_REEL, "random_one_bool_tag": weights(60, 40)},
             lobby_rank=None, pay_scale=0.77, scene="crag", frame="jade", ornament="gems", tile="hexagon",
