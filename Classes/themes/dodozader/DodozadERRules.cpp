@@ -1,5 +1,7 @@
 #include "themes/dodozader/DodozadERRules.h"
 
+#include "themes/common/CellRules.h"
+
 #include <algorithm>
 
 namespace {
@@ -204,7 +206,7 @@ void DodozadERRules::stopped(Spin& spin) {
             spin.effects.add(kTrigger);
         }
         for (const specialSymbolRaseInfo& record : specials.scatters) {
-            if (record.showValue && !(std::ranges::find(m_fsWildPos, record.pos) != (m_fsWildPos).end())) {
+            if (record.showValue && !rulekit::holds(m_fsWildPos, record.pos)) {
                 m_fsWildPos.push_back(record.pos);
             }
         }

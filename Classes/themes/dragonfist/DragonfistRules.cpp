@@ -58,12 +58,6 @@ DragonfistRules::DragonfistChangeInfo stackOf(int reel, int bottom, int count) {
     return stack;
 }
 
-bool onAWin(const Spin& spin, const MatrixPos& cell) {
-    return std::ranges::any_of(spin.wins, [&](const LineInfoTag& win) {
-        return std::ranges::find(win.winCells, cell) != win.winCells.end();
-    });
-}
-
 } // namespace
 
 const ForcedBigWin DragonfistRules::kForcedBigWin{
@@ -180,14 +174,15 @@ void DragonfistRules::randomChangeType(Spin& spin, bool pricedUnmultiplied) {
     spin.reelRuns = ReelRuns::FromScattersAndBonus;
     // Only the stacks that win are shown tall; the others stay as single symbols.
     std::erase_if(m_stacks.working(), [&](const DragonfistChangeInfo& stack) {
-        return std::ranges::none_of(stack.cells, [&](const MatrixPos& cell) { return onAWin(spin, cell); });
+        return std::ranges::none_of(stack.cells,
+                                    [&](const MatrixPos& cell) { return onWinningLine(spin, cell); });
     });
 }
 
 void DragonfistRules::gameModeTwoMulitiWild(Spin& spin) {
     constexpr int kStep = 2;
     for (const MatrixPos& cell : spin.grid.holding({SYMBOL_WILD})) {
-        if (!onAWin(spin, cell)) {
+        if (!onWinningLine(spin, cell)) {
             continue;
         }
         // A drawn 0 would make a wild that pays nothing: the least multiplier is one step.

@@ -272,10 +272,8 @@ void DudorEderavRules::gameModeOneChangBigWild(Spin& spin) {
     }
     spin.evaluateLines();
     for (const DudorEderavChangeInfo& wild : m_wilds) {
-        const bool inLine = std::ranges::any_of(wild.cells, [&spin](const MatrixPos& cell) {
-            return std::ranges::any_of(spin.wins,
-                                       [&cell](const LineInfoTag& win) { return holds(win.winCells, cell); });
-        });
+        const bool inLine = std::ranges::any_of(
+            wild.cells, [&spin](const MatrixPos& cell) { return rulekit::onWinningLine(spin, cell); });
         if (inLine && std::ranges::find(m_inLine, wild.start.y) == m_inLine.end()) {
             m_inLine.push_back(wild.start.y);
         }

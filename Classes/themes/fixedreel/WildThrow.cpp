@@ -6,6 +6,7 @@
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/CellRules.h"
 #include "themes/common/ThemeScreen.h"
 #include "util/SoundEffectControl.h"
 
@@ -98,7 +99,7 @@ void WildThrow::fly() {
 
 void WildThrow::land(const MatrixPos& cell) {
     playSound(m_look.landingSound);
-    const bool multiplied = std::ranges::find(m_multiplied, cell) != m_multiplied.end();
+    const bool multiplied = rulekit::holds(m_multiplied, cell);
     if (SymbolSpriteUnit* wild =
             m_screen.layOverCell(cell, keyed(multiplied ? m_look.multipliedWild : m_look.wild))) {
         wild->runAnimationByName("actionframe2");

@@ -105,10 +105,6 @@ bool LinkBigWilds::makeNew(Spin& spin) {
 }
 
 void LinkBigWilds::keepPaying(const Spin& spin) {
-    const auto pays = [&spin](const MatrixPos& cell) {
-        return std::ranges::any_of(spin.wins, [&cell](const LineInfoTag& win) {
-            return std::ranges::find(win.winCells, cell) != win.winCells.end();
-        });
-    };
+    const auto pays = [&spin](const MatrixPos& cell) { return rulekit::onWinningLine(spin, cell); };
     std::erase_if(m_made, [&](const LinkBigWild& wild) { return std::ranges::none_of(wild.cells, pays); });
 }

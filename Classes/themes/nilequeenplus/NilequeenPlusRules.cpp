@@ -22,7 +22,7 @@ void NilequeenPlusRules::stopped(Spin& spin) {
     const std::vector<MatrixPos> wilds = spin.grid.holding({SYMBOL_WILD});
     for (LineInfoTag& win : spin.wins) {
         for (const MatrixPos& wild : wilds) {
-            if (std::ranges::find(win.winCells, wild) != win.winCells.end()) {
+            if (rulekit::holds(win.winCells, wild)) {
                 win.lineMultiplier *= kWildMultiplier;
             }
         }

@@ -25,7 +25,7 @@ std::optional<MatrixPos> freeCell(Spin& spin) {
     for (int tries = 0; tries < Draw::kMaxRedraws; ++tries) {
         const int row = Draw::below(spin.random, spin.grid.rows());
         const MatrixPos cell{.x = row, .y = Draw::below(spin.random, spin.grid.reels())};
-        if (std::ranges::find(free, cell) != free.end()) {
+        if (holds(free, cell)) {
             return cell;
         }
     }

@@ -1,6 +1,7 @@
 #include "themes/vuvavorovurura/VuvavorovUruraRules.h"
 
 #include "engine/core/Random.h"
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -232,7 +233,7 @@ void VuvavorovUruraRules::countSpecialLines(Spin& spin) {
         m_isHaveSpecLine = true;
         m_specLineFreespinNum += spinsForRun(win.matchCount);
         for (const MatrixPos& cell : runOf(win)) {
-            if (std::ranges::find(m_vecInLineSpecSymbolPos, cell) == m_vecInLineSpecSymbolPos.end()) {
+            if (!rulekit::holds(m_vecInLineSpecSymbolPos, cell)) {
                 m_vecInLineSpecSymbolPos.push_back(cell);
             }
         }

@@ -101,8 +101,7 @@ void ZUZURERules::ctrlChoiceSymbolCount(Spin& spin) {
     rulekit::replaceWithPaySymbols(spin.random, spin.grid, tag);
     spin.grid.put(kCentre, tag);
     std::vector<MatrixPos> candidates = paySymbolCells(spin.grid);
-    std::erase_if(candidates,
-                  [](const MatrixPos& cell) { return cell.x == kCentre.x && cell.y == kCentre.y; });
+    std::erase(candidates, kCentre);
     // A count larger than the cells that could take the tag is drawn again; when none fits, none is taken.
     const int count =
         rulekit::drawWeightedAfterFirstFitting(spin.random, spin.level.vecRandomChangeSymbolProb,
@@ -112,7 +111,7 @@ void ZUZURERules::ctrlChoiceSymbolCount(Spin& spin) {
     for (int placed = 0; placed < count; ++placed) {
         const std::optional<MatrixPos> cell =
             rulekit::drawFitting(spin.random, candidates, [&](const MatrixPos& each) {
-                return std::ranges::find(m_working.tags, each) == m_working.tags.end();
+                return !rulekit::holds(m_working.tags, each);
             });
         if (!cell) {
             break;

@@ -179,7 +179,7 @@ void RuvUdazRules::preStoreEffectDate() {
     m_stcFirstCol = m_curFirstCol;
     m_stcLastCol = m_curLastCol;
     for (const MatrixPos& cell : m_curLastCol.cells) {
-        if (std::ranges::find(m_lockedSixCells, cell) == m_lockedSixCells.end()) {
+        if (!holds(m_lockedSixCells, cell)) {
             m_lockedSixCells.push_back(cell);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/CellRules.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/common/MoveSpin.h"
 #include "themes/retired/zezuzu/ZezUzuMachine.h"
@@ -141,7 +142,7 @@ void ZezUzuGameLayer::addMoveAllSymbol() {
         for (int row = 0; row < kRows && row < reelConfig().getReelRowNum(); ++row) {
             const MatrixPos cell{row, reel};
             SymbolSpriteUnit* sprite = gameState().getSprite(reel, row);
-            if (!npc || !sprite || std::ranges::find(m_frozenCells, cell) == m_frozenCells.end()) {
+            if (!npc || !sprite || !rulekit::holds(m_frozenCells, cell)) {
                 continue;
             }
             // The respin runs on beneath the copy: the reel's ground hides it there.

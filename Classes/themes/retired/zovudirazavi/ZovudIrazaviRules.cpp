@@ -181,8 +181,7 @@ void ZovudIrazaviRules::changeScatterPos(Spin& spin) {
     while (placed < scatters.size() && !cells.empty()) {
         const MatrixPos cell = Draw::take(spin.random, cells);
         const bool fits = std::ranges::find(reelsWithScatter, cell.y) == reelsWithScatter.end() &&
-                          cell.x != m_special.x && cell.y != m_special.y &&
-                          std::ranges::find(m_wildReel, cell) == m_wildReel.end();
+                          cell.x != m_special.x && cell.y != m_special.y && !holds(m_wildReel, cell);
         if (fits) {
             spin.grid.put(cell, SYMBOL_SCATTER);
             reelsWithScatter.push_back(cell.y);
