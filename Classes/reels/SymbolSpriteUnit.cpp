@@ -40,7 +40,8 @@ bool SymbolSpriteUnit::init() {
 engine::Node* SymbolSpriteUnit::readSymbolLayout(SymbolAnim timeline) const {
     engine::Node* root =
         m_enumSymbolSel.ccbName.empty() ? nullptr : engine::loadLayout(m_enumSymbolSel.ccbName);
-    if (root) {
+    // A record whose timeline has no name plays nothing as it is loaded.
+    if (root && !m_enumSymbolSel.animName[timeline].empty()) {
         root->playTimeline(m_enumSymbolSel.animName[timeline]);
     }
     return root;

@@ -1,6 +1,7 @@
 """What plays over the reels: the frame of a reel that may complete a feature, and the bursts of cascades and shots."""
 
 from content.catalogue import MACHINES
+from content.common.sounds import name_sound
 from content.kit import *
 
 FRAME = (180, 480)
@@ -21,14 +22,15 @@ def reel_frame(name, timelines=("glow",)):
            autoplay=timelines[0])
 
 
-def burst(name, color, timeline="burst", side=190):
-    """A flash and a ring of sparks, which ends unseen."""
+def burst(name, color, timeline="burst", side=190, rest=None):
+    """A flash and a ring of sparks, which ends unseen. A burst laid as a symbol over a cell has a timeline `rest`
+    too, which it plays as it is made and in which it waits unseen until it goes off."""
     flash = sprite(art.rays(side, side, color, 10), blend="add", opacity=0)
     flash.play(timeline, motion.flash(0.45), scale=[(0, 0.4, "out"), (0.45, 1.3)])
     sparks = [sprite(art.sparkle(40, 40, color), opacity=0).play(
         timeline, motion.fade_out(0.25, 0.25), motion.turn(0.5, 160),
         move=[(0, (0, 0), "out"), (0.5, paint.around((0, 0), side * 0.42, degrees))]) for degrees in range(15, 360, 60)]
-    layout(name, group(flash, sparks), autoplay=timeline)
+    layout(name, group(flash, sparks), {rest: 0} if rest else None, autoplay=timeline)
 
 
 def smoke(name):
@@ -39,7 +41,9 @@ def smoke(name):
 reel_frame("Orchard_ReelEffect")
 reel_frame("PandaFrame")
 burst("PanningBoom", ORANGE, "actionframe")
-burst("CowgirlGun", GOLD, "actionframe4", 150)
+# The shot that turns a cell wild, with its bang.
+burst("CowgirlGun", GOLD, "actionframe4", 150, rest="idleframe")
+name_sound("cowgirl_shoot_gun.mp3", "boom")
 
 for machine in MACHINES:
     with machine.folder():

@@ -258,11 +258,14 @@ class Looks:
         return sprite(painters.backing(*size, darker(color, 0.45), self.look.frame, color), z=-1).play(
             "xiaoshi", motion.pop_out(0.1, 0.3))
 
-    def jackpot_coin(self, name, jackpot, plate=None):
+    def jackpot_coin(self, name, jackpot, plate=None, moves=None):
         """The coin of a jackpot tier. It lights up and flashes with the value coins as a round's count-up starts,
-        as its turn comes and as the count-up ends. With a `plate` colour it lies on a plate as big as its cell."""
+        as its turn comes and as the count-up ends. With a `plate` colour it lies on a plate as big as its cell;
+        `moves` are a machine's own, as a value coin's."""
         face = sprite(self.coin(jackpot)).play(["overstart", "over"], motion.pulse(0.5, 1.15))
         face.play(["buling2", "buling3"], motion.pulse(0.5, 1.2))
+        for timeline, move in (moves or {}).items():
+            face.play(timeline, move)
         self.symbol(name, face, *([self.cell_plate(plate)] if plate else []))
 
     def wide(self, name, coin=(ORANGE, GOLD, ""), shown_at=1):

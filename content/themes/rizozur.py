@@ -3,12 +3,14 @@ pick before the free spins that a paid spin wins: coins, or a rolled number of s
 
 from content.bonus.frame import on_machine
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.wins.pay_figures import game_numbers, listed
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 CHEST = 220
+name_sound("sound_rizozur_number.mp3", "ticks")  # The chest's number of free spins rolls.
 
 
 def lamp(machine):

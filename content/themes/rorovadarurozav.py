@@ -9,7 +9,7 @@ from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import machine_screen, title_plate
 from content.reels.effects import reel_frame
-from content.reels.symbols import Looks
+from content.reels.symbols import JACKPOTS, Looks
 from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table, tall_wilds
 
 MACHINE = BY_KEY["RorovadArurozav"]
@@ -86,10 +86,14 @@ def jackpot_locks():
 
 
 def pearls():
-    """The value coins are pearls in a silver ring, a shell over the value; the big special of free spins is one."""
+    """The value coins are pearls in a silver ring, a shell over the value; the big special of free spins is one.
+    Every pearl and jackpot coin locked in a round beats as the round's show ends ("auto"), as the big one does."""
     pearl = ((226, 222, 240), SILVER, "🐚")
+    ending = {"auto": motion.pulse(0.8, 1.06, 2)}
     for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
-        looks.valued_coin(f"Socre_%s_{name}", *pearl)
+        looks.valued_coin(f"Socre_%s_{name}", *pearl, moves=ending)
+    for number, jackpot in enumerate(JACKPOTS, 1):
+        looks.jackpot_coin(f"Socre_%s_Special_Jackpot{number}", jackpot, moves=ending)
     looks.wide("Socre_%s_BigSymbol", coin=pearl)
 
 

@@ -1,6 +1,7 @@
 """Thunder Coins (ViziRirid): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.freespins.themed import banners, respin_result
 from content.jackpots.link import (BOARD_HEIGHT, BOARD_MARGIN, GRAND_LOCK, GRAND_TAG, MAJOR_LOCK, PANEL_TAG,
                                    PILL_WIDTH, TITLE_HEIGHT, TITLED_POOL, counter_sides, free_spin_sides,
@@ -15,6 +16,8 @@ from content.machine.wins.pay_tables import link_notes, pay_table, tall_wilds
 
 MACHINE = BY_KEY["ViziRirid"]
 BOLT_LENGTH, LONG_BOLT_LENGTH = 230, 430
+# Thunder strikes the reels as the free spins' banner closes on a new round.
+name_sound("viziririd_freespinlightdown_effect.mp3", "boom")
 
 
 POOL_SIZE = TITLED_POOL  # As the family's other titled pools stand.

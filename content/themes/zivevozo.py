@@ -2,6 +2,7 @@
 fixed reel of free spins."""
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.wins.pay_figures import most_drawn
 from content.machine.wins.pay_tables import pay_table
@@ -9,6 +10,7 @@ from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Zivevozo"]
 looks = Looks(MACHINE)
+name_sound("sound_zivevozo_line_effect.mp3", "chime")  # A win line runs through the big wild.
 
 
 def coins_and_wilds():

@@ -14,6 +14,7 @@
 #include "state/AmountText.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
+#include "tools/driver/MissRecord.h"
 
 using namespace machine;
 
@@ -91,7 +92,10 @@ TEST_F(RorovadArurozavTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatP
     EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::Respins);
     EXPECT_TRUE(readsAsOneLine());
     landCoins(0);
+    MissRecord::find()->take();
     ASSERT_TRUE(finishTheRound());
+    EXPECT_THAT(missedTimelines(MissRecord::find()->take()), testing::IsEmpty())
+        << "every locked pearl beats as the round's show ends";
 
     const LinkPayout& paid = machine().round().lastPayout();
     ASSERT_THAT(rules().roundSpecials(), testing::SizeIs(10));

@@ -1,5 +1,6 @@
 """Reels that turn wild, and big wilds that stand, walk or strike."""
 
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.rows import named, says
 
@@ -14,6 +15,8 @@ REEL_OVERLAYS = {
     "CrockGold": ("CrockGoldAnima", "CrockGoldAnimaLayer", "🌈", GOLD, 4),
     "Vir777": ("Vir777Anima", "Vir777AnimaLayer", "🔥", RED, 2),
 }
+# The sound that a row plays as its overlay crosses a reel, where no pattern of the map reads it.
+name_sound("arab_sound.mp3", "chime")  # The genie's light turns a reel wild.
 
 
 def reel_overlay_of(key):

@@ -28,6 +28,7 @@
 #include "state/UserDataCenter.h"
 #include "tests/state/KilledMoments.h"
 #include "tests/support/MachineTest.h"
+#include "tools/driver/MissRecord.h"
 #include "tests/support/Pixels.h"
 
 using namespace machine;
@@ -444,8 +445,11 @@ TEST_F(SetPiecesTest, TurnedSymbolsThatWonLeaveTheReelsAndTheSpriteTable) {
     ASSERT_EQ(turned.size(), 4u);
     ASSERT_EQ(held.size(), 1u);
 
+    MissRecord::find()->take();
     playEffects({EFFECT_NEED_FIX_SYMBOL});
     expectQueueGoesOnOnce();
+    EXPECT_THAT(missedTimelines(MissRecord::find()->take()), testing::IsEmpty())
+        << "a change sprite plays nothing as it is made, then its chosen symbol's timeline";
     const std::string change = themed("%sChange.ccbi");
     for (const MatrixPos& cell : turned) {
         EXPECT_EQ(layoutOn(cell), change);
@@ -459,6 +463,24 @@ TEST_F(SetPiecesTest, TurnedSymbolsThatWonLeaveTheReelsAndTheSpriteTable) {
         EXPECT_EQ(screen().getReelCopySymbol(cell)->symbolType(), SYMBOL_SCORE_9);
     }
     EXPECT_EQ(showing("Change").size(), 1u);
+}
+
+TEST_F(SetPiecesTest, EachShotOfTheBigWildBangsAndBurstsOverTheCellThatItHits) {
+    ASSERT_TRUE(openMachine("Zaviriv"));
+    spinOnce();
+    const Cells cells{{0, 1}, {2, 3}};
+    outcome().features().shared.cellsToTurnWild = cells;
+    MissRecord::find()->take();
+    engine::Audio::shared().clearHistory();
+    playEffects({EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD});
+    expectQueueGoesOnOnce();
+
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("cowgirl_shoot_gun.mp3"), 2);
+    std::vector<std::string> missed;
+    for (const MissRecord::Entry& entry : MissRecord::find()->take()) {
+        missed.push_back(entry.describe());
+    }
+    EXPECT_THAT(missed, testing::IsEmpty()) << "each burst rests and goes off by its own timelines, aloud";
 }
 
 TEST_F(SetPiecesTest, RandomWildsGoOnWithOrWithoutADolphin) {

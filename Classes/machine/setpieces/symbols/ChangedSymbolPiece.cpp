@@ -22,8 +22,10 @@ void ChangedSymbolPiece::playNeedFixSymbolAnima() {
     m_changeCells = outcome().getVecAllChangeSymbolPos();
     m_vecNeedFixSymbolPos = lineLogic().getVecCurrNeedFixSymbolPos();
     m_chosenType = outcome().getEnumChooseSymbolType();
-    const Cells added =
-        fix(m_changed, m_changeCells, SymbolInfoTag::named(themed("%sChange.ccbi"), m_chosenType));
+    // The change sprite plays nothing as it is made: its first picture is no symbol until it is told which.
+    SymbolInfoTag change = SymbolInfoTag::named(themed("%sChange.ccbi"), m_chosenType);
+    change.animName[ANIM_IDLE].clear();
+    const Cells added = fix(m_changed, m_changeCells, change);
     animate(m_changed, added, fmt::format("actionframe{}", m_chosenType));
     registerFixed(m_changed, m_changeCells);
     playSoundFor(added, "%s_symbol_up.mp3");
