@@ -59,8 +59,10 @@ void WolfTotemRules::ctrlChoiceSymbolCount(Spin& spin) {
         return;
     }
     if (wanted < shown) {
+        // Each cell is drawn before its symbol: two draws in one call's arguments come in no set order.
         for (int removed = 0; removed < shown - wanted; ++removed) {
-            spin.grid.put(Draw::take(spin.random, wolves), spin.random.between(kFirstOther, kLastOther));
+            const MatrixPos cell = Draw::take(spin.random, wolves);
+            spin.grid.put(cell, spin.random.between(kFirstOther, kLastOther));
         }
     } else {
         // An award's scatters stay.
@@ -69,7 +71,8 @@ void WolfTotemRules::ctrlChoiceSymbolCount(Spin& spin) {
                                           : spin.grid.notHolding({0, 1, 2, kLastWolf});
         const int added = std::min(wanted - shown, static_cast<int>(free.size()));
         for (int count = 0; count < added; ++count) {
-            spin.grid.put(Draw::take(spin.random, free), spin.random.between(kGoldWolf, kLastWolf));
+            const MatrixPos cell = Draw::take(spin.random, free);
+            spin.grid.put(cell, spin.random.between(kGoldWolf, kLastWolf));
         }
     }
     spin.evaluateLines();

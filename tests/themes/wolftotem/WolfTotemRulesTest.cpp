@@ -61,6 +61,37 @@ TEST_F(WolfTotemRulesTest, NoMoreWolvesAreAddedThanThereAreCellsAndAnAwardsScatt
     EXPECT_THAT(spin.grid.holding({SYMBOL_SCATTER}), SizeIs(3));
 }
 
+TEST_F(WolfTotemRulesTest, EachChangedCellIsDrawnBeforeTheSymbolWrittenIntoIt) {
+    struct Case {
+        const char* what;
+        int count;
+        std::vector<std::uint32_t> cellsAndSymbols; // Each cell's draw, then its symbol's.
+        std::vector<TAG_SYMBOL_TYPE> written;
+    };
+    const Case cases[] = {
+        {"two of four wolves go, each for a symbol of 4 to 8", 2, {1, 3, 0, 0}, {7, 4}},
+        {"two wolves come, each of 0 to 3", 6, {5, 2, 9, 1}, {2, 1}},
+    };
+    for (const Case& test : cases) {
+        m_level.vecRandomChangeSymbolProb = always(test.count);
+        Spin spin = spinOf(kFourWolves, SpinKind::Free, 3);
+        std::vector<MatrixPos> open = spin.grid.holding({0, 1, 2, 3});
+        if (test.count > std::ssize(open)) {
+            open = spin.grid.notHolding({0, 1, 2, 3});
+        }
+        std::vector<std::uint32_t> draws{0}; // The count.
+        draws.insert(draws.end(), test.cellsAndSymbols.begin(), test.cellsAndSymbols.end());
+        m_random.script(draws);
+        m_rules.drawn(spin);
+        for (std::size_t each = 0; each < test.written.size(); ++each) {
+            const auto taken = open.begin() + test.cellsAndSymbols[2 * each] % open.size();
+            EXPECT_EQ(spin.grid.at(*taken), test.written[each]) << test.what << ", change " << each;
+            open.erase(taken);
+        }
+        EXPECT_EQ(m_random.scriptedLeft(), 0u) << test.what;
+    }
+}
+
 TEST_F(WolfTotemRulesTest, AnOwedBigWinIsWrittenOnTheChosenFreeSpinAfterTheCountAndItsWolvesTurnGold) {
     m_level.vecRandomChangeSymbolProb = always(0);
     Spin trigger = spinOf(kFourWolves);
