@@ -3,6 +3,7 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace rulekit;
 
@@ -121,10 +122,10 @@ void VuvizoRules::randomChangeWildPos(Spin& spin, std::vector<MatrixPos> candida
         const int reels = std::min(count, static_cast<int>(candidates.size()));
         while (std::ssize(m_changeWild.working()) < reels) {
             const auto fits = [&candidates](int reel) { return holds(candidates, {.x = 0, .y = reel}); };
-            // A table that weighs none of the reels left takes one of them alike.
-            const int reel =
-                drawWeightedAfterFirstFitting(spin.random, spin.level.vecSpecialShowColProb, fits)
-                    .value_or(Draw::pick(spin.random, candidates).y);
+            // A table that weighs none of the reels left takes one of them alike; only then is that drawn.
+            const std::optional<int> weighed =
+                drawWeightedAfterFirstFitting(spin.random, spin.level.vecSpecialShowColProb, fits);
+            const int reel = weighed ? *weighed : Draw::pick(spin.random, candidates).y;
             const MatrixPos chosen{.x = 0, .y = reel};
             m_changeWild.working().push_back(chosen);
             std::erase(candidates, chosen);

@@ -82,6 +82,17 @@ TEST_F(VuvizoRulesTest, AFreeSpinShowsNoBonusAndTurnsDrawnReelsWildButNotAScatte
     EXPECT_TRUE(spin.effects.contains(VuvizoRules::kCannon));
 }
 
+TEST_F(VuvizoRulesTest, AFreeSpinsReelsTakeOneDrawEachFromTheReelWeights) {
+    m_level.vecRandomFSBonusChangeBigWild = always(2);
+    m_level.vecSpecialShowColProb = {5, 1, 1, 1, 1, 1};
+    Spin spin = spinOf({"12345", "23456", "34567"}, SpinKind::Free, 6);
+    // The count, then one draw a reel; the last value is left for what follows.
+    m_random.script({0, 3, 1, 4});
+    m_rules.drawn(spin);
+    EXPECT_THAT(m_rules.changeWildPos(), ElementsAre(MatrixPos{.x = 0, .y = 3}, MatrixPos{.x = 0, .y = 1}));
+    EXPECT_EQ(m_random.scriptedLeft(), 1u);
+}
+
 TEST_F(VuvizoRulesTest, AFreeSpinThatChoosesNoReelStillPaysTheGridWithItsBonusesReplaced) {
     // The replaced bonus symbols may complete their rows' lines: the pay must follow.
     m_level.vecRandomFSBonusChangeBigWild = always(0);
