@@ -1,8 +1,6 @@
 #include "engine/layout/Layout.h"
 
 #include "engine/core/Log.h"
-
-#include <algorithm>
 #include "engine/core/Registry.h"
 #include "engine/layout/LayoutScope.h"
 #include "engine/layout/NodeTypes.h"
@@ -10,6 +8,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -56,8 +56,8 @@ void applyGeometry(Node& node, const NodeSpec& spec, Size parentSize) {
         const Vec2 scale = spec.scale.value_or(Vec2{node.scaleX(), node.scaleY()}) * fit;
         node.setScale(scale.x, scale.y);
     }
-    // Pictures drawn for the design's shape reach the edges of a wider window: a backdrop grows evenly until it
-    // covers the window, a bar stretches along it.
+    // Pictures drawn for the design's shape reach the edges of a wider window: a backdrop grows evenly until
+    // it covers the window, a bar stretches along it.
     const Size window = visibleSize();
     const Size shown{node.width() * node.scaleX(), node.height() * node.scaleY()};
     if (spec.keys["cover"].asBool() && shown.width > 0 && shown.height > 0) {

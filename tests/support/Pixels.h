@@ -22,8 +22,8 @@ inline engine::Image drawScene(engine::Offscreen& surface) {
     return surface.pixels();
 }
 
-/// The rows of `picture` whose first or last pixel is left at the clear black: a screen that does not reach the
-/// window's sides.
+/// The rows of `picture` whose first or last pixel is left at the clear black: a screen that does not reach
+/// the window's sides.
 inline int rowsBareAtTheSides(const engine::Image& picture) {
     const auto bare = [](engine::Color seen) { return seen.r + seen.g + seen.b == 0; };
     int rows = 0;

@@ -155,16 +155,17 @@ TEST_F(LayoutTest, BackdropsCoverAndBarsSpanAWiderWindowWithoutShrinkingOnANarro
     writeFile("Wide.ccbi", R"({"root": {"type": "layer", "children": [
         {"member": "back", "size": [685, 384], "cover": true, "scale": 2},
         {"member": "bar", "size": [1370, 84], "span": true}]}})");
-    for (const Case& expected :
-         {Case{{2560, 1080}, 1820.0f / 1370, 1820.0f / 1370}, Case{{1370, 768}, 1, 1}, Case{{1024, 768}, 1, 1}}) {
+    for (const Case& expected : {Case{{2560, 1080}, 1820.0f / 1370, 1820.0f / 1370}, Case{{1370, 768}, 1, 1},
+                                 Case{{1024, 768}, 1, 1}}) {
         SCOPED_TRACE(expected.window.width);
-        director().setWindowSize({static_cast<float>(expected.window.width),
-                                  static_cast<float>(expected.window.height)});
+        director().setWindowSize(
+            {static_cast<float>(expected.window.width), static_cast<float>(expected.window.height)});
         Node* root = loadLayout("Wide");
         ASSERT_TRUE(root);
         const Node* back = root->childAt(0);
         const Node* bar = root->childAt(1);
-        // Its own scale counts: a half-size picture shown at twice its size covers the design's shape already.
+        // Its own scale counts: a half-size picture shown at twice its size covers the design's shape
+        // already.
         EXPECT_NEAR(back->scaleX(), 2 * expected.cover, 1e-3f);
         EXPECT_FLOAT_EQ(back->scaleX(), back->scaleY());
         EXPECT_NEAR(bar->scaleX(), expected.span, 1e-3f);

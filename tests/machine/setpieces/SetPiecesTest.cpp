@@ -28,8 +28,8 @@
 #include "state/UserDataCenter.h"
 #include "tests/state/KilledMoments.h"
 #include "tests/support/MachineTest.h"
-#include "tools/driver/MissRecord.h"
 #include "tests/support/Pixels.h"
+#include "tools/driver/MissRecord.h"
 
 using namespace machine;
 
