@@ -261,7 +261,9 @@ bool DodAzezarRules::removeFirstColSymbol(Spin& spin) {
             return false;
         }
     }
-    spin.grid.put({.x = Draw::below(spin.random, rows), .y = 0}, otherPaySymbol(spin.random));
+    // The row is drawn before its symbol: two draws in one call's arguments come in no set order.
+    const int row = Draw::below(spin.random, rows);
+    spin.grid.put({.x = row, .y = 0}, otherPaySymbol(spin.random));
     return true;
 }
 

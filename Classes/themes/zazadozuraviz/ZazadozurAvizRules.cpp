@@ -186,7 +186,9 @@ void ZazadozurAvizRules::randomRewardAutoSpinCtrl(Spin& spin) {
     // Only the round's own chance fills reel 0: a full one that was drawn is broken up.
     const int firstRows = spin.grid.rowsOn(0);
     if (firstRows > 0 && firstRows <= kMaxRows && lowRowsShow(spin.grid, 0, firstRows, kStack)) {
-        spin.grid.put({.x = Draw::below(spin.random, firstRows), .y = 0}, lowerPaySymbol(spin.random));
+        // The row is drawn before its symbol: two draws in one call's arguments come in no set order.
+        const int row = Draw::below(spin.random, firstRows);
+        spin.grid.put({.x = row, .y = 0}, lowerPaySymbol(spin.random));
     }
     const bool freeSpinsAhead = spin.mode.isFree() || spin.mode.inFreeSpins || spin.freeSpins.left > 0 ||
                                 spin.freeSpins.awarded > 0 || spin.effects.contains(EFFECT_FREE_SPIN) ||

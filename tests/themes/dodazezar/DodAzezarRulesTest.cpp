@@ -166,6 +166,22 @@ TEST_F(DodAzezarRulesTest, OutsideASeriesReelOneIsNeverAFullColumnOfNines) {
     EXPECT_EQ(nines, 3);
 }
 
+TEST_F(DodAzezarRulesTest, AFullReelOneOfNinesDrawsItsRowBeforeTheSymbolThatBreaksIt) {
+    SymbolGrid grid = fourRows();
+    for (int row = 0; row < 4; ++row) {
+        grid.put({.x = row, .y = 0}, DodAzezarRules::kNine);
+    }
+    grid.settle();
+    Spin s{.grid = grid, .level = m_level, .levelData = m_levelData, .random = m_random, .lines = m_lines};
+    // The row, then the pay symbol written into it: 2 names row 2, 3 the fourth of the other symbols.
+    m_random.script({2, 3});
+    ASSERT_TRUE(m_rules.removeFirstColSymbol(s));
+    EXPECT_EQ(s.grid.at({.x = 2, .y = 0}), SYMBOL_SCORE_8 + 3);
+    for (const int row : {0, 1, 3}) {
+        EXPECT_EQ(s.grid.at({.x = row, .y = 0}), DodAzezarRules::kNine) << row;
+    }
+}
+
 TEST_F(DodAzezarRulesTest, TheLastFreeSpinWithNothingWonPaysTheReelOneItShows) {
     // Every line pays 9s as drawn; the last free spin of a round that has won nothing stacks none.
     for (const MatrixPos& cell : m_grid.cells()) {

@@ -213,6 +213,17 @@ TEST_F(ZazadozurAvizRulesTest, ChangesSpareReelZeroAndTheReelsThatStandTallAndBr
     }
 }
 
+TEST_F(ZazadozurAvizRulesTest, AFullReelZeroDrawsTheRowThatBreaksItBeforeItsSymbol) {
+    Spin spin = m_fixture.spinOf({"02345", "03456", "04567", "05678"});
+    // The row, then the lower pay symbol written into it: 2 names row 2, 3 the fourth of those symbols.
+    m_fixture.m_random.script({2, 3});
+    m_rules.randomRewardAutoSpinCtrl(spin);
+    EXPECT_EQ(spin.grid.at({2, 0}), SYMBOL_SCORE_9 + 1 + 3);
+    for (const int row : {0, 1, 3}) {
+        EXPECT_EQ(spin.grid.at({row, 0}), ZazadozurAvizRules::kStack) << row;
+    }
+}
+
 TEST_F(ZazadozurAvizRulesTest, FreeSpinsHoldTheFifthReelWildAndNeverThreeTopSymbolsLowOnReelZero) {
     m_fixture.m_level.vecRandomFsChangeBigSymbolProb = always(0);
     for (int spin = 0; spin < 20; ++spin) {
