@@ -2,6 +2,7 @@
 
 from dataclasses import dataclass
 
+from content.common.sounds import name_sound
 from content.kit import *
 
 from .frame import LOOP, digits, game, in_rows, markers, on_machine, result_panel, total_win, touch_area
@@ -82,6 +83,7 @@ GAMES = [
          ("💣‍✈️", "bomb"), liveries=("🛩️~212", "🛩️~44"), board=boards.hangar_board,
          places=[SQUADRON[at] for at in (1, 7, 3, 5, 9, 0, 2, 4, 6, 8)]),
 ]
+name_sound("cowboy_shoot_bottle_safe.mp3", "coins")  # A shot bottle holds a prize.
 
 
 def board_under(machine, places, ground=None, board=boards.pick_board):

@@ -119,14 +119,15 @@ PATTERNS = {
 # name in words of their own (entering, a special landing, lightning, a creature's call).
 LATE_PATTERNS = {
     "calm": "*background* *snakeladderbg* *_bg_*",
-    "lively": "*music_freespin* *freespin.bg*",
+    "lively": "*music_freespin* *freespin.bg* music_*_freespin.*",
     "ticks": "*count_* *num_turn* *lotto_play* *guzi* *loop_one* *_turn.*",
-    "fanfare": "*fs_sound* *enter_fs* *custom_fs* *choose_fs* *choosefs* *in_freespin* *addfreespin* *choose_mode* "
-               "*choice_layer*",
+    "fanfare": "*fs_sound* *enter_fs* *custom_fs* *choose_fs* *choosefs* *choosedfreespin* *in_freespin* *addfreespin* "
+               "*choose_mode* *choice_layer*",
     "chime": "*enterlevel* *_goin* *in_game* *enter_* *ding* *_fall_* *flash* *blink* *lampgod* *xmas_choice* *_par.* "
-             "*lizi* *transfiguration* *amplify* *double* *mul_num* *progress_up* *rose* *kiss* *chagehu* *daybet* *_tip.*",
+             "*lizi* *transfiguration* *amplify* *double* *mul_num* *progress_up* *rose* *kiss* *chagehu* *chagelong* "
+             "*daybet* *_tip.*",
     "thud": "*reeldown* *shake* *tamp* *lock* *roll_end* *pound* *bumped* *tree_action*",
-    "boom": "*lighting* *linghtning* *lightning* *electric* *laser* *boom* *blast* *fire* *broken* *fuse*",
+    "boom": "*lighting* *linghtning* *lightnimg* *lightning* *electric* *laser* *boom* *blast* *fire* *broken* *fuse*",
     "coins": "*gold* *medal* *eggs* *take_bag* *drop_* *_pot* *steal* *lab_update*",
     "win": "*slot_line*",
     "fail": "*gameover* *_ovre.* *unused*",
@@ -134,7 +135,7 @@ LATE_PATTERNS = {
     "whoosh": "*throw* *run* *sled* *wave* *roll* *rotat* *circle* *train* *plane* *ship* *tractor* *policecar* *track* "
               "*scratch* *leaf* *dragon* *witch* *anima_* *variablestrip* *hide* *paw*",
     "pop": "*deer* *elephant* *wolf* *bray* *dialog* *end.* *jiuping* *candy* *tankuang* *up_table* *frame* *laugh* "
-           "*card* *_box.* *bleb*",
+           "*card* *_box.* *bleb* *_sequare_*",
 }
 # Sounds whose names no pattern reads, each given its cue by the module of the machine that plays it.
 NAMES = {}

@@ -1,8 +1,10 @@
 """The map-style lobby: pages of six tiles along a winding path, one pair of layouts for each level map, and the
 carousel's place among the tiles. The code fills the first six anchors of a page; the arrows switch maps."""
 
+from content.common.sounds import name_sound
 from content.kit import *
 
+name_sound("sound_map_point.mp3", "pop")  # The map settles on a level.
 PITCH = 300
 FIRST_X = 190
 HIGH, LOW = 430, 330

@@ -4,8 +4,10 @@ lobby's button, which fetches the archive, ships with the game.
 The tags are those of `ActivityLayer`: 0 back and 1 the pay table on "button", 0 to 3 the spin packages on "buy".
 """
 
+from content.common.sounds import name_sound
 from content.kit import *
 
+name_sound("activity_sock.mp3", "pop")  # A sock is the reward, as a gift box is.
 SYMBOLS = ["💰", "💎", "🎁", "🥚", "🧦"]
 WINTER = palette(205, accent=WHITE, drift=-12)
 FESTIVE = palette(352, accent=GOLD)

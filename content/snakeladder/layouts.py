@@ -1,5 +1,6 @@
 """The event's screens. The tags are those of `SnakeButton`."""
 
+from content.common.sounds import name_sound
 from content.kit import *
 
 from . import archive
@@ -8,6 +9,10 @@ from .pictures import die
 
 CLOSE, ROLL, GO_SPIN, PLAY, BACK, COLLECT, DISMISS, BOARD_LIST, HELP, ENTRANCE, UPDATE = range(1, 12)
 PRESSED = "buttonClicked"
+# The dice bar fills, and the piece hops up a ladder or down a snake.
+name_sound("snakeladder_barmax.mp3", "chime")
+name_sound("snakeladder_stepladder.mp3", "whoosh")
+name_sound("snakeladder_stepsnake.mp3", "fail")
 WINDOW = (COLUMNS * TILE, 6 * TILE)
 BOARD_CENTRE = (-126, -46)
 SIDE_X = 378

@@ -18,6 +18,7 @@ looks = Looks(MACHINE)
 # The die rattles as it is thrown, and the snowman lands on each cell of his walk.
 name_sound("sound_dazov_guzi.mp3", "ticks")
 name_sound("sound_dazov_snow_person.mp3", "pop")
+name_sound("sound_dazov_shengli.mp3", "fanfare")  # The figure lands on a winning end of the board.
 
 
 def machine():

@@ -3,6 +3,7 @@ turns the free spin's choice symbols wild; and its bonus game, the pick-board fa
 door over three rockets and fifteen fossil tiles."""
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.bonus.frame import game, in_rows, markers, on_machine, tile_of, touch_area
 from content.kit import *
 from content.machine.screen import machine_backdrop, machine_screen
@@ -11,6 +12,7 @@ from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 TILE = 128
+name_sound("sound_vezedur_meteorite.mp3", "boom")  # The meteorite strikes.
 # Where the canyon's stars sparkle, over its reels and over its door game.
 STARS = [(-640, 300), (-420, 340), (-150, 320), (200, 335), (460, 310), (650, 330), (-600, 120)]
 

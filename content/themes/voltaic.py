@@ -2,6 +2,7 @@
 of the free spins that planted scatters add."""
 
 from content.catalogue import BY_KEY
+from content.common.sounds import name_sound
 from content.kit import *
 from content.machine.screen import machine_backdrop, machine_screen
 from content.machine.wins.pay_figures import most_drawn
@@ -10,6 +11,7 @@ from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Voltaic"]
 looks = Looks(MACHINE)
+name_sound("sound_voltaic_multy.mp3", "chime")  # The free-spin counter shows its award.
 
 
 def scatters():

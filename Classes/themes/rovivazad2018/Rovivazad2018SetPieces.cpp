@@ -26,15 +26,16 @@ constexpr int kCoinShowerZ = 100;
 constexpr int kCoinShowerTag = 2222;
 constexpr int kLastWinSounds = 4;
 
-std::string effectFile(std::string_view name) {
-    return fmt::format("{}_{}.mp3", levelKey(), name);
+/// One of the machine's own sounds, whose "{}" is its level key.
+std::string effectFile(const char* pattern) {
+    return fmt::format(fmt::runtime(pattern), levelKey());
 }
 
 } // namespace
 
 Rovivazad2018SetPieces::Rovivazad2018SetPieces(Rovivazad2018GameLayer& screen)
     : m_screen(screen), m_scatters(screen, Rovivazad2018GameLayer::symbolLayout("Scatter"),
-                                   effectFile("scatterbulling_effect")) {}
+                                   effectFile("{}_scatterbulling_effect.mp3")) {}
 
 // ---- The overlays on the stopped reels.
 
@@ -157,7 +158,7 @@ void Rovivazad2018SetPieces::playWildActionframe() {
         act(*wild);
     }
     if (played) {
-        ::sound().playEffectMusic(effectFile("wildaction_effect"));
+        ::sound().playEffectMusic(effectFile("{}_wildaction_effect.mp3"));
     }
 }
 
@@ -175,7 +176,7 @@ void Rovivazad2018SetPieces::showScatterAction() {
         scatter->runAnimationByName("actionframe");
     }
     ::sound().stopBackgroudMusic();
-    ::sound().playEffectMusic(effectFile("scatter_effect"));
+    ::sound().playEffectMusic(effectFile("{}_scatter_effect.mp3"));
     m_screen.showNextEffectTime(kScatterCelebration);
     m_screen.after(kScatterIdleAfter, [this] { scatterActionIdle(); });
 }
@@ -189,7 +190,7 @@ void Rovivazad2018SetPieces::scatterActionIdle() {
 // ---- 89: the intro of the ball pick, and the pick.
 
 void Rovivazad2018SetPieces::showStartChooseFSLayer() {
-    ::sound().playEffectMusic(effectFile("popupstart_effect"));
+    ::sound().playEffectMusic(effectFile("{}_popupstart_effect.mp3"));
     m_screen.setLayerStyleType(Rovivazad2018GameLayer::LayerStyle::FreeSpins);
     if (PopUpLayer* intro = PopUpLayer::createLayer("Rovivazad2018_FreespinPick.ccbi", 0)) {
         rootLayer().addChild(intro);
@@ -205,7 +206,7 @@ void Rovivazad2018SetPieces::removeStartChooseFSLayer() {
 void Rovivazad2018SetPieces::showChooseFSNumLayer() {
     if (Rovivazad2018ChooseFSNumLayer* pick = Rovivazad2018ChooseFSNumLayer::createLayer(&m_screen)) {
         rootLayer().addChild(pick, 0, kBallPickTag);
-        ::sound().playBackgroudMusic(effectFile("game_bg"));
+        ::sound().playBackgroudMusic(effectFile("{}_game_bg.mp3"));
     } else {
         // Without its layout the pick shows nothing: the award stands as the rules drew it.
         m_screen.showNewAllEffect();
@@ -228,7 +229,7 @@ void Rovivazad2018SetPieces::showFreeSpinLayer() {
         m_screen.initFreeSpinTime();
         return;
     }
-    ::sound().playEffectMusic(effectFile("popupstart_effect"));
+    ::sound().playEffectMusic(effectFile("{}_popupstart_effect.mp3"));
     if (auto* pick = more ? nullptr : rootLayer().child<Rovivazad2018ChooseFSNumLayer>(kBallPickTag)) {
         // The count flies from the pick to the machine's counter.
         banner->startFreeSpinNumLabMove(pick->getFreespinNumLabPos(), pick->zOrder() - 1);
@@ -239,7 +240,7 @@ void Rovivazad2018SetPieces::showFreeSpinLayer() {
 
 void Rovivazad2018SetPieces::startProduceFuseWild() {
     m_blastLanded = false;
-    ::sound().playEffectMusic(effectFile("fuse_effect"));
+    ::sound().playEffectMusic(effectFile("{}_fuse_effect.mp3"));
     const std::vector<MatrixPos>& fuses = m_screen.rules().rules().getVecFusePos();
     for (SymbolSpriteUnit* wild : m_screen.wilds().sprites()) {
         if (rulekit::holds(fuses, wild->getSymbolPos())) {
@@ -251,7 +252,7 @@ void Rovivazad2018SetPieces::startProduceFuseWild() {
 }
 
 void Rovivazad2018SetPieces::produceFuseWild() {
-    ::sound().playEffectMusic(effectFile("blast_effect"));
+    ::sound().playEffectMusic(effectFile("{}_blast_effect.mp3"));
     const float seconds = m_screen.levelFloat("fusewild_movetime");
     const int side = m_screen.levelInt("fuse_latticenumber");
     engine::Node* npc = m_screen.getNpcLayer();

@@ -96,6 +96,11 @@ def fixed_wild(stage):
     layout(f"{stage.key}Barbecue", group(morsel), {"idleframe": 0, **looping("actionframe")})
 
 
+# The meat drops onto a reel, and fuses into its wild.
+name_sound("sound_stoneage_meat_drop.mp3", "thud")
+name_sound("sound_stoneage_meat_fusion.mp3", "chime")
+
+
 @for_rows("fireworks")
 def fireworks(stage):
     """The wild of row n rises to the middle of its reel by "actionframe<n>"."""
