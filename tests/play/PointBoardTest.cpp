@@ -318,6 +318,32 @@ TEST_F(PointBoardTest, AnOutbackExtraPicksPrizeRaisesThePicksRowASecondAfterTheC
     EXPECT_EQ(textOf("stepNum"), "4");
 }
 
+// The outback bet board pulses as it shows the bet, and comes back to its size; a landing, which leaves the
+// bet as it stands, does not pulse it again.
+TEST_F(PointBoardTest, TheOutbackBetBoardPulsesOnceAsItShowsTheBet) {
+    ASSERT_TRUE(openMachine("VovivuzidAri"));
+    engine::director().pushScene(BonusVovododozGame::scene());
+    step();
+    ASSERT_TRUE(find<BonusVovododozGame>());
+    const engine::Node* bet = find("betwin");
+    ASSERT_TRUE(bet);
+    const auto largestScaleWithin = [&](float seconds) {
+        float largest = bet->scale();
+        waitUntil(
+            [&] {
+                largest = std::max(largest, bet->scale());
+                return false;
+            },
+            seconds);
+        return largest;
+    };
+    EXPECT_NEAR(largestScaleWithin(0.5f), 1.2f, 0.03f);
+    EXPECT_FLOAT_EQ(bet->scale(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
+    tap(tappables().front().point);
+    EXPECT_FLOAT_EQ(largestScaleWithin(1.5f), 1) << "a landing leaves the bet as it is";
+}
+
 /// The outback board under a row that names no music: the game plays what the machine played.
 struct QuietBoard : NamedBonusGame<QuietBoard, PointBoardGame> {
     static const Row kRow;

@@ -49,10 +49,24 @@ void pulse(engine::Label* label, float scale, std::string text) {
 class PointBoardGame::Panel : public engine::Node, public engine::LayoutOwner {
 public:
     explicit Panel(const BoardRow* row) : m_row(*row) {}
-    void bind(engine::LayoutBinder& layout) override { layout.member(m_row.label, m_label); }
-    void show(const std::string& text) {
+    void bind(engine::LayoutBinder& layout) override {
+        layout.member(m_row.label, m_label);
         if (m_label) {
-            m_label->setText(text);
+            m_restScale = m_label->scale();
+        }
+    }
+    void show(const std::string& text) {
+        if (!m_label || m_label->text() == text) {
+            return;
+        }
+        m_label->setText(text);
+        if (m_row.pulse > 0) {
+            // Back to the size it was laid out at, however often it pulses.
+            constexpr float kGrow = 0.2f;
+            constexpr float kShrink = 0.1f;
+            m_label->stopAllActions();
+            m_label->run(act::sequence(act::scaleTo(kGrow, m_restScale * m_row.pulse),
+                                       act::scaleTo(kShrink, m_restScale)));
         }
     }
     void shake() { playTimeline("getpoint"); }
@@ -60,6 +74,7 @@ public:
 private:
     const BoardRow& m_row;
     engine::RefPtr<engine::Label> m_label;
+    float m_restScale = 1;
 };
 
 /// A hidden prize: it idles until it is picked, and shows its prize when picked or at the end.

@@ -29,6 +29,9 @@ public:
         BonusLayout layout;
         const char* holder;
         const char* label;
+        /// The scale that the label grows to, and shrinks back from, each time it shows a new text; 0: it
+        /// does not pulse.
+        float pulse = 0;
     };
 
     /// What a prize or a choice item is made of and plays.
