@@ -147,27 +147,32 @@ protected:
     /// What the odds pool books of one win: its worth above the bet, up to 99 bets.
     static std::int64_t booking(std::int64_t won) { return std::min(won, 99 * totalBet()); }
 
-    /// The round has been shown to its end and the next spin may start. In free spins a timer arms the next
-    /// one and closes the gates again in the very frame they open when its tick falls there, and it arms a
-    /// spin only with the gates open: a free spin armed after the round counts as the gates having opened.
+    /// The round has been shown to its end, or the spin started none, and the next spin may start. In free
+    /// spins a timer arms the next one and closes the gates again in the very frame they open when its tick
+    /// falls there, and it arms a spin only with the gates open: a free spin armed after the round counts as
+    /// the gates having opened.
     static bool roundOver() {
         const SpinState& spin = screen().spinState();
         return roundShown() && (spin.areGatesOpen() || spin.m_bIsFreeSpinGeneratorBegan);
     }
-    /// The screens that play their round on their own ask it for themselves: the vault, and Emerald Lock's
-    /// series, whose win has closed once the gates open after it.
+    /// No round is in play, or the last has been shown to its end. The screens that play their round on
+    /// their own ask it for themselves: the vault, and Emerald Lock's series, whose win has closed once the
+    /// gates open after it. A screen with no link round has none to show.
     static bool roundShown() {
         if (auto* vault = dynamic_cast<VaultGameLayer*>(&screen())) {
-            return vault->roundShown();
+            return vault->roundShown() || vault->vault().phase() == LinkRules::Phase::Base;
         }
         if (auto* series = dynamic_cast<DodAzezarGameLayer*>(&screen())) {
-            return series->seriesEnded();
+            return series->seriesEnded() || series->mode().rules().idle();
         }
-        return linkScreen().roundShown();
+        if (auto* link = dynamic_cast<LinkScreen*>(&screen())) {
+            return link->roundShown() || link->linkRules().phase() == LinkRules::Phase::Base;
+        }
+        return true;
     }
 
-    /// Until the round has been shown to its end and the next spin may start; `eachFrame` notes what the
-    /// round shows on its way, in every frame before the end is asked for.
+    /// Until the round has been shown to its end, or the spin that started none has, and the next spin may
+    /// start; `eachFrame` notes what the spin shows on its way, in every frame before the end is asked for.
     bool finishTheRound(const std::function<void()>& eachFrame = [] {}) {
         return tapPopupsUntil([&eachFrame] {
             eachFrame();
@@ -228,9 +233,10 @@ protected:
         EXPECT_FALSE(machine::gameState().respin.isInRespinMode);
         landCoins(0);
         const std::int64_t afterRestart = coins();
-        pressSpin();
-        ASSERT_TRUE(waitUntilIdle());
-        EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin());
+        startSpin(losingGrid());
+        ASSERT_TRUE(waitUntil(reelsTurn, 5));
+        ASSERT_TRUE(finishTheRound());
+        EXPECT_EQ(coins(), afterRestart - totalBet()) << "the next spin is a plain one, for its bet";
         EXPECT_EQ(savedCoins(), coins());
     }
 

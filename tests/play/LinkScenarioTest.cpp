@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -543,14 +544,14 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     const std::int64_t afterRestart = coins();
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn, 5));
-    // Read as the spin's win shows, and again once its celebration is gone.
-    ASSERT_TRUE(waitUntil(
-        [this] { return !reelsTurn() && (find<BigAndMegaLayer>() || screen().spinState().areGatesOpen()); },
-        60));
-    EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin()) << "the next spin is a plain one";
-    ASSERT_TRUE(
-        tapPopupsUntil([this] { return !find<BigAndMegaLayer>() && screen().spinState().areGatesOpen(); }));
-    ASSERT_TRUE(waitUntilIdle());
+    // Read as the spin's win shows, and again once it has been shown to its end.
+    std::optional<std::int64_t> shown;
+    ASSERT_TRUE(finishTheRound([&] {
+        if (!shown && !reelsTurn() && (find<BigAndMegaLayer>() || screen().spinState().areGatesOpen())) {
+            shown = coins() - lastWin();
+        }
+    }));
+    EXPECT_EQ(shown, afterRestart - totalBet()) << "the next spin is a plain one";
     EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin()) << "its celebration pays nothing more";
     EXPECT_FALSE(GetParam().respinning());
     EXPECT_EQ(savedCoins(), coins());

@@ -12,7 +12,6 @@
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
-#include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "machine/wins/LineDisplay.h"
 #include "reels/SlotReelLayer.h"
@@ -44,21 +43,13 @@ protected:
     static VevivOzovivezuGameLayer& machine() { return dynamic_cast<VevivOzovivezuGameLayer&>(screen()); }
     static VevivOzovivezuRules& rules() { return machine().witch(); }
 
-    /// Plays a running round to its paid end: its celebration, when it is one, and its result collected.
+    /// Plays a running round to its collect, and on through its popups until it has been shown to its end.
     bool finishRound() {
         if (!waitUntil([] { return rules().phase() == LinkRules::Phase::Collecting; }, 120)) {
             return false;
         }
         landCoins(0);
-        for (int popups = 0; popups < 3 && !waitUntilIdle(20); ++popups) {
-            if (find<BigAndMegaLayer>()) {
-                tap(engine::screenCenter() + engine::Vec2{0, 200});
-                tapLabel("COLLECT");
-            } else if (find<CustomRespinOverLayer>()) {
-                tapLabel("COLLECT");
-            }
-        }
-        return waitUntilIdle();
+        return finishTheRound();
     }
 };
 
@@ -162,9 +153,10 @@ TEST_F(VevivOzovivezuTest, ACoinThatLandsOnARespinShowsTheValueThatTheRoundThenP
     const MatrixPos started = locked.front().pos;
     EXPECT_EQ(hungValue(screen().reelLayer(started.y)->getSpUnitInRow(started.x)), pays(2))
         << "a coin of the spin that starts the round reads as its lock does";
-    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
-    // The round's seventh coin is worth four times the bet, the six before it twice.
+    // The round's seventh coin is worth four times the bet, the six before it twice: its value is drawn
+    // with the respin that lands it, which may be the first.
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(3));
+    ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
     ASSERT_TRUE(waitUntil([&] { return locked.size() == 7; }, 60));
     const specialSymbolRaseInfo landed = locked.back();
     ASSERT_FALSE(landed.isJackpot);
@@ -213,7 +205,7 @@ TEST_F(VevivOzovivezuTest, TheLightningSoundsUnderTheCountUpButNotUnderAJackpots
     EXPECT_TRUE(waitUntil(sounding, 5)) << "it sounds again once the popup has closed";
     ASSERT_TRUE(tapPopupsUntil([] { return machine().walk().left() == 0; }));
     EXPECT_FALSE(sounding());
-    ASSERT_TRUE(tapPopupsUntil([] { return linkScreen().roundShown(); }));
+    ASSERT_TRUE(finishTheRound());
     EXPECT_FALSE(sounding()) << "nothing sounds on after the round";
 }
 

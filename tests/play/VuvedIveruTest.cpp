@@ -542,9 +542,10 @@ TEST_F(VuvedIveruTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     EXPECT_FALSE(gameState().respin.isInRespinMode);
     landCoins(0);
     const std::int64_t afterRestart = coins();
-    pressSpin();
-    ASSERT_TRUE(waitUntilIdle());
-    EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin());
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntil(reelsTurn, 5));
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_EQ(coins(), afterRestart - totalBet()) << "the next spin is a plain one, for its bet";
 }
 
 } // namespace

@@ -6,15 +6,14 @@
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "tables/CsvLevelsInfo.h"
-#include "tables/CsvUtil.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/LinkMachineTest.h"
 #include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
 
 using namespace machine;
 
 namespace {
 
-class ZazadozurAvizTest : public FeatureTest {
+class ZazadozurAvizTest : public LinkMachineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("ZazadozurAviz"));
@@ -24,9 +23,6 @@ protected:
         setRow(&CsvLevelsInfo::vecRandomFsChangeBigSymbolProb, {1, 1});
     }
 
-    static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
-        CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
-    }
     static ZazadozurAvizGameLayer& machine() { return dynamic_cast<ZazadozurAvizGameLayer&>(screen()); }
     static ZazadozurAvizRules& rules() { return machine().stacks(); }
     static int rewardSpinsLeft() { return gameState().respin.rewardSpinNum; }
@@ -40,12 +36,7 @@ protected:
         return settle();
     }
     /// Waits until the machine answers, collecting what celebrates a big win.
-    bool settle() {
-        for (int popups = 0; popups < 3 && !waitUntilIdle(10); ++popups) {
-            collectBigWin();
-        }
-        return waitUntilIdle();
-    }
+    bool settle() { return finishTheRound(); }
 };
 
 TEST_F(ZazadozurAvizTest, TheRewardRoundFixesItsCellsOverTwoFreeSpinsAndOnlyTheLastPaysOnce) {
