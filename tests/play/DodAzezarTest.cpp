@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
+#include "lines/ResultGrid.h"
 #include "machine/screen/ScreenNodes.h"
 #include "state/Config.h"
 #include "tests/play/LinkMachineTest.h"
@@ -22,6 +23,8 @@ protected:
         ASSERT_NE(dynamic_cast<DodAzezarGameLayer*>(&screen()), nullptr) << "the machine's own screen";
         setRow(&CsvLevelsInfo::vecRandomColumnProb, always(0));
     }
+    /// A window of four rows on which nothing lines up, and no scatter lands.
+    static Grid losingWindow() { return {"12345", "12345", "12345", "12345"}; }
     static DodAzezarGameLayer& layer() { return dynamic_cast<DodAzezarGameLayer&>(screen()); }
     static const DodAzezarRules& rules() { return layer().mode().rules(); }
 };
@@ -105,9 +108,7 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     // Read as the series ends, and again once its celebration is gone.
     const std::int64_t atEnd = coins();
     // Its big win's celebration is tapped away.
-    ASSERT_TRUE(
-        tapPopupsUntil([this] { return !find<BigAndMegaLayer>() && screen().spinState().areGatesOpen(); }));
-    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(finishTheRound());
     EXPECT_EQ(rules().lockedCells().size(), 12u);
     EXPECT_EQ(atEnd, before - totalBet() + lastWin()) << "one bet for the trigger, the respins free";
     EXPECT_EQ(coins(), atEnd) << "its celebration pays nothing more";
@@ -117,13 +118,66 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     EXPECT_FALSE(layer().locks().empty()) << "the locks stay until the next spin";
 
     const std::int64_t after = coins();
-    pressSpin();
-    ASSERT_TRUE(waitUntilIdle());
+    startSpin(losingWindow());
+    ASSERT_TRUE(waitUntil(reelsTurn, 5));
+    ASSERT_TRUE(finishTheRound());
     EXPECT_TRUE(rules().idle());
     EXPECT_TRUE(layer().locks().empty());
     EXPECT_EQ(layer().middleBar(), nullptr) << "the middle bar goes with the locks";
     EXPECT_TRUE(title->isVisible()) << "and the title comes back";
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+// A series that locks every cell ends on the respin that locks the last of them, with batches perhaps left:
+// the cells that respin locks are 9s of the window priced then, and its line wins are credited with that
+// spin, once; no respin before it credits anything, and the ending respin lays no locks for its cells.
+TEST_F(DodAzezarTest, TheRespinThatLocksTheLastCellsEndsTheSeriesAndTheyArePaidWithItOnce) {
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
+    // As many 9s as a series may drop: reel 1 and twelve more cells end it on a respin, with batches left.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(DodAzezarRules::kMostDropped));
+    finishDailyWinTasks();
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !rules().idle(); }, 30));
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
+    std::vector<std::int64_t> balances;
+    std::size_t lockedBeforeTheEnd = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (!rules().idle()) {
+                if (balances.empty() || balances.back() != coins()) {
+                    balances.push_back(coins());
+                }
+                if (!reelsTurn()) {
+                    lockedBeforeTheEnd = rules().lockedCells().size();
+                }
+            }
+            return rules().idle();
+        },
+        240));
+    EXPECT_THAT(balances, testing::ElementsAre(before - totalBet())) << "the series' spins credit nothing";
+    ASSERT_EQ(rules().lockedCells().size(), std::size_t{DodAzezarRules::kLockedToEnd});
+    ASSERT_LT(lockedBeforeTheEnd, rules().lockedCells().size()) << "the ending respin locked cells";
+    EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+    // Every locked cell counts as a 9, those that the ending respin locked among them.
+    for (const MatrixPos& cell : rules().lockedCells()) {
+        EXPECT_EQ(grid::at(cell), DodAzezarRules::kNine) << cell.x << "," << cell.y;
+    }
+    const std::int64_t window = shownGridWin();
+    EXPECT_EQ(lastWin(), window);
+    EXPECT_EQ(coins(), before - totalBet() + window) << "credited with the spin that ends the series";
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_EQ(layer().locks().all().size(), lockedBeforeTheEnd)
+        << "the ending respin's cells show as the reels' 9s, with no locks of their own";
+    EXPECT_EQ(lastWin(), window);
+    EXPECT_EQ(coins(), before - totalBet() + window) << "once";
+    EXPECT_EQ(savedCoins(), coins());
+
+    const std::int64_t after = coins();
+    startSpin(losingWindow());
+    ASSERT_TRUE(waitUntil(reelsTurn, 5));
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_EQ(coins(), after - totalBet()) << "the next spin pays nothing of the series";
 }
 
 // A lock rests on a plate as large as its cell: the reel runs on under it through the respins, and its own
@@ -162,7 +216,7 @@ TEST_F(DodAzezarTest, AReelLockedWholeStandsStillWhileItsRespinTurnsIt) {
     ASSERT_GT(all, 0);
     EXPECT_LT(changed, all / 50) << changed << " of " << all << " pixels of reel 1 moved";
     ASSERT_TRUE(waitUntil([] { return rules().idle(); }, 120));
-    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(finishTheRound());
 }
 
 TEST_F(DodAzezarTest, ARespinThatLocksNothingGoesStraightOnToTheNext) {
@@ -188,7 +242,7 @@ TEST_F(DodAzezarTest, ARespinThatLocksNothingGoesStraightOnToTheNext) {
         EXPECT_LE(frames, 6) << respin;
     }
     ASSERT_TRUE(waitUntil([] { return rules().idle(); }, 60));
-    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(finishTheRound());
 }
 
 TEST_F(DodAzezarTest, TheDevelopersHookHoldsTheRewardSpinsWhileRespinsAreLeft) {
@@ -201,7 +255,7 @@ TEST_F(DodAzezarTest, TheDevelopersHookHoldsTheRewardSpinsWhileRespinsAreLeft) {
     screen().addLevelModeTestCode(DodAzezarRules::kSeriesSpin);
     EXPECT_TRUE(screen().spinState().m_bRewardSpinMode);
     ASSERT_TRUE(waitUntil([] { return rules().idle(); }, 120));
-    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(finishTheRound());
     screen().addLevelModeTestCode(DodAzezarRules::kSeriesSpin);
     EXPECT_FALSE(screen().spinState().m_bRewardSpinMode);
 }
