@@ -7,7 +7,7 @@ a colour layer, a clip and a scroll view, and whatever is `pin`ned, count from a
 import math
 from dataclasses import dataclass, field
 
-from . import art, fonts, pack, paint
+from . import art, fonts, motion, pack, paint
 from .colors import BLACK, CREAM, INK, WHITE
 
 _CENTRED_TYPES = {"sprite", "nineSlice", "button", "progress"}
@@ -35,6 +35,7 @@ class Node:
 
     def __init__(self, type, *children, extent=None, **keys):
         self.type, self.children, self.keys, self.tracks = type, flatten(children), {}, {}
+        self.motions = {}  # by timeline and property, the motions given, which make its tracks
         self.extent = extent or keys.get("size") or (0, 0)
         self.set(**keys)
 
@@ -56,12 +57,15 @@ class Node:
         return self.set(pos=(x, y), pos_percent=True, offset=(dx, dy))
 
     def play(self, timelines, *motions, **tracks):
-        """Gives the node its part in a timeline, or in each of a list: stock motions, or keys by property."""
+        """Gives the node its part in a timeline, or in each of a list: stock motions, or keys by property. Motions
+        of one property follow one another, or play at once where they overlap in time (`motion.together`)."""
         for timeline in [timelines] if isinstance(timelines, str) else timelines:
             for part in (*motions, tracks):
                 for name, keys in part.items():
-                    known = self.tracks.setdefault(timeline, {}).setdefault(name, [])
-                    known[:] = sorted([*known, *keys], key=lambda key: key[0])
+                    given = self.motions.setdefault(timeline, {}).setdefault(name, [])
+                    given.append(list(keys))
+                    # In place: a timeline that copies another's tracks shares their keys.
+                    self.tracks.setdefault(timeline, {}).setdefault(name, [])[:] = motion.together(name, given)
         return self
 
     def walk(self):

@@ -37,22 +37,36 @@ _declared = set()
 _own_coins = set()  # The keys of the link machines that name their coins themselves.
 
 
+def _stock(face, timelines, **tracks):
+    """Plays the stock motions, but for those that would overlap a face's own motion of their property in a
+    timeline: a machine that moves its symbol its own way means that motion to play, alone. Its face then holds
+    its last value for as long as the stock motion would have run, so that the timeline lasts as long."""
+    for timeline in [timelines] if isinstance(timelines, str) else timelines:
+        own = face.tracks.get(timeline, {})
+        for name, keys in tracks.items():
+            mine = own.get(name)
+            if not mine or mine[0][0] >= keys[-1][0] or keys[0][0] >= mine[-1][0]:
+                face.play(timeline, {name: keys})
+            elif keys[-1][0] > mine[-1][0]:
+                face.play(timeline, {name: [(keys[-1][0], mine[-1][1])]})
+
+
 def _animated(face, growth, wobble=True):
     """Gives a face the timelines that wins and effects play. All of them end, since effects wait for them."""
     pop = {"scale": [(0, 0.5, "backOut"), (0.3, 1 + growth, "inOut"), (0.6, 1)]}
     # A win jumps out of its cell with a wobble, and then beats until the line's turn ends.
     beat = (WIN_SECONDS - 0.5) / 4
     turns = [(0, 0, "out"), (0.12, -7, "inOut"), (0.26, 6, "inOut"), (0.4, -3, "inOut"), (0.52, 0)]
-    face.play("actionframe", scale=[(0, 1, "out"), (0.14, 1 + 2 * growth, "inOut"), (0.32, 1 - 0.4 * growth, "inOut"),
-                                    *((0.5 + beat * step, 1 + growth * (step % 2), "inOut") for step in range(4)),
-                                    (0.5 + beat * 4, 1)],
-              rotation=turns if wobble else [(0, 0)])
-    face.play([f"actionframe{number}" for number in range(6)], pop)
+    _stock(face, "actionframe", scale=[(0, 1, "out"), (0.14, 1 + 2 * growth, "inOut"), (0.32, 1 - 0.4 * growth, "inOut"),
+                                       *((0.5 + beat * step, 1 + growth * (step % 2), "inOut") for step in range(4)),
+                                       (0.5 + beat * 4, 1)],
+           rotation=turns if wobble else [(0, 0)])
+    _stock(face, [f"actionframe{number}" for number in range(6)], **pop)
     # A landing punches out of its cell and settles back with a small bounce.
-    face.play(["buling", "idleframe_buling", "idleframe_actionframe"],
-              scale=[(0, 1, "out"), (0.1, 1 + 2.6 * growth, "inOut"), (0.22, 1 - 0.5 * growth, "inOut"),
-                     (0.3, 1 + 0.5 * growth, "inOut"), (LANDING_SECONDS, 1)])
-    face.play("fall", scale=[(0, 1, "out"), (0.08, (1.08, 0.88), "backOut"), (0.3, 1)])
+    _stock(face, ["buling", "idleframe_buling", "idleframe_actionframe"],
+           scale=[(0, 1, "out"), (0.1, 1 + 2.6 * growth, "inOut"), (0.22, 1 - 0.5 * growth, "inOut"),
+                  (0.3, 1 + 0.5 * growth, "inOut"), (LANDING_SECONDS, 1)])
+    _stock(face, "fall", scale=[(0, 1, "out"), (0.08, (1.08, 0.88), "backOut"), (0.3, 1)])
     return face
 
 
