@@ -61,6 +61,25 @@ protected:
         return win;
     }
 
+    /// How much a label grows beyond the size it had, within the time.
+    float growthWithin(const char* label, float seconds) {
+        const engine::Node* node = find<engine::Node>(label);
+        EXPECT_TRUE(node) << label;
+        if (!node) {
+            return 0;
+        }
+        const float rest = node->scale();
+        float largest = rest;
+        waitUntil(
+            [&] {
+                largest = std::max(largest, node->scale());
+                return false;
+            },
+            seconds);
+        EXPECT_FLOAT_EQ(node->scale(), rest) << label << " comes back to its size";
+        return largest - rest;
+    }
+
     void collect(std::int64_t before, std::int64_t win) {
         ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
         ASSERT_TRUE(waitUntil(
@@ -83,6 +102,7 @@ TEST_F(ChoiceTilesTest, TheAlienBoardPaysTheTotalBetTimesTheSumOfItsPicks) {
     ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3)) << describe();
     tap(tappables().front().point);
     EXPECT_EQ(game->runningTimeline(), "choiceSymbolState2") << "the board answers each pick";
+    EXPECT_FLOAT_EQ(growthWithin("multipNum", 0.5f), 0) << "the sum is written, not pulsed";
     const std::int64_t win = pickToTheEnd<BonusZarazGame>("totleWin");
     EXPECT_EQ(win, game->round().sum() * totalBet());
     EXPECT_GE(game->round().sum(), 3);
@@ -103,6 +123,10 @@ TEST_F(ChoiceTilesTest, TheDoorBoardWakesOnATouchAndKeepsTheSpinsOfARound) {
     const engine::Size window = engine::visibleSize();
     tap(engine::Vec2{window.width / 2, window.height / 2});
     ASSERT_TRUE(waitUntil([&] { return tappables().size() == 3; }, 2)) << describe();
+    tap(tappables().front().point);
+    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
+    tap(tappables().front().point);
+    EXPECT_NEAR(growthWithin("label_muti", 1), 0.04f, 0.005f) << "the sum pulses as the pick counts in";
     const std::int64_t win = pickToTheEnd<BonusVezedurGame>("label_win");
     EXPECT_EQ(win, game->round().sum() * gameState().getLineBetNum());
     ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();

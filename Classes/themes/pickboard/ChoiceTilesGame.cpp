@@ -443,7 +443,7 @@ void ChoiceTilesGame::pickTile(int tile) {
 void ChoiceTilesGame::showSum() {
     setText(m_sumLabel, AmountText::changeNumToString(m_round.sum()));
     setText(m_winLabel, AmountText::changeNumToString(m_round.win()));
-    if (m_round.sum() > 0) {
+    if (m_row.pulsesSum && m_round.sum() > 0) {
         pulse(m_sumLabel);
         pulse(m_winLabel);
     }

@@ -43,6 +43,8 @@ public:
         const char* betLabel;
         const char* sumLabel;
         const char* winLabel;
+        /// The sum and the win pulse as each pick is counted in; without it they are only written.
+        bool pulsesSum = false;
         const char* picksLabel;
         BonusLayout choiceLayer;
         Choice choice = Choice::Areas;

@@ -38,6 +38,7 @@ const ChoiceTilesGame::Row BonusVezedurGame::kRow{
     .betLabel = "label_bet",
     .sumLabel = "label_muti",
     .winLabel = "label_win",
+    .pulsesSum = true,
     .picksLabel = "label_step",
     .choiceLayer = {"bonus_game_selector_bg", "BonusGameSelectBg"},
     .choice = ChoiceTilesGame::Choice::Rockets,
