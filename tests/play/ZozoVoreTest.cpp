@@ -17,6 +17,7 @@
 #include "themes/zozovore/BonusRewardZozoVore.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
 #include "themes/zozovore/ZozoVoreTreeLayer.h"
+#include "util/GlobalSchedule.h"
 
 using namespace machine;
 using testing::ElementsAre;
@@ -187,6 +188,24 @@ TEST_F(ZozoVoreTest, TheTreesJackpotGameIsPickedByTapsAndPaysOnceWhatItShows) {
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), before + lineWin + shown) << "and not again on the return";
     EXPECT_EQ(vore()->tree()->coinsShown(), 0);
+}
+
+// Each coin of the result's shower takes its draws in order: its size, its column, its offset in the column,
+// its turn and its wait.
+TEST_F(ZozoVoreTest, EachShowerCoinDrawsItsColumnBeforeItsOffset) {
+    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+    BonusGameZozoVoreOver* over = BonusGameZozoVoreOver::create();
+    ASSERT_NE(over, nullptr);
+    scene()->addChild(over);
+    over->setJackpotWinData(1000, JACKPOT_MINI);
+    scriptDraws({0, 7, 11, 0, 0});
+    step();
+    auto* coinNode = find<engine::Node>("coinNode", over);
+    ASSERT_NE(coinNode, nullptr);
+    ASSERT_EQ(std::ssize(coinNode->children()), BonusGameZozoVoreOver::kShowerCoins);
+    const float width = engine::visibleSize().width;
+    const engine::Vec2 expected = coinNode->toLocal({width / 20 * 7 + 11 - width / 40, 1100});
+    EXPECT_FLOAT_EQ(coinNode->children().front()->position().x, expected.x);
 }
 
 // On a quest of this machine the jackpot counts its coins once, with the spin's, and is no bonus game.

@@ -68,9 +68,11 @@ void BonusGameZozoVoreOver::addCoinNode() {
     for (int coin = 0; coin < kShowerCoins; ++coin) {
         auto* sprite = engine::create<engine::Sprite>("ZozoVore_FsOver0.png");
         sprite->setScale(static_cast<float>(Draw::below(10)) / 30 + 0.2f);
-        // Twenty columns across the window, each coin with an offset of its own, in the window's space.
-        const engine::Vec2 start{width / kColumns * static_cast<float>(Draw::below(kColumns)) +
-                                     static_cast<float>(Draw::below(std::max(column, 1))) -
+        // Twenty columns across the window, each coin with an offset of its own, in the window's space. The
+        // column is drawn before the offset: the operands of one sum come in no set order.
+        const int across = Draw::below(kColumns);
+        const int offset = Draw::below(std::max(column, 1));
+        const engine::Vec2 start{width / kColumns * static_cast<float>(across) + static_cast<float>(offset) -
                                      width / (2 * kColumns),
                                  kTop};
         sprite->setPosition(m_coinNode->toLocal(start));
