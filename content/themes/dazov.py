@@ -139,8 +139,9 @@ def board():
     markers = group([sprite(tile, label("START", 26, CREAM, CELL - 16) if cell == 0 else None).at(*places[cell])
                      for cell in order], member="reward_pos")
     board_nodes = group(markers, member="scale_node").at(0, -10)
+    # THROW stands below the foot row, clear of its cells and the points on them.
     cheer = group(group(member="old_person").at(430, 150), group(member="dazov_guzi").at(-440, 255),
-                  group(member="dazov_start").at(0, -265), member="scale_node1")
+                  group(member="dazov_start").at(0, -292), member="scale_node1")
     figures = row(column(label("THROWS LEFT", 24), label("3", 44, GOLD, 120, member="label_step"), spacing=2),
                   column(label("POINTS", 24), amount("label_win", size=44, width=220, symbol=None), spacing=2),
                   spacing=60, member="scale_node2").at(0, 225)

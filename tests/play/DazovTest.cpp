@@ -179,6 +179,26 @@ TEST_F(DazovTest, TheBoardOpenedByTheDeveloperToolsShowsWhatItPaidInTheTopBarOnI
     EXPECT_EQ(screen().nodes().m_labelTotalCoin->text(), AmountText::changeNumToString(coins()));
 }
 
+// The THROW button stands below the board's foot row, clear of its cells and the points written on them,
+// on the wide window and on the narrow one.
+TEST_F(DazovTest, TheThrowButtonStandsClearOfTheBoardsCells) {
+    for (const engine::Size window : {engine::Size{1370, 768}, engine::Size{1024, 768}}) {
+        kill();
+        options.window = window;
+        ASSERT_TRUE(openMachine("Dazov"));
+        ScreenTable::all().find("dazov/board")->open(*this);
+        auto* board = waitFor<DazovBonusGame>(30);
+        ASSERT_TRUE(board && board->throwButtonArea()) << describe();
+        engine::Node* cells = find("reward_pos", board);
+        ASSERT_TRUE(cells);
+        const engine::Rect button = board->throwButtonArea()->worldBounds();
+        for (const auto& cell : cells->children()) {
+            EXPECT_FALSE(button.intersects(cell->worldBounds()))
+                << "the button covers a cell at " << window.width << "x" << window.height;
+        }
+    }
+}
+
 TEST_F(DazovTest, AGiftCellOpensTheBoxPickWhosePointsJoinTheBoard) {
     engine::director().pushScene(DazovBonusGame::scene());
     auto* board = waitFor<DazovBonusGame>(5);
