@@ -42,7 +42,7 @@ def task_panel():
     content_x = -TAB[0] / 2 - 2
     # High on the panel's edge, where it stands on the face however few rows the level has.
     tab = menu(hit_box(TAB, sprite(bookmark(*TAB)), icon("🧭", 20).at(0, 38),
-                       label("QUEST", 18, width=110, rotation=90).at(0, -8), callback=PRESSED)
+                       label("QUEST", 21, width=110, rotation=90).at(0, -8), callback=PRESSED)
                .at(PANEL[0] / 2 - TAB[0] / 2 - 4, PANEL[1] / 2 - TAB_FROM_TOP))
     # The screen fits the panel into its margin by this face's size; the code ends the face below the last row that
     # has a task.

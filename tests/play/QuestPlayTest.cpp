@@ -21,6 +21,7 @@
 #include "quests/QuestTaskCompleted.h"
 #include "quests/QuestTaskShow.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/standin/StandinServer.h"
 #include "util/BaseUtil.h"
 #include "util/SceneManage.h"
@@ -366,6 +367,36 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsUnderPoolsBesideTheTitle) {
                 << part->name() << " is covered";
         }
     }
+}
+
+// Every word of the panel reads, on a narrow window too, where the panel shrinks into its margin: the tab's
+// QUEST stood under 11 pixels at 1024 by 768.
+TEST_P(QuestPanelPlace, EveryWordOfTheTaskPanelIsDrawnAtTwelvePixelsOrMore) {
+    constexpr float kLegible = 12;
+    options.window = GetParam();
+    const float shape = GetParam().width / GetParam().height;
+    if (shape > 4.0f / 3 + 0.01f && shape < 16.0f / 9 - 0.01f) {
+        GTEST_SKIP() << "a 16:10 window fits the panel into the slim column beside the frame";
+    }
+    ASSERT_TRUE(begin());
+    quest().setIsQuestScene(true);
+    gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
+    MachineLauncher::open(quest().currentLevel()->levelName);
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+    ASSERT_TRUE(waitFor<QuestTaskShow>(3));
+    wait(0.5f);
+    ASSERT_TRUE(tapLabel("LET'S GO!"));
+    wait(0.5f);
+    auto* panel = find<QuestShowNode>();
+    ASSERT_TRUE(panel);
+    int words = 0;
+    for (const engine::Label* label : findAll<engine::Label>({}, panel)) {
+        if (label->isShown() && !label->text().empty()) {
+            ++words;
+            EXPECT_GE(letterPixels(*label), kLegible) << label->text();
+        }
+    }
+    EXPECT_GE(words, 3) << "the heading, the tab and a task";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, QuestPanelPlace,

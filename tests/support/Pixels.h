@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,15 @@ inline std::unique_ptr<engine::Offscreen> openWindowSurface() {
 inline engine::Image drawScene(engine::Offscreen& surface) {
     surface.render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
     return surface.pixels();
+}
+
+/// The size in pixels that `label`'s letters are drawn at: its height per line, through every scale above it,
+/// over the line height of the pack's fonts, a tenth more than their size.
+inline float letterPixels(const engine::Label& label) {
+    const engine::Vec2 foot = label.toWorld({0, 0});
+    const engine::Vec2 head = label.toWorld({0, label.height()});
+    const auto lines = 1 + std::ranges::count(label.text(), '\n');
+    return std::hypot(head.x - foot.x, head.y - foot.y) / static_cast<float>(lines) / 1.1f;
 }
 
 /// The rows of `picture` whose first or last pixel is left at the clear black: a screen that does not reach
