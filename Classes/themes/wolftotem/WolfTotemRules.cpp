@@ -80,7 +80,11 @@ void WolfTotemRules::ctrlChoiceSymbolCount(Spin& spin) {
 }
 
 void WolfTotemRules::putSymbolInLine(Spin& spin) {
-    m_bigWins.writeIfDue(spin);
+    // The forced grid does not price itself: it is priced here, with the reels' anticipation following it.
+    if (m_bigWins.writeIfDue(spin)) {
+        spin.evaluateLines();
+        spin.reelRuns = ReelRuns::FromScatters;
+    }
 }
 
 // ---- When the reels have stopped.

@@ -115,4 +115,28 @@ TEST_F(WolfTotemRulesTest, AnOwedBigWinIsWrittenOnTheChosenFreeSpinAfterTheCount
     EXPECT_THAT(m_rules.bigWins().vecBigWinTimes(), IsEmpty());
 }
 
+TEST_F(WolfTotemRulesTest, TheForcedGridIsPricedAsItIsWrittenSoTheScattersItCoversAwardNothing) {
+    // A row of 4s pays and two scatters stand, as a free spin's award would have them.
+    const pictures::Picture drawn = {"44444", "1S456", "45S78", "02345"};
+    // As many wolves as the grid shows, so that the count leaves the grid and its pricing as drawn.
+    m_level.vecRandomChangeSymbolProb = always(4);
+    Spin trigger = spinOf(kFourWolves);
+    trigger.bigWinOwed = true;
+    m_rules.drawn(trigger);
+    ASSERT_THAT(m_rules.bigWins().vecBigWinTimes(), SizeIs(1));
+    Spin spin = spinOf(drawn, SpinKind::Free, m_rules.bigWins().vecBigWinTimes().front());
+    ASSERT_FALSE(spin.wins.empty());
+    spin.freeSpins.awarded = 5;
+    m_rules.drawn(spin);
+    ASSERT_THAT(m_rules.bigWins().vecBigWinTimes(), IsEmpty()) << "the forced grid is written";
+    EXPECT_THAT(spin.grid.holding({SYMBOL_SCATTER}), IsEmpty());
+    EXPECT_EQ(spin.freeSpins.awarded, 0);
+    Spin priced = spin;
+    priced.evaluateLines();
+    ASSERT_EQ(spin.wins.size(), priced.wins.size());
+    for (std::size_t each = 0; each < spin.wins.size(); ++each) {
+        EXPECT_EQ(spin.wins[each].winCells, priced.wins[each].winCells) << each;
+    }
+}
+
 } // namespace
