@@ -195,13 +195,13 @@ def chandelier():
 
 sparkles = effects.sparkles("vip_room_sparkles.plist", lighter(GOLD, 0.5), area=(1300, 500), count=30)
 background = layer(
-    backdrop(NIGHT, glyphs=("👑", "💎", "♠️", "🥂")).pin(),
+    backdrop(NIGHT, glyphs=("👑", "💎", "♠️", "🥂"), cover=True).pin(),
     sprite(art.glow(1200, 500, PURPLE), opacity=160).pin("centre", 0, 40),
     # Each hangs over the tile that rests on its side, as far out as a share of the screen: the strip brings its
     # tiles closer on a narrow one.
     *(chandelier().set(pos=(50 + side * CHANDELIER_REACH, 100), pos_percent=True, offset=(0, -150)) for side in (-1, 1)),
     particles(sparkles).pin("centre", 0, 40),
-    sprite("vip_room_rail.png", extent=(1400, 6)).pin("bottom", 0, 64),
+    sprite("vip_room_rail.png", extent=(1400, 6), span=True).pin("bottom", 0, 64),
     label("VIP LOUNGE", 40, GOLD).pin("bottom", 0, 32),
     cls="vip_room_bg")
 layout("VipRoomBg", background, {"idle": Timeline(12, loop=True)}, "idle")
@@ -247,6 +247,6 @@ def top_right():
 DRAPE_HEIGHT = 768 - TOP_HEIGHT
 stage = [sprite(drape(DRAPE_WIDTH, DRAPE_HEIGHT, VELVET)).pin("left", DRAPE_WIDTH / 2, -TOP_HEIGHT / 2),
          sprite(drape(DRAPE_WIDTH, DRAPE_HEIGHT, VELVET), flip_x=True).pin("right", -DRAPE_WIDTH / 2, -TOP_HEIGHT / 2),
-         sprite(valance(1400, 64, VELVET)).pin("top", 0, -TOP_HEIGHT - 30)]
-layout("VipRoomFixLayer", layer(*stage, sprite(bar_face).pin("top", 0, -TOP_HEIGHT / 2), top_left(), top_right(),
+         sprite(valance(1400, 64, VELVET), span=True).pin("top", 0, -TOP_HEIGHT - 30)]
+layout("VipRoomFixLayer", layer(*stage, sprite(bar_face, span=True).pin("top", 0, -TOP_HEIGHT / 2), top_left(), top_right(),
                                 cls="viproom_fix_layer"))

@@ -631,7 +631,7 @@ TEST_F(LobbyBarsTest, OnAWiderWindowTheLobbyReachesBothSides) {
     if (!surface) {
         GTEST_SKIP() << "this machine cannot draw";
     }
-    EXPECT_EQ(rowsBareAtTheSides(drawScene(*surface)), 0);
+    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
 }
 
 TEST_F(LobbyBarsTest, OnANarrowWindowTheBoardEventsEntranceShrinksWithTheBar) {

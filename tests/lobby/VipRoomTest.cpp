@@ -31,6 +31,7 @@
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
@@ -139,6 +140,27 @@ TEST_F(VipRoomTest, AtRestTheFirstTwoMachinesStandClearOfTheDrapesAtTheScreensSi
     wait(1);
     expectTheFirstTwoMachinesClearOfTheDrapes();
     expectADiamondOnEachSide();
+}
+
+// On a window wider than the design's, as a 21:9 phone's, the room's backdrop, bar, pelmet and rail reach across
+// it: between the drapes and the backdrop, and beside the pelmet, the window showed black.
+class WideVipRoomTest : public VipRoomTest {
+protected:
+    void SetUp() override {
+        options.window = {2560, 1080};
+        VipRoomTest::SetUp();
+    }
+};
+
+TEST_F(WideVipRoomTest, OnAWiderWindowTheRoomReachesAcrossIt) {
+    ASSERT_TRUE(enterRoom());
+    wait(1);
+    ASSERT_GT(engine::visibleSize().width, 1800);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
 }
 
 class NarrowVipRoomTest : public VipRoomTest {

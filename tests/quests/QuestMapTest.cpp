@@ -169,7 +169,7 @@ TEST_F(QuestMap, OnAWiderWindowItReachesBothSides) {
     if (!surface) {
         GTEST_SKIP() << "this machine cannot draw";
     }
-    EXPECT_EQ(rowsBareAtTheSides(drawScene(*surface)), 0);
+    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
 }
 
 // A player further along the trail finds the map opened on the level being played, not at its start.

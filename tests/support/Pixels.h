@@ -32,13 +32,18 @@ inline float letterPixels(const engine::Label& label) {
     return std::hypot(head.x - foot.x, head.y - foot.y) / static_cast<float>(lines) / 1.1f;
 }
 
-/// The rows of `picture` whose first or last pixel is left at the clear black: a screen that does not reach
-/// the window's sides.
-inline int rowsBareAtTheSides(const engine::Image& picture) {
-    const auto bare = [](engine::Color seen) { return seen.r + seen.g + seen.b == 0; };
+/// The rows of `picture` that hold a stretch of the clear black wider than a picture's dark outline: a screen that
+/// does not reach across the window, at its sides or between what stands there.
+inline int rowsLeftBare(const engine::Image& picture) {
+    constexpr int kStretch = 12;
     int rows = 0;
     for (int row = 0; row < picture.height(); ++row) {
-        rows += bare(picture.pixel(0, row)) || bare(picture.pixel(picture.width() - 1, row)) ? 1 : 0;
+        int run = 0;
+        for (int column = 0; column < picture.width() && run < kStretch; ++column) {
+            const engine::Color seen = picture.pixel(column, row);
+            run = seen.r + seen.g + seen.b == 0 ? run + 1 : 0;
+        }
+        rows += run >= kStretch ? 1 : 0;
     }
     return rows;
 }
