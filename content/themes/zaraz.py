@@ -10,6 +10,13 @@ from content.reels.symbols import Looks
 
 TILE = 128
 COLOURS = (("Purple", PURPLE, "👽"), ("Green", GREEN, "🛸"), ("Red", RED, "👾"))
+# The picture that the board shows at its top right for each choice, by its colour's place in COLOURS.
+TAKEN = (("27", 0), ("34", 1), ("22", 2))
+
+
+def alien_face(size, figure, colour, glyph):
+    """An alien `figure` wide in its colour's ring, as the choice offers it and as the board shows the one taken."""
+    return art.layered(size, size, art.medal(size, size, colour), art.emoji(figure, figure, glyph))
 
 
 def flying_ufo(machine):
@@ -45,10 +52,9 @@ def alien_choice(machine):
     choices = []
     for index, (name, colour, glyph) in enumerate(COLOURS):
         picks = (6, 4, 3)[index]
-        art.layered(220, 220, art.medal(220, 220, lighter(colour)), art.emoji(150, 150, glyph)).named(
-            f"Zaraz_Bonus_Touch_{name}.png")
+        alien_face(220, 150, lighter(colour), glyph).named(f"Zaraz_Bonus_Touch_{name}.png")
         member = ("purpleAlineSp", "greenZarazSp", "redZarazSp")[index]
-        face = sprite(art.layered(220, 220, art.medal(220, 220, colour), art.emoji(150, 150, glyph)), member=member)
+        face = sprite(alien_face(220, 150, colour, glyph), member=member)
         area = sprite(art.blank(220, 300), member=f"touch{name}")
         words = label(f"{picks} PICKS", 34, GOLD, 220).at(0, -150)
         choices.append(group(area, face, words).at((index - 1) * 300, -20))
@@ -56,8 +62,9 @@ def alien_choice(machine):
     body = group(heading("CHOOSE YOUR ALIEN", 48).at(0, 160), *choices,
                  text("Its colour's tiles are worth more.", 28, width=700).at(0, -250), member="first_node")
     overlay("AlienbounsSelect", body, cls="zaraz_bonus_select", closing="hide", timelines={"hide": Timeline(duration=0.8)})
-    for name, picture in (("27", PURPLE), ("34", GREEN), ("22", RED)):
-        art.layered(160, 160, art.medal(160, 160, picture), art.emoji(110, 110, "👽")).named(f"Zaraz_Bonusdi{name}.png")
+    for name, index in TAKEN:
+        _, colour, glyph = COLOURS[index]
+        alien_face(160, 110, colour, glyph).named(f"Zaraz_Bonusdi{name}.png")
 
 
 def alien_game(machine):
