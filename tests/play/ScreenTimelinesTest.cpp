@@ -49,16 +49,16 @@ struct PlayedSteps {
 
 /// Misses that the steps make by their own rule, where a layout rightly lacks the name and stays as it is. A
 /// symbol starts "idleframe" on every layout that it builds, and one without stands as laid out, which is its
-/// rest. The round's coins under the big symbol ("action10") and at the round's end ("auto") keep the look
-/// that their value gave them (a jackpot's tier, shown by a timeline), which a timeline of theirs would undo.
+/// rest. The round's coins under the big symbol ("action10") keep the look that their value gave them (a
+/// jackpot's tier, shown by a timeline), which a timeline of theirs would undo. A round's end asks of its
+/// coins only what they have: the last look that a machine gives them, or none.
 bool isKept(const std::string& miss) {
     struct Kept {
         const char* timeline;
         const char* layout; ///< The end of its name; any, when null.
     };
-    constexpr std::array<Kept, 3> kKept{{{R"(timeline "idleframe" of )", nullptr},
-                                         {R"(timeline "action10" of )", "_Special_1.ccbi"},
-                                         {R"(timeline "auto" of )", "_Special_Rase.ccbi"}}};
+    constexpr std::array<Kept, 2> kKept{
+        {{R"(timeline "idleframe" of )", nullptr}, {R"(timeline "action10" of )", "_Special_1.ccbi"}}};
     return std::ranges::any_of(kKept, [&](const Kept& kept) {
         return miss.starts_with(kept.timeline) &&
                (!kept.layout || miss.find(kept.layout) != std::string::npos);
