@@ -142,8 +142,8 @@ TEST_F(VipRoomTest, AtRestTheFirstTwoMachinesStandClearOfTheDrapesAtTheScreensSi
     expectADiamondOnEachSide();
 }
 
-// On a window wider than the design's, as a 21:9 phone's, the room's backdrop, bar, pelmet and rail reach across
-// it: between the drapes and the backdrop, and beside the pelmet, the window showed black.
+// On a window wider than the design's, as a 21:9 phone's, the room's backdrop, bar, pelmet and rail reach
+// across it: between the drapes and the backdrop, and beside the pelmet, the window showed black.
 class WideVipRoomTest : public VipRoomTest {
 protected:
     void SetUp() override {

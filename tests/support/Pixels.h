@@ -32,8 +32,8 @@ inline float letterPixels(const engine::Label& label) {
     return std::hypot(head.x - foot.x, head.y - foot.y) / static_cast<float>(lines) / 1.1f;
 }
 
-/// The rows of `picture` that hold a stretch of the clear black wider than a picture's dark outline: a screen that
-/// does not reach across the window, at its sides or between what stands there.
+/// The rows of `picture` that hold a stretch of the clear black wider than a picture's dark outline: a screen
+/// that does not reach across the window, at its sides or between what stands there.
 inline int rowsLeftBare(const engine::Image& picture) {
     constexpr int kStretch = 12;
     int rows = 0;
