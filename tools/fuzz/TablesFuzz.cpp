@@ -5,6 +5,7 @@
 #include "tools/fuzz/FuzzFolder.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -13,9 +14,11 @@ struct Reader {
     std::function<void(const std::string&)> read;
 };
 
+/// Fresh for each input: a run of the game reads each downloaded table once, into tables that are empty.
+std::unique_ptr<DownloadedTables> g_downloaded;
+
 DownloadedTables& downloaded() {
-    static DownloadedTables tables;
-    return tables;
+    return *g_downloaded;
 }
 
 const std::vector<Reader>& readers() {
@@ -67,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
+    g_downloaded = std::make_unique<DownloadedTables>();
     const Reader& reader = readers()[data[0] % readers().size()];
     fuzz::put(reader.file, data + 1, size - 1);
     reader.read(reader.file);
