@@ -75,11 +75,12 @@ def rail_bar(machine, color):
     then the running win (tag 101)."""
     width, height = BAR_SIZE[0], RAIL_BAR_HEIGHT
     y = foot_y(machine)
+    # The words as large as the rail leaves room for, so that they read where a narrow window shrinks the frame.
     return group(sprite(art.box(width, height, darker(color, 0.5), height / 2)).at(0, y),
-                 label("RESPINS", 14, CREAM).at(-width * 0.38, y),
+                 label("RESPINS", 16, CREAM).at(-width * 0.38, y),
                  label("0", 22, GOLD, 40, tag=COUNT_TAG).at(-width * 0.22, y),
-                 label("WIN", 14, CREAM).at(-width * 0.06, y),
-                 label("0", 22, GOLD, width * 0.5, tag=WIN_TAG).at(width * 0.22, y))
+                 label("WIN", 16, CREAM).at(-width * 0.06, y),
+                 label("0", 22, GOLD, width * 0.46, tag=WIN_TAG).at(width * 0.22, y))
 
 
 def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl, tall_wild_at=1):

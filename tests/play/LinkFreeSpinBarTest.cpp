@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/screen/ScreenNodes.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/support/Pixels.h"
 
 #include <vector>
 
@@ -62,6 +63,35 @@ TEST_P(BoltFreeSpinBarTest, TheFreeSpinsBarLeavesThePoolsInView) {
             << area->minX() << " to " << area->maxX() << ", " << area->minY() << " to " << area->maxY();
     }
     EXPECT_GT(pieces, 0) << "the pools stay on show in free spins";
+}
+
+// The round's bar on the frame's rail names its respins and its win in words that read on a narrow window, where
+// the frame shrinks: they stood under 12 pixels at 1024 by 768.
+TEST_P(BoltFreeSpinBarTest, TheRoundsBarReadsOnANarrowWindow) {
+    constexpr float kLegible = 12;
+    options.window = {1024, 768};
+    open(GetParam());
+    planRound(6, 6, 0);
+    pressSpin();
+    constexpr int kRespinsLeftTag = 100;
+    const auto respinsLeft = [this]() -> engine::Label* {
+        for (engine::Label* label : findAll<engine::Label>()) {
+            if (label->tag() == kRespinsLeftTag && label->isShown()) {
+                return label;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return linkRules().phase() != LinkRules::Phase::Base && respinsLeft(); }, 30))
+        << describe();
+    int words = 0;
+    for (const engine::Label* label : findAll<engine::Label>({}, respinsLeft()->parent())) {
+        if (label->text() == "RESPINS" || label->text() == "WIN") {
+            ++words;
+            EXPECT_GE(letterPixels(*label), kLegible) << label->text();
+        }
+    }
+    EXPECT_EQ(words, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinBarTest,
