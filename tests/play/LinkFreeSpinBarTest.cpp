@@ -65,8 +65,8 @@ TEST_P(BoltFreeSpinBarTest, TheFreeSpinsBarLeavesThePoolsInView) {
     EXPECT_GT(pieces, 0) << "the pools stay on show in free spins";
 }
 
-// The round's bar on the frame's rail names its respins and its win in words that read on a narrow window, where
-// the frame shrinks: they stood under 12 pixels at 1024 by 768.
+// The round's bar on the frame's rail names its respins and its win in words that read on a narrow window,
+// where the frame shrinks: they stood under 12 pixels at 1024 by 768.
 TEST_P(BoltFreeSpinBarTest, TheRoundsBarReadsOnANarrowWindow) {
     constexpr float kLegible = 12;
     options.window = {1024, 768};
