@@ -144,10 +144,11 @@ def top_right():
     vip = hit_box((DISC, DISC), sprite(disc("👑", PURPLE), member="vip_btn_pos"), callback="button", tag=VIP_VIEW,
                   reach=caption_reach("VIP", VIP_CAPTION_DROP, TOP_CAPTION_SIZE))
     # These two show only when the code has something for them.
-    # Its caption on the VIP captions' line, inside the bar, as wide as the room that the sale's clock leaves it.
+    # Its caption on the VIP captions' line, inside the bar, as wide as the room between the sale's clock and the
+    # word VIP, so that it reads where the bar shrinks.
     excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red"), drop=VIP_CAPTION_DROP,
-                          size=TOP_CAPTION_SIZE, width=104)
-                  .at(-350, 0), member="menu_excite", visible=False)
+                          size=TOP_CAPTION_SIZE, width=120)
+                  .at(-340, 0), member="menu_excite", visible=False)
     review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False, drop=DISC / 2 + CAPTION_GAP,
                           size=TOP_CAPTION_SIZE).at(-440, 0))
     vip_room = feature("🏰‍👑", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP, TOP_CAPTION_SIZE))
