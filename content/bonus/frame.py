@@ -48,6 +48,16 @@ def in_rows(count, columns, pitch):
     return [node.keys["pos"] for node in tile([group() for _ in range(count)], columns, pitch)]
 
 
+# Each corner's light, inset as at the narrowest screen: it stays in its corner at any width.
+CORNER_LIGHTS = (("top-left", 60, -68), ("top-right", -64, -78), ("bottom-left", 50, 60), ("bottom-right", -54, 50))
+
+
+def corner_lights(glyph, name):
+    """A layer of lights that twinkle ("glow") in the screen's corners, for a game that lays it over itself."""
+    lights = [icon(glyph, 40).pin(side, dx, dy).play("glow", motion.pulse(1.6, 1.3, 2)) for side, dx, dy in CORNER_LIGHTS]
+    return layer(*lights, name=name)
+
+
 def touch_area(member, size):
     return group(member=member, size=size, anchor=(0.5, 0.5))
 

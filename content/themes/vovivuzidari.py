@@ -1,6 +1,6 @@
 """Outback Bounty (VovivuzidAri): its egg board, which starts with three picks, under a night sky."""
 
-from content.bonus.frame import on_machine
+from content.bonus.frame import corner_lights, on_machine
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.wins.pay_tables import pay_table
@@ -19,11 +19,8 @@ BOARD = Board("VovivuzidAri", ("BonusGameVovivuzidAri", "vovivuzidAriBonus"),
 
 
 def night_sky(machine):
-    """Stars near the screen's corners (also at its narrowest), laid from its bottom-left, for a game that lays them
-    over itself."""
-    stars = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2))
-             for x, y in ((60, 700), (960, 690), (50, 60), (970, 50))]
-    layout("GameScreenAlienbouns1", group(*stars, name="night_sky"), {"glow": Timeline(duration=1.6, loop=True)},
+    """Stars in the screen's corners at any width, for a game that lays them over itself."""
+    layout("GameScreenAlienbouns1", corner_lights("✨", "night_sky"), {"glow": Timeline(duration=1.6, loop=True)},
            autoplay="glow")
 
 

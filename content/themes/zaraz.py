@@ -1,7 +1,7 @@
 """Alien Acres (Zaraz): the UFO that a bonus symbol calls, which hops from cell to cell leaving wilds and flies off,
 and its bonus game, the pick-board family's choice then tiles: three aliens over fifteen crop tiles."""
 
-from content.bonus.frame import game, in_rows, markers, on_machine, tile_of, touch_area
+from content.bonus.frame import corner_lights, game, in_rows, markers, on_machine, tile_of, touch_area
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.wins.pay_figures import most_drawn
@@ -77,9 +77,9 @@ def alien_game(machine):
     game(machine, "GameScreenAlienbouns", "zaraz_bonus", "ALIEN HARVEST", "Open tiles: each adds to the sum that multiplies the bet.",
          picks, chosen, board, numbers, group(member="first_node"), sprite(art.blank(2, 2), member="background"),
          timelines={"choiceSymbolState1": Timeline(duration=0.5), "choiceSymbolState2": Timeline(duration=0.3)})
-    # Far lights of the harvest sky near the screen's corners (also at its narrowest), laid from its bottom-left.
-    lights = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2)) for x, y in ((60, 700), (960, 690), (50, 60), (970, 50))]
-    layout("GameScreenAlienbouns1", group(*lights, name="alien_sky"), {"glow": Timeline(duration=1.6, loop=True)}, autoplay="glow")
+    # Far lights of the harvest sky in the screen's corners, clear of the board and its figures at any width.
+    layout("GameScreenAlienbouns1", corner_lights("✨", "alien_sky"), {"glow": Timeline(duration=1.6, loop=True)},
+           autoplay="glow")
 
 
 with on_machine("Zaraz") as alien_acres:
