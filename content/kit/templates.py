@@ -199,7 +199,8 @@ def screen(name, *content, cls=None, palette=ROYAL, glyphs=(), scenery=None, tim
     """A whole screen on a backdrop, or on the picture `scenery`. Nodes are placed from its middle, unless pinned."""
     content = [node if node.keys.get("posPercent") else node.pin("centre", *node.keys.get("pos", (0, 0)))
                for node in flatten(content)]
-    ground = sprite(scenery) if scenery else backdrop(palette, glyphs)
+    # It covers a window wider than the design's, as the lobby's does.
+    ground = sprite(scenery, cover=True) if scenery else backdrop(palette, glyphs, cover=True)
     return layout(name, layer(ground.pin(), content, cls=cls, **keys), timelines, autoplay, bind_to)
 
 

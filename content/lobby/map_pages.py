@@ -38,7 +38,7 @@ for number, (look, glyphs) in enumerate(zip(MAPS, GLYPHS), 1):
     background_name = "Orchard_MainMenuSceneBg1" if number == 1 else f"MainMenuSceneBg{number}"
     path, slots = anchors()
     layout(page_name, layer(*path, *slots, arrows(), cls="MainMenuSceneScrollLayer", size=(PAGE_WIDTH, 768)))
-    layout(background_name, layer(backdrop(look, glyphs).pin(), cls="MainMenuSceneBg"))
+    layout(background_name, layer(backdrop(look, glyphs, cover=True).pin(), cls="MainMenuSceneBg"))
 
 # The carousel's tile: the page puts the banner itself in its anchor.
 layout("Orchard_CarouselNode_1", group(cls="CarouselNode_1", size=(320, 240), anchor=(0.5, 0.5)))

@@ -109,7 +109,7 @@ def screen_layout():
                 row(label("GRAND PRIZE", 28, GOLD), reward, spacing=14).at(390, 0), member="node_top")
     middle = group(group(member="node_roulette").at(-330, -10), group(member="node_pot").at(90, 0),
                    group(member="node_progress").at(430, 0), member="node_mid")
-    root = layer(backdrop(PALETTE, ("🎃", "🍎", "🌽")).set(member="spr_bg").pin(), top.pin("top", 0, -52),
+    root = layer(backdrop(PALETTE, ("🎃", "🍎", "🌽"), cover=True).set(member="spr_bg").pin(), top.pin("top", 0, -52),
                  middle.pin("centre", 0, -36), cls="CollectActivityLayer")
     layout("Orchard_CollectActivityLayer", root)
 

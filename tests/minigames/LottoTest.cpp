@@ -7,6 +7,7 @@
 #include "minigames/LottoManager.h"
 #include "minigames/LottoStoreLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/standin/StandinServer.h"
 
 #include <algorithm>
@@ -337,6 +338,20 @@ TEST_P(LottoWindows, TheDrawsWordsStandClearOfTheTiersCards) {
         }
     }
     EXPECT_EQ(words, 3) << "the drum's caption, MATCHED and one count";
+}
+
+// On a window wider than the design's, as a 21:9 phone's, the lotto's backdrop covers the window, where black
+// showed at its sides.
+TEST_F(Lotto, OnAWiderWindowTheScreenReachesBothSides) {
+    options.window = {2560, 1080};
+    ASSERT_TRUE(start());
+    openLotto();
+    ASSERT_GT(engine::visibleSize().width, 1800);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LottoWindows,

@@ -15,6 +15,7 @@
 #include "store/StoreMessages.h"
 #include "tests/quests/CollectEventFixture.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 #include "util/SceneManage.h"
 
 #include <cmath>
@@ -61,6 +62,20 @@ private:
     engine::Object m_watch;
     int m_stops = 0;
 };
+
+// On a window wider than the design's, as a 21:9 phone's, the event's backdrop covers the window, where black
+// showed at its sides.
+TEST_F(CollectScreens, OnAWiderWindowTheScreenReachesBothSides) {
+    options.window = {2560, 1080};
+    begin();
+    ASSERT_TRUE(openScreen());
+    ASSERT_GT(engine::visibleSize().width, 1800);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
+}
 
 TEST_F(CollectScreens, AFullTrackPaysItsLastStepAndStartsAgainWithWhatOverflowed) {
     begin();
