@@ -41,9 +41,11 @@ def screen():
     x = width / 2 + 70
     slots = [group(sprite(art.well(SLOT, SLOT, MACHINE.palette)), group(member=f"slot_layer{slot}")).at(
         x, REELS_Y + (3.5 - slot) * SLOT_PITCH) for slot in range(1, 7)]
+    # Named over its first slot, so that the empty row reads as the medals' place and not as bare frames.
+    caption = label("MEDALS", 20, GOLD, SLOT + 24).at(x, REELS_Y + 3 * SLOT_PITCH + 20)
     glow = sprite(art.glow(SLOT + 50, SLOT_PITCH * 6 + 60, GOLD), blend="add", opacity=0).at(x, REELS_Y)
     glow.play("hide", opacity=[(0, 0), (0.3, 180)]).play("show", opacity=[(0, 180), (0.4, 0)])
-    machine_screen(MACHINE, extras=[glow, *slots], timelines={"hide": 0.3, "show": 0.4})
+    machine_screen(MACHINE, extras=[glow, *slots, caption], timelines={"hide": 0.3, "show": 0.4})
 
 
 def reward():
