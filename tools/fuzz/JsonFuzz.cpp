@@ -1,9 +1,7 @@
 // The JSON reader, under every reply of the servers, the layouts and the settings store. What it reads must
-// write out as text that it reads again to the same value. A number may come back a unit in its last place
-// apart: the reader takes a long decimal to the nearest double or to one beside it.
+// write out as text that it reads again to the same value, every number exactly.
 #include "engine/io/Json.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,9 +32,7 @@ bool same(const engine::Json& one, const engine::Json& other) {
         return true;
     }
     if (one.isNumber() && !one.isInteger() && other.isNumber() && !other.isInteger()) {
-        const double a = one.asDouble();
-        const double b = other.asDouble();
-        return a == b || std::nextafter(a, b) == b;
+        return one.asDouble() == other.asDouble();
     }
     return one.dump() == other.dump();
 }
