@@ -1,6 +1,7 @@
 #include "machine/wins/LevelProgress.h"
 
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "lines/GameLineLogic.h"
 #include "lobby/NewWorldUnlockedLayer.h"
@@ -71,9 +72,10 @@ std::vector<engine::Vec2> cellsOnShow(GameMainLayer& screen) {
 }
 
 /// What a popup beside the banner shows that the banner had best leave in sight: its buttons first, then its
-/// framed panel, in world points.
+/// words (the title on its ribbon, its message), then its framed panel, in world points.
 struct PopupArea {
     std::vector<engine::Rect> buttons;
+    std::vector<engine::Rect> words;
     std::optional<engine::Rect> panel;
 };
 
@@ -84,6 +86,9 @@ void collectPopupArea(const engine::Node& node, PopupArea& area) {
         }
         if (dynamic_cast<const engine::MenuItem*>(child.get())) {
             area.buttons.push_back(child->worldBounds());
+        } else if (dynamic_cast<const engine::Label*>(child.get())) {
+            area.words.push_back(child->worldBounds());
+            continue;
         } else if (child->name() == "panel" && !area.panel) {
             area.panel = child->worldBounds();
         }
@@ -123,13 +128,21 @@ float areaOver(const engine::Rect& band, const engine::Rect& other) {
     return std::max(0.0f, overlap.size.width) * std::max(0.0f, overlap.size.height);
 }
 
+float areaOver(const engine::Rect& band, const std::vector<engine::Rect>& others) {
+    float area = 0;
+    for (const engine::Rect& other : others) {
+        area += areaOver(band, other);
+    }
+    return area;
+}
+
 /// Over the reels, in a band along their lower edge: the banner leaves in sight the level's own bar, which
 /// fills anew under it, the title and the pools above the reels, the WIN below them and the middle rows,
 /// where most lines pay. When the spin's wins show in the lowest row it takes the band along the reels' top
 /// edge instead, then one across their middle; when wins show in all three, the one over the fewest of
 /// them. Beside a popup it takes first the band that covers the least of the popup's buttons, then of its
-/// panel. It stays over the reels, off the top bar's buttons; only a screen without reels puts it over the
-/// bar's right part.
+/// words, then of its panel. It stays over the reels, off the top bar's buttons; only a screen without reels
+/// puts it over the bar's right part.
 engine::Rect levelCardPlace(GameMainLayer& screen, const PopupArea& beside = {}) {
     constexpr float kBandShare = 0.25f;
     const ScreenNodes& nodes = screen.nodes();
@@ -152,15 +165,22 @@ engine::Rect levelCardPlace(GameMainLayer& screen, const PopupArea& beside = {})
         const float height = reels->size.height * kBandShare;
         const std::vector<engine::Vec2> wins = cellsOnShow(screen);
         std::optional<engine::Rect> least;
-        std::tuple<float, float, std::ptrdiff_t> fewest;
-        for (const float bottom : {reels->minY(), reels->maxY() - height, reels->center().y - height / 2}) {
-            const engine::Rect band{reels->minX(), bottom, reels->size.width, height};
-            float overButtons = 0;
-            for (const engine::Rect& button : beside.buttons) {
-                overButtons += areaOver(band, button);
+        std::tuple<float, float, float, std::ptrdiff_t> fewest;
+        std::vector<float> bottoms{reels->minY(), reels->maxY() - height, reels->center().y - height / 2};
+        // A popup's panel leaves its words and buttons few gaps, so beside one the band may also stand
+        // between the three, where the popup shows only its picture.
+        if (!beside.buttons.empty() || !beside.words.empty()) {
+            constexpr int kSteps = 12;
+            for (int step = 1; step < kSteps; ++step) {
+                bottoms.push_back(reels->minY() +
+                                  (reels->size.height - height) * static_cast<float>(step) / kSteps);
             }
-            const std::tuple<float, float, std::ptrdiff_t> covered{
-                overButtons, beside.panel ? areaOver(band, *beside.panel) : 0.0f,
+        }
+        for (const float bottom : bottoms) {
+            const engine::Rect band{reels->minX(), bottom, reels->size.width, height};
+            const std::tuple<float, float, float, std::ptrdiff_t> covered{
+                areaOver(band, beside.buttons), areaOver(band, beside.words),
+                beside.panel ? areaOver(band, *beside.panel) : 0.0f,
                 std::ranges::count_if(wins, [&band](engine::Vec2 cell) { return band.contains(cell); })};
             if (!least || covered < fewest) {
                 least = band;

@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "lines/GameLineLogic.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace machine;
@@ -65,6 +67,20 @@ void collectButtons(const engine::Node& node, std::vector<engine::Rect>& buttons
             buttons.push_back(child->worldBounds());
         }
         collectButtons(*child, buttons);
+    }
+}
+
+/// The words that `node` shows outside its buttons, in world points.
+void collectWords(const engine::Node& node, std::vector<engine::Rect>& words) {
+    for (const auto& child : node.children()) {
+        if (!child->isVisible() || dynamic_cast<const engine::MenuItem*>(child.get())) {
+            continue;
+        }
+        if (dynamic_cast<const engine::Label*>(child.get())) {
+            words.push_back(child->worldBounds());
+        } else {
+            collectWords(*child, words);
+        }
     }
 }
 
@@ -296,7 +312,8 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
 // A level that opens a new group of machines announces it as the banner comes. The banner stood beneath the
 // notice's dim, so that the level reached and its reward were never seen: it stays over the notice for its
 // while, as it stays over what lies on the machine; also after a bonus game that covered the machine. It
-// stood over the notice's buttons too: it takes the band along the reels that leaves them in sight.
+// stood over the notice's buttons too, and then over its title: it takes the band along the reels that leaves
+// the buttons and the words in sight.
 TEST_F(BarsTest, ALevelUpsBannerStandsOverTheNewMachinesNotice) {
     const DataCenter& state = gameState();
     int opening = 0;
@@ -309,8 +326,15 @@ TEST_F(BarsTest, ALevelUpsBannerStandsOverTheNewMachinesNotice) {
         }
     }
     ASSERT_GT(opening, 1) << "no level opens a group";
-    for (const bool covered : {false, true}) {
+    for (const auto& [window, covered] :
+         {std::pair{engine::kDesignSize, false}, std::pair{engine::kDesignSize, true},
+          std::pair{engine::Size{1024, 768}, false}}) {
         SCOPED_TRACE(covered ? "under a bonus game" : "on the machine");
+        SCOPED_TRACE(window.width);
+        if (window.width != engine::visibleSize().width) {
+            options.window = window;
+            ASSERT_TRUE(openMachine());
+        }
         gameState().setCurrLevelIdx(opening, false);
         playEffects({EFFECT_LEVELUP});
         ASSERT_TRUE(waitFor<NewWorldUnlockedLayer>(1)) << "level " << opening << " opened nothing";
@@ -334,11 +358,17 @@ TEST_F(BarsTest, ALevelUpsBannerStandsOverTheNewMachinesNotice) {
         std::vector<engine::Rect> buttons;
         collectButtons(*notice, buttons);
         ASSERT_EQ(buttons.size(), 2U);
-        for (const engine::Rect& button : buttons) {
-            const engine::Rect overlap = card->intersection(button);
-            EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
-                << "over a button from " << button.minY() << " to " << button.maxY() << "; the card from "
-                << card->minY() << " to " << card->maxY();
+        std::vector<engine::Rect> words;
+        collectWords(*notice, words);
+        ASSERT_GE(words.size(), 2U) << "the notice's title and message";
+        for (const auto& [what, areas] :
+             {std::pair{"a button", buttons}, std::pair{"the notice's words", words}}) {
+            for (const engine::Rect& area : areas) {
+                const engine::Rect overlap = card->intersection(area);
+                EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
+                    << "over " << what << " from " << area.minY() << " to " << area.maxY()
+                    << "; the card from " << card->minY() << " to " << card->maxY();
+            }
         }
         ASSERT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 4)) << "the banner stayed";
         EXPECT_TRUE(find<NewWorldUnlockedLayer>()) << "the notice left with it";
