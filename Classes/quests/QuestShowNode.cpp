@@ -15,6 +15,8 @@ constexpr int kTicks = 10;
 constexpr float kFoldDelay = 5;
 constexpr float kNarrowWindow = 1136;
 constexpr float kNarrowScale = 0.9f;
+/// The panel's smallest letters stand about 20 points high: below this scale they draw under 14.
+constexpr float kLeastReadableScale = 0.7f;
 constexpr float kFaceMargin = 12; // Below the last row that has a task.
 
 void showIf(engine::Node* node, bool visible) {
@@ -144,6 +146,10 @@ void QuestShowNode::onEnter() {
 void QuestShowNode::fitInto(engine::Size room) {
     m_room = room;
     applyScale();
+}
+
+float QuestShowNode::leastReadableWidth() const {
+    return m_face ? m_face->bounds().size.width * kLeastReadableScale : 0;
 }
 
 void QuestShowNode::applyScale() {

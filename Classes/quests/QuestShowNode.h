@@ -31,6 +31,8 @@ public:
     /// Keeps the open panel, whose origin is its top-left corner, within `room` of its parent's points: where
     /// its usual scale would overflow that, it shrinks to fit.
     void fitInto(engine::Size room);
+    /// The open panel's width at the least scale its words read at, in its parent's points.
+    float leastReadableWidth() const;
 
     void updateShowNum(const engine::Payload& taskIndex);
     void hideTip();

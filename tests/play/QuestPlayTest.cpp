@@ -274,10 +274,11 @@ TEST_F(QuestPlay, ASpinTapUnderTheIntroductionIsAnsweredByItsButton) {
 
 class QuestPanelPlace : public QuestPlay, public testing::WithParamInterface<engine::Size> {
 public:
-    /// Whether the window leaves a column beside the machine's frame wide enough to read the panel in.
+    /// Whether the window leaves a column beside the machine's frame wide enough to read the panel in: only a
+    /// wide one does, as 1280 by 800 leaves a column where the panel's words drew under 9 pixels.
     static bool roomBesideTheFrame() {
         const engine::Size window = GetParam();
-        return window.width * engine::kDesignSize.height / window.height > 1136;
+        return window.width / window.height > 16.0f / 10 + 0.01f;
     }
     /// The frame as drawn: the posts at its sides and the cabinet behind it reach past its rim.
     std::vector<const engine::Node*> drawnFrame() {
@@ -369,15 +370,11 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsUnderPoolsBesideTheTitle) {
     }
 }
 
-// Every word of the panel reads, on a narrow window too, where the panel shrinks into its margin: the tab's
-// QUEST stood under 11 pixels at 1024 by 768.
+// Every word of the panel reads, on 16:10 and 4:3 windows too: the tab's QUEST stood under 11 pixels at 1024
+// by 768, and at 1280 by 800 the whole panel shrank under 9 into the slim column beside the frame.
 TEST_P(QuestPanelPlace, EveryWordOfTheTaskPanelIsDrawnAtTwelvePixelsOrMore) {
     constexpr float kLegible = 12;
     options.window = GetParam();
-    const float shape = GetParam().width / GetParam().height;
-    if (shape > 4.0f / 3 + 0.01f && shape < 16.0f / 9 - 0.01f) {
-        GTEST_SKIP() << "a 16:10 window fits the panel into the slim column beside the frame";
-    }
     ASSERT_TRUE(begin());
     quest().setIsQuestScene(true);
     gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);

@@ -106,7 +106,7 @@ void EventHooks::addQuestPanel() {
 }
 
 /// The panel keeps to the column left of the machine: under what else stands in its corner, above the bottom
-/// bar, and clear of the reels' frame as drawn and the jackpots. A narrow window leaves the column too slim
+/// bar, and clear of the reels' frame as drawn and the jackpots. A narrower window leaves the column too slim
 /// for its usual scale, and it shrinks to fit.
 void EventHooks::placeQuestPanel() {
     if (!m_questPanel) {
@@ -125,9 +125,6 @@ void EventHooks::placeQuestPanel() {
         }
     }
     const float bottom = rootLayer().toLocal({0, nodes.m_spriteMiddleBg->worldBounds().maxY()}).y + kGap;
-    // On a narrow window the column beside the frame is too slim to read the panel in: it may stand over the
-    // frame's edge there, so long as it leaves the reels clear.
-    const bool roomBesideTheFrame = !isNarrowWindow();
     float right = engine::visibleSize().width;
     for (const engine::Node* part :
          std::array<const engine::Node*, 2>{nodes.m_spriteReelUnit[0].get(), nodes.m_jackpotLayer.get()}) {
@@ -135,9 +132,16 @@ void EventHooks::placeQuestPanel() {
             right = std::min(right, rootLayer().toLocal(area->origin).x - kGap);
         }
     }
-    // The frame as drawn reaches past its rim: the posts at its sides and the cabinet behind it.
-    if (const auto frame = frameAsDrawn(nodes.m_spriteInvalidReel.get()); roomBesideTheFrame && frame) {
-        right = std::min(right, rootLayer().toLocal(frame->origin).x - kGap);
+    // The frame as drawn reaches past its rim: the posts at its sides and the cabinet behind it. Where the
+    // column beside it is too slim to read the panel in, as on a 16:10 or 4:3 window, the panel stands over
+    // the frame's edge instead, so long as it leaves the reels clear.
+    bool roomBesideTheFrame = false;
+    if (const auto frame = frameAsDrawn(nodes.m_spriteInvalidReel.get())) {
+        const float beside = std::min(right, rootLayer().toLocal(frame->origin).x - kGap);
+        roomBesideTheFrame = beside - kPlace.x >= m_questPanel->leastReadableWidth();
+        if (roomBesideTheFrame) {
+            right = beside;
+        }
     }
     // Over the frame's edge, it hangs from the reels' top, under the frame's top rail and its corner.
     if (const engine::Sprite* reel = nodes.m_spriteReelUnit[0].get(); !roomBesideTheFrame && reel) {
