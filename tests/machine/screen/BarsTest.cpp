@@ -28,6 +28,7 @@
 #include "store/CoinStoreLayer.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
 
@@ -536,33 +537,43 @@ TEST_F(LevelUpBannerTest, StandsOverNoWinOnShow) {
 }
 
 // On a window narrower than the design the cabinet reaches further across than the bar: the tournament's box,
-// hung from the bar at its left, stands in the column left of the frame as drawn, clear of its cabinet and
-// posts (Thunder Coins' top-left corner lay under it), of the title and of the rapid ladders beside it,
-// smaller than the bar's scale, with its top where it hangs on the design's window, and its words still large
-// enough to read.
+// hung from the bar at its left, stands smaller than the bar's scale, but no smaller than its words read. At
+// 16:10 and 4:3 the column left of the frame is too slim for that (shrunk into it at 4:3, its name drew under
+// 10 pixels and its captions under 11), and it stands over the frame's edge, short of the reels, clear of the
+// title and of the rapid ladders beside it, with its top where it hangs on the design's window.
 using TournamentBoxTest = MachineTest;
 
-TEST_F(TournamentBoxTest, OnANarrowWindowStandsInTheColumnLeftOfTheFrame) {
+TEST_F(TournamentBoxTest, OnANarrowWindowStandsLeftOfTheReelsWithEveryWordReadable) {
+    constexpr float kLegible = 12;
     for (const char* key : {"RazovoZuved", "RuvudArav", "ViziRirid", "Ghost", "Vuzid"}) {
-        SCOPED_TRACE(key);
-        options.window = {1024, 768};
-        ASSERT_TRUE(openMachine(key));
-        const ScreenNodes& nodes = screen().nodes();
-        ASSERT_TRUE(nodes.m_nodeTournament && nodes.m_nodeTournament->isShown()) << "no tournament";
-        const auto box = engine::drawnArea(nodes.m_nodeTournament.get());
-        const auto title = engine::drawnArea(nodes.m_header.get());
-        const auto frame = frameAsDrawn(nodes.m_spriteInvalidReel.get());
-        ASSERT_TRUE(box && title && frame);
-        const engine::Rect overlap = box->intersection(*title);
-        EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
-            << "the box reaches " << overlap.size.width << " into the title";
-        EXPECT_LE(box->maxX(), frame->minX()) << "over the cabinet or its post";
-        EXPECT_GE(box->minX(), 0);
-        const float barBottom = nodes.m_spriteShotTop->worldBounds().minY();
-        EXPECT_LT(box->maxY(), barBottom) << "it hangs under the bar";
-        EXPECT_GT(box->maxY(), barBottom - 20) << "it hangs from the bar";
-        EXPECT_GE(nodes.m_labelTournamentName->worldBounds().size.height, 10) << "too small to read";
-        quit();
+        for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1280, 800}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", key, window.width, window.height));
+            options.window = window;
+            ASSERT_TRUE(openMachine(key));
+            const ScreenNodes& nodes = screen().nodes();
+            ASSERT_TRUE(nodes.m_nodeTournament && nodes.m_nodeTournament->isShown()) << "no tournament";
+            const auto box = engine::drawnArea(nodes.m_nodeTournament.get());
+            const auto title = engine::drawnArea(nodes.m_header.get());
+            const auto reel = engine::drawnArea(nodes.m_spriteReelUnit[0].get());
+            ASSERT_TRUE(box && title && reel);
+            const engine::Rect overlap = box->intersection(*title);
+            EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
+                << "the box reaches " << overlap.size.width << " into the title";
+            EXPECT_LE(box->maxX(), reel->minX()) << "over the reels";
+            EXPECT_GE(box->minX(), 0);
+            const float barBottom = nodes.m_spriteShotTop->worldBounds().minY();
+            EXPECT_LT(box->maxY(), barBottom) << "it hangs under the bar";
+            EXPECT_GT(box->maxY(), barBottom - 20) << "it hangs from the bar";
+            int words = 0;
+            for (const engine::Label* label : findAll<engine::Label>({}, nodes.m_nodeTournament.get())) {
+                if (label->isShown() && !label->text().empty()) {
+                    ++words;
+                    EXPECT_GE(letterPixels(*label), kLegible) << label->text();
+                }
+            }
+            EXPECT_GE(words, 6) << "the place, the name, the time, the pool, the win and their captions";
+            quit();
+        }
     }
 }
 

@@ -54,20 +54,27 @@ void showPopup(engine::Node* popup, int tag, int zOrder = 0) {
 /// On a window narrower than the design the cabinet reaches further across the window than the bar, which is
 /// scaled to its width: at the bar's scale the box would stand over the cabinet's top-left corner, its post
 /// and the ends of the title or the pools beside it. There it hangs smaller, from the same place under the
-/// bar, as small as it must be to stand in the column left of the frame as drawn, and no smaller than it
-/// reads.
-void fitBesideTheFrame(engine::Node& box, const engine::Node* frame) {
+/// bar, as small as it must be to stand in the column left of the frame as drawn, but no smaller than its
+/// words read: where that column is too slim, as on a 4:3 window, it stands over the frame's edge instead,
+/// short of the reels.
+void fitBesideTheFrame(engine::Node& box, const ScreenNodes& nodes) {
     constexpr float kNarrowScale = 0.85f;
-    constexpr float kLeastScale = 0.6f;
+    // The tournament's name, shrunk to fit its line, is the smallest of the box's words: it draws at 12
+    // points down to this scale of the box's design.
+    constexpr float kLeastReadableScale = 0.72f;
     constexpr float kGap = 4;
     const auto drawn = engine::drawnArea(&box);
     if (BaseUtil::aspectScale() >= 1 || !drawn || drawn->size.width <= 0 || !box.parent()) {
         return;
     }
+    const float scale = box.toWorld({1, 0}).x - box.toWorld({0, 0}).x;
     float shrink = kNarrowScale;
-    if (const auto machine = frameAsDrawn(frame)) {
-        const float room = machine->minX() - kGap - drawn->minX();
-        shrink = std::clamp(room / drawn->size.width, kLeastScale, kNarrowScale);
+    if (const auto machine = frameAsDrawn(nodes.m_spriteInvalidReel.get())) {
+        shrink = std::min(shrink, (machine->minX() - kGap - drawn->minX()) / drawn->size.width);
+    }
+    shrink = std::max(shrink, std::min(kLeastReadableScale / scale, 1.0f));
+    if (const auto reel = engine::drawnArea(nodes.m_spriteReelUnit[0].get())) {
+        shrink = std::min(shrink, (reel->minX() - kGap - drawn->minX()) / drawn->size.width);
     }
     const engine::Node& bar = *box.parent();
     const float height = bar.toLocal({0, drawn->maxY()}).y - bar.toLocal({0, drawn->minY()}).y;
@@ -136,7 +143,7 @@ void TournamentPanel::onEnter() {
     }
     // Once the screen stands where it plays: on loading, the frame is not yet at its place in the window.
     if (!std::exchange(m_boxFitted, true)) {
-        fitBesideTheFrame(*m_screen.nodes().m_nodeTournament, m_screen.nodes().m_spriteInvalidReel.get());
+        fitBesideTheFrame(*m_screen.nodes().m_nodeTournament, m_screen.nodes());
     }
     m_screen.runEvery(&TournamentPanel::updateTournamentLeftTime, 1);
     if (!m_tournamentGameNode && (m_tournamentGameNode = TournamentGameNode::create(m_screen))) {
