@@ -295,8 +295,10 @@ def free_spin_bar(machine, color, size=(560, 92)):
     across = width / 560
     # A bar narrower than the usual keeps its words as large as its height allows: they fit the places below.
     small, large = min(22, round(height * 0.32)), round(min(40, height * 0.5))
+    # The count runs down from the total to none, so its words call it what is left: "FREE SPINS 2 OF 8" read as
+    # the second of eight.
     free = group(sprite(art.box(width, height, darker(color, 0.4), min(24, height / 3))),
-                 label("FREE SPINS", small, CREAM).at(-130 * across, 0),
+                 label("FREE SPINS LEFT", small, CREAM, 200 * across).at(-150 * across, 0),
                  label("0", large, GOLD, 90 * across, tag=FREE_COUNT_TAG).at(80 * across, 0),
                  label("OF", small, CREAM).at(140 * across, 0),
                  label("0", large, GOLD, 90 * across, tag=FREE_TOTAL_TAG).at(200 * across, 0))

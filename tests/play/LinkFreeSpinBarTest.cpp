@@ -9,6 +9,8 @@
 #include "tests/play/LinkMachineTest.h"
 #include "tests/support/Pixels.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace machine;
@@ -92,6 +94,37 @@ TEST_P(BoltFreeSpinBarTest, TheRoundsBarReadsOnANarrowWindow) {
         }
     }
     EXPECT_EQ(words, 2);
+}
+
+// The free spins' bar counts down from the total to none: its words name the count as the spins left, where
+// "FREE SPINS 2 OF 8" read as the second of eight. Its words keep apart in the header's room, on a wide and
+// on a narrow window.
+TEST_P(BoltFreeSpinBarTest, TheFreeSpinsBarNamesItsCountAsTheSpinsLeft) {
+    for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        options.window = window;
+        open(GetParam());
+        ASSERT_TRUE(enterFreeSpins()) << describe();
+        engine::Node* bar = find("winMoney");
+        ASSERT_TRUE(bar);
+        std::vector<const engine::Label*> words;
+        for (const engine::Label* label : findAll<engine::Label>({}, bar)) {
+            if (label->isShown() && !label->text().empty()) {
+                words.push_back(label);
+            }
+        }
+        EXPECT_TRUE(std::ranges::any_of(words, [](const engine::Label* label) {
+            return label->text().find("LEFT") != std::string::npos;
+        })) << "the count reads as spins played";
+        for (std::size_t first = 0; first < words.size(); ++first) {
+            for (std::size_t second = first + 1; second < words.size(); ++second) {
+                const auto one = engine::drawnArea(words[first]);
+                const auto other = engine::drawnArea(words[second]);
+                EXPECT_FALSE(one && other && one->intersects(*other))
+                    << words[first]->text() << " runs into " << words[second]->text();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinBarTest,
