@@ -142,12 +142,9 @@ std::optional<Json> Json::parse(std::string_view text) {
     if (text.empty() || text.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
-    // The iterative parser cannot be made to overflow the stack. At full precision a decimal of many digits
-    // reads as the nearest double, which the writer gives back as the same text: otherwise a number written
-    // and read again can come back a few units in its last place apart.
+    // The iterative parser cannot be made to overflow the stack.
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text.data(),
-                                                                                        text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     return document.HasParseError() ? std::nullopt : convert(document, 0);
 }
 

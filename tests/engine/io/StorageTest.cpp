@@ -4,7 +4,6 @@
 #include "engine/io/Plist.h"
 #include "tests/support/EngineTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -35,18 +34,6 @@ TEST(JsonTest, WritesInOrderAndRefusesRubbish) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& text : std::vector<std::string>{"", "{", "{} x", "<html>", deep}) {
         EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
-    }
-}
-
-TEST(JsonTest, ALongDecimalReadsAsTheNearestNumberAndWritesBackAsIt) {
-    // Read to a neighbour of the nearest double, these changed again each time they were written and read.
-    for (const char* text : {"399999999333999959999", "4.4044444444444444e100", "0.30000000000000004",
-                             "123456789012345678.9e-3"}) {
-        const double nearest = std::strtod(text, nullptr);
-        const std::optional<Json> read = Json::parse(text);
-        ASSERT_TRUE(read) << text;
-        EXPECT_EQ(read->asDouble(), nearest) << text;
-        EXPECT_EQ(Json::parse(read->dump()).value_or(Json()).asDouble(), nearest) << text;
     }
 }
 
