@@ -265,17 +265,22 @@ void SpinFlow::prepareNextGrid() {
     m_screen.gameModeOne()->drawReel();
 }
 
+/// The grid stands on the reels only until the next spin draws its own: the effects that pricing it queues
+/// belong to no spin, and the queue is left as it was found.
 void SpinFlow::drawPreparedGrid() {
+    GameLineLogic& lines = lineLogic();
+    const std::vector<SymbolLinkTypeTag> queued = lines.getQueuedEffects();
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     outcome.SlotProbabilityCtrl();
-    lineLogic().lineLogicCalculate();
-    lineLogic().setReelLenght();
+    lines.lineLogicCalculate();
+    lines.setReelLenght();
     if (outcome.getIsRewardAutoSpin()) {
         outcome.randomChoiceRewardAutoSpinInfo();
     }
-    if (lineLogic().checkBounsGameEffect()) {
+    if (lines.checkBounsGameEffect()) {
         outcome.randomChoiceAddWildTypeInfo();
     }
+    lines.setQueuedEffects(queued);
 }
 
 void SpinFlow::updateBtnTime(float elapsed) {

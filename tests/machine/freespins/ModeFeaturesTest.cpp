@@ -95,6 +95,28 @@ TEST_F(ModeFeatureTest, TheBellRungInFreeSpinsPlaysItsSpinsBeforeTheRoundGoesOn)
     EXPECT_EQ(screen().visitStats().m_lServerBetTotal, 0);
 }
 
+// After a present the reels stand on a grid drawn ahead, which the next spin replaces with its own draw. What
+// that grid would have won stayed queued, so that the next spin played a round of free spins or a five of a
+// kind that its own grid never showed.
+TEST_F(ModeFeatureTest, TheGridDrawnAheadLeavesNothingQueuedForTheNextSpin) {
+    ASSERT_TRUE(openMachine("Zezi"));
+    startSpin(losingGrid());
+    ASSERT_TRUE(playUntil(isAtRest));
+    const auto wouldPlay = [](SymbolLinkTypeTag effect) {
+        return std::ranges::any_of(lineLogic().getSpinValidLineInfo(),
+                                   [effect](const LineInfoTag& win) { return win.effectType == effect; });
+    };
+    bool freeSpins = false;
+    bool fiveOfAKind = false;
+    for (int draw = 0; draw < 20'000 && !(freeSpins && fiveOfAKind); ++draw) {
+        screen().prepareNextSpinInfo();
+        freeSpins = freeSpins || wouldPlay(EFFECT_FREE_SPIN);
+        fiveOfAKind = fiveOfAKind || wouldPlay(EFFECT_FIVE_OF_KIND);
+        ASSERT_TRUE(lineLogic().getQueuedEffects().empty()) << "draw " << draw;
+    }
+    EXPECT_TRUE(freeSpins && fiveOfAKind) << "no grid drawn ahead held both";
+}
+
 TEST_F(ModeFeatureTest, TheGiftBoxStaysOnTheMachineAndTheSockLeavesForTheBonusGame) {
     ASSERT_TRUE(openMachine("Zezi"));
     BonusGameTable::shared()->add("Zezi", SamplePickGame::createScene);
