@@ -6,7 +6,9 @@
 #include "engine/scene/DrawnArea.h"
 #include "lines/ResultGrid.h"
 #include "machine/screen/ScreenNodes.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
+#include "tables/CsvUtil.h"
 #include "tests/play/LinkMachineTest.h"
 #include "tests/support/Pixels.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
@@ -15,6 +17,14 @@ using namespace machine;
 
 namespace {
 
+/// A spin that lands three scatters opens free spins and starts no series, whatever the series' rows say: no
+/// scatters are drawn, and a test that wants them puts them on the grid.
+void drawNoScatters() {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
+    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+}
+
 class DodAzezarTest : public LinkMachineTest {
 protected:
     void SetUp() override {
@@ -22,6 +32,7 @@ protected:
         wait(4);
         ASSERT_NE(dynamic_cast<DodAzezarGameLayer*>(&screen()), nullptr) << "the machine's own screen";
         setRow(&CsvLevelsInfo::vecRandomColumnProb, always(0));
+        drawNoScatters();
     }
     /// A window of four rows on which nothing lines up, and no scatter lands.
     static Grid losingWindow() { return {"12345", "12345", "12345", "12345"}; }
@@ -272,6 +283,7 @@ TEST_F(DodAzezarBarTest, TheSeriesBarStandsClearOfTheReelsAndOfTheBarOverTheScre
         setRow(&CsvLevelsInfo::vecRandomColumnProb, always(0));
         setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
         setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0));
+        drawNoScatters();
         pressSpin();
         auto& game = dynamic_cast<DodAzezarGameLayer&>(screen());
         ASSERT_TRUE(waitUntil([&game] { return game.shownRespins() == 3; }, 30)) << "the bar has come up";
