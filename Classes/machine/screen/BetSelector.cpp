@@ -182,7 +182,12 @@ void BetSelector::addNewMaxBetTip() {
     rootLayer().removeChildByTag(kTipTag);
     const engine::Node* button = m_screen.nodes().m_menuBet->item(BarButton::MaxBet);
     if (engine::Node* tip = button ? engine::loadLayout("Orchard_NewMaxBetTip") : nullptr) {
-        tip->setPosition(button->worldPosition());
+        // At the button's own scale: a narrow window draws the bar smaller.
+        const auto widthOfAPoint = [](const engine::Node& node) {
+            return node.toWorld({1, 0}).x - node.toWorld({0, 0}).x;
+        };
+        tip->setScale(widthOfAPoint(*button) / widthOfAPoint(rootLayer()));
+        tip->setPosition(rootLayer().toLocal(button->worldPosition()));
         rootLayer().addChild(tip, kTipZOrder, kTipTag);
     }
 }

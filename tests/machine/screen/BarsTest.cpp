@@ -668,18 +668,21 @@ INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOnMachineTest,
                          });
 
 // The tip of a higher top bet marks the MAX BET button within the bottom bar: clear of the reels' bottom row,
-// whose wins are still on show, and of the bet's own buttons and the win beside it.
-using MaxBetTipTest = MachineTest;
+// whose wins are still on show, and of the bet's own buttons and the win beside it. Its badge's NEW! reads on
+// a 4:3 window too, where it drew under 10 pixels.
+class MaxBetTipTest : public MachineTest, public testing::WithParamInterface<engine::Size> {};
 
-TEST_F(MaxBetTipTest, MarksTheButtonWithinTheBar) {
+TEST_P(MaxBetTipTest, MarksTheButtonWithinTheBar) {
+    constexpr float kLegible = 12;
     for (const char* key : {"OrchardNew", "Zuvezur", "Vuvuzedoruzur"}) {
         SCOPED_TRACE(key);
+        options.window = GetParam();
         ASSERT_TRUE(openMachine(key));
         screen().bets().rememberTopBet();
         gameState().setCurrLevelIdx(60, false);
         screen().bets().addNewMaxBetTip();
         wait(1);
-        const engine::Node* tip = rootLayer().child(10015);
+        engine::Node* tip = rootLayer().child(10015);
         ASSERT_TRUE(tip);
         const auto area = engine::drawnArea(tip);
         ASSERT_TRUE(area);
@@ -693,8 +696,17 @@ TEST_F(MaxBetTipTest, MarksTheButtonWithinTheBar) {
         ASSERT_TRUE(disc && win);
         EXPECT_FALSE(area->intersects(*disc));
         EXPECT_FALSE(area->intersects(*win));
+        const engine::Label* badge = find<engine::Label>({}, tip);
+        ASSERT_TRUE(badge);
+        EXPECT_GE(letterPixels(*badge), kLegible) << badge->text();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, MaxBetTipTest,
+                         testing::Values(engine::kDesignSize, engine::Size{1024, 768}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(BarsTest, ExperienceCanCrossTwoLevelsAtOnce) {
     const auto neededAt = [](int level) {
