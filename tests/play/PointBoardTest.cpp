@@ -318,8 +318,8 @@ TEST_F(PointBoardTest, AnOutbackExtraPicksPrizeRaisesThePicksRowASecondAfterTheC
     EXPECT_EQ(textOf("stepNum"), "4");
 }
 
-// The outback bet board pulses as it shows the bet, and comes back to its size; a landing, which leaves the
-// bet as it stands, does not pulse it again.
+// The outback bet board pulses each time it is written, and comes back to its size; it is written as the
+// board is dealt, and a landing leaves it alone, so it does not pulse again.
 TEST_F(PointBoardTest, TheOutbackBetBoardPulsesOnceAsItShowsTheBet) {
     ASSERT_TRUE(openMachine("VovivuzidAri"));
     engine::director().pushScene(BonusVovododozGame::scene());

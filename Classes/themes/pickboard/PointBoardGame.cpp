@@ -56,7 +56,7 @@ public:
         }
     }
     void show(const std::string& text) {
-        if (!m_label || m_label->text() == text) {
+        if (!m_label) {
             return;
         }
         m_label->setText(text);
@@ -410,7 +410,7 @@ void PointBoardGame::land(Board target) {
     } else {
         bonus::playSound(landingSound);
     }
-    showBoards();
+    showBoards(true);
     if (landing.over) {
         after(kGameOverDelay, [this] { gameOver(); });
     } else {
@@ -418,11 +418,15 @@ void PointBoardGame::land(Board target) {
     }
 }
 
-void PointBoardGame::showBoards() {
-    m_boards[kBet]->show(PointBoard::betText(*m_row.rules, m_round.bet()));
-    m_boards[kPoints]->show(AmountText::changeNumToString(m_round.points()));
-    m_boards[kMultiplier]->show(AmountText::changeNumToString(m_round.multiplier()));
-    m_boards[kTotal]->show(AmountText::changeNumToString(m_round.total()));
+void PointBoardGame::showBoards(bool landing) {
+    const std::array<std::string, kBoards> texts{
+        PointBoard::betText(*m_row.rules, m_round.bet()), AmountText::changeNumToString(m_round.points()),
+        AmountText::changeNumToString(m_round.multiplier()), AmountText::changeNumToString(m_round.total())};
+    for (int board = 0; board < kBoards; ++board) {
+        if (!(landing && m_row.boards[board].shownOnlyOnDeal)) {
+            m_boards[board]->show(texts[board]);
+        }
+    }
     if (m_manyPicks) {
         m_manyPicks->setVisible(m_round.picksLeft() > 1);
     }

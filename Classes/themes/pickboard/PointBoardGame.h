@@ -32,6 +32,8 @@ public:
         /// The scale that the label grows to, and shrinks back from, each time it shows a new text; 0: it
         /// does not pulse.
         float pulse = 0;
+        /// Written once, as the game deals its board; a pick's landing leaves it as it stands.
+        bool shownOnlyOnDeal = false;
     };
 
     /// What a prize or a choice item is made of and plays.
@@ -116,7 +118,8 @@ private:
     void removeChoices();
     void pickPrize(int place);
     void land(Board target);
-    void showBoards();
+    /// Writes the boards; a landing leaves out those shown only on the deal.
+    void showBoards(bool landing = false);
     /// Pulses the picks row to the count of the moment, at once or `after` that many seconds after the
     /// count-off's pulse.
     void showPicksLeft(float pulse, float after = 0);
