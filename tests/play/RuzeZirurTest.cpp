@@ -116,6 +116,34 @@ TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFree
     EXPECT_EQ(paid().total, coinsPaid(paid()) + paid().extras.front());
 }
 
+// A big coin with no jackpot coin beside it: its multiple of the bet is paid once, at its round's end, into
+// the free spins' win, and the balance waits for the free spins to end.
+TEST_F(RuzeZirurTest, ALoneBigCoinInFreeSpinsPaysItsMultipleIntoTheFreeSpinsWinAtItsRoundsEnd) {
+    ASSERT_TRUE(enterFreeSpins());
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
+    const std::int64_t balance = coins();
+    const std::int64_t before = lastWin();
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+    ASSERT_TRUE(rules().bigCoinRound());
+    ASSERT_TRUE(waitUntil([] { return machine().bigCoin() != nullptr; }));
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    EXPECT_EQ(lastWin(), before) << "nothing of the round is in the free spins' win before it ends";
+    bool framed = false;
+    ASSERT_TRUE(
+        finishTheRound([&framed] { framed = framed || rootLayer().child<engine::Node>(kJackpotFrameTag); }));
+    EXPECT_FALSE(framed) << "no jackpot coin landed";
+    ASSERT_THAT(paid().extras, testing::SizeIs(1)) << "the big coin, once";
+    EXPECT_EQ(paid().extras.front(), 3 * totalBet());
+    for (const std::int64_t amount : paid().amounts) {
+        EXPECT_EQ(amount, 2 * totalBet()) << "each small coin is twice the bet";
+    }
+    EXPECT_EQ(paid().total, coinsPaid(paid()) + paid().extras.front());
+    EXPECT_EQ(coins(), balance) << "the round's win waits for the end of free spins";
+    EXPECT_EQ(lastWin(), before + paid().total);
+}
+
 TEST_F(RuzeZirurTest, ARoundOnTheLastFreeSpinIsPaidBeforeTheFreeSpinsEnd) {
     ASSERT_TRUE(enterFreeSpins());
     for (int spin = 0; spin < 30 && lineLogic().getFreeSpinCount() > 1; ++spin) {
