@@ -216,4 +216,24 @@ TEST_F(LobbyReturns, EachEntryGoesThroughTheChainOnePopupAtATime) {
     }
 }
 
+// The quest introduces itself once in each run of the game, and the daily bonus once a day: a restart on the
+// same day brings back the quest's introduction, and the chain's sale after it, but not the daily bonus.
+TEST_F(LobbyReturns, ARestartOnTheSameDayIntroducesTheQuestAgainButNotTheDailyBonus) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(greetings(40, [this] { return find<QuestEntrance>() != nullptr; }),
+              (Names{"DailyBonusLayer", "DailyBonusRoulette", "QuestEntrance"}));
+    wait(1);
+    ASSERT_TRUE(tapMember("close"));
+    const Names afterTheQuest = greetings();
+
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(greetings(40, [this] { return find<QuestEntrance>() != nullptr; }), Names{"QuestEntrance"});
+    wait(1);
+    ASSERT_TRUE(tapMember("close"));
+    EXPECT_EQ(greetings(), afterTheQuest) << "the chain goes on after it as it did";
+
+    playMachine(1, 4);
+    EXPECT_THAT(greetings(), testing::Not(testing::Contains("QuestEntrance"))) << "once in a run";
+}
+
 } // namespace
