@@ -57,14 +57,24 @@ void LevelUp::takePlace() {
         m_place->size.height <= 0) {
         return;
     }
+    // Each place fits the card from the size it was laid out at, so that a larger place after a smaller one
+    // brings it back.
     const engine::Rect& area = *m_place;
-    const float fit =
-        std::min({1.0f, area.size.width / drawn->size.width, area.size.height / drawn->size.height});
-    m_card->setScale(m_card->scaleX() * fit, m_card->scaleY() * fit);
+    const engine::Vec2 shown{m_card->scaleX(), m_card->scaleY()};
+    if (shown.x == 0 || shown.y == 0) {
+        return;
+    }
+    const float width = drawn->size.width * m_laidOutScale.x / shown.x;
+    const float height = drawn->size.height * m_laidOutScale.y / shown.y;
+    const float fit = std::min({1.0f, area.size.width / width, area.size.height / height});
+    m_card->setScale(m_laidOutScale.x * fit, m_laidOutScale.y * fit);
     m_card->setPosition(m_card->parent()->toLocal(area.center()));
 }
 
 void LevelUp::onNodeLoaded() {
+    if (m_card) {
+        m_laidOutScale = {m_card->scaleX(), m_card->scaleY()};
+    }
     showAmount(m_rewardLabel, getHaveLevelReward());
     showAmount(m_maxBetLabel, maxBet());
     showAmount(m_levelLabel, gameState().getCurrLevelIdx());

@@ -35,6 +35,8 @@ private:
 
     rewards::NodeRef m_card;
     std::optional<engine::Rect> m_place;
+    /// The card's scale as its layout set it, which each place fits it from.
+    engine::Vec2 m_laidOutScale{1, 1};
     rewards::LabelRef m_rewardLabel, m_maxBetLabel, m_levelLabel;
     bool m_isCredited = false;
     bool m_isAnnounced = false;

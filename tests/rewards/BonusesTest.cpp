@@ -125,6 +125,48 @@ TEST_F(BonusTest, TheLevelUpBannerCreditsEveryLevelPassedOnce) {
     EXPECT_EQ(coins(), expected);
 }
 
+// Each place that the banner is given fits its card anew from the size it was laid out at: a smaller place
+// shrinks it, a larger one brings it back, never beyond, and the same place twice gives the same card.
+TEST_F(BonusTest, TheLevelUpCardFitsEachPlaceFromItsLaidOutSize) {
+    auto* banner = LevelUp::create();
+    ASSERT_TRUE(banner);
+    scene()->addChild(banner);
+    step();
+    const auto card = [banner] {
+        std::optional<engine::Rect> drawn;
+        for (const auto& child : banner->children()) {
+            if (const auto area = engine::drawnArea(child.get())) {
+                drawn = area;
+            }
+        }
+        return drawn;
+    };
+    const std::optional<engine::Rect> laidOut = card();
+    ASSERT_TRUE(laidOut);
+    const engine::Size size = laidOut->size;
+    const engine::Rect small{100, 80, size.width / 2, size.height / 2};
+    const engine::Rect large{40, 60, size.width * 3, size.height * 3};
+    const struct {
+        const char* place;
+        engine::Rect area;
+        float scale;
+    } places[] = {{"small", small, 0.5f},
+                  {"large", large, 1},
+                  {"small again", small, 0.5f},
+                  {"small once more", small, 0.5f},
+                  {"large again", large, 1}};
+    for (const auto& each : places) {
+        SCOPED_TRACE(each.place);
+        banner->standOver(each.area);
+        const std::optional<engine::Rect> shown = card();
+        ASSERT_TRUE(shown);
+        EXPECT_NEAR(shown->size.width, size.width * each.scale, 1);
+        EXPECT_NEAR(shown->size.height, size.height * each.scale, 1);
+        // Across the place; up it stands where the card's slide from above has brought it.
+        EXPECT_NEAR(shown->center().x, each.area.center().x, 1);
+    }
+}
+
 // The hand that points at PLAY on the first level's bonus stands clear of every prize of the ring.
 TEST_F(BonusTest, TheFirstLevelBonusesHandPointsAtPlayOverNoPrize) {
     state().setCurrLevelIdx(9, false);
