@@ -48,6 +48,7 @@ void fitCharactersInWindow(GameMainLayer& screen) {
     static constexpr std::string_view kWingsName = "machine_wings";
     // Wings and what else stands behind the frame may go that far behind the frame's post before they shrink.
     constexpr float kBehindTheFrame = 0.2f;
+    constexpr float kLeastCharacterScale = 0.5f;
     const engine::Node* frame = screen.nodes().m_spriteInvalidReel.get();
     engine::Node* body = frame ? frame->parent() : nullptr;
     if (!body) {
@@ -66,7 +67,11 @@ void fitCharactersInWindow(GameMainLayer& screen) {
         if (part->name() == kCharacterName && runsUnder(*part)) {
             fitRunningUnderTheFrame(*part, *asDrawn, kFoldButtonRoom);
         } else if (part->name() == kCharacterName) {
-            fitBesideTheReels(*part, KeptInPlace::Feet, 0, kFoldButtonRoom);
+            // One that the room would leave at less than half its size reads as a speck beside the post:
+            // that window shows the backdrop there instead.
+            if (fitBesideTheReels(*part, KeptInPlace::Feet, 0, kFoldButtonRoom) < kLeastCharacterScale) {
+                part->setVisible(false);
+            }
         } else if (part->name() == kWingsName) {
             fitBesideTheReels(*part, KeptInPlace::Top, kBehindTheFrame);
         } else if (part->name() == kBehindTheFrameName) {

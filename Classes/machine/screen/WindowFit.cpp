@@ -76,11 +76,11 @@ void fitRunningUnderTheFrame(engine::Node& figure, const engine::Rect& frame, fl
                {atTheRight ? edge - keptUnder : edge + keptUnder, drawn->minY()});
 }
 
-void fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFrame, float roomAtTheRight) {
+float fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFrame, float roomAtTheRight) {
     const std::optional<engine::Rect> drawn = engine::drawnArea(&figure);
     const engine::Node* parent = figure.parent();
     if (!drawn || !parent || drawn->size.width <= 0) {
-        return;
+        return 1;
     }
     const float window = engine::visibleSize().width;
     const bool atTheRight = drawn->center().x > window / 2;
@@ -91,7 +91,7 @@ void fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFr
                            ? std::min(inWindow, std::max(inWindow - roomAtTheRight, kLeastForTheRoom * width))
                            : inWindow;
     if (room >= width) {
-        return;
+        return 1;
     }
     // What it may hide behind the frame leaves less of it to show in the room, and so less to shrink.
     const float shown = (1 - std::clamp(behindTheFrame, 0.0f, 0.9f)) * width;
@@ -100,6 +100,7 @@ void fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFr
     const float keptY = kept == KeptInPlace::Top ? drawn->maxY() : drawn->minY();
     const float nearX = atTheRight ? drawn->minX() : drawn->maxX();
     shrinkOnto(figure, shrink, {nearX, keptY}, {atTheRight ? nearX - behind : nearX + behind, keptY});
+    return shrink;
 }
 
 } // namespace machine

@@ -28,9 +28,9 @@ inline constexpr float kFoldButtonRoom = 62;
 /// place, so that it comes no nearer them. A figure that stands behind the frame may first go
 /// `behindTheFrame` of its width (a share) behind the frame's post, and shrinks only as much as that leaves
 /// wanting. At the right, `roomAtTheRight` of the window's edge counts as beyond it. A figure that shows
-/// whole, or draws nothing, is left as it is.
-void fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet, float behindTheFrame = 0,
-                       float roomAtTheRight = 0);
+/// whole, or draws nothing, is left as it is. Gives the scale that it took, 1 where it was left.
+float fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet, float behindTheFrame = 0,
+                        float roomAtTheRight = 0);
 
 /// Keeps whole inside the window a figure whose near end runs in under the frame as drawn (`frame`), such as
 /// an ore cart on a track that passes under it: where the window's edge would cut it, it shrinks towards the

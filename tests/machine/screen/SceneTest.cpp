@@ -157,6 +157,23 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
     }
 }
 
+// Frame Fortune's frame stands larger than the others' on a narrow window, which leaves the lit boards beside
+// it a third of their size: there they stand down and the backdrop shows, where two specks of a board stood
+// against the posts. The design's window shows them whole.
+TEST_F(MachineSceneTest, BoardsThatANarrowWindowWouldLeaveAsSpecksStandDown) {
+    for (const auto& [width, shown] : {std::pair{1370, true}, std::pair{1024, false}}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("DoriVezi"));
+        const std::vector<engine::Node*> boards = findAll<engine::Node>("machine_character");
+        ASSERT_EQ(boards.size(), 2u);
+        for (const engine::Node* board : boards) {
+            EXPECT_EQ(board->isVisible(), shown);
+        }
+        quit();
+    }
+}
+
 // Gold Rush Express' ore carts run in under the frame's rim on their track: on a narrow window each shrinks
 // with the same share of itself under the frame, where its near end stayed as far in and the frame cut the
 // miner riding the left one.
