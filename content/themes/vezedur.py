@@ -121,7 +121,7 @@ def stone_bg():
 
 
 def door_game(machine):
-    numbers = row(label("BET", 26), label("0", 36, GOLD, 200, member="label_bet"), label("× SUM", 26),
+    numbers = row(label("LINE BET", 26), label("0", 36, GOLD, 200, member="label_bet"), label("× SUM", 26),
                   label("0", 36, GOLD, 100, member="label_muti"), label("= WIN", 26),
                   label("0", 40, GOLD, 260, member="label_win"), spacing=12).at(0, -300)
     picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="label_step"), spacing=10).at(-330, 232)
