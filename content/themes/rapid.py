@@ -184,7 +184,8 @@ UPPER_WHEEL, LOWER_WHEEL = 470, 300
 UPPER_ASIDE, LOWER_AT = 150, 300
 
 
-SEGMENT_KINDS = ("FREE SPINS", "RAPID", "RAPID + MULTI")
+# The longest stands on two lines: on one it shrank to fit its segment, under 12 pixels on a 4:3 window.
+SEGMENT_KINDS = ("FREE SPINS", "RAPID", "RAPID +\nMULTI")
 
 
 def _segment(member, mask, size, kind=None):
@@ -195,7 +196,8 @@ def _segment(member, mask, size, kind=None):
         # segments' sheen.
         return label("0", round(size / 9), WHITE, size * 0.24, member=member)
     caption = label("0", round(size / 13), GOLD, size * 0.2, member=member)
-    what = label(SEGMENT_KINDS[kind], round(size / 30), CREAM, size * 0.2).at(0, -size * 0.06)
+    words = SEGMENT_KINDS[kind]
+    what = label(words, round(size / 30), CREAM, size * 0.2).at(0, -size * (0.075 if "\n" in words else 0.06))
     shut = sprite(art.medal(size * 0.13, size * 0.13, INK, SILVER), icon("🔒", round(size * 0.07)), member=mask,
                   visible=False, z=2)
     return group(caption.at(0, size * 0.02), what, shut, extent=(size * 0.2, size * 0.16))

@@ -778,6 +778,37 @@ TEST_P(RapidTwinsTest, AutoSpinWaitsAtTheSideChoiceForThePlayersTapAndEndsAsTheF
 
 INSTANTIATE_TEST_SUITE_P(Twins, RapidTwinsTest, testing::Values("RazovoZuved", "ZivoRivoveVizidAzizo"));
 
+class RapidRouletteWordsTest : public RapidTwinsTest {
+protected:
+    void SetUp() override {
+        options.window = {1024, 768};
+        RapidTwinsTest::SetUp();
+    }
+};
+
+// On a 4:3 window, where the roulette shrinks with the window, every word on its upper wheel still reads:
+// RAPID + MULTI, shrunk to fit its segment on one line, drew at 10 pixels there.
+TEST_P(RapidRouletteWordsTest, OnANarrowWindowEveryWordOnTheUpperWheelReads) {
+    constexpr float kLegible = 12;
+    gameState().setLastBetValueIdx(3);
+    ASSERT_TRUE(openSideChoice()) << describe();
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
+    wait(1);
+    engine::Node* wheel = find("m_upRouletteSpr");
+    ASSERT_TRUE(wheel);
+    int words = 0;
+    for (const engine::Label* label : findAll<engine::Label>({}, wheel)) {
+        if (label->isShown() && !label->text().empty()) {
+            ++words;
+            EXPECT_GE(letterPixels(*label), kLegible) << label->text();
+        }
+    }
+    EXPECT_GT(words, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, RapidRouletteWordsTest,
+                         testing::Values("RazovoZuved", "ZivoRivoveVizidAzizo"));
+
 // The ladders stand over the reels, between the tournament box at the top left corner and the right edge.
 class RapidLaddersTest : public MachineTest, public testing::WithParamInterface<float> {
 protected:
