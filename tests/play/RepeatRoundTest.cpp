@@ -51,10 +51,15 @@ protected:
                     tapMember("node1");
                 } else if (find<ChooseFsNumLayer>()) {
                     tapMember("touch_sprite0");
+                } else if (shows("CHOOSE YOUR BREW")) {
+                    // Witch's Brew offers its round or its bottles; the round is the one under test.
+                    tapLabel("FREE SPINS");
                 } else if (onBonusGame() && m_frames++ % kFramesPerTap == 0) {
-                    // A bonus game won on the way, over the machine.
+                    // A bonus game won on the way, over the machine. Every other tap takes the first thing on
+                    // offer, the others each of the rest in turn: a pick already made takes no more taps.
                     if (const std::vector<Tappable> offers = tappables(); !offers.empty()) {
-                        tap(offers.front().point);
+                        const std::size_t turn = m_taps++;
+                        tap(offers[turn % 2 == 0 ? 0 : turn / 2 % offers.size()].point);
                     }
                 }
                 return done();
@@ -63,6 +68,7 @@ protected:
     }
 
     int m_frames = 0;
+    std::size_t m_taps = 0;
 };
 
 TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundOnce) {
