@@ -3,6 +3,7 @@
 
 #include "tools/driver/KillRuns.h"
 #include "tests/tools/TmpdirAt.h"
+#include "tools/driver/SavedDatabase.h"
 #include "tools/driver/TempFolder.h"
 
 #include <filesystem>
@@ -152,3 +153,30 @@ TEST(KillRunsTest, FindsARecordWithoutItsBalance) {
 }
 
 } // namespace
+
+// A kill aimed at a feature waits until the game says one is under way, here the round of free spins that
+// Stone Age's first spin, rigged to three scatters, opens, and lands inside it. The round's win waits on the
+// profile for some, and the run checks that the relaunch starts with the balance left and that win added
+// once.
+TEST(KillRunsTest, KillsInsideAFeature) {
+    int leftAWin = 0;
+    const KillReport report = killAtRandom({.kills = 8,
+                                            .seed = 7,
+                                            .pace = 1,
+                                            .moment = KillMoment::Feature,
+                                            .atLogLine = 0,
+                                            .machine = "Stoneage",
+                                            .afterKill =
+                                                [&leftAWin](int, const std::string& profile) {
+                                                    const SavedDatabase database(profile);
+                                                    const auto waiting =
+                                                        database.userValue("freespin_first_win");
+                                                    leftAWin += waiting && std::atoll(waiting->c_str()) > 0;
+                                                },
+                                            .firstSpin = {"01234", "SSS34", "01234"}});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(report.foundNoFeature, 0) << report.toJson();
+    // Each comes within as long as the last round took, so a loaded machine may let a few fall after it.
+    EXPECT_GE(report.duringFeature, 5) << report.toJson();
+    EXPECT_GE(leftAWin, 1) << report.toJson();
+}

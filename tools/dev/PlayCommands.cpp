@@ -196,6 +196,7 @@ int killRepeatedly(const KillArguments& arguments) {
         {"first-start", KillMoment::FirstStart},
         {"purchase", KillMoment::Purchase},
         {"background", KillMoment::Background},
+        {"feature", KillMoment::Feature},
     };
     const KillMoment moment = kMoments.at(arguments.moment);
     if (moment == KillMoment::FirstStart && !arguments.profile.empty()) {

@@ -105,10 +105,11 @@ void addKillCommand(CLI::App& app, Run& chosen) {
         ->check(CLI::Range(0.0, 100.0));
     kills
         .add_option("--moment", given->moment,
-                    "Aim every kill at one moment: start, first-start (on an emptied profile), purchase or "
-                    "background (a machine's run; the random tapper's are killed in play) or play; each in "
-                    "turn by default")
-        ->check(CLI::IsMember({"start", "first-start", "purchase", "background", "play"}));
+                    "Aim every kill at one moment: start, first-start (on an emptied profile), purchase, "
+                    "background or feature (a machine's run, which plays until free spins, a respin or link "
+                    "round or a bonus game is under way; the random tapper's are killed in play) or play; "
+                    "each in turn by default")
+        ->check(CLI::IsMember({"start", "first-start", "purchase", "background", "feature", "play"}));
     kills
         .add_option("--at-log-line", given->atLogLine,
                     "Percent of the kills that come at the first line the game logs after their delay, "

@@ -6,8 +6,13 @@
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
+#include "lines/GameLineLogic.h"
+#include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SpinState.h"
 #include "minigames/ScratchCards.h"
+#include "outcome/GameMode.h"
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
@@ -15,6 +20,7 @@
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/RandomTapper.h"
+#include "tools/driver/RiggedSpin.h"
 #include "tools/driver/SavedDatabase.h"
 #include "tools/driver/TempFolder.h"
 #include "tools/driver/soak/RestlessPlayer.h"
@@ -61,12 +67,19 @@ constexpr milliseconds kPurchaseGuess{100};
 constexpr milliseconds kBackgroundGuess{3};
 constexpr milliseconds kLongestPlay{3000};
 constexpr auto kStartLimit = std::chrono::seconds(120);
+/// How long one aimed at a feature waits for it, or for the run to give up.
+constexpr auto kFeatureLimit = std::chrono::seconds(600);
 /// How long a kill aimed at a purchase or the background waits for the act.
 constexpr auto kAimedActLimit = std::chrono::seconds(60);
 constexpr int kActsBetweenPurchases = 60;
 /// A run whose kill is aimed at a purchase or the background takes that act within its first acts.
 constexpr int kMostActsToAimedAct = 10;
 constexpr int kActsBetweenRewards = 25;
+/// A run aimed at a feature plays so many acts for one before it gives up and is killed in play; a paid spin
+/// takes a few acts.
+constexpr int kMostActsToAFeature = 20'000;
+/// One aimed at a feature comes within as long as the last feature took, from the moment it began.
+constexpr milliseconds kFeatureGuess{100};
 constexpr std::uint64_t kKillSalt = 0x4b11'1e55;
 
 // ---- The child: plays until it is killed, and traces what it stores.
@@ -139,6 +152,32 @@ struct AimedKill {
     }
 };
 
+/// What the game itself says: the spin mode is free spins, a respin or link round holds the reels, or the
+/// effect being played is a bonus game.
+bool isFeatureUnderWay() {
+    using namespace machine;
+    const DataCenter& state = gameState();
+    GameMainLayer* screen = GameMainLayer::Instance();
+    return isFreeSpinning() || state.respin.isInRespinMode || state.respin.isRespinReelMode ||
+           state.respin.rewardSpinNum > 0 || (screen != nullptr && screen->spinState().m_bRewardSpinMode) ||
+           lineLogic().getNowPlayEffectType() == EFFECT_BONUS;
+}
+
+/// Has the first paid spin stop on the grid.
+void rigFirstSpin(const std::vector<std::string>& grid) {
+    GameMainLayer* screen = GameMainLayer::Instance();
+    if (grid.empty() || screen == nullptr) {
+        return;
+    }
+    screen->observe(ScreenMessage::kGridPriced, [screen, grid](const engine::Payload&) {
+        rigSpin(grid);
+        if (GameMode* rules = screen->getGameMode()) {
+            rules->setNowSpinEffect();
+        }
+        screen->unobserve(ScreenMessage::kGridPriced);
+    });
+}
+
 std::string storedCoins() {
     return UserDataCenter::getData("coinNum");
 }
@@ -192,7 +231,7 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
 
 /// The aimed act buys coins or goes to the background when the kill is aimed at that.
 [[noreturn]] void playUntilKilled(const std::string& profile, std::uint64_t seed, const char* machine,
-                                  const AimedKill& aimed) {
+                                  const AimedKill& aimed, const std::vector<std::string>& firstSpin) {
     const auto launched = Clock::now();
     Trace trace(profile + kTraceFile);
     Driver game;
@@ -240,7 +279,25 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
     }
     RestlessPlayer player(game);
     engine::Random whim(seed);
+    rigFirstSpin(firstSpin);
+    // The trace tells the parent when a feature begins and ends, and when the run gave up looking for one.
+    bool wasInFeature = false;
+    auto featureBegan = Clock::now();
     for (int act = 1; !engine::director().hasEnded(); ++act) {
+        if (aimed.aim == KillMoment::Feature) {
+            if (isFeatureUnderWay() != wasInFeature) {
+                wasInFeature = !wasInFeature;
+                if (wasInFeature) {
+                    featureBegan = Clock::now();
+                    trace.write("feature");
+                } else {
+                    trace.write("featureOver", std::to_string(elapsedSince(featureBegan).count()));
+                }
+            }
+            if (act == kMostActsToAFeature) {
+                trace.write("noFeature");
+            }
+        }
         // The GO of a popup may have led the player to the lobby, among the tiles of other machines: it goes
         // back to its own, as a soak does.
         player.comeBackTo(machine);
@@ -370,19 +427,22 @@ private:
         ChildProcess child;
         if (child.isChild()) {
             playUntilKilled(m_profile, seed, machine,
-                            {.aim = aim, .act = aimedAct, .delay = delay, .atLogLine = atLogLine});
+                            {.aim = aim, .act = aimedAct, .delay = delay, .atLogLine = atLogLine},
+                            m_options.firstSpin);
         }
         if (!child.started()) {
             fail(kill, "no process could be started");
             return;
         }
         if (!isAtStart(aim)) {
-            waitFor(child.pid(), tracePath, "started", kStartLimit);
+            waitFor(child.pid(), tracePath, {"started"}, kStartLimit);
         }
         if (aim == KillMoment::Purchase) {
-            waitFor(child.pid(), tracePath, "buying", kAimedActLimit);
+            waitFor(child.pid(), tracePath, {"buying"}, kAimedActLimit);
         } else if (aim == KillMoment::Background) {
-            waitFor(child.pid(), tracePath, "leaving", kAimedActLimit);
+            waitFor(child.pid(), tracePath, {"leaving"}, kAimedActLimit);
+        } else if (aim == KillMoment::Feature) {
+            waitFor(child.pid(), tracePath, {"feature", "noFeature"}, kFeatureLimit);
         }
         std::this_thread::sleep_for(delay);
         if (atLogLine) {
@@ -417,8 +477,11 @@ private:
         m_report.duringFirstStart += fresh && !hasWord(trace, "started") ? 1 : 0;
         m_report.duringPurchase += isBetween(trace, "buying", "bought") ? 1 : 0;
         m_report.inBackground += isBetween(trace, "leaving", "back") ? 1 : 0;
+        m_report.duringFeature += isBetween(trace, "feature", "featureOver") ? 1 : 0;
+        m_report.foundNoFeature += aim == KillMoment::Feature && !hasWord(trace, "feature") ? 1 : 0;
         noteTime(trace, "bought", m_lastPurchase);
         noteTime(trace, "back", m_lastBackground);
+        noteTime(trace, "featureOver", m_lastFeature);
         noteTime(trace, "startTook", fresh ? m_lastFirstStart : m_lastStart);
         checkStart(kill, trace);
         if (const auto started = std::ranges::find(trace, std::string("started"), &Line::word);
@@ -442,6 +505,8 @@ private:
             return "a tap on a price";
         case KillMoment::Background:
             return "going to the background";
+        case KillMoment::Feature:
+            return "a feature began";
         case KillMoment::Play:
         case KillMoment::Any:
             break;
@@ -456,7 +521,8 @@ private:
         if (m_options.moment != KillMoment::Any) {
             const bool fits =
                 (m_options.moment != KillMoment::FirstStart || m_options.profile.empty()) &&
-                ((m_options.moment != KillMoment::Purchase && m_options.moment != KillMoment::Background) ||
+                ((m_options.moment != KillMoment::Purchase && m_options.moment != KillMoment::Background &&
+                  m_options.moment != KillMoment::Feature) ||
                  playsMachine);
             return fits ? m_options.moment : KillMoment::Play;
         }
@@ -493,6 +559,9 @@ private:
         case KillMoment::Background:
             longest = m_lastBackground;
             break;
+        case KillMoment::Feature:
+            longest = m_lastFeature;
+            break;
         case KillMoment::Play:
         case KillMoment::Any:
             break;
@@ -519,13 +588,14 @@ private:
     }
 
     /// Waits until the trace holds the word, or the child failed to start, ended or took too long.
-    static void waitFor(pid_t child, const std::string& tracePath, const std::string& word,
-                        std::chrono::seconds limit) {
+    static void waitFor(pid_t child, const std::string& tracePath,
+                        std::initializer_list<std::string_view> words, std::chrono::seconds limit) {
         constexpr milliseconds kPoll{2};
         const auto began = Clock::now();
         while (Clock::now() < began + limit && isAlive(child)) {
             const std::vector<Line> trace = readTrace(tracePath);
-            if (hasWord(trace, word) || hasWord(trace, "failed")) {
+            if (std::ranges::any_of(words, [&](std::string_view word) { return hasWord(trace, word); }) ||
+                hasWord(trace, "failed")) {
                 return;
             }
             std::this_thread::sleep_for(kPoll);
@@ -704,6 +774,7 @@ private:
     milliseconds m_lastFirstStart = kFirstStartGuess;
     milliseconds m_lastPurchase = kPurchaseGuess;
     milliseconds m_lastBackground = kBackgroundGuess;
+    milliseconds m_lastFeature = kFeatureGuess;
 };
 
 } // namespace
@@ -715,6 +786,8 @@ std::string KillReport::toJson() const {
                          {"duringFirstStart", duringFirstStart},
                          {"duringPurchase", duringPurchase},
                          {"inBackground", inBackground},
+                         {"duringFeature", duringFeature},
+                         {"foundNoFeature", foundNoFeature},
                          {"atLogLine", atLogLine},
                          {"endedEarly", endedEarly},
                          {"endings", Json::array({endings.begin(), endings.end()})},

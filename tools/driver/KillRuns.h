@@ -14,6 +14,9 @@ enum class KillMoment {
     FirstStart, ///< The same, on a profile emptied first: a new player's. Only on a throwaway profile.
     Purchase,   ///< After a tap on a price in the store; only a machine's run buys.
     Background, ///< After going to the background, which saves; a machine's run goes there for it.
+    /// Once free spins, a respin or link round, or a bonus game is under way; a machine's run plays until one
+    /// is, and kills in play when none came within its spins.
+    Feature,
 };
 
 struct KillOptions {
@@ -31,6 +34,9 @@ struct KillOptions {
     std::string machine;
     /// Called with the profile (ending in '/') after each kill, before it is checked: a test may damage it.
     std::function<void(int kill, const std::string& profile)> afterKill{};
+    /// Rows from the top that the first paid spin of each run stops on, as `rigSpin` takes them: a test opens
+    /// a feature with it. None when empty.
+    std::vector<std::string> firstSpin{};
 };
 
 struct KillReport {
@@ -39,6 +45,8 @@ struct KillReport {
     int duringFirstStart = 0; ///< Of those, on a fresh profile.
     int duringPurchase = 0;   ///< Between a tap on a price and the grant.
     int inBackground = 0;     ///< While it went to the background on purpose.
+    int duringFeature = 0;    ///< While free spins, a respin or link round, or a bonus game was under way.
+    int foundNoFeature = 0;   ///< Aimed at a feature, but none came within the run's spins: killed in play.
     int atLogLine = 0;        ///< At the first line that the game logged after the kill's delay.
     int endedEarly = 0;       ///< The game ended before it was killed.
     /// Of those that ended by themselves, when and after what line: the random tapper may leave the game.
