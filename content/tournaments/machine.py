@@ -85,10 +85,11 @@ layout("Orchard_TournamentGameNode", group(panel.at(TOURNAMENT_BOX[0] + 6 + 162,
 # betters: the time, the prize pool and the player's win stay in sight below it, and it hides neither the bar nor the
 # reels. It names the best bracket the player has reached in this round, which the others may yet take back.
 # The code puts its origin on the box's bottom left corner and gives it the box's scale.
-# It is as tall as the place and the tournament's name, and ends over the time.
+# It is as tall as the place and the tournament's name, and ends over the time. Its heading stands on two lines:
+# on one it shrank to the box's width, under 12 pixels where a narrow window shows the box smaller.
 RECORD = (TOURNAMENT_BOX[0], 62)
-record = group(sprite(art.panel(*RECORD, FOREST, 16, 3)), label("BEST THIS ROUND", 17, width=RECORD[0] - 14).at(0, 17),
-               label("", 40, GOLD, RECORD[0] - 16, member="lab_rank").at(0, -9))
+record = group(sprite(art.panel(*RECORD, FOREST, 16, 3)), label("BEST THIS\nROUND", 17, width=RECORD[0] - 14).at(0, 12),
+               label("", 20, GOLD, RECORD[0] - 16, member="lab_rank").at(0, -17))
 layout("Orchard_TournamentRecordRank",
        group(record.at(RECORD[0] / 2, TOURNAMENT_BOX[1] - RECORD[1] / 2).play("start", motion.pop_in(), motion.pop_out(2.2)),
              cls="TournamentRecordRank"),

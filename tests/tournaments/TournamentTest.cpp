@@ -28,6 +28,7 @@
 #include "state/SqliteDataCenter.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/driver/TempFolder.h"
 #include "tournaments/NewTournamentLayer.h"
 #include "tournaments/NewTournamentNode.h"
@@ -1190,8 +1191,10 @@ class TournamentNoticeTest : public TournamentTest, public testing::WithParamInt
 
 // The notice of a better bracket passes over the top of the machine's tournament box, where the place is,
 // edge to edge on a narrow window as on a wide one, and leaves the time, the prize pool and the player's win
-// in sight.
+// in sight. Its words read at 12 pixels or more: on a 4:3 window its heading, shrunk to its one line, drew
+// under 10.
 TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
+    constexpr float kLegible = 12;
     options.window = {GetParam(), 768};
     ASSERT_TRUE(openTournamentMachine());
     wait(1);
@@ -1215,6 +1218,18 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
          {nodes.m_labelTournamentTime.get(), nodes.m_labelPrizePool.get(), nodes.m_labelTourWin.get()}) {
         EXPECT_LE(figure->worldBounds().maxY(), face.minY()) << figure->name() << " is covered";
     }
+    int words = 0;
+    for (const engine::Label* label : findAll<engine::Label>({}, notice)) {
+        if (label->isShown() && !label->text().empty()) {
+            ++words;
+            EXPECT_GE(letterPixels(*label), kLegible) << label->text();
+            const auto drawn = engine::drawnArea(label);
+            ASSERT_TRUE(drawn) << label->text();
+            EXPECT_TRUE(face.contains(drawn->origin) && face.contains({drawn->maxX(), drawn->maxY()}))
+                << label->text() << " reaches out of the notice";
+        }
+    }
+    EXPECT_EQ(words, 2) << "the heading and the place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TournamentNoticeTest, testing::Values(1370.0f, 1024.0f),
