@@ -6,9 +6,7 @@
 #include "engine/scene/DrawnArea.h"
 #include "lines/ResultGrid.h"
 #include "machine/screen/ScreenNodes.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
-#include "tables/CsvUtil.h"
 #include "tests/play/LinkMachineTest.h"
 #include "tests/support/Pixels.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
@@ -16,14 +14,6 @@
 using namespace machine;
 
 namespace {
-
-/// A spin that lands three scatters opens free spins and starts no series, whatever the series' rows say: no
-/// scatters are drawn, and a test that wants them puts them on the grid.
-void drawNoScatters() {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
-    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
-}
 
 class DodAzezarTest : public LinkMachineTest {
 protected:

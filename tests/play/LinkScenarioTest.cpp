@@ -526,6 +526,7 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     // The daily task "task_big_win" would pay its reward as its toast shows, after the celebration.
     finishDailyWinTasks();
     GetParam().start();
+    drawNoScatters();
     const std::int64_t before = coins();
     pressSpin();
     ASSERT_TRUE(waitUntil(GetParam().respinning, 60));
