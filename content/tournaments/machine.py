@@ -31,11 +31,13 @@ tab_face("ROOMS", darker(SILVER)).named("Orchard_tournament_menu_disabled.png")
 
 
 def rank_row(index):
+    """The code shrinks a score by its length, to under a third for the longest: it is drawn large enough that a
+    score of tens of billions still reads at 12 pixels where a narrow window shows the panel smaller."""
     return group(sprite(ROBOT_ROW, member=f"spr_player{index}"),
                  label("", 32, GOLD, 56, member=f"lab_rank{index}", align="left").at(-134, 0),
                  label("", 18, GOLD, member=f"lab_th{index}", align="left").at(-100, 6),
-                 text("", 19, width=170, lines=1, member=f"lab_name{index}", align="left").at(-40, 16),
-                 label("", 40, width=330, member=f"lab_playwin{index}", align="left").at(-40, -11), extent=(290, 64))
+                 text("", 19, width=170, lines=1, member=f"lab_name{index}", align="left").at(-40, 17),
+                 label("", 48, width=400, member=f"lab_playwin{index}", align="left").at(-40, -12), extent=(290, 64))
 
 
 def prize_row(index):

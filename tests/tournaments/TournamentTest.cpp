@@ -1232,6 +1232,43 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
     EXPECT_EQ(words, 2) << "the heading and the place";
 }
 
+// Every word of the open panel and of the prize list beside it reads at 12 pixels or more, on a 4:3 window as
+// on a wide one, and no two of them cover each other: the places' suffixes and the players' names drew under
+// 12.
+TEST_P(TournamentNoticeTest, EveryWordOfTheOpenPanelAndItsPrizesReadsAndStandsApart) {
+    constexpr float kLegible = 12;
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(openTournamentMachine());
+    wait(1);
+    win(kUnbeatable); // the longest win the rows show, the player's own
+    wait(3);
+    auto* panel = find<TournamentGameNode>();
+    ASSERT_TRUE(panel);
+    panel->btnClickeGameLayerNode();
+    wait(1);
+    ASSERT_TRUE(tapMember("spr_prize"));
+    wait(1);
+    std::vector<const engine::Label*> words;
+    for (const engine::Label* label : findAll<engine::Label>({}, panel)) {
+        if (label->isShown() && !label->text().empty()) {
+            words.push_back(label);
+            EXPECT_GE(letterPixels(*label), kLegible) << label->name() << " " << label->text();
+        }
+    }
+    EXPECT_GE(words.size(), 20u) << "the headings, three players' places, names and wins, and seven prizes";
+    for (std::size_t one = 0; one < words.size(); ++one) {
+        const auto drawn = engine::drawnArea(words[one]);
+        for (std::size_t other = one + 1; drawn && other < words.size(); ++other) {
+            const auto beside = engine::drawnArea(words[other]);
+            if (beside) {
+                const engine::Rect overlap = drawn->intersection(*beside);
+                EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
+                    << words[one]->text() << " covers " << words[other]->text();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, TournamentNoticeTest, testing::Values(1370.0f, 1024.0f),
                          [](const testing::TestParamInfo<float>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "Wide";
