@@ -21,6 +21,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
+#include "themes/link/LinkBigSymbolRules.h"
 #include "themes/link/LinkChoicePopup.h"
 #include "themes/link/LinkScreen.h"
 #include "themes/vuzid/VaultGameLayer.h"
@@ -218,6 +219,19 @@ protected:
         }
         landFreeCoins(0);
         return linkRules().startsRound();
+    }
+
+    /// On a free spin: lands the big coin over the middle reels with one small coin, and follows the round
+    /// that it starts to its collect. A jackpot coin among them is the rows' to choose.
+    void playABigCoinRoundToItsCollect() {
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
+        ASSERT_TRUE(playNextSpin(losingGrid()));
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+        const auto* rules = dynamic_cast<const LinkBigSymbolRules*>(&linkRules());
+        ASSERT_TRUE(rules && rules->bigCoinRound());
+        ASSERT_TRUE(waitUntil([] { return linkScreen().bigCoin() != nullptr; }));
+        ASSERT_TRUE(waitUntil(collecting, 120));
     }
 
     /// Closes the game while six coins' round respins, and checks that it comes back as a plain machine that

@@ -303,6 +303,19 @@ public:
         }
         return std::min(kReadable, frame - kMargin - kGap - 1);
     }
+    /// Opens the current level's machine as the quest does, and closes the level's introduction with its
+    /// LET'S GO! button: its task panel stands beside the machine.
+    void playTheLevel() {
+        quest().setIsQuestScene(true);
+        gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
+        MachineLauncher::open(quest().currentLevel()->levelName);
+        ASSERT_TRUE(
+            waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+        ASSERT_TRUE(waitFor<QuestTaskShow>(3));
+        wait(0.5f);
+        ASSERT_TRUE(tapLabel("LET'S GO!"));
+        wait(0.5f);
+    }
 };
 
 TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBoxAndAboveTheBar) {
@@ -310,14 +323,7 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBox
     ASSERT_TRUE(begin());
     // The second level, whose machine holds a tournament: its box stands in the same corner.
     finishLevel();
-    quest().setIsQuestScene(true);
-    gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
-    MachineLauncher::open(quest().currentLevel()->levelName);
-    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
-    ASSERT_TRUE(waitFor<QuestTaskShow>(3));
-    wait(0.5f);
-    ASSERT_TRUE(tapLabel("LET'S GO!"));
-    wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(playTheLevel());
     const engine::Node* face = find<engine::Node>("panel_face");
     ASSERT_TRUE(face);
     const engine::Rect panel = face->worldBounds();
@@ -348,14 +354,7 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBox
 TEST_P(QuestPanelPlace, TheTaskPanelStandsUnderPoolsBesideTheTitle) {
     options.window = GetParam();
     ASSERT_TRUE(begin());
-    quest().setIsQuestScene(true);
-    gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
-    MachineLauncher::open(quest().currentLevel()->levelName);
-    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
-    ASSERT_TRUE(waitFor<QuestTaskShow>(3));
-    wait(0.5f);
-    ASSERT_TRUE(tapLabel("LET'S GO!"));
-    wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(playTheLevel());
     const engine::Node* face = find<engine::Node>("panel_face");
     const engine::Node* grand = find<engine::Node>("lab_grand");
     ASSERT_TRUE(face && grand && grand->parent());
@@ -376,14 +375,7 @@ TEST_P(QuestPanelPlace, EveryWordOfTheTaskPanelIsDrawnAtTwelvePixelsOrMore) {
     constexpr float kLegible = 12;
     options.window = GetParam();
     ASSERT_TRUE(begin());
-    quest().setIsQuestScene(true);
-    gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
-    MachineLauncher::open(quest().currentLevel()->levelName);
-    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
-    ASSERT_TRUE(waitFor<QuestTaskShow>(3));
-    wait(0.5f);
-    ASSERT_TRUE(tapLabel("LET'S GO!"));
-    wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(playTheLevel());
     auto* panel = find<QuestShowNode>();
     ASSERT_TRUE(panel);
     int words = 0;

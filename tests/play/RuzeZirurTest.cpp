@@ -94,13 +94,8 @@ TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFree
 
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
 
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // a jackpot coin beside the big one
-    ASSERT_TRUE(playNextSpin(losingGrid()));
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
-    ASSERT_TRUE(rules().bigCoinRound());
-    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_NO_FATAL_FAILURE(playABigCoinRoundToItsCollect());
     // The jackpot coin's frame stands over the big coin, at the middle of the middle reels.
     engine::Node* npc = screen().getNpcLayer();
     const engine::Vec2 centre = npc->toWorld(screen().getSymbolMatrixPosChangeNpcLayerPos(1, 2));
@@ -120,15 +115,9 @@ TEST_F(RuzeZirurTest, ABigCoinInFreeSpinsStartsARoundAndABigScatterAddsThreeFree
 // the free spins' win, and the balance waits for the free spins to end.
 TEST_F(RuzeZirurTest, ALoneBigCoinInFreeSpinsPaysItsMultipleIntoTheFreeSpinsWinAtItsRoundsEnd) {
     ASSERT_TRUE(enterFreeSpins());
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
     const std::int64_t balance = coins();
     const std::int64_t before = lastWin();
-    ASSERT_TRUE(playNextSpin(losingGrid()));
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
-    ASSERT_TRUE(rules().bigCoinRound());
-    ASSERT_TRUE(waitUntil([] { return machine().bigCoin() != nullptr; }));
-    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_NO_FATAL_FAILURE(playABigCoinRoundToItsCollect());
     EXPECT_EQ(lastWin(), before) << "nothing of the round is in the free spins' win before it ends";
     bool framed = false;
     ASSERT_TRUE(

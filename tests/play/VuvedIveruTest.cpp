@@ -400,15 +400,9 @@ TEST_F(VuvedIveruTest, ABigCoinInFreeSpinsStartsARoundThatPaysItsMultipleIntoThe
     finishDailyWinTasks();
     ASSERT_TRUE(enterFreeSpins());
     EXPECT_FALSE(gameState().spin.reelStartFlag) << "free spins start their reels without the hop";
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
     const std::int64_t balance = coins();
     const std::int64_t before = lastWin();
-    ASSERT_TRUE(playNextSpin(losingGrid()));
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
-    ASSERT_TRUE(rules().bigCoinRound());
-    ASSERT_TRUE(waitUntil([] { return machine().bigCoin() != nullptr; }));
-    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_NO_FATAL_FAILURE(playABigCoinRoundToItsCollect());
     EXPECT_FALSE(machine().freeSpinBarShown()) << "the round's bar stands in its place";
     int bigCoinLifts = 0;
     ASSERT_TRUE(finishTheRound([&bigCoinLifts] {

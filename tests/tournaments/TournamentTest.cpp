@@ -315,6 +315,20 @@ protected:
         return turned;
     }
 
+    /// Pulls out the panel of the machine in play and slides its prize list out beside it; null unless both
+    /// were there to tap.
+    TournamentGameNode* openPrizeList() {
+        auto* panel = find<TournamentGameNode>();
+        if (!panel) {
+            return nullptr;
+        }
+        panel->btnClickeGameLayerNode();
+        wait(1);
+        const bool slid = tapMember("spr_prize");
+        wait(1);
+        return slid ? panel : nullptr;
+    }
+
     std::string m_machine;
 };
 
@@ -556,12 +570,8 @@ TEST_F(TournamentTest, ThePanelsPrizeListStandsBesideItAndHoldsItsBracketsWithin
         SCOPED_TRACE(width);
         options.window = {width, 768};
         ASSERT_TRUE(openTournamentMachine());
-        TournamentGameNode* panel = find<TournamentGameNode>();
+        TournamentGameNode* panel = openPrizeList();
         ASSERT_TRUE(panel);
-        panel->btnClickeGameLayerNode();
-        wait(1);
-        ASSERT_TRUE(tapMember("spr_prize"));
-        wait(1);
         const engine::Node* last = find<engine::Node>("lab_list6", panel);
         ASSERT_TRUE(last && last->parent() && last->parent()->parent() && last->parent()->parent()->parent());
         const engine::Node* list = last->parent()->parent()->parent();
@@ -1173,12 +1183,8 @@ TEST_F(TournamentTest, TheRoomsTabsIconsStandClearOfItsTitle) {
 TEST_F(TournamentTest, OnANarrowWindowTheOpenPanelStaysUnderTheTopBarAtTheBoxsScale) {
     options.window = {1024, 768};
     ASSERT_TRUE(openTournamentMachine());
-    auto* panel = find<TournamentGameNode>();
+    TournamentGameNode* panel = openPrizeList();
     ASSERT_TRUE(panel);
-    panel->btnClickeGameLayerNode();
-    wait(1);
-    ASSERT_TRUE(tapMember("spr_prize"));
-    wait(1);
     const float barBottom = screen().nodes().m_spriteShotTop->worldBounds().minY();
     for (const engine::Node* part : findAll<engine::Node>({}, panel)) {
         if (part->isShown() && !part->size().isEmpty()) {
@@ -1242,12 +1248,8 @@ TEST_P(TournamentNoticeTest, EveryWordOfTheOpenPanelAndItsPrizesReadsAndStandsAp
     wait(1);
     win(kUnbeatable); // the longest win the rows show, the player's own
     wait(3);
-    auto* panel = find<TournamentGameNode>();
+    TournamentGameNode* panel = openPrizeList();
     ASSERT_TRUE(panel);
-    panel->btnClickeGameLayerNode();
-    wait(1);
-    ASSERT_TRUE(tapMember("spr_prize"));
-    wait(1);
     std::vector<const engine::Label*> words;
     for (const engine::Label* label : findAll<engine::Label>({}, panel)) {
         if (label->isShown() && !label->text().empty()) {
