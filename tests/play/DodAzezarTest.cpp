@@ -108,12 +108,18 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
         << "the title comes back as the bar leaves";
     // Read as the series ends, and again once its celebration is gone.
     const std::int64_t atEnd = coins();
+    // The series pays what its window prices, every lock a 9: most often a run from reel 1, but the dropped
+    // 9s may land where no line joins them to it, and then it rightly pays nothing.
+    const std::int64_t window = shownGridWin();
     // Its big win's celebration is tapped away.
     ASSERT_TRUE(finishTheRound());
     EXPECT_EQ(rules().lockedCells().size(), 12u);
+    for (const MatrixPos& cell : rules().lockedCells()) {
+        EXPECT_EQ(grid::at(cell), DodAzezarRules::kNine) << cell.x << "," << cell.y;
+    }
+    EXPECT_EQ(lastWin(), window);
     EXPECT_EQ(atEnd, before - totalBet() + lastWin()) << "one bet for the trigger, the respins free";
     EXPECT_EQ(coins(), atEnd) << "its celebration pays nothing more";
-    EXPECT_GT(lastWin(), 0);
     EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(lastWin()))
         << "the bottom bar shows what the series paid";
     EXPECT_FALSE(layer().locks().empty()) << "the locks stay until the next spin";
