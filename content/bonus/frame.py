@@ -52,9 +52,11 @@ def in_rows(count, columns, pitch):
 CORNER_LIGHTS = (("top-left", 60, -68), ("top-right", -64, -78), ("bottom-left", 50, 60), ("bottom-right", -54, 50))
 
 
-def corner_lights(glyph, name):
-    """A layer of lights that twinkle ("glow") in the screen's corners, for a game that lays it over itself."""
-    lights = [icon(glyph, 40).pin(side, dx, dy).play("glow", motion.pulse(1.6, 1.3, 2)) for side, dx, dy in CORNER_LIGHTS]
+def corner_lights(glyph, name, leave=()):
+    """A layer of lights that twinkle ("glow") in the screen's corners, for a game that lays it over itself; none in
+    the corners that `leave` names, where the scene stands a piece of its own."""
+    lights = [icon(glyph, 40).pin(side, dx, dy).play("glow", motion.pulse(1.6, 1.3, 2))
+              for side, dx, dy in CORNER_LIGHTS if side not in leave]
     return layer(*lights, name=name)
 
 

@@ -368,7 +368,7 @@ def gift_choice(machine):
 
     places = [place(f"giftChoice{index + 1}", size, plinth()) for index in range(3)]
     hint = text("Each present holds a prize. Tap one to open it!", 28, width=900, lines=1, outline=2, outline_color=INK)
-    scenery = sprite(machine_scenery(machine)).play("start", motion.fade_in(0, 0.3))
+    scenery = sprite(machine_scenery(machine).picture).play("start", motion.fade_in(0, 0.3))
     hall = gift_hall(machine)
     # The cases stand out past the places' hit boxes, above them as far as below.
     overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), hint, gap(40), row(places, spacing=30),

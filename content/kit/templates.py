@@ -1,5 +1,7 @@
 """Widgets and whole layouts in the game's look. Everything fits 1024 by 768 points."""
 
+from typing import NamedTuple
+
 from . import art, fonts, motion, paint, scenes
 from .colors import BLUE, GOLD, GREEN, RAINBOW, RED, ROYAL, WHITE
 from .nodes import Node, Timeline, column, flatten, group, icon, label, layer, layout, menu, shade, spread, sprite, tile
@@ -196,14 +198,47 @@ def banner(name, caption, cls=None, glyph=None, body=(), color=RED, timeline="st
 
 def screen(name, *content, cls=None, palette=ROYAL, glyphs=(), scenery=None, timelines=None, autoplay=None, bind_to=None,
            **keys):
-    """A whole screen on a backdrop, or on the picture `scenery`. Nodes are placed from its middle, unless pinned."""
+    """A whole screen on a backdrop, or on `scenery`: a picture, or a machine's scene with the pieces that it stands
+    at the window's edges. Nodes are placed from its middle, unless pinned."""
     content = [node if node.keys.get("posPercent") else node.pin("centre", *node.keys.get("pos", (0, 0)))
                for node in flatten(content)]
+    picture, edges = scenery if isinstance(scenery, MachineScene) else (scenery, ())
     # It covers a window wider than the design's, as the lobby's does.
-    ground = sprite(scenery, cover=True) if scenery else backdrop(palette, glyphs, cover=True)
-    return layout(name, layer(ground.pin(), content, cls=cls, **keys), timelines, autoplay, bind_to)
+    ground = sprite(picture, cover=True) if picture else backdrop(palette, glyphs, cover=True)
+    return layout(name, layer(ground.pin(), *edges, content, cls=cls, **keys), timelines, autoplay, bind_to)
+
+
+class MachineScene(NamedTuple):
+    """A machine's scene as its screens stand on it: the picture, and the pieces pinned to the window's edges."""
+    picture: object
+    edges: tuple
 
 
 def machine_scenery(machine):
-    """The scene behind a machine's reels, for its other screens to stand on too."""
-    return scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery)
+    """The scene behind a machine's reels, with what it stands at the window's edges, for its other screens to stand
+    on too."""
+    picture = scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery)
+    return MachineScene(picture, tuple(scene_at_edges(machine)))
+
+
+def scene_at_edges(machine, piece=None):
+    """The pieces that a machine's scene stands at the window's edge rather than in its picture, each pinned there, so
+    that they keep to it whatever the window's width, their foot where the picture's ground lies. `piece(width,
+    height, mirrored)` makes each one's sprite; by default the scene's own look. A piece at both edges stands at the
+    right as the left one's mirror."""
+    kind = machine.look.scene
+    if not scenes.at_edge(kind, machine.scenery):
+        return []
+    side, (width, height), foot = scenes.at_edge(kind, machine.scenery)
+    if piece is None:
+        def piece(width, height, mirrored):
+            return sprite(scenes.edge_piece(width, height, machine.palette, kind, machine.key, dress=machine.scenery),
+                          name="scene_at_edge", flip_x=mirrored)
+    pieces = []
+    for one in ("left", "right") if side == "both" else (side,):
+        mirrored = (side == "both" and one == "right") or None
+        # A piece at one edge keeps off it by a little; curtains at both hang flush with them.
+        pieces.append(piece(width, height, mirrored).pin(
+            one, (width / 2 + (-1 if side == "both" else 2)) * (-1 if one == "right" else 1),
+            art.SCREEN[1] / 2 - foot * art.SCREEN[1] + height / 2))
+    return pieces

@@ -396,23 +396,13 @@ def machine_backdrop(machine, extras=(), timelines=None, fades=(("change_freespi
     evening = scenes.evening(machine.scenery)
     night = at_night(sprite(scenes.scene(*art.SCREEN, dusk, scene, machine.key, dress=evening), visible=False))
     day = sprite(scenes.scene(*art.SCREEN, machine.palette, scene, machine.key, dress=machine.scenery), member="background").add(night, extras)
-    # What the scene stands at the window's edge keeps to it, whatever the window's width, its foot where the
-    # picture's ground lies.
-    # A piece at both edges stands at the right as the left one's mirror.
-    edges = []
-    if scenes.at_edge(scene, machine.scenery):
-        side, (width, height), foot = scenes.at_edge(scene, machine.scenery)
-        for one in ("left", "right") if side == "both" else (side,):
-            mirrored = (side == "both" and one == "right") or None
-            piece = sprite(scenes.edge_piece(width, height, machine.palette, scene, machine.key,
-                                                       dress=machine.scenery), name="scene_at_edge",
-                           flip_x=mirrored)
-            piece.add(at_night(sprite(scenes.edge_piece(width, height, dusk, scene, machine.key,
-                                                            dress=evening), visible=False,
-                                      flip_x=mirrored)).at(0, 0))
-            # A piece at one edge keeps off it by a little; curtains at both hang flush with them.
-            edges.append(piece.pin(one, (width / 2 + (-1 if side == "both" else 2)) * (-1 if one == "right" else 1),
-                                   art.SCREEN[1] / 2 - foot * art.SCREEN[1] + height / 2))
+    def piece(width, height, mirrored):
+        own = sprite(scenes.edge_piece(width, height, machine.palette, scene, machine.key, dress=machine.scenery),
+                     name="scene_at_edge", flip_x=mirrored)
+        return own.add(at_night(sprite(scenes.edge_piece(width, height, dusk, scene, machine.key, dress=evening),
+                                       visible=False, flip_x=mirrored)).at(0, 0))
+
+    edges = scene_at_edges(machine, piece)
     with machine.folder():
         return layout(f"{machine.screen_layout}Bg", layer(day.pin(), *edges, cls="game_screen_bg"), timelines)
 

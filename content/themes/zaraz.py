@@ -77,8 +77,9 @@ def alien_game(machine):
     game(machine, "GameScreenAlienbouns", "zaraz_bonus", "ALIEN HARVEST", "Open tiles: each adds to the sum that multiplies the bet.",
          picks, chosen, board, numbers, group(member="first_node"), sprite(art.blank(2, 2), member="background"),
          timelines={"choiceSymbolState1": Timeline(duration=0.5), "choiceSymbolState2": Timeline(duration=0.3)})
-    # Far lights of the harvest sky in the screen's corners, clear of the board and its figures at any width.
-    layout("GameScreenAlienbouns1", corner_lights("✨", "alien_sky"), {"glow": Timeline(duration=1.6, loop=True)},
+    # Far lights of the harvest sky in the screen's corners, clear of the board and its figures at any width; the
+    # saucer, which the farm stands at the window's right edge, lights the top right.
+    layout("GameScreenAlienbouns1", corner_lights("✨", "alien_sky", leave=("top-right",)), {"glow": Timeline(duration=1.6, loop=True)},
            autoplay="glow")
 
 

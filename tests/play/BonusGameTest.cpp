@@ -29,6 +29,7 @@
 #include "themes/retired/zuverev/BonusZuverevGame.h"
 #include "themes/vezuriz/BonusVezurizGame.h"
 #include "themes/vovaro/BonusGameVovaro.h"
+#include "themes/zaraz/BonusZarazGame.h"
 #include "themes/zozovore/BonusGameZozoVore.h"
 #include "util/GlobalSchedule.h"
 
@@ -507,6 +508,50 @@ TEST_F(BonusGameTest, OnANarrowWindowTheKangaroosStayOnTheCourseAfterTheLineWhil
     for (const engine::Node* body : bodies) {
         EXPECT_LE(body->worldBounds().maxX(), engine::visibleSize().width)
             << "a kangaroo has hopped out of view";
+    }
+}
+
+// A bonus game stood on its machine's picture alone, without what the scene stands at the window's edge
+// (Alien Acres' saucer and its cow, the rim of Crocks of Gold's rainbow valley): each piece stands where it
+// stood on the machine, at both widths, clear of the board's numbers and captions. The line of advice under
+// the title runs nearly the window's width at 1024 and passes over a moon in the sky, as the machine's bar
+// passes over it.
+TEST_F(BonusGameTest, AGameStandsOnItsMachinesSceneWithThePiecesAtTheWindowsEdges) {
+    struct Case {
+        const char* machine;
+        engine::Scene* (*scene)();
+    };
+    for (const Case& game : {Case{"Zaraz", &BonusZarazGame::scene}, Case{"CrockGold", nullptr},
+                             Case{"Europe", nullptr}, Case{"War", nullptr}}) {
+        for (const int width : {1024, 1370}) {
+            SCOPED_TRACE(fmt::format("{} at {}", game.machine, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(startMachine(game.machine));
+            std::vector<engine::Rect> onTheMachine;
+            for (const engine::Node* piece : findAll("scene_at_edge")) {
+                onTheMachine.push_back(piece->worldBounds());
+            }
+            ASSERT_FALSE(onTheMachine.empty());
+            gameState().machine.jackpotBetFlag = false;
+            enter(game.scene ? game.scene() : nullptr);
+            ASSERT_FALSE(isBack()) << describe();
+            wait(2);
+            const std::vector<engine::Node*> pieces = findAll("scene_at_edge");
+            ASSERT_EQ(pieces.size(), onTheMachine.size()) << describe();
+            for (std::size_t index = 0; index < pieces.size(); ++index) {
+                const engine::Rect drawn = pieces[index]->worldBounds();
+                EXPECT_EQ(drawn.origin, onTheMachine[index].origin);
+                EXPECT_EQ(drawn.size, onTheMachine[index].size);
+                for (const engine::Label* label : findAll<engine::Label>()) {
+                    if (label->isShown() && !label->text().empty() &&
+                        std::ranges::count(label->text(), ' ') < 3) {
+                        const engine::Size common = drawn.intersection(label->worldBounds()).size;
+                        EXPECT_LE(common.width * common.height, 1) << "the piece covers " << label->text();
+                    }
+                }
+            }
+            quit();
+        }
     }
 }
 
