@@ -10,6 +10,8 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <random>
 #include <sqlite3.h>
 
 namespace {
@@ -179,4 +181,19 @@ TEST(KillRunsTest, KillsInsideAFeature) {
     // Each comes within as long as the last round took, so a loaded machine may let a few fall after it.
     EXPECT_GE(report.duringFeature, 5) << report.toJson();
     EXPECT_GE(leftAWin, 1) << report.toJson();
+}
+
+// Nothing rigged: the restless player meets Thunder Coins' free spins or link round by its own spins, at a
+// fresh seed each run, which the test prints. A run buys coins every so often, and a store left open over
+// the reels would bury them, so that a run met no feature in all its moves. Its triggers come every few
+// dozen spins, and a run gives up only after a thousand or so.
+TEST(KillRunsTest, MeetsAFeatureByPlayingForIt) {
+    const std::uint64_t seed =
+        std::getenv("KILL_TEST_SEED") ? std::stoull(std::getenv("KILL_TEST_SEED")) : std::random_device{}();
+    std::cout << "the seed of these kills is " << seed << " (KILL_TEST_SEED kills them again)\n";
+    const KillReport report = killAtRandom(
+        {.kills = 4, .seed = seed, .moment = KillMoment::Feature, .atLogLine = 0, .machine = "ViziRirid"});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(report.foundNoFeature, 0) << report.toJson();
+    EXPECT_GE(report.duringFeature, 2) << report.toJson();
 }

@@ -6,7 +6,9 @@
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/Menu.h"
 #include "lines/GameLineLogic.h"
+#include "lobby/VipLevelUpTip.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
@@ -16,6 +18,7 @@
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
+#include "store/BuyTip.h"
 #include "store/CoinStoreLayer.h"
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
@@ -182,15 +185,51 @@ std::string storedCoins() {
     return UserDataCenter::getData("coinNum");
 }
 
-/// Opens the coin store over the machine and taps a price, which the host then lets through.
+/// Taps the way out of the popup of type `Shown` when it can be tapped: its button named `name`, or its
+/// first.
+template <class Shown>
+bool tapWayOut(Driver& game, std::string_view name = {}) {
+    for (const Stage::Tappable& tappable : game.tappables()) {
+        if (dynamic_cast<engine::MenuItem*>(tappable.node) != nullptr && tappable.node->ancestor<Shown>() &&
+            (name.empty() || tappable.node->name() == name)) {
+            game.tap(tappable.point);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Takes the receipt and the VIP level that the purchase may raise, and closes the store, by their buttons:
+/// one who has bought goes back to the reels. Left open, the store keeps the restless player buying from it,
+/// under the next one that the run opens, and the machine is hardly spun again.
+void leaveTheStore(Driver& game) {
+    constexpr int kFramesBetweenLooks = 6;
+    // The grant plays under a shield, then the receipt opens; closing the store may bring a sale.
+    constexpr int kLongestWayOut = 60 * 60;
+    for (int frames = 0; frames < kLongestWayOut && CoinStoreLayer::Instance() != nullptr;
+         frames += kFramesBetweenLooks) {
+        if (!tapWayOut<BuyTip>(game) && !tapWayOut<VipLevelUpTip>(game)) {
+            tapWayOut<CoinStoreLayer>(game, "close");
+        }
+        game.step(kFramesBetweenLooks);
+    }
+}
+
+/// Opens the coin store over the machine, taps a price, which the host then lets through, and leaves the
+/// store again.
 void buyCoins(Driver& game, Trace& trace, engine::Random& whim, const AimedKill* aimed) {
     CoinStoreLayer::openOn(Currency::Coins, game.scene());
     game.wait(1);
-    std::vector<engine::Label*> prices = game.findAll<engine::Label>();
+    CoinStoreLayer* store = CoinStoreLayer::Instance();
+    std::vector<engine::Label*> prices;
+    if (store != nullptr) {
+        prices = game.findAll<engine::Label>({}, store);
+    }
     std::erase_if(prices, [](const engine::Label* label) {
         return !label->isShown() || !label->text().starts_with('$');
     });
     if (prices.empty()) {
+        leaveTheStore(game);
         return;
     }
     trace.write("buying");
@@ -203,6 +242,7 @@ void buyCoins(Driver& game, Trace& trace, engine::Random& whim, const AimedKill*
     game.platform.answerPending([] { return true; });
     game.step();
     trace.write("bought", std::to_string(elapsedSince(tapped).count()));
+    leaveTheStore(game);
 }
 
 /// Wins a scratch card, as a video would give it, and finishes it: its coins and the card spent are stored in
