@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TiledMap.h"
 #include "tools/fuzz/FuzzFolder.h"
+#include "tools/fuzz/FuzzStage.h"
 #include "util/StringUtil.h"
 
 namespace {
@@ -23,11 +24,7 @@ engine::Scene& stage() {
                 engine::Files::shared().addSearchPath(path);
             }
         }
-        engine::Director::get().setWindowSize({1370, 768});
-        engine::Scene* made = engine::create<engine::Scene>();
-        engine::Director::get().replaceScene(made);
-        engine::Director::get().step();
-        return made;
+        return fuzz::runStage();
     }();
     return *scene;
 }

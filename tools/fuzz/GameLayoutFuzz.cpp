@@ -6,21 +6,14 @@
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "tools/driver/Driver.h"
 #include "tools/fuzz/FuzzFolder.h"
-
-#include <cstdlib>
+#include "tools/fuzz/FuzzGame.h"
 
 namespace {
 
 Driver& game() {
     static Driver* driver = [] {
-        auto* made = new Driver;
-        made->options.sendsReports = false;
-        made->options.keepsRequests = false;
-        if (!made->start()) {
-            std::abort();
-        }
+        Driver* made = fuzz::startGame();
         // The folder is searched first; the profile stays the game's writable folder.
         const std::string profile = engine::Files::shared().writablePath();
         fuzz::folder();

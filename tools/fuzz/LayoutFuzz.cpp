@@ -7,18 +7,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tools/fuzz/FuzzFolder.h"
+#include "tools/fuzz/FuzzStage.h"
 
 namespace {
 
 engine::Scene& stage() {
-    // The director holds the running scene.
-    static engine::Scene* scene = [] {
-        engine::Director::get().setWindowSize({1370, 768});
-        engine::Scene* made = engine::create<engine::Scene>();
-        engine::Director::get().replaceScene(made);
-        engine::Director::get().step();
-        return made;
-    }();
+    static engine::Scene* scene = fuzz::runStage();
     return *scene;
 }
 

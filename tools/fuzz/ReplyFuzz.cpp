@@ -9,26 +9,16 @@
 #include "net/DataUploadAndDownload.h"
 #include "social/InboxMode.h"
 #include "social/InviteMode.h"
-#include "tools/driver/Driver.h"
+#include "tools/fuzz/FuzzGame.h"
 #include "tools/standin/Routes.h"
 #include "tools/standin/StandinServer.h"
-
-#include <cstdlib>
 
 namespace {
 
 constexpr const char* kSaveId = "fuzz-save-id";
 
 Driver& game() {
-    static Driver* driver = [] {
-        auto* made = new Driver;
-        made->options.sendsReports = false;
-        made->options.keepsRequests = false;
-        if (!made->start()) {
-            std::abort();
-        }
-        return made;
-    }();
+    static Driver* driver = fuzz::startGame();
     return *driver;
 }
 
