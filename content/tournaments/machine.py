@@ -13,9 +13,24 @@ ROBOT_ROW = art.well(290, 64, ROYAL).named("Orchard_tournament_rank_bg1.png")
 art.card(290, 64, FOREST).named("Orchard_tournament_rank_bg2.png")
 art.layered(*ICON, art.box(*ICON, INK, 16, 0.7), art.emoji(44, 44, "⏳")).named("Orchard_tournament_icon_zhezhao.png")
 art.layered(*ICON, art.box(*ICON, INK, 16, 0.6), art.emoji(44, 44, "🔒")).named("Orchard_tournament_icon_lock.png")
+# A room's name is lettered at 18 points, which a 4:3 window shows at 12 pixels where it draws the panel smaller: on
+# two lines under the mascot, split where the longer line is shortest: at that size few names fit the icon's width.
+NAME_SIZE = 18
+
+
+def room_name(title):
+    words = title.split()
+    if len(words) < 2:
+        return title
+    width = paint.typeface(NAME_SIZE).getlength
+    lines = min(([" ".join(words[:cut]), " ".join(words[cut:])] for cut in range(1, len(words))),
+                key=lambda pair: max(map(width, pair)))
+    return "\n".join(lines)
+
+
 for machine, *_ in TILES[1:1 + ROOMS * len(TOURNAMENTS)]:
-    art.layered(*ICON, art.card(*ICON, machine.palette), (art.emoji(50, 50, machine.mascot), 0, 10),
-                (art.words(ICON[0] - 12, 20, machine.title, WHITE), 0, -26)).named(
+    art.layered(*ICON, art.card(*ICON, machine.palette), (art.emoji(34, 34, machine.mascot), 0, 20),
+                (art.words(ICON[0] - 8, 40, room_name(machine.title), WHITE, NAME_SIZE), 0, -19)).named(
         f"Orchard_tournament_icon_{machine.key}.png")
 for number, glyph in {1: "🔔", 2: "🔕"}.items():
     for state, color in dict(up=BLUE, down=darker(BLUE)).items():

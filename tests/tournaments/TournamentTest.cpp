@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
@@ -48,6 +49,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -1177,6 +1179,60 @@ TEST_F(TournamentTest, TheRoomsTabsIconsStandClearOfItsTitle) {
         const engine::Rect last = find("spr_icon7")->worldBounds();
         const engine::Rect leaf = title->parent()->children().front()->worldBounds();
         EXPECT_GE(last.minY() - leaf.minY(), first.size.height / 8) << window.width;
+    }
+}
+
+// The names lettered into the rooms' icons read at 12 pixels or more: the capitals of their first line stand
+// as tall as those of 12-pixel lettering, on a 4:3 and a 16:10 window as on a wide one. On a 4:3 window they
+// drew at 8.
+TEST_F(TournamentTest, TheRoomsNamesOnTheirIconsRead) {
+    constexpr float kCapitals = 0.7f * 12; // the capitals' height of the pack's lettering at 12 pixels
+    for (const engine::Size window :
+         {engine::Size{1370, 768}, engine::Size{1024, 768}, engine::Size{1280, 800}}) {
+        options.window = window;
+        ASSERT_TRUE(openTournamentMachine());
+        ASSERT_TRUE(openRoomsTab());
+        int icons = 0;
+        for (int index = 0; index < 8; ++index) {
+            const auto* icon = dynamic_cast<const engine::Sprite*>(find(fmt::format("spr_icon{}", index)));
+            if (!icon || !icon->isShown()) {
+                continue;
+            }
+            ++icons;
+            const auto bytes = engine::Files::shared().read(icon->pictureName());
+            ASSERT_TRUE(bytes) << icon->pictureName();
+            const auto picture = engine::Image::decode(*bytes);
+            ASSERT_TRUE(picture) << icon->pictureName();
+            // The name is lettered in white under the machine's mascot, on one line or two: the letters'
+            // height is that of the line with the most white, from its top to its foot without the
+            // descenders' thin rows.
+            std::vector<int> whites(static_cast<std::size_t>(picture->height()));
+            for (int row = picture->height() / 2; row < picture->height(); ++row) {
+                for (int column = 0; column < picture->width(); ++column) {
+                    const engine::Color seen = picture->pixel(column, row);
+                    whites[row] += std::min({seen.r, seen.g, seen.b}) >= 220 && seen.a >= 250 ? 1 : 0;
+                }
+            }
+            int rows = 0;
+            int most = 0;
+            for (auto line = whites.begin(); line != whites.end();) {
+                const auto end = std::find_if(line, whites.end(), [](int white) { return white < 2; });
+                const int sum = std::accumulate(line, end, 0);
+                if (sum > most) {
+                    most = sum;
+                    const int widest = *std::max_element(line, end);
+                    const auto foot =
+                        std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(line),
+                                     [&](int white) { return white * 4 >= widest; });
+                    rows = static_cast<int>(foot.base() - line);
+                }
+                line = end == whites.end() ? end : end + 1;
+            }
+            const float scale = icon->worldBounds().size.height / static_cast<float>(picture->height());
+            EXPECT_GE(static_cast<float>(rows) * scale, kCapitals)
+                << icon->pictureName() << " at " << window.width;
+        }
+        EXPECT_GE(icons, 2) << "the tournament's other rooms";
     }
 }
 
