@@ -16,6 +16,7 @@
 #include "machine/screen/progress/CandyProgressNode.h"
 #include "machine/screen/progress/DownModeProgressNode.h"
 #include "machine/screen/progress/MoveProgressNode.h"
+#include "machine/wins/ParticleCoin3DLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -41,6 +42,19 @@ void spinToAWin(Driver& game) {
     rigSpin(smallWinOnFirstLine());
     if (!game.waitUntil(showsAWin, kSecondsToStop)) {
         engine::log::fault("{} did not pay for three of a kind on its first line", game.options.machine);
+        return;
+    }
+    // The win as a player sees it best: the balance has counted it in and the small win's shower of coins,
+    // which falls across the bar and then leaps up over the reels, has gone, so that the winning line stands
+    // lit in its own turn, clear of coins. A win that showers nothing is taken once the balance reads it.
+    const auto settled = [&game] {
+        GameMainLayer* screen = GameMainLayer::Instance();
+        return screen && !game.find<ParticleCoin3DLayer>() &&
+               screen->nodes().m_labelTotalCoin->text() ==
+                   DataCenter::changeNumToString(DataCenter::SharedDataCenter()->getTotalCoinNum());
+    };
+    if (!game.waitUntil(settled, kSecondsToStop)) {
+        engine::log::fault("The win of {} did not settle on its screen", game.options.machine);
     }
 }
 
@@ -137,9 +151,11 @@ void askToLeaveTheTrial(Driver&) {
 } // namespace
 
 void addMachineScreens(ScreenTable& screens) {
+    // After the win has settled: the line's glow has come up in its turn.
+    constexpr float kWinSettles = 0.2f;
     for (const std::string& key : catalogueKeys()) {
         screens.add("machine/" + key).onMachine(key);
-        screens.add("machine/" + key + "/win", spinToAWin).onMachine(key).shotAfter(0.6f);
+        screens.add("machine/" + key + "/win", spinToAWin).onMachine(key).shotAfter(kWinSettles);
         screens.add("machine/" + key + "/free-spins", winFreeSpins).onMachine(key).shotAfter(5);
     }
     screens.add("machine-screen/anticipation", spinToAnticipation)
