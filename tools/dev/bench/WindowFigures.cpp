@@ -318,13 +318,24 @@ std::optional<std::vector<MemoryReading>> readMemoryOverSoaks(Driver& game, engi
     return readings;
 }
 
-/// Starts the game in the lobby with its requests and reports off, drawing every frame onto `surface`, as the
-/// memory figures read it: false when the lobby did not open.
-bool startDrawnLobby(Driver& game, engine::Offscreen& surface) {
+/// Opens the window's surface and starts the game in the lobby with its requests and reports off, drawing
+/// every frame onto it, as the memory figures read it: false, once the bench is told why it skips, where
+/// there is no OpenGL ES or the lobby did not open. The caller holds the surface ahead of the game, which
+/// draws onto it to its end.
+bool startDrawnLobby(benchmark::State& state, std::unique_ptr<engine::Offscreen>& surface, Driver& game) {
+    surface = engine::Offscreen::open(kWindow);
+    if (!surface) {
+        state.SkipWithError("no OpenGL ES here");
+        return false;
+    }
     game.options.keepsRequests = false;
     game.options.sendsReports = false;
-    game.present = drawing(surface);
-    return game.start();
+    game.present = drawing(*surface);
+    if (!game.start()) {
+        state.SkipWithError("the lobby did not open");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -332,13 +343,10 @@ bool startDrawnLobby(Driver& game, engine::Offscreen& surface) {
 void benchWindowMemory(benchmark::State& state, const std::string& machine) {
     constexpr float kLobbySeconds = 3;
     for (auto _ : state) {
-        const std::unique_ptr<engine::Offscreen> surface = engine::Offscreen::open(kWindow);
-        if (!surface) {
-            return state.SkipWithError("no OpenGL ES here");
-        }
+        std::unique_ptr<engine::Offscreen> surface;
         Driver game;
-        if (!startDrawnLobby(game, *surface)) {
-            return state.SkipWithError("the lobby did not open");
+        if (!startDrawnLobby(state, surface, game)) {
+            return;
         }
         game.wait(kLobbySeconds);
         set(state, "memory_lobby MB", residentMegabytes());
@@ -398,13 +406,10 @@ void benchMemoryAfterMachines(benchmark::State& state, const std::string& machin
         }
     }
     for (auto _ : state) {
-        const std::unique_ptr<engine::Offscreen> surface = engine::Offscreen::open(kWindow);
-        if (!surface) {
-            return state.SkipWithError("no OpenGL ES here");
-        }
+        std::unique_ptr<engine::Offscreen> surface;
         Driver game;
-        if (!startDrawnLobby(game, *surface)) {
-            return state.SkipWithError("the lobby did not open");
+        if (!startDrawnLobby(state, surface, game)) {
+            return;
         }
         game.wait(kSettleSeconds);
         const double fresh = residentMegabytes();
