@@ -74,8 +74,9 @@ def alien_game(machine):
     picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"), spacing=10).at(-330, 232)
     chosen = sprite(art.blank(2, 2), member="choiceTypeSp").at(330, 232)
     board = markers(in_rows(15, 5, (150, 150)), "choiceSymbolNode").at(80, -20)
+    # The counts and figures shrink with the board on a narrow window, clear of the farm's silo at its left.
     game(machine, "GameScreenAlienbouns", "zaraz_bonus", "ALIEN HARVEST", "Open tiles: each adds to the sum that multiplies the bet.",
-         picks, chosen, board, numbers, group(member="first_node"), sprite(art.blank(2, 2), member="background"),
+         board, group(picks, chosen, numbers, member="first_node"), sprite(art.blank(2, 2), member="background"),
          timelines={"choiceSymbolState1": Timeline(duration=0.5), "choiceSymbolState2": Timeline(duration=0.3)})
     # Far lights of the harvest sky in the screen's corners, clear of the board and its figures at any width; the
     # saucer, which the farm stands at the window's right edge, lights the top right.

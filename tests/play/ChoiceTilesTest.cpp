@@ -155,4 +155,30 @@ TEST_F(ChoiceTilesTest, TheAlienGameLaysItsSkyOverTheBoard) {
     EXPECT_TRUE(findAll<engine::Particles>({}, const_cast<BonusZarazGame*>(aliens)).empty());
 }
 
+// The alien game's counts and figures shrink with its board on a narrow window, as "first_node" holds them,
+// where the figures' row kept its width at 1024 and its BET stood over the farm's silo at the window's left.
+TEST_F(ChoiceTilesTest, TheAlienGamesFiguresShrinkWithItsBoardOnANarrowWindow) {
+    const auto scaleOf = [this](const char* member) {
+        float scale = 1;
+        for (const engine::Node* node = find(member); node; node = node->parent()) {
+            scale *= node->scaleX();
+        }
+        return scale;
+    };
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("Zaraz"));
+        ASSERT_TRUE(openGame<BonusZarazGame>()) << describe();
+        const float board = scaleOf("choiceSymbolNode");
+        EXPECT_FLOAT_EQ(board, std::min(1.0f, static_cast<float>(width) / 1370));
+        for (const char* figure : {"initBetNum", "multipNum", "totleWin", "stepNum", "choiceTypeSp"}) {
+            EXPECT_FLOAT_EQ(scaleOf(figure), board) << figure;
+        }
+        // The whole row of figures stands beside the board's own span, clear of the window's sides.
+        EXPECT_GT(find("initBetNum")->worldBounds().minX(), 0.2f * static_cast<float>(width));
+        quit();
+    }
+}
+
 } // namespace

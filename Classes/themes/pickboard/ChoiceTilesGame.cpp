@@ -206,6 +206,9 @@ void ChoiceTilesGame::bind(engine::LayoutBinder& layout) {
     if (m_row.openingMember) {
         layout.member(m_row.openingMember, m_openingNode);
     }
+    if (m_row.narrowScaled) {
+        layout.member(m_row.narrowScaled, m_narrowScaled);
+    }
 }
 
 ChoiceTilesGame::Tile& ChoiceTilesGame::tileAt(int tile) const {
@@ -237,6 +240,7 @@ bool ChoiceTilesGame::setUp() {
     setText(m_betLabel, AmountText::changeNumToString(m_round.bet()));
     showSum();
     fitNarrowScreen(m_tileHolders);
+    fitNarrowScreen(m_narrowScaled);
     fitNarrowScreen(m_choiceLayer);
     return true;
 }

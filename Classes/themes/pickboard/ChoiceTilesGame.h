@@ -68,6 +68,9 @@ public:
         /// A member of the game's layout that plays a timeline as the game opens; none plays nothing.
         const char* openingMember = nullptr;
         const char* openingTimeline = nullptr;
+        /// A member of the game's layout that shrinks with the tiles on a narrow window, the counts and
+        /// figures round the board in it; none shrinks the tiles alone.
+        const char* narrowScaled = nullptr;
         /// A layout laid over the game as it opens, owned by it; none adds nothing.
         const char* background = nullptr;
         /// Stars that sparkle at the markers "lizi_0" to "lizi_6" of both the game's and the choice layer's
@@ -127,6 +130,7 @@ private:
     engine::RefPtr<engine::Node> m_tilesDoor;
     std::array<engine::RefPtr<engine::Node>, kStars> m_stars;
     engine::RefPtr<engine::Node> m_openingNode;
+    engine::RefPtr<engine::Node> m_narrowScaled;
     bool m_doorOpen = false;
     bool m_firstTouch = false;
     std::int64_t m_pending = 0;

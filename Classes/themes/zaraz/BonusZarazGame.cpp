@@ -29,5 +29,6 @@ const ChoiceTilesGame::Row BonusZarazGame::kRow{
     .choicePictures = {"Zaraz_Bonusdi27.png", "Zaraz_Bonusdi34.png", "Zaraz_Bonusdi22.png"},
     .pickSound = "sound_zaraz_touch.mp3",
     .boardMusic = "music_zaraz_bonus_bg.mp3",
+    .narrowScaled = "first_node",
     .background = "GameScreenAlienbouns1",
 };
