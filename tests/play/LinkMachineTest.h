@@ -221,13 +221,15 @@ protected:
         return linkRules().startsRound();
     }
 
-    /// On a free spin: lands the big coin over the middle reels with one small coin, and follows the round
-    /// that it starts to its collect. A jackpot coin among them is the rows' to choose.
+    /// On a free spin: lands the big coin over the middle reels with one small coin beside it and no more to
+    /// come, and follows the round that it starts to its collect. A jackpot coin among them is the rows' to
+    /// choose.
     void playABigCoinRoundToItsCollect() {
         setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
         setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
         ASSERT_TRUE(playNextSpin(losingGrid()));
         setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
+        ASSERT_TRUE(linkRules().roundRunning());
         const auto* rules = dynamic_cast<const LinkBigSymbolRules*>(&linkRules());
         ASSERT_TRUE(rules && rules->bigCoinRound());
         ASSERT_TRUE(waitUntil([] { return linkScreen().bigCoin() != nullptr; }));

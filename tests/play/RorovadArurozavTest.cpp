@@ -165,18 +165,10 @@ TEST_F(RorovadArurozavTest,
     // The daily free-spin task's prize stays out of the balance that the round must leave unmoved.
     finishDailyWinTasks();
     ASSERT_TRUE(enterFreeSpins());
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_BONUS));
-    // One small coin beside the big one, and no more to come.
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(1));
     const std::int64_t balance = coins();
     const std::int64_t before = lastWin();
     const std::int64_t minor = JackPotCenter::getInstance()->valueInPlay(kKey, JACKPOT_MINOR);
-    ASSERT_TRUE(playNextSpin(losingGrid()));
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
-    ASSERT_TRUE(rules().roundRunning());
-    ASSERT_TRUE(rules().bigCoinRound());
-    ASSERT_TRUE(waitUntil([] { return machine().bigCoin() != nullptr; }));
-    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_NO_FATAL_FAILURE(playABigCoinRoundToItsCollect());
     ASSERT_TRUE(finishTheRound());
 
     const LinkPayout& paid = machine().round().lastPayout();
