@@ -57,7 +57,6 @@ ROWS = [
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_inrs_special_symbol_prob": ROUND_TOTALS,
                 "random_change_symbol_prob": weights(0, 60, 30, 10),  # Coins a step of a planned round adds.
-                "random_one_symbol_rase": weights(1),  # A coin is worth what its block is worth.
                 # A block's value: outcomes 0 to 4 pick its multiple, 5 to 8 make it the Mini to the Grand.
                 "random_martix_rase_2x2_prob": weights(500, 300, 150, 50, 0, 30, 10, 2, 0),
                 "random_martix_rase_3x2_prob": weights(500, 300, 150, 50, 0, 40, 15, 4, 0),

@@ -360,6 +360,9 @@ int LinkRules::placeSpecials(Spin& spin, int counter, int count) {
 }
 
 int LinkRules::valueOf(Spin& spin, bool free) {
+    if (!m_row.specialValuesDrawn) {
+        return 1;
+    }
     const CsvLevelsInfo::Row& values = free && m_row.freeSpinValueRow
                                            ? spin.level.vecRandomOneSymbolRaseFreespin
                                            : spin.level.vecRandomOneSymbolRase;

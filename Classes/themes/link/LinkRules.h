@@ -115,6 +115,9 @@ struct LinkRow {
     int roundTotalLess = 0;
     /// Specials that land while respins are left are worth one multiple, whatever the value row says.
     bool roundSpecialsWorthOne = false;
+    /// Each special draws its value from the value row; without, every special is worth one multiple and
+    /// draws nothing, where what it pays is drawn otherwise (the vault's blocks).
+    bool specialValuesDrawn = true;
     /// Whenever a respin locks new specials, every special already locked in the round gains one multiple.
     bool specialsGrow = false;
     /// A round that a forced big win sets in advance holds one Mini among its values; without, its values

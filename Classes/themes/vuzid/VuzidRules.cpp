@@ -29,11 +29,22 @@ std::vector<FsChangeBigWildInfo> runsOf(const SymbolGrid& grid, int reel, InRun 
 
 void VuzidRules::afterSpecials(Spin& spin, int specials) {
     m_wildRuns.clear();
+    drawBlocks(spin);
     if (phase() == Phase::Respinning) {
         unlitOlderSpecials(spin);
     }
     if (spin.mode.inFreeSpins && spin.respins.left == 0 && specials < row().specialsToStart) {
         makeWildRuns(spin);
+    }
+}
+
+void VuzidRules::drawBlocks(Spin& spin) {
+    // While respins are left, the starting spin's included, every locked special is cut into blocks and each
+    // block's value drawn anew as the spin is drawn, ahead of the pay symbols the older specials give way to.
+    m_drawnBlocks.clear();
+    if (spin.respins.left > 0) {
+        m_drawnBlocks = vaultblock::cut(lockedCells(), spin.grid.rows(), spin.grid.reels());
+        vaultblock::drawValues(m_drawnBlocks, spin.level, spin.random);
     }
 }
 
@@ -108,17 +119,16 @@ void VuzidRules::queueScatterShow(Spin& spin) {
     }
 }
 
-void VuzidRules::afterLocking(Spin& spin) {
+void VuzidRules::afterLocking(Spin& /*spin*/) {
     if (!roundRunning()) {
         m_blocks.clear();
         m_lastBlocks.clear();
         m_toDraw.clear();
         return;
     }
-    const int rows = spin.grid.rows();
     m_lastBlocks = std::move(m_blocks);
-    m_blocks = vaultblock::cut(lockedCells(), rows, spin.grid.reels());
-    vaultblock::drawValues(m_blocks, spin.level, spin.random);
+    m_blocks = std::move(m_drawnBlocks);
+    m_drawnBlocks.clear();
     m_toDraw = vaultblock::toDraw(m_blocks, m_lastBlocks);
 }
 

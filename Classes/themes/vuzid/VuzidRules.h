@@ -15,15 +15,17 @@ struct FsChangeBigWildInfo {
     bool operator==(const FsChangeBigWildInfo&) const = default;
 };
 
-/// Vuzid's numbers on the link round: every special is worth the bet once (its block gives the value), six
-/// start a round unless the scatters' choice comes first, free spins land no special, and a round planned no
-/// larger than its start lands no more; scatters make way for the specials of a round's spins. The vault
-/// has no Grand round and no round for a forced big win.
+/// Vuzid's numbers on the link round: every special is worth the bet once and draws no value (its block
+/// gives the value), six start a round unless the scatters' choice comes first, free spins draw their count
+/// from the base game's row and land no special, and a round planned no larger than its start lands no more;
+/// scatters make way for the specials of a round's spins. The vault has no Grand round and no round for a
+/// forced big win.
 inline constexpr LinkRow kVuzidLink{
     .grandAbove = 15,
     .freeSpinMiddleReel = false,
     .freeSpinConsolation = false,
     .forcedBigWin = LinkRow::ForcedBigWin::OnTheGrid,
+    .freeSpinCountRows = false,
     .scatterBar = false,
     .freeSpinScatterAdds = true,
     .specialsInFreeSpins = false,
@@ -31,6 +33,7 @@ inline constexpr LinkRow kVuzidLink{
     .scattersHoldOffRound = true,
     .spentPlanLandsNone = true,
     .scatterCopies = false,
+    .specialValuesDrawn = false,
     .scattersGiveWay = LinkRow::ScattersGiveWay::OnRoundSpins,
 };
 
@@ -75,10 +78,13 @@ protected:
     std::int64_t roundWorth() override;
 
 private:
+    void drawBlocks(Spin& spin);
     void unlitOlderSpecials(Spin& spin);
     void makeWildRuns(Spin& spin);
     std::vector<FsChangeBigWildInfo> candidates(const Spin& spin) const;
 
+    /// The blocks that the spin in hand cut and valued as it was drawn; its stop hands them to the screen.
+    VaultBlocks m_drawnBlocks;
     VaultBlocks m_blocks;
     VaultBlocks m_lastBlocks;
     std::vector<ValidMatrixInfo> m_toDraw;

@@ -357,4 +357,51 @@ TEST_F(VuzidRulesTest, ScattersMakeWayForTheSpecialsOfARoundSoThatTheyMayLandOnT
     EXPECT_TRUE(last.effects.contains(LinkRules::kRoundEnds));
 }
 
+TEST_F(VuzidRulesTest, ARoundDrawsItsBlocksAsTheSpinIsDrawnBeforeTheOlderSpecialsGiveWayAndNoValueForACoin) {
+    // Nine equal outcomes: a scripted value is the outcome modulo 9.
+    m_level.vecRandomMartixRase2x3Prob = {9, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    m_level.vecRandomSpecialSymbolProb = always(1);
+    m_level.vecRandomInrsSpecialSymbolProb = always(6);
+    // The chosen round: its count, then six cells each the first still free (reels 0 and 1 whole, a 2x3),
+    // and no value for any of them; then its one block's value, outcome 2.
+    m_rules.forceRound();
+    m_random.script({0, 0, 0, 0, 0, 0, 0, 2});
+    const Stop start = play();
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_THAT(start.drawn.holding({SYMBOL_SPECIAL_1}),
+                ElementsAre(MatrixPos{0, 0}, MatrixPos{1, 0}, MatrixPos{2, 0}, MatrixPos{0, 1},
+                            MatrixPos{1, 1}, MatrixPos{2, 1}));
+    ASSERT_THAT(m_rules.blocks(), SizeIs(1));
+    EXPECT_EQ(m_rules.blocks().begin()->second.rase, 30);
+
+    // The first respin plans no more: its count, the block's value drawn anew (outcome 7, the Major), and
+    // only then the six pay symbols that the older specials show on the reels, in their landing order.
+    m_random.script({0, 7, 0, 1, 2, 3, 4, 5});
+    const Stop respin = play(SpinKind::Respin);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    ASSERT_THAT(m_rules.blocks(), SizeIs(1));
+    const ValidMatrixInfo& block = m_rules.blocks().begin()->second;
+    EXPECT_TRUE(block.isJackpot);
+    EXPECT_EQ(block.jackpotType, JACKPOT_MAJOR);
+    const std::vector<MatrixPos> cells = m_rules.lockedCells();
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        EXPECT_EQ(respin.drawn.at(cells[k]), SYMBOL_SCORE_8 + static_cast<int>(k)) << k;
+    }
+}
+
+TEST_F(VuzidRulesTest, AFreeSpinDrawsItsCountOfSpecialsFromTheBaseRowBeforeItsWildRuns) {
+    m_level.vecRandomSpecialSymbolProb = always(7);
+    m_level.vecRandomChangeBigSymbolProb = {3, 1, 1, 1};
+    m_level.vecRandomBigSymbolLengthProb = always(9);
+    m_freeSpinsLeft = 4;
+    // The count of specials, which free spins set to none; one wild run; on the first reel open; its length,
+    // the whole reel, from its foot.
+    m_random.script({0, 1, 0, 0, 0});
+    const Stop free = play(SpinKind::Free);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_THAT(free.grid.holding({SYMBOL_SPECIAL_1}), IsEmpty());
+    ASSERT_THAT(m_rules.wildRuns(), SizeIs(1));
+    EXPECT_EQ(m_rules.wildRuns().front().startPos.y, 0);
+}
+
 } // namespace
