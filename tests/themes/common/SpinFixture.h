@@ -10,7 +10,10 @@
 #include "tests/themes/common/GridPictures.h"
 #include "tools/driver/LevelRows.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace pictures {
@@ -42,6 +45,19 @@ public:
     static constexpr std::int64_t kDrawnBet = 100;
     Spin drawnSpinOf(const Picture& picture, SpinKind kind = SpinKind::Paid, int freeSpinsLeft = 0) {
         return spinAt(picture, kind, freeSpinsLeft, kDrawnBet);
+    }
+
+    /// Expects the symbols written into cells that the rules drew one by one among `open`: each cell's draw,
+    /// which takes one of the cells still open, comes before its symbol's in `cellsAndSymbols`.
+    static void expectWrittenInDrawnCells(const Spin& spin, std::vector<MatrixPos> open,
+                                          const std::vector<std::uint32_t>& cellsAndSymbols,
+                                          const std::vector<TAG_SYMBOL_TYPE>& written,
+                                          std::string_view what) {
+        for (std::size_t each = 0; each < written.size(); ++each) {
+            const auto taken = open.begin() + cellsAndSymbols[2 * each] % open.size();
+            EXPECT_EQ(spin.grid.at(*taken), written[each]) << what << ", change " << each;
+            open.erase(taken);
+        }
     }
 
     CsvLevelsInfo m_level;

@@ -122,11 +122,7 @@ TEST_F(VezedurRulesTest, EachChangedCellIsDrawnBeforeTheSymbolWrittenIntoIt) {
         draws.insert(draws.end(), test.cellsAndSymbols.begin(), test.cellsAndSymbols.end());
         m_random.script(draws);
         m_rules.drawn(free);
-        for (std::size_t each = 0; each < test.written.size(); ++each) {
-            const auto taken = open.begin() + test.cellsAndSymbols[2 * each] % open.size();
-            EXPECT_EQ(free.grid.at(*taken), test.written[each]) << test.what << ", change " << each;
-            open.erase(taken);
-        }
+        expectWrittenInDrawnCells(free, open, test.cellsAndSymbols, test.written, test.what);
         EXPECT_EQ(m_random.scriptedLeft(), 0u) << test.what;
     }
 }
