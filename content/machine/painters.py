@@ -3259,6 +3259,9 @@ def _tesla_coil(image, palette, look, tone):
     paint.fill(image, bolt, lighter(tone, 0.8))
 
 
+CLEAR_OF_THE_POST = 10  # Between a standing figure that reaches to its sides and the frame's post beside it.
+
+
 def _standing(image, palette, glyph, clear=0):
     """A character of the theme's world standing on the ground beside the frame, as tall as the picture is wide,
     turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it. What it
@@ -3268,11 +3271,12 @@ def _standing(image, palette, glyph, clear=0):
     x, figure = width * 0.5, round(width * (0.7 if flying else 1.02))
     if clear:
         # A figure with its arms or cape spread (the count's raised hands) stands a little smaller, so that they
-        # end before the post that covers the picture's edge, where they reached in under it.
+        # end a little before the post that covers the picture's edge, where they reached in under it, and a wide
+        # one (a pair of dolls before their screen, an elephant's ears) touched it.
         box = paint.glyph(glyph, figure).getchannel("A").point(lambda alpha: 255 if alpha >= 96 else 0).getbbox()
         reach = max(figure / 2 - box[0], box[2] - figure / 2) if box else 0
-        if reach > width / 2 - clear:
-            figure = round(figure * (width / 2 - clear) / reach)
+        if reach > width / 2 - clear - CLEAR_OF_THE_POST:
+            figure = round(figure * (width / 2 - clear - CLEAR_OF_THE_POST) / reach)
     floor = height - 12
     ground = paint.ellipse(size, (x - figure * 0.42, floor - 12, width - x - figure * 0.42, height - floor - 10))
     paint.fill(image, paint.blurred(ground, 6), INK, 0.35 if flying else 0.55)
