@@ -238,11 +238,14 @@ TEST_F(VuzidTest, ACoinLandsWithoutAValuePlateAndAnOpenedDoorReadsWhatItPaysInCo
 
 // A new door of more coins than one is wiped in behind the sweep: a copy of it shows through a window that
 // opens from the door's left edge as the sweep passes, never narrowing; the door itself stands once the sweep
-// has crossed, and the windows go.
+// has crossed, and the windows go. The sweep crosses in silence: each door sounds as it opens at the payout.
 TEST_F(VuzidTest, TheSweepWipesEachNewDoorInFromItsLeftEdgeAndTheDoorStandsOnceItHasCrossed) {
     // Twelve coins of fifteen cells fill a reel at least: a door of more than one coin.
     landCoins(12);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    engine::Audio& audio = engine::Audio::shared();
+    audio.clearHistory();
+    constexpr const char* kDoorOpens = "music_vault_open_door.mp3";
     pressSpin();
     const auto wipe = [this] { return find<engine::ScissorClip>({}, screen().getNpcLayer()); };
     const auto hiddenDoors = [] {
@@ -262,7 +265,9 @@ TEST_F(VuzidTest, TheSweepWipesEachNewDoorInFromItsLeftEdgeAndTheDoorStandsOnceI
     EXPECT_GT(widths.back(), reelConfig().getReelWidth())
         << "the window opens over more than one reel's width";
     EXPECT_EQ(hiddenDoors(), 0) << "every door stands";
+    EXPECT_EQ(audio.timesPlayed(kDoorOpens), 0);
     ASSERT_TRUE(finishRound());
+    EXPECT_EQ(audio.timesPlayed(kDoorOpens), std::ssize(rules().blocks())) << "once a door, as it opens";
 }
 
 TEST_F(VuzidTest, AOneCellDoorLiesOverTheDoorsOfTheRowsAboveItAndBiggerDoorsOverEveryOne) {

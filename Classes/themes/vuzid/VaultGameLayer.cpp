@@ -333,8 +333,8 @@ void VaultGameLayer::revealBlocks() {
         npc->addChild(wipe, arriving.door->zOrder());
         arriving.wipe = wipe;
     }
+    // The sweep crosses in silence: a door's sound is its opening, as the round pays it.
     m_sweep = sweep;
-    sound().playEffectMusic("music_vault_open_door.mp3");
     runEvery(&VaultGameLayer::updateEffectPos);
 }
 
