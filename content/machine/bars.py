@@ -41,18 +41,19 @@ def level():
 
 def tournament():
     """Hangs from the bar, with its origin at its bottom left. The code scales the labels to about a half, so they
-    are drawn large: the win's widest figure, shrunk to its width and then by the code, fills the box with a margin
+    are drawn large: the win's widest figure, shrunk by the code and then to its width, fills the box with a margin
     either side. It is slim, so that a narrow window can stand it in the column beside the cabinet at a size that
     reads."""
     size = width, height = TOURNAMENT_BOX
     inner = width - 14
+    figure = width - 8  # The win's, which the code keeps at every scale: a win of billions reads at its widest.
     figures = column(
         row(icon("🏆", 38), label("1st", 56, GOLD, round((inner - 40) / 0.6), member="lab_rank", scale=0.6), spacing=2),
         # Which tournament the time and pool below are of: the lists show all of them side by side.
         label("", 17, GOLD, inner, member="lab_tournament_name"),
         label("00:00:00", 48, member="lab_tournament_time", scale=0.5, width=2 * inner, extent=(2 * inner, 50)),
         caption("PRIZE POOL", 19), label("0", 30, GOLD, inner, member="lab_prizepool"),
-        caption("YOUR WIN", 19), label("0", 52, width=round(inner / 0.6), member="lab_win", scale=0.6,
+        caption("YOUR WIN", 19), label("0", 52, width=round(figure / 0.6), member="lab_win", scale=0.6,
                                         extent=(round(inner / 0.6), 48)), spacing=0)
     panel = hit_box(size, sprite(art.panel(*size, ROYAL, 18, 3)), figures, callback="button", tag=TOURNAMENT)
     return group(menu(panel.at(width / 2, height / 2)), member="tournament_node").at(

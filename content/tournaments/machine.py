@@ -6,11 +6,13 @@ from content.machine.bars import TOURNAMENT_BOX
 from content.tables.lobby import TILES
 
 BRACKETS = ["1st", "2nd", "3rd", "4 - 5", "6 - 10", "11 - 25", "26 - 50"]
-HEIGHT = 430
+HEIGHT = 484
+TOP = HEIGHT / 2
 ICON = (112, 82)
 
-ROBOT_ROW = art.well(290, 64, ROYAL).named("Orchard_tournament_rank_bg1.png")
-art.card(290, 64, FOREST).named("Orchard_tournament_rank_bg2.png")
+RANK_ROW = (290, 90)
+ROBOT_ROW = art.well(*RANK_ROW, ROYAL).named("Orchard_tournament_rank_bg1.png")
+art.card(*RANK_ROW, FOREST).named("Orchard_tournament_rank_bg2.png")
 art.layered(*ICON, art.box(*ICON, INK, 16, 0.7), art.emoji(44, 44, "⏳")).named("Orchard_tournament_icon_zhezhao.png")
 art.layered(*ICON, art.box(*ICON, INK, 16, 0.6), art.emoji(44, 44, "🔒")).named("Orchard_tournament_icon_lock.png")
 # A room's name is lettered at 18 points, which a 4:3 window shows at 12 pixels where it draws the panel smaller: on
@@ -47,12 +49,13 @@ tab_face("ROOMS", darker(SILVER)).named("Orchard_tournament_menu_disabled.png")
 
 def rank_row(index):
     """The code shrinks a score by its length, to under a third for the longest: it is drawn large enough that a
-    score of tens of billions still reads at 12 pixels where a narrow window shows the panel smaller."""
+    score of hundreds of billions still reads at 12 pixels where a narrow window shows the panel smaller, and the row
+    is tall enough that a short one, unshrunk, stands under the name."""
     return group(sprite(ROBOT_ROW, member=f"spr_player{index}"),
                  label("", 32, GOLD, 56, member=f"lab_rank{index}", align="left").at(-134, 0),
                  label("", 18, GOLD, member=f"lab_th{index}", align="left").at(-100, 6),
-                 text("", 19, width=170, lines=1, member=f"lab_name{index}", align="left").at(-40, 17),
-                 label("", 48, width=400, member=f"lab_playwin{index}", align="left").at(-40, -12), extent=(290, 64))
+                 text("", 19, width=170, lines=1, member=f"lab_name{index}", align="left").at(-40, 30),
+                 label("", 56, width=620, member=f"lab_playwin{index}", align="left").at(-40, -14), extent=RANK_ROW)
 
 
 def prize_row(index):
@@ -70,7 +73,7 @@ def tab(name, title, content):
     """Slides out from behind the panel, and stands beside it, as tall as it. Its content stands a clear gap under
     its title and well above its foot, clear of its border and of the stars on its corners: the rooms' grid is as
     tall as the room between them allows."""
-    leaf = group(sprite(art.panel(TAB_WIDTH, HEIGHT, OCEAN, 22, 4)), label(title, 28, GOLD).at(0, 186),
+    leaf = group(sprite(art.panel(TAB_WIDTH, HEIGHT, OCEAN, 22, 4)), label(title, 28, GOLD).at(0, TOP - 29),
                  content.at(4, -24), visible=False).at(PANEL_WIDTH / 2 + TAB_GAP + TAB_WIDTH / 2, 0)
     leaf.play(f"{name}push", motion.shown(), motion.slide_in(-300, 0, time=0.2))
     return leaf.play(f"{name}pull", motion.slide_out(-300, 0, time=0.2), visible=[(0, True), (0.2, False)])
@@ -84,18 +87,20 @@ panel = group(
         column(icon("🏆", 56), text("Spins in every room of this tournament climb the same board.", 21, width=250),
                spacing=6, member="node_room_note", visible=False).at(0, -ICON[1] + 10))),
     sprite(art.panel(PANEL_WIDTH, HEIGHT, ROYAL, 22, 4)),
-    label("PRIZE POOL", 22).at(0, 182), amount("lab_prizepool", size=34, width=290).at(0, 124),
-    column([rank_row(index) for index in range(3)], spacing=6).at(0, -16),
-    sprite(tab_face("PRIZES", ORANGE), member="spr_prize").at(-74, -168),
-    sprite(tab_face("ROOMS", BLUE), member="spr_change").at(74, -168),
-    menu(Node("button", picture="notification1_up.png", callback="onPress", tag=4).at(-126, 182),
+    label("PRIZE POOL", 22).at(0, TOP - 33), amount("lab_prizepool", size=34, width=290).at(0, TOP - 91),
+    column([rank_row(index) for index in range(3)], spacing=4).at(0, TOP - 264),
+    sprite(tab_face("PRIZES", ORANGE), member="spr_prize").at(-74, TOP - 432),
+    sprite(tab_face("ROOMS", BLUE), member="spr_change").at(74, TOP - 432),
+    menu(Node("button", picture="notification1_up.png", callback="onPress", tag=4).at(-126, TOP - 33),
          member="menu_notification"),
-    menu(round_button("🏆", "onPress", 1, BLUE, 52).at(96, 182), close_button("onPress", 3, size=48).at(150, 202),
+    menu(round_button("🏆", "onPress", 1, BLUE, 52).at(96, TOP - 33), close_button("onPress", 3, size=48).at(150, TOP - 13),
          member="menu"), visible=False)
 panel.play(["pull", "prizepush", "prizepull", "roompush", "roompull"], motion.shown())
 panel.play("pull", motion.slide_in(-80, 0, time=0.2), motion.fade_in())
-# The origin is the bottom left corner of the machine's own tournament box.
-layout("Orchard_TournamentGameNode", group(panel.at(TOURNAMENT_BOX[0] + 6 + 162, -24), cls="TournamentGameNode"),
+# The origin is the bottom left corner of the machine's own tournament box; the panel's top stands a little under the
+# box's, and it hangs from there.
+layout("Orchard_TournamentGameNode",
+       group(panel.at(TOURNAMENT_BOX[0] + 6 + 162, TOURNAMENT_BOX[1] - 9 - TOP), cls="TournamentGameNode"),
        {"idle": 0})
 
 # It covers the top of the machine's tournament box for a moment, edge to edge, where the box shows the place it

@@ -1327,6 +1327,65 @@ TEST_P(TournamentNoticeTest, EveryWordOfTheOpenPanelAndItsPrizesReadsAndStandsAp
     }
 }
 
+// A score of any length reads at 12 pixels or more on the panel's row, and stands clear of the name above it:
+// under 10,000, unshrunk, it covered the name; of a hundred billion, shrunk to under a third, it drew at 10.
+// In the machine's tournament box a win reads at 12 pixels as far as the box's width holds its figures at
+// that size, and a longer one fills that width: the box shrank a win of billions twice over, by its length
+// and again by its width, to 8.
+TEST_P(TournamentNoticeTest, AScoreOfAnyLengthReadsOnItsRowAndInTheBox) {
+    constexpr float kLegible = 12;
+    struct Case {
+        std::int64_t score;
+        bool boxHoldsItAtTwelve;
+    };
+    for (const Case& one : {Case{4'200, true}, Case{5'000'000'000, true}, Case{120'000'000'000, false}}) {
+        const std::int64_t score = one.score;
+        options.window = {GetParam(), 768};
+        ASSERT_TRUE(openTournamentMachine());
+        wait(1);
+        win(score - tournaments().getPlayerWin(tournaments().getTournamentId(m_machine)));
+        screen().part<TournamentPanel>().delayUpdateGlobalSchedule();
+        wait(3);
+        const ScreenNodes& nodes = screen().nodes();
+        const engine::Label& boxed = *nodes.m_labelTourWin;
+        EXPECT_EQ(boxed.text(), DataCenter::changeNumToString(score));
+        const auto boxes = findAll<engine::MenuItem>({}, nodes.m_nodeTournament);
+        ASSERT_FALSE(boxes.empty());
+        const auto figure = engine::drawnArea(&boxed);
+        ASSERT_TRUE(figure);
+        const engine::Rect box = boxes.front()->worldBounds();
+        EXPECT_GE(figure->minX(), box.minX()) << boxed.text();
+        EXPECT_LE(figure->maxX(), box.maxX()) << boxed.text();
+        if (one.boxHoldsItAtTwelve || GetParam() > 1280) {
+            EXPECT_GE(letterPixels(boxed), kLegible) << "the box's " << boxed.text();
+        } else {
+            EXPECT_GE(figure->size.width, 0.85f * box.size.width) << "the box's " << boxed.text();
+        }
+
+        auto* panel = find<TournamentGameNode>();
+        ASSERT_TRUE(panel);
+        panel->btnClickeGameLayerNode();
+        wait(1);
+        int row = 0;
+        while (row < 3 && textOf(fmt::format("lab_name{}", row), panel) != "You") {
+            ++row;
+        }
+        ASSERT_LT(row, 3) << "the player's row";
+        const auto* scored =
+            dynamic_cast<const engine::Label*>(find(fmt::format("lab_playwin{}", row), panel));
+        ASSERT_TRUE(scored);
+        EXPECT_EQ(scored->text(), DataCenter::changeNumToString(score));
+        EXPECT_GE(letterPixels(*scored), kLegible) << "the row's " << scored->text();
+        const auto drawn = engine::drawnArea(scored);
+        const auto name = engine::drawnArea(find(fmt::format("lab_name{}", row), panel));
+        const engine::Rect back = find(fmt::format("spr_player{}", row), panel)->worldBounds();
+        ASSERT_TRUE(drawn && name);
+        EXPECT_LE(drawn->maxY(), name->minY()) << scored->text() << " covers the name";
+        EXPECT_TRUE(back.contains(drawn->origin) && back.contains({drawn->maxX(), drawn->maxY()}))
+            << scored->text() << " reaches out of its row";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, TournamentNoticeTest, testing::Values(1370.0f, 1024.0f),
                          [](const testing::TestParamInfo<float>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "Wide";

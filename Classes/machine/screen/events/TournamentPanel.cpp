@@ -205,8 +205,13 @@ void TournamentPanel::updateTournamentData() {
 void TournamentPanel::updateTourPlayerWin() {
     if (showsFigures()) {
         const std::int64_t win = tournaments().getPlayerWin(m_iTournamentId);
-        m_screen.nodes().m_labelTourWin->setText(DataCenter::changeNumToString(win));
-        m_screen.nodes().m_labelTourWin->setScale(scaleOfWin(win));
+        engine::Label& label = *m_screen.nodes().m_labelTourWin;
+        // The layout gives the width that the figure may take in the box; it is kept at every scale, so that
+        // a long win shrinks by its length and, only where that leaves it wider than the box, by its width.
+        const float room = label.maxWidth() * label.scale();
+        label.setText(DataCenter::changeNumToString(win));
+        label.setScale(scaleOfWin(win));
+        label.setMaxWidth(room / label.scale());
     }
 }
 
