@@ -1,5 +1,6 @@
 """The quest map's top bar, which matches the lobby's, and the lottery board in its corner. The code scales
-"node_up" and "node_lotto" on a window narrower than the design, so each is pinned to its own edge."""
+"node_up" and "node_lotto" on a window narrower than the design, so each is pinned to its own edge; the bar's buttons
+on the right hang from the right edge, and shrink with the window as "node_up" does."""
 
 from content.kit import *
 from content.lobby import bars, painters
@@ -15,7 +16,7 @@ SALE_X = 880
 
 
 def top_bar():
-    back = round_button("left", PRESSED, BACK, ORANGE, 58).at(40, 0)
+    back = round_button("left", PRESSED, BACK, ORANGE, 58, name="back").at(40, 0)
     coins = group(sprite(art.well(300, 52, bars.BAR, 26), member="lab_coin_bg"), sprite(art.coin(54, 54)).at(-135, 0),
                   label("0", 34, GOLD, 200, member="coin_num_font").at(-10, 1)).at(235, 0)
     add_coins = round_button("plus", PRESSED, COIN_STORE, GREEN, 46).at(362, 0)
@@ -36,13 +37,18 @@ def top_bar():
     time_left = group(sprite(art.well(206, 56, TRAIL, 28)), icon("🏁", 34).at(-78, 0),
                       label("", 32, GOLD, 60, member="labTime").at(-26, 1),
                       label("Days Left", 20, CREAM, 90, member="labUnit").at(50, 0)).at(1066, 0)
-    right = [round_button("🐷", PRESSED, PIGGY, PINK, 58).at(1200, 0),
-             round_button("menu", PRESSED, OPTIONS, BLUE, 58).at(1300, 0)]
-    items = menu(back, add_coins, *right, member="bar_menu")
+    items = menu(back, add_coins, member="bar_menu")
     sale_menu = menu(sale_item.at(SALE_X, 0), member="buy")
     # The buttons above the wells, so that the coins' plus shows.
     return group(glow.at(SALE_X, 0), coins, gems, level, items, sale_menu, countdown, clock, time_left,
-                 group(member="node_option").at(1300, 0), member="node_up").pin("top-left", 0, -HEIGHT / 2 + 2)
+                 member="node_up").pin("top-left", 0, -HEIGHT / 2 + 2)
+
+
+def top_right():
+    """The piggy bank and the options, as far from the window's right edge as from the design's."""
+    buttons = menu(round_button("🐷", PRESSED, PIGGY, PINK, 58, name="piggy").at(-170, 0),
+                   round_button("menu", PRESSED, OPTIONS, BLUE, 58, name="options").at(-70, 0))
+    return group(buttons, group(member="node_option").at(-70, 0), fit=bars.WIDTH).pin("top-right", 0, -HEIGHT / 2 + 2)
 
 
 def lottery_board():
@@ -64,5 +70,5 @@ scenery = sprite(map_ground(*art.SCREEN, TRAIL, MAP_HEIGHT), cover=True).pin().s
 EDGE = 76
 edges = [sprite(map_edge(EDGE, art.SCREEN[1], side), name=f"map_edge_{side}")
          .pin(side, EDGE / 2 if side == "left" else -EDGE / 2, 0) for side in ("left", "right")]
-root = layer(scenery, *edges, top, top_bar(), lottery_board(), cls="QuestMapUI")
+root = layer(scenery, *edges, top, top_bar(), top_right(), lottery_board(), cls="QuestMapUI")
 layout("Orchard_Quest_Map_UI", root, {"saleGlow": Timeline(1.4, loop=True)}, "saleGlow")

@@ -172,6 +172,32 @@ TEST_F(QuestMap, OnAWiderWindowItReachesBothSides) {
     EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
 }
 
+// The bar's buttons on the right, the piggy bank and the options, keep their place from the window's right
+// edge on a window wider than the design's, as the back button keeps its place from the left: they stood
+// where the design's width ended, short of the edge.
+TEST_F(QuestMap, OnAWiderWindowTheBarsRightButtonsStandAtItsRightEdge) {
+    struct Gaps {
+        float width, back, piggy, menu;
+    };
+    std::vector<Gaps> seen;
+    for (const engine::Size window : {engine::Size{1370, 768}, engine::Size{2560, 1080}}) {
+        options.window = window;
+        begin();
+        const engine::Node* back = find("back");
+        const engine::Node* piggy = find("piggy");
+        const engine::Node* menu = find("options");
+        ASSERT_TRUE(back && piggy && menu);
+        const float right = engine::visibleSize().width;
+        seen.push_back({right, back->worldBounds().minX(), right - piggy->worldBounds().maxX(),
+                        right - menu->worldBounds().maxX()});
+        quit();
+    }
+    ASSERT_GT(seen[1].width, 1800);
+    EXPECT_NEAR(seen[1].back, seen[0].back, 1);
+    EXPECT_NEAR(seen[1].piggy, seen[0].piggy, 1) << "the piggy bank";
+    EXPECT_NEAR(seen[1].menu, seen[0].menu, 1) << "the options";
+}
+
 // A player further along the trail finds the map opened on the level being played, not at its start.
 TEST_F(QuestMap, ItOpensCentredOnTheCurrentLevel) {
     begin();
