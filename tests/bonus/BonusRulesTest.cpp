@@ -123,6 +123,27 @@ TEST_F(BonusRulesTest, APenguinStaysOnTheFloesAndChangesLaneThriceAtMost) {
     }
 }
 
+TEST_F(BonusRulesTest, EachPenguinDrawsAFreeFloeAndThenItsPathBeforeTheNextOneDraws) {
+    // A floe is a draw modulo 6, a hop modulo 3: 0 forward, 1 down, 2 up (inwards at the edge).
+    engine::rng().script({1, 0, 0, 0, 0,       // floe 1, straight on
+                          7, 4, 2, 0, 0, 0, 0, // 7 is floe 1 again: floe 4, then up to 5
+                          0, 1, 0, 0, 0, 0,    // floe 0, where down turns up
+                          5, 0, 0, 0, 0,       //
+                          2, 0, 0, 0, 0,       //
+                          6, 3, 0, 0, 0, 0});  // 6 is floe 0 again
+    const std::vector<IceCourse::Starter> starters = IceCourse::lineUp();
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0U);
+    std::vector<int> lanes, lengths, lastLanes;
+    for (const IceCourse::Starter& starter : starters) {
+        lanes.push_back(starter.lane);
+        lengths.push_back(static_cast<int>(starter.path.size()));
+        lastLanes.push_back(starter.path.back().lane);
+    }
+    EXPECT_THAT(lanes, testing::ElementsAre(1, 4, 0, 5, 2, 3));
+    EXPECT_THAT(lengths, testing::ElementsAre(4, 5, 5, 4, 4, 4));
+    EXPECT_THAT(lastLanes, testing::ElementsAre(1, 5, 1, 5, 2, 3));
+}
+
 TEST_F(BonusRulesTest, CoversPayTheirSumAndTheConsolationOfACountedFail) {
     const struct {
         const CoverPickGame::Row& game;

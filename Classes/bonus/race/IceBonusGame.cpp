@@ -5,7 +5,6 @@
 #include "bonus/rules/RaceBoards.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Sprite.h"
-#include "util/Draw.h"
 
 namespace {
 
@@ -76,13 +75,13 @@ engine::Vec2 IceBonusGame::standingPoint(int lane, int column) const {
 }
 
 bool IceBonusGame::addPenguin() {
-    for (const int lane : Draw::distinct(IceCourse::kLanes, IceCourse::kLanes)) {
+    for (const IceCourse::Starter& starter : IceCourse::lineUp()) {
         PenguinNode* penguin = PenguinNode::create();
-        if (!place(penguin, *this, standingPoint(lane, 0), kZPenguin)) {
+        if (!place(penguin, *this, standingPoint(starter.lane, 0), kZPenguin)) {
             return false;
         }
         std::vector<engine::Vec2> path;
-        for (const IceCourse::WayPointInfo& hop : IceCourse::initJumpWay(lane, 0)) {
+        for (const IceCourse::WayPointInfo& hop : starter.path) {
             path.push_back(standingPoint(hop.lane, hop.gridColumn));
         }
         penguin->initJumpWay(std::move(path), m_endPoints);

@@ -5,6 +5,20 @@
 #include <algorithm>
 #include <vector>
 
+/// A place below the size of `taken` that has not been taken, drawn again while it has; it is taken.
+inline std::size_t takeUntaken(std::vector<bool>& taken) {
+    auto place = static_cast<std::size_t>(Draw::below(std::ssize(taken)));
+    for (int tries = 1; taken[place] && tries < Draw::kMaxRedraws; ++tries) {
+        place = static_cast<std::size_t>(Draw::below(std::ssize(taken)));
+    }
+    if (taken[place]) {
+        // Past the bound the first place left is taken, so that no run of draws holds the deal up.
+        place = static_cast<std::size_t>(std::ranges::find(taken, false) - taken.begin());
+    }
+    taken[place] = true;
+    return place;
+}
+
 /// A table's values in a uniformly random order: each value is the entry at a place drawn below the table's
 /// size, drawn again while that place was dealt already. Draws of 0, 1, 2... leave it as it is listed.
 template <class Table>
@@ -13,16 +27,7 @@ std::vector<int> dealt(const Table& table) {
     std::vector<bool> taken(values.size(), false);
     std::vector<int> result;
     while (result.size() < values.size()) {
-        auto place = static_cast<std::size_t>(Draw::below(std::ssize(values)));
-        for (int tries = 1; taken[place] && tries < Draw::kMaxRedraws; ++tries) {
-            place = static_cast<std::size_t>(Draw::below(std::ssize(values)));
-        }
-        if (taken[place]) {
-            // Past the bound the first place left is dealt, so that no run of draws holds the deal up.
-            place = static_cast<std::size_t>(std::ranges::find(taken, false) - taken.begin());
-        }
-        taken[place] = true;
-        result.push_back(values[place]);
+        result.push_back(values[takeUntaken(taken)]);
     }
     return result;
 }

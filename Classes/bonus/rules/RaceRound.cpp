@@ -1,5 +1,6 @@
 #include "bonus/rules/RaceRound.h"
 
+#include "bonus/rules/Dealing.h"
 #include "util/Draw.h"
 
 std::int64_t RaceRound::placePrize(int place) const {
@@ -47,6 +48,16 @@ std::vector<WayPointInfo> initJumpWay(int lane, int column) {
         path.push_back({lane, column, step});
     }
     return path;
+}
+
+std::vector<Starter> lineUp() {
+    std::vector<bool> taken(kLanes, false);
+    std::vector<Starter> starters;
+    for (int slot = 0; slot < kLanes; ++slot) {
+        const int lane = static_cast<int>(takeUntaken(taken));
+        starters.push_back({lane, initJumpWay(lane, 0)});
+    }
+    return starters;
 }
 
 } // namespace IceCourse

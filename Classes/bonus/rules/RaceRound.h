@@ -54,4 +54,14 @@ struct WayPointInfo {
 /// A random path from a floe to the last column. The penguin with the shortest one wins.
 std::vector<WayPointInfo> initJumpWay(int lane, int column);
 
+/// A penguin at the start: its floe in the first column and its path from there.
+struct Starter {
+    int lane = 0;
+    std::vector<WayPointInfo> path;
+};
+
+/// The six penguins of a race, one after another: each draws a floe that none before it stands on (again
+/// while one does), then its path.
+std::vector<Starter> lineUp();
+
 } // namespace IceCourse
