@@ -143,6 +143,7 @@ void Bar::buttonClicked(SnakeButton button) {
         engine::post(ScreenMessage::kAutoSpinOver);
     }
     if (SnakeLadderGetGameLayerButtonIsCanClicked()) {
+        playPressSound();
         addSnakeLadderLayer(parent());
     }
 }

@@ -30,6 +30,8 @@ private:
     void backGame();
     void removeSelf();
     void buttonClicked(SnakeButton button) override;
+    /// A tap while the machine's buttons may not act opens nothing, and sounds nothing.
+    bool soundsEveryPress() const override { return false; }
 
     engine::RefPtr<engine::Sprite> m_barPicture;
     engine::RefPtr<engine::Progress> m_bar;

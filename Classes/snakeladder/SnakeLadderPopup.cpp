@@ -13,10 +13,16 @@ void SnakeLadderButtons::bindButtons(engine::LayoutBinder& layout) {
     layout.member("pmenu", m_menu);
     layout.callback("buttonClicked", [this](engine::Node* button) {
         if (takesPresses()) {
-            sound().playEffectMusic("snakeladder_button.mp3");
+            if (soundsEveryPress()) {
+                playPressSound();
+            }
             buttonClicked(static_cast<SnakeButton>(button->tag()));
         }
     });
+}
+
+void SnakeLadderButtons::playPressSound() {
+    sound().playEffectMusic("snakeladder_button.mp3");
 }
 
 void SnakeLadderPopup::bind(engine::LayoutBinder& layout) {

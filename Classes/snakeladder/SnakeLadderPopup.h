@@ -56,9 +56,12 @@ protected:
     virtual ~SnakeLadderButtons() = default;
 
     void bindButtons(engine::LayoutBinder& layout);
-    /// Runs after the button sound.
+    /// Runs after the button sound, unless the owner sounds its presses itself.
     virtual void buttonClicked(SnakeButton button) = 0;
     virtual bool takesPresses() const { return true; }
+    /// False for an owner that may still refuse a press it takes, and plays the sound only where it acts.
+    virtual bool soundsEveryPress() const { return true; }
+    static void playPressSound();
 
     engine::RefPtr<engine::Menu> m_menu;
 };

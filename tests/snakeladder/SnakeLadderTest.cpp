@@ -2,6 +2,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/Menu.h"
+#include "machine/screen/GameMainLayer.h"
 #include "snakeladder/SnakeLadderChessMan.h"
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderDiceExperienceNode.h"
@@ -262,6 +264,30 @@ TEST_F(SnakeLadder, ASpinEarnsDiceAndTheMachineWaitsForTheInvitation) {
     EXPECT_FALSE(waitUntilIdle(2));
     ASSERT_TRUE(tapMember("close"));
     EXPECT_TRUE(waitUntilIdle());
+}
+
+// A tap on the dice bar opens the board, with the button's sound, only where the machine's own buttons act:
+// during a spin it opens nothing and makes no sound.
+TEST_F(SnakeLadder, TheBarOpensTheBoardWithItsSoundOnlyWhenTheMachinesButtonsAct) {
+    begin();
+    quit();
+    ASSERT_TRUE(openMachine());
+    auto* bar = find<SnakeLadderDiceExperienceNode>();
+    ASSERT_TRUE(bar);
+    engine::Audio& audio = engine::Audio::shared();
+    for (const bool spinning : {true, false}) {
+        SCOPED_TRACE(spinning ? "during a spin" : "between spins");
+        if (spinning) {
+            startSpin(losingGrid());
+        }
+        ASSERT_EQ(screen().ButtonIsCanClicked(), !spinning);
+        audio.clearHistory();
+        ASSERT_TRUE(tap(find<engine::MenuItem>({}, bar)));
+        wait(0.5f);
+        EXPECT_EQ(audio.timesPlayed("snakeladder_button.mp3"), spinning ? 0 : 1);
+        EXPECT_EQ(find<SnakeLadderLayer>() != nullptr, !spinning);
+        ASSERT_TRUE(waitUntilIdle());
+    }
 }
 
 TEST_F(SnakeLadder, AnUnsoundConfigurationIsRefused) {
