@@ -170,6 +170,26 @@ TEST_F(BonusRulesTest, CoversPayTheirSumAndTheConsolationOfACountedFail) {
     }
 }
 
+TEST_F(BonusRulesTest, EachCoverOfARowTakesOneOfTheValuesLeftAtAPlaceDrawnBelowTheirCount) {
+    // Each row draws places 1, 1, 4, 0, 2, 1, 0 among the values left: those listed 1, 2, 6, 0, 5, 4, 3.
+    std::vector<std::uint32_t> draws;
+    for (int row = 0; row < CoverRules::kRows; ++row) {
+        draws.insert(draws.end(), {1, 1, 4, 0, 2, 1, 0});
+    }
+    engine::rng().script(draws);
+    const CoverRound round(BonusEgptyGame::kRow.rules);
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0U) << "one draw a cover";
+    const std::vector<std::vector<int>> expected{
+        {1, 1, 6, 0, 2, 1, 1}, {0, 1, 7, 0, 3, 2, 1}, {0, 0, 8, 0, 3, 3, 2}, {0, 0, 8, 0, 4, 4, 0}};
+    for (int row = 0; row < CoverRules::kRows; ++row) {
+        std::vector<int> values;
+        for (int cover = 0; cover < CoverRules::kCovers; ++cover) {
+            values.push_back(round.value(row, cover));
+        }
+        EXPECT_EQ(values, expected[static_cast<std::size_t>(row)]) << "row " << row + 1;
+    }
+}
+
 TEST_F(BonusRulesTest, TheThirdFindOfALevelEndsTheRoundInItsThirdSlot) {
     CoinLevelRound round;
     for (const int level : {1, 2, 3, 4, 5, 5, 4, 3, 2, 1}) {

@@ -6,7 +6,7 @@
 
 CoverRound::CoverRound(const CoverRules& rules) : m_rules(rules) {
     for (int row = 0; row < CoverRules::kRows; ++row) {
-        m_rows[row] = dealt(rules.values[row]);
+        m_rows[row] = drawnFromThoseLeft(rules.values[row]);
     }
 }
 

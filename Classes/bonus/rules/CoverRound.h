@@ -24,7 +24,8 @@ struct CoverRules {
 /// One cover is picked in each of four rows, until a fail. Rows and covers count from 0.
 class CoverRound {
 public:
-    /// Hides each row's values in a random order.
+    /// Hides each row's values in a random order, row by row: each cover in turn takes one of the values
+    /// left.
     explicit CoverRound(const CoverRules& rules);
 
     int value(int row, int cover) const { return m_rows[row][cover]; }

@@ -31,3 +31,11 @@ std::vector<int> dealt(const Table& table) {
     }
     return result;
 }
+
+/// A table's values in a uniformly random order, each taken from those left at a place drawn below their
+/// count, the rest keeping their order. Draws of 0 leave it as it is listed.
+template <class Table>
+std::vector<int> drawnFromThoseLeft(const Table& table) {
+    return Draw::sample(std::vector<int>(std::begin(table), std::end(table)),
+                        static_cast<int>(std::size(table)));
+}
