@@ -56,11 +56,15 @@ TEST_F(ZazadozurAvizTest, TheRewardRoundFixesItsCellsOverTwoFreeSpinsAndOnlyTheL
         << "the first reward spin starts by itself";
     EXPECT_EQ(lastWin(), 0) << "nor does the first reward spin";
     EXPECT_EQ(coins(), before - totalBet());
+    // The last one rewrites the open runs of every reel after reel 0 whole into totems or wilds, and wins.
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(6));
+    setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, always(7));
     ASSERT_TRUE(waitUntil([] { return rewardSpinsLeft() == 0 && !reelsTurn(); }, 30));
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {1, 1});
     // Taken at the stop: a big win may complete a daily task, whose reward comes as its celebration ends.
     const std::int64_t paid = coins();
     ASSERT_TRUE(settle()) << describe();
-    EXPECT_GT(lastWin(), 0) << "the last reward spin never ends without a line";
+    EXPECT_GT(lastWin(), 0) << "the last reward spin pays";
     EXPECT_EQ(paid, before - totalBet() + lastWin()) << "paid once, and the reward spins cost nothing";
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_TRUE(machine().fixedSprites().empty());

@@ -346,11 +346,14 @@ void ZazadozurAvizRules::respinAddVaildLine(Spin& spin) const {
     for (std::size_t reel = 0; reel < kLineLength; ++reel) {
         cells[reel] = {.x = line.rowOnReel[reel], .y = static_cast<int>(reel)};
     }
-    // Reel 0 holds the top symbol: two more of it make the line.
+    // The line is drawn before its symbol, any of the nine pay symbols. Reel 0 is left as it is, and so is a
+    // top symbol on reel 1: the line wins only where the symbol goes with what they hold, so that the round
+    // may end without a win.
+    const TAG_SYMBOL_TYPE symbol = SYMBOL_SCORE_9 + Draw::below(spin.random, kPaySymbolCount);
     if (spin.grid.at(cells[1]) != kStack) {
-        spin.grid.put(cells[1], kStack);
+        spin.grid.put(cells[1], symbol);
     }
-    spin.grid.put(cells[2], kStack);
+    spin.grid.put(cells[2], symbol);
     spin.evaluateLines();
 }
 

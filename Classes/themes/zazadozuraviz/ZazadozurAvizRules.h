@@ -17,7 +17,8 @@ struct ZazadozurAvizChangeInfo {
 /// tall symbol, and every spin may turn drawn segments of reels into such runs or into wild runs. Now and
 /// then (always when the outcome control owes a big win) reel 0 fills with the top symbol and two reward
 /// spins follow, in which every top-symbol and wild cell stays fixed and the fixed set grows; only the last
-/// of them pays, and it never ends without a line. In free spins the fifth reel onwards is wild.
+/// of them pays, and where it draws no line it writes a drawn pay symbol onto one that may then win. In free
+/// spins the fifth reel onwards is wild.
 ///
 /// Of the link round it shares only the respin counter (`Spin::respins.left`: two as the round starts,
 /// lowered after each reward spin's draw); the reward round's state (on, and teasing the strips) is its own,
@@ -53,7 +54,8 @@ public:
     void randomChangeType(Spin& spin);
     void rewardFiveSixColumnWild(Spin& spin) const;
     void getSpecialSymboilPos(const Spin& spin);
-    /// On the last reward spin without a line: the first three cells of a losing line show the top symbol.
+    /// On the last reward spin without a line: a drawn pay symbol takes a drawn line's cells on reels 1 and
+    /// 2, but for a top symbol on reel 1.
     void respinAddVaildLine(Spin& spin) const;
 
     /// A copy of the runs of the stop presented, and of its fixed cells (the third word of each is its type).

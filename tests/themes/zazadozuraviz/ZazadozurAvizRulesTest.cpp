@@ -8,8 +8,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -92,10 +95,10 @@ TEST_F(ZazadozurAvizRulesTest, ARewardRoundFillsReelZeroFixesItsCellsAndOnlyItsL
         EXPECT_EQ(first.grid.at(cell), cell.stateA);
     }
 
-    // The last one never ends without a line, and pays.
+    // The last one pays: the fixed reel 0 makes the bottom row's line.
     m_fixture.m_level.vecRandomChangeBigSymbolProb = always(0);
     const std::vector<MatrixPos> fixedBefore = m_rules.getSpecialWildPos();
-    const Spin last = play(kLosing, SpinKind::Respin);
+    const Spin last = play({"12345", "23456", "34567", "90078"}, SpinKind::Respin);
     EXPECT_EQ(last.respins.left, 0);
     EXPECT_THAT(last.wins, testing::Not(IsEmpty()));
     EXPECT_TRUE(last.effects.contains(ZazadozurAvizRules::kRewardStep));
@@ -221,6 +224,50 @@ TEST_F(ZazadozurAvizRulesTest, AFullReelZeroDrawsTheRowThatBreaksItBeforeItsSymb
     EXPECT_EQ(spin.grid.at({2, 0}), SYMBOL_SCORE_9 + 1 + 3);
     for (const int row : {0, 1, 3}) {
         EXPECT_EQ(spin.grid.at({row, 0}), ZazadozurAvizRules::kStack) << row;
+    }
+}
+
+TEST_F(ZazadozurAvizRulesTest,
+       TheLastRewardSpinWithoutALineWritesADrawnPaySymbolOnReelsOneAndTwoOfADrawnLine) {
+    // Reel 0 is full of the top symbol; no row pays. Row 3 holds the top symbol on reel 1 too, which the line
+    // keeps.
+    const Picture noLine{"00345", "01456", "02567", "03678"};
+    struct Case {
+        const char* name;
+        std::uint32_t line;
+        std::uint32_t symbol;
+        std::vector<TAG_SYMBOL_TYPE> row;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"the top symbol makes three", 1, 0, {0, 0, 0, 6, 7}, true},
+        {"another forces nothing", 2, 4, {0, 4, 4, 5, 6}, false},
+        {"the ninth is the lowest", 0, 17, {0, 8, 8, 7, 8}, false},
+        {"a top symbol on reel 1 stays", 3, 6, {0, 0, 6, 4, 5}, false},
+        {"and makes three with it", 3, 9, {0, 0, 0, 4, 5}, true},
+    };
+    for (const Case& c : cases) {
+        m_rules = ZazadozurAvizRules{};
+        m_left = 0;
+        m_fixture.m_level.vecRewardAutoSpinProb = {100};
+        play(kLosing);
+        m_fixture.m_level.vecRewardAutoSpinProb = {0};
+        play(kLosing, SpinKind::Respin);
+        ASSERT_EQ(m_left, 1) << c.name;
+
+        Spin spin = m_fixture.spinOf(noLine, SpinKind::Respin);
+        spin.respins.left = 1;
+        ASSERT_THAT(spin.wins, IsEmpty()) << c.name;
+        m_fixture.m_random.script({c.line, c.symbol});
+        m_rules.respinAddVaildLine(spin);
+        EXPECT_EQ(m_fixture.m_random.scriptedLeft(), 0U) << c.name;
+        for (int reel = 0; reel < 5; ++reel) {
+            EXPECT_EQ(spin.grid.at({static_cast<int>(c.line), reel}), c.row[static_cast<std::size_t>(reel)])
+                << c.name << ", reel " << reel;
+        }
+        EXPECT_EQ(lineIndexes(spin.wins),
+                  c.wins ? std::vector<int>{static_cast<int>(c.line)} : std::vector<int>{})
+            << c.name;
     }
 }
 
