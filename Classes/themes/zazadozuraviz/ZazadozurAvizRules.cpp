@@ -95,9 +95,13 @@ ZazadozurAvizChangeInfo runOf(int reel, int first, int length) {
     return run;
 }
 
-/// A pay symbol other than the top one.
-TAG_SYMBOL_TYPE lowerPaySymbol(engine::Random& random) {
-    return SYMBOL_SCORE_9 + 1 + Draw::below(random, kPaySymbolCount - 1);
+/// The machine's level table lists every type from the top symbol to the wild.
+constexpr int kSymbolTypes = SYMBOL_WILD + 1;
+
+/// The type that breaks a full reel 0: one of the eight from the top symbol down, so that the top symbol
+/// itself may be drawn and leave the reel full.
+TAG_SYMBOL_TYPE breakingSymbol(engine::Random& random) {
+    return Draw::below(random, kSymbolTypes - 4);
 }
 
 } // namespace
@@ -183,12 +187,12 @@ void ZazadozurAvizRules::randomRewardAutoSpinCtrl(Spin& spin) {
         }
         return;
     }
-    // Only the round's own chance fills reel 0: a full one that was drawn is broken up.
+    // A full reel 0 that was drawn is broken up, most times: its drawn row may take the top symbol again.
     const int firstRows = spin.grid.rowsOn(0);
     if (firstRows > 0 && firstRows <= kMaxRows && lowRowsShow(spin.grid, 0, firstRows, kStack)) {
         // The row is drawn before its symbol: two draws in one call's arguments come in no set order.
         const int row = Draw::below(spin.random, firstRows);
-        spin.grid.put({.x = row, .y = 0}, lowerPaySymbol(spin.random));
+        spin.grid.put({.x = row, .y = 0}, breakingSymbol(spin.random));
     }
     const bool freeSpinsAhead = spin.mode.isFree() || spin.mode.inFreeSpins || spin.freeSpins.left > 0 ||
                                 spin.freeSpins.awarded > 0 || spin.effects.contains(EFFECT_FREE_SPIN) ||

@@ -216,14 +216,33 @@ TEST_F(ZazadozurAvizRulesTest, ChangesSpareReelZeroAndTheReelsThatStandTallAndBr
     }
 }
 
-TEST_F(ZazadozurAvizRulesTest, AFullReelZeroDrawsTheRowThatBreaksItBeforeItsSymbol) {
-    Spin spin = m_fixture.spinOf({"02345", "03456", "04567", "05678"});
-    // The row, then the lower pay symbol written into it: 2 names row 2, 3 the fourth of those symbols.
-    m_fixture.m_random.script({2, 3});
-    m_rules.randomRewardAutoSpinCtrl(spin);
-    EXPECT_EQ(spin.grid.at({2, 0}), SYMBOL_SCORE_9 + 1 + 3);
-    for (const int row : {0, 1, 3}) {
-        EXPECT_EQ(spin.grid.at({row, 0}), ZazadozurAvizRules::kStack) << row;
+TEST_F(ZazadozurAvizRulesTest, AFullReelZeroDrawsTheRowThatBreaksItBeforeItsTypeOneOfTheEightFromTheTop) {
+    // The row, then the type written into it, drawn among the eight from the top symbol down: the top symbol
+    // itself leaves the reel full.
+    struct Case {
+        std::uint32_t row;
+        std::uint32_t type;
+        TAG_SYMBOL_TYPE written;
+    };
+    const Case cases[] = {
+        {2, 3, SYMBOL_SCORE_6},
+        {1, 7, SYMBOL_SCORE_2},
+        {3, 0, ZazadozurAvizRules::kStack},
+        {0, 8, ZazadozurAvizRules::kStack},
+    };
+    for (const Case& c : cases) {
+        ZazadozurAvizRules rules;
+        Spin spin = m_fixture.spinOf({"02345", "03456", "04567", "05678"});
+        // The round's chance follows, and does not come.
+        m_fixture.m_random.script({c.row, c.type, 99});
+        rules.randomRewardAutoSpinCtrl(spin);
+        EXPECT_EQ(m_fixture.m_random.scriptedLeft(), 0U) << c.row;
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(spin.grid.at({row, 0}),
+                      std::cmp_equal(row, c.row) ? c.written : ZazadozurAvizRules::kStack)
+                << "drawn row " << c.row << ", row " << row;
+        }
+        EXPECT_FALSE(rules.rewardOn());
     }
 }
 
