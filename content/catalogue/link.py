@@ -197,7 +197,7 @@ ROWS = [
     # Slot mode 76, the plain new-level mode: its reward round fixes pay symbols and wilds, not coins, and its rules
     # draw its tall runs themselves, so no mode's own feature reads its grid; it has no respin data to reset.
     Machine("ZazadozurAviz", "Storm Totem", "🗿‍🌪️ 🦅 🐺‍🔥 🪶‍🌪️ 🔥‍🌪️", palette(210, GOLD, 12), wild="⚡‍🗿", scatter="🌪️",
-            slot_mode=76, lobby_rank=None, pay_scale=0.38, scene="canyon", frame="stone", tile="shield",
+            slot_mode=76, lobby_rank=None, pay_scale=0.407, scene="canyon", frame="stone", tile="shield",
             flank="totem",  # A totem pole at each side, the thunderbird spreading its wings over it.
             # Its storm carved on the blocks over and under its shorter reels, where its tornado would be taken
             # for scatters that landed there.
