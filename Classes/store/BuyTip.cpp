@@ -1,6 +1,7 @@
 #include "store/BuyTip.h"
 
 #include "dialogs/SwallowTouchLayer.h"
+#include "dialogs/TouchWatch.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -71,6 +72,17 @@ BuyTip* BuyTip::showFor(engine::Node* seller, BuyTip_ShowTypeTag type) {
 void BuyTip::setShowType(BuyTip_ShowTypeTag type) {
     m_normal->setVisible(type == BuyTip_ShowTypeTag::Normal);
     m_vipRoom->setVisible(type == BuyTip_ShowTypeTag::VipRoom);
+}
+
+void BuyTip::onEnter() {
+    // The receipt answers the player's tap on the store's own sheet, which the screen's watch cannot see, and
+    // comes a moment after it: it is the player's own popup, however long the sheet stood, and a tap in its
+    // first moment is its own, never a second press of the price beneath it. The watch is told before the
+    // popup base asks it whether the hands were still.
+    if (TouchWatch* hands = TouchWatch::of(*this)) {
+        hands->arriveByTap();
+    }
+    CustomerLayer::onEnter();
 }
 
 void BuyTip::Amounts::bind(engine::LayoutBinder& layout, const std::string& currency) {

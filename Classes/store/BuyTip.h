@@ -23,6 +23,7 @@ public:
     void standOver(engine::Node& seller) { m_covered.cover(seller); }
 
     void setShowType(BuyTip_ShowTypeTag type);
+    void onEnter() override;
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
 

@@ -2,6 +2,7 @@
 // lobby collects from its own touch handler rather than from a menu, stays uncollected.
 
 #include "dialogs/CustomerLayer.h"
+#include "dialogs/TouchWatch.h"
 #include "engine/ui/Menu.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/VipLevelUpTip.h"
@@ -97,7 +98,12 @@ TEST_F(PopupDimTest, AReceiptThatStoodAsideComesBackOverTheStore) {
     ASSERT_TRUE(first);
     wait(1.5f);
     DataCenter::SharedDataCenter()->vipLevelUpFlag = true;
+    // A receipt is the player's own popup, unless the screen says that what comes next comes by itself.
+    TouchWatch* hands = TouchWatch::of(*store);
+    ASSERT_TRUE(hands);
+    hands->setNextComesUnasked(true);
     const engine::WeakPtr<BuyTip> second = BuyTip::open(store->parent());
+    hands->setNextComesUnasked(false);
     ASSERT_TRUE(second);
     step();
     // Aimed at the first receipt's button before the second could be seen, the tap goes through to it.

@@ -765,3 +765,26 @@ TEST_F(StoreTest, AReceiptHandedOverAgainPaysNothingAlsoAfterARestart) {
     ASSERT_TRUE(waitFor<BuyTip>());
     EXPECT_GT(Holdings::saved().coins, paid.coins);
 }
+
+// The receipt answers the player's own purchase, however long the store took to ask and answer: a tap in its
+// first moment is the receipt's, and presses no price of the store beneath it.
+TEST_F(StoreTest, ATapAsTheReceiptComesBuysNothingBeneathIt) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(find<MainMenuSceneFixLayer>());
+    if (auto* greeting = find<DailyBonusLayer>()) {
+        greeting->removeFromParent();
+    }
+    CoinStoreLayer::openOn(Currency::Coins, MainMenuSceneFixLayer::Instance());
+    wait(1);
+    const engine::Label* otherPrice = findLabel("$4.99");
+    ASSERT_TRUE(otherPrice) << describe();
+    const engine::Vec2 aim = otherPrice->toWorld(otherPrice->size().center());
+    ASSERT_TRUE(tapLabel("$1.99"));
+    wait(2); // the player reads the store's question before saying yes
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    tap(aim);
+    wait(1);
+    EXPECT_EQ(platform.count("buy"), 1) << "the tap bought again";
+    EXPECT_TRUE(find<BuyTip>()) << "the tap was the receipt's";
+}
