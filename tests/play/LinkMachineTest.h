@@ -35,14 +35,15 @@
 
 class LinkMachineTest : public FeatureTest {
 protected:
-    /// Opens the machine with every coin worth twice the bet, the coins that a test asks for, and the free
-    /// spins' big symbol a plain pay symbol unless a test asks for another. A round's big win completes the
-    /// daily task "task_big_win", whose toast pays its reward to the balance: unless a test counts it, the
-    /// tasks are done beforehand and leave the balance to the round.
+    /// Opens the machine with every coin worth twice the bet, in free spins too, the coins that a test asks
+    /// for, and the free spins' big symbol a plain pay symbol unless a test asks for another. A round's big
+    /// win completes the daily task "task_big_win", whose toast pays its reward to the balance: unless a test
+    /// counts it, the tasks are done beforehand and leave the balance to the round.
     void open(const char* key, bool finishWinTasks = true) {
         ASSERT_TRUE(openMachine(key));
         wait(4);
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRaseFreespin, always(1));
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
         setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_5));
         setRow(&CsvLevelsInfo::vecRandomBigOneSymbolRase, always(3));
