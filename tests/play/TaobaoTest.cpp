@@ -135,10 +135,22 @@ TEST_F(TaobaoTest, BonusSymbolsOpenTheBoxesWhoseThreePicksPayTheirSumTimesTheBet
     ASSERT_TRUE(tap(boxes[0]->getTouchSprite()));
     EXPECT_EQ(game->picksLeft(), 3) << "the boxes wait for the rules to be read";
     wait(TaobaoBonusGame::kIntroSeconds);
+    // A player who taps what the board offers finds each box at its touch sprite: the boxes' own layers
+    // cover the whole board from its corner, and a tap at their middle picked nothing.
+    const auto offered = [this](const TaobaoBonusReward* box) {
+        return std::ranges::any_of(tappables(), [box](const Tappable& offer) {
+            return offer.node == box->getTouchSprite() &&
+                   box->getTouchSprite()->worldBounds().contains(offer.point);
+        });
+    };
+    for (const TaobaoBonusReward* box : boxes) {
+        EXPECT_TRUE(offered(box)) << box->getTaoBaoRewardType();
+    }
     std::int64_t sum = 0;
     for (int pick = 0; pick < 3; ++pick) {
         SCOPED_TRACE(pick);
         ASSERT_TRUE(tap(boxes[static_cast<std::size_t>(pick)]->getTouchSprite()));
+        EXPECT_FALSE(offered(boxes[static_cast<std::size_t>(pick)])) << "an opened box is on offer no more";
         sum += boxes[static_cast<std::size_t>(pick)]->getScore();
         EXPECT_EQ(game->multiplier(), sum);
         EXPECT_EQ(game->picksLeft(), 2 - pick);

@@ -45,6 +45,13 @@ void TaobaoBonusReward::bind(engine::LayoutBinder& layout) {
     layout.member("lianzi2", m_lianzi2);
 }
 
+std::vector<engine::Node*> TaobaoBonusReward::touchTargets() const {
+    if (getCantouch() && !m_touched && m_touchSprite && m_touchSprite->parent()) {
+        return {m_touchSprite.get()};
+    }
+    return {};
+}
+
 void TaobaoBonusReward::setLableSocre(int score) {
     m_score = score;
     setLabel(m_scoreLabel, std::to_string(score));

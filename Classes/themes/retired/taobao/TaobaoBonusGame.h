@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/TouchTargets.h"
 #include "machine/freespins/pick/BonusGame.h"
 #include "machine/freespins/pick/PickItem.h"
 
@@ -26,12 +27,14 @@ enum TAOBAO_BONUS_REWARD_TYPE : std::int32_t {
 /// One box of Taobao's pick bonus, or its banner. Its layout lays it out on the whole board, so that the
 /// boxes all stand at one place and their touch sprites apart. Tapped while it can be touched, it opens
 /// once and tells its game.
-class TaobaoBonusReward : public PickItem {
+class TaobaoBonusReward : public PickItem, public engine::TouchTargets {
 public:
     static TaobaoBonusReward* createReward(TaobaoBonusGame* owner, TAOBAO_BONUS_REWARD_TYPE kind,
                                            std::string_view name);
 
     void bind(engine::LayoutBinder& layout) override;
+    /// Its touch sprite while a touch there would open it: the box's own middle is the board's corner.
+    std::vector<engine::Node*> touchTargets() const override;
 
     /// Both labels show the hidden value.
     void setLableSocre(int score);
