@@ -2,8 +2,9 @@
 // more, each new coin sets the respins left back to three, the window's coins are paid once at the bet times
 // their values (with the pools they win), and the next spin is a plain one; a round started on the last free
 // spin is paid before the free spins end; a game closed or killed in the middle of a round comes back plain,
-// with the coins on show paid, and on the machines whose rounds play on screens of their own plain too, where
-// the vault also counts its respins back to three.
+// with the coins on show paid. On the machines whose rounds play on screens of their own it comes back plain
+// too: the vault, which also counts its respins back to three, pays the blocks on show; a lock series and the
+// totems' reward round show no coins of the round to pay.
 
 #include "engine/audio/Audio.h"
 #include "jackpots/JackPotCenter.h"
@@ -476,6 +477,10 @@ struct OwnRound {
     bool (*respinning)();
     /// What the plain spin after the restart lands: nothing of the round.
     void (*quiet)();
+    /// What the round on show owes the next launch; none where nothing of it is on show as coins (a series'
+    /// nines are worth nothing until its window is priced, and the totems' spins pay their lines as each
+    /// stops).
+    std::int64_t (*onShow)() = nullptr;
 };
 
 class LinkOwnRoundTest : public LinkMachineTest, public testing::WithParamInterface<OwnRound> {
@@ -492,6 +497,17 @@ public:
     }
     static bool vaultRespinning() {
         return dynamic_cast<VaultGameLayer&>(screen()).vault().phase() == LinkRules::Phase::Respinning;
+    }
+    /// The bet times the multiple of each block behind a door on show; the jackpots' stay in their pools.
+    static std::int64_t vaultDoorsOnShow() {
+        auto& vault = dynamic_cast<VaultGameLayer&>(screen());
+        std::int64_t shown = 0;
+        for (const auto& [key, block] : vault.vault().blocks()) {
+            if (vault.doors().contains(key) && !block.isJackpot) {
+                shown += totalBet() * block.rase / specialSymbolRaseInfo::iBase;
+            }
+        }
+        return shown;
     }
     /// A lock series: reel one of nines and eight more cells of them over its respins.
     static void startSeries() {
@@ -530,12 +546,22 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     const std::int64_t before = coins();
     pressSpin();
     ASSERT_TRUE(waitUntil(GetParam().respinning, 60));
+    const std::int64_t owed = GetParam().onShow ? GetParam().onShow() : 0;
+    if (GetParam().onShow) {
+        ASSERT_GT(owed, 0) << "the round's first blocks are on show";
+    }
+    EXPECT_EQ(unpaidWin(), owed);
     ASSERT_TRUE(restart());
     ASSERT_TRUE(GameMainLayer::Instance());
     wait(4);
-    // A spin that had not ended when the game was closed is not saved: nothing of the round is paid.
-    EXPECT_LE(coins(), before);
-    EXPECT_GE(coins(), before - totalBet());
+    if (owed > 0) {
+        EXPECT_EQ(coins(), before - totalBet() + owed) << "the bet taken, what was on show paid";
+    } else {
+        // A spin that had not ended when the game was closed is not saved: nothing of the round is paid.
+        EXPECT_LE(coins(), before);
+        EXPECT_GE(coins(), before - totalBet());
+    }
+    EXPECT_EQ(unpaidWin(), 0);
     EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
     EXPECT_FALSE(gameState().respin.isInRespinMode);
     landCoins(0);
@@ -595,6 +621,43 @@ TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOn
         << "the respins cost nothing, and the doors are paid once";
     EXPECT_EQ(booked, booking(vault().lastPayout().total)) << "and booked in the odds pool once";
     EXPECT_EQ(savedCoins(), coins());
+}
+
+// The doors over the reels are a win on show: a kill in the respins, once a respin has merged a new coin
+// into them, pays what they stand for once at the next launch, beside the bet that the round's spin took.
+TEST_F(LinkVaultTest, AKillInTheRespinsPaysTheDoorsOnShowOnceAtTheNextLaunch) {
+    ASSERT_TRUE(openMachine("Vuzid"));
+    wait(4);
+    finishDailyWinTasks();
+    LinkOwnRoundTest::startVault();
+    const auto vault = []() -> VaultGameLayer& { return dynamic_cast<VaultGameLayer&>(screen()); };
+    const std::int64_t before = coins();
+    pressSpin();
+    // A door stands over every block of a stop that locked a seventh coin.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const VaultBlocks& blocks = vault().vault().blocks();
+            return vault().vault().phase() == LinkRules::Phase::Respinning &&
+                   vault().vault().lockedCells().size() > 6 && vault().doors().size() == blocks.size() &&
+                   std::ranges::all_of(
+                       blocks, [&](const auto& block) { return vault().doors().contains(block.first); });
+        },
+        60))
+        << "a respin locks a coin";
+    const std::int64_t shown = LinkOwnRoundTest::vaultDoorsOnShow();
+    ASSERT_GT(shown, 0);
+    EXPECT_EQ(unpaidWin(), shown);
+
+    kill();
+    ASSERT_TRUE(openMachine("Vuzid"));
+    EXPECT_EQ(coins(), before - totalBet() + shown) << "the bet taken, the doors on show paid";
+    EXPECT_EQ(unpaidWin(), 0);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(vault().vault().phase(), LinkRules::Phase::Base);
+    EXPECT_FALSE(vault().showsDoors());
+    kill();
+    ASSERT_TRUE(openMachine("Vuzid"));
+    EXPECT_EQ(coins(), before - totalBet() + shown) << "once";
 }
 
 TEST_F(LinkVaultTest, AKillAtAnyMomentOfTheDoorsPaymentPaysTheirGrandOnceOrLeavesItInItsPool) {
@@ -676,7 +739,7 @@ TEST_F(LinkSeriesFreeSpinsTest, ASeriesInsideFreeSpinsPaysItsWindowIntoTheirWinO
 INSTANTIATE_TEST_SUITE_P(
     Machines, LinkOwnRoundTest,
     testing::Values(OwnRound{"Vuzid", LinkOwnRoundTest::startVault, LinkOwnRoundTest::vaultRespinning,
-                             nullptr},
+                             nullptr, LinkOwnRoundTest::vaultDoorsOnShow},
                     OwnRound{"DodAzezar", LinkOwnRoundTest::startSeries, LinkOwnRoundTest::seriesRespinning,
                              LinkOwnRoundTest::noSeries},
                     OwnRound{"ZazadozurAviz", LinkOwnRoundTest::startTotems,

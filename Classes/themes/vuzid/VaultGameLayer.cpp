@@ -10,6 +10,7 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "reels/SlotReelLayer.h"
@@ -187,6 +188,7 @@ void VaultGameLayer::startRound() {
 
 void VaultGameLayer::placeFirstDoors() {
     layBlocks();
+    oweBlocksOnShow();
     runLater(&VaultGameLayer::playEnterRewardSpinMusic, kIntroAfterDoors);
 }
 
@@ -235,7 +237,14 @@ void VaultGameLayer::beginRespins() {
 
 void VaultGameLayer::lockNewSpecials() {
     layBlocks();
+    oweBlocksOnShow();
     revealBlocks();
+}
+
+void VaultGameLayer::oweBlocksOnShow() {
+    // Should the game end before the doors open, the next launch pays what the blocks on show will; the
+    // doors' payment clears it in the write that pays the round.
+    ResultSteps::oweFeatureWin(vault().blocksOnShow());
 }
 
 void VaultGameLayer::layBlocks() {

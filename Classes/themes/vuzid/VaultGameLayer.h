@@ -78,6 +78,8 @@ private:
     void beginRespins();
     void lockNewSpecials();
     void layBlocks();
+    /// Owes the next launch what the blocks on show will pay, until the doors' payment clears it.
+    void oweBlocksOnShow();
     void revealBlocks();
     void updateEffectPos();
     void endSweep();

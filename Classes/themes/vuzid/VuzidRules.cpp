@@ -144,6 +144,16 @@ VuzidRules::Payout VuzidRules::payout(LinkGame& game) const {
     return payout;
 }
 
+std::int64_t VuzidRules::blocksOnShow() const {
+    std::int64_t worth = 0;
+    for (const auto& [key, block] : m_blocks) {
+        if (!block.isJackpot) {
+            worth += game().totalBet() * block.rase / specialSymbolRaseInfo::iBase;
+        }
+    }
+    return worth;
+}
+
 std::int64_t VuzidRules::roundWorth() {
     std::int64_t worth = 0;
     for (const auto& [key, block] : m_blocks) {

@@ -70,6 +70,9 @@ public:
         std::int64_t total = 0;
     };
     Payout payout(LinkGame& game) const;
+    /// What the blocks of the last stop will pay at the bet, their jackpots aside, which stay in their pools
+    /// until the doors open: the coins on show that a round ended before its doors would lose.
+    std::int64_t blocksOnShow() const;
 
 protected:
     void afterSpecials(Spin& spin, int specials) override;
