@@ -18,8 +18,8 @@ namespace TestBonusGames {
 using BonusSimulation::jackpotCalculate;
 using BonusSimulation::pickUntilBombs;
 
-/// A cover a row, until a fail; the top cover of a game that collects a row pays the row's sum. A sum of 0
-/// pays the lines.
+/// A cover a row, until a fail; the top cover of a game that collects a row pays the row's sum. A fail pays
+/// one total bet more where the game counts every fail, and otherwise only on the first row.
 std::int64_t coverPick(const CoverRules& rows, const Stake& stake);
 
 /// Up to four races; a place below 4 - k runs race k + 1.
