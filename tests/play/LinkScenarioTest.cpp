@@ -100,6 +100,8 @@ class LinkScenarioTest : public LinkRoundTest, public testing::WithParamInterfac
 protected:
     void SetUp() override {
         open(GetParam().key);
+        // A drawn retrigger would cap the coins of the spin it lands on, however the grid is rigged after.
+        drawNoScatters();
         if (GetParam().multiplierWilds) {
             setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0));
         }

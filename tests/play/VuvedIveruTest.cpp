@@ -479,6 +479,8 @@ TEST_F(VuvedIveruTest, ABigScatterAddsThreeToTheBarsTotalAndABoughtRepeatShowsTh
 }
 
 TEST_F(VuvedIveruTest, SixSmallCoinsInFreeSpinsPayNoBigCoinAndARoundOnTheLastFreeSpinIsPaidFirst) {
+    // A drawn retrigger would cap the coins of the spin it lands on, however the grid is rigged after.
+    drawNoScatters();
     ASSERT_TRUE(enterFreeSpins());
     ASSERT_TRUE(playUntilStarted());
     ASSERT_TRUE(finishTheRound());

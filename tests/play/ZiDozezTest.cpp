@@ -204,6 +204,8 @@ TEST_F(ZiDozezTest, OnlyTheStopOfTheLastFreeSpinSoundsTheirEnd) {
 }
 
 TEST_F(ZiDozezTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPaid) {
+    // A drawn retrigger would cap the coins of the spin it lands on, however the grid is rigged after.
+    drawNoScatters();
     ASSERT_TRUE(enterFreeSpins());
     const std::int64_t before = lastWin();
     const int awarded = lineLogic().getFreeSpinCount();
