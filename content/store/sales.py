@@ -59,9 +59,11 @@ with archive_of("LimitTimeSale"):
     ], label("", 46, width=240, member="sale_price"))
 
 with archive_of("OneTimePurchase"):
-    single_offer("OneTimePurchaseLayer", "ONE-TIME OFFER", LAGOON, [
+    # Closed unbought, it comes again with the store's next close, so its words promise one purchase at the
+    # price and not one showing.
+    single_offer("OneTimePurchaseLayer", "ONE-TIME PRICE", LAGOON, [
         prize(coin_goods(5, 180)), amount(caption=f"{PACKAGES[ONE_TIME_TIER][1] * ONE_TIME_FACTOR:,}", size=52, width=560, palette=LAGOON),
-        text("Yours at this price only once.", width=520),
+        text("Yours once at this price.\nIt waits here until you take it.", width=520),
     ], price_of(ONE_TIME_TIER), [sticker(label(f"x{ONE_TIME_FACTOR}", 56)).at(220, 110)])
 
 
@@ -74,7 +76,9 @@ def promoted_sale(name, title, palette, line, note_of):
 
 
 with pack.folder("Orchard_Sale", "CommonRes/Orchard_Sale.zip"):
-    promoted_sale("FirstPurchaseSale", "WELCOME DEAL", OCEAN, "Once only: your next coin package from the store comes with a big welcome bonus.",
+    # It stands until a coin package is bought, so it says what comes once, the bonus, and that it waits.
+    promoted_sale("FirstPurchaseSale", "WELCOME DEAL", OCEAN,
+                  "A big welcome bonus on your next coin package from the store. It waits here until you buy one.",
                   lambda tier: f"+{FIRST_PURCHASE_PERCENT}% MORE")
     for (coin_base, _), layout in HAPPY_HOURS:
         promoted_sale(layout, "HAPPY HOURS", BERRY, "Extra coins with these packages, for another",

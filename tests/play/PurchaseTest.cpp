@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace {
 
@@ -675,6 +676,44 @@ TEST_F(StoreTest, TheWelcomeDealAfterASalePurchaseSpeaksOfTheNextPackage) {
         promisesTheNext = promisesTheNext || text.find("next coin package") != std::string::npos;
     }
     EXPECT_TRUE(promisesTheNext);
+}
+
+// The once-only offers stand until they are taken: closed unbought, each comes again, so their words promise
+// one purchase, never one showing, and say that they wait.
+TEST_F(StoreTest, OnceOnlyOffersComeAgainUntilTakenAndSaySo) {
+    const struct {
+        const char* screen;
+        const char* close;
+        std::function<engine::Node*()> popup;
+        std::function<bool()> offered;
+    } offers[] = {
+        {"store/one-time-sale", "menu_close", [this] { return find<OneTimePurchaseLayer>(); },
+         [] { return SalesManager::getInstance()->getOnlyOneSale(); }},
+        {"store/first-purchase-sale", "close", [this] { return find<SaleStoreLayer>(); },
+         [] { return DataCenter::SharedDataCenter()->getSaleDataManager()->offersFirstPurchaseBonus(); }},
+    };
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.screen);
+        bringUp(offer.screen);
+        ASSERT_TRUE(offer.popup());
+        bool saysItWaits = false;
+        for (std::string text : texts(offer.popup())) {
+            std::ranges::transform(text, text.begin(),
+                                   [](unsigned char letter) { return std::tolower(letter); });
+            for (const char* promise : {"once only", "only once", "one-time offer"}) {
+                EXPECT_EQ(text.find(promise), std::string::npos) << text;
+            }
+            saysItWaits = saysItWaits || text.find("waits here until you") != std::string::npos;
+        }
+        EXPECT_TRUE(saysItWaits);
+        ASSERT_TRUE(tapMember(offer.close));
+        wait(1);
+        EXPECT_TRUE(offer.offered()) << "closed unbought, it stays on offer";
+        bringUp(offer.screen);
+        EXPECT_TRUE(offer.popup()) << "and comes again";
+        ASSERT_TRUE(tapMember(offer.close));
+        wait(1);
+    }
 }
 
 TEST_F(StoreTest, SalePagesWrapAndTakeNoTapWhileTheyTurn) {
