@@ -149,6 +149,7 @@ void LottoLayer::bind(engine::LayoutBinder& layout) {
         layout.member(kTierLabels[tier], m_tiers[tier].count);
     }
     layout.member("node_progress", m_progressHolder);
+    layout.optionalMember("lab_progress", m_progressCount);
     layout.member("lab_coin", m_coinLabel);
     layout.member("lab_diamond", m_gemLabel);
     layout.member("lab_respintime", m_respinLabel);
@@ -201,9 +202,9 @@ void LottoLayer::onNodeLoaded() {
     if (m_progressHolder) {
         m_bar = engine::create<engine::Progress>("Orchard_lotto_jindutiao_2.png");
         m_bar->setAnchor({0, 0.5f});
-        m_bar->setPercent(static_cast<float>(m_openedCount * kPercentPerCard));
         m_progressHolder->addChild(m_bar, kBarZOrder);
     }
+    showProgress();
     initMapSceneData();
     updateLeftTime();
     schedule(&LottoLayer::updateLeftTime, 1);
@@ -360,9 +361,7 @@ void LottoLayer::playLotto(int tag) {
     enableMenus(false);
     m_cardOpen = true;
     ++m_openedCount;
-    if (m_bar) {
-        m_bar->setPercent(static_cast<float>(m_openedCount * kPercentPerCard));
-    }
+    showProgress();
     m_currentTierIndex = tier;
     m_currentTier = LottoManager::tierName(static_cast<LottoStoreType>(tier));
     m_drawn = lotto().getRewardInfo(m_currentTier);
@@ -522,6 +521,14 @@ void LottoLayer::endAnimation() {
                              act::call([this] { progressReward(); }), act::removeSelf()));
 }
 
+void LottoLayer::showProgress() {
+    if (m_bar) {
+        m_bar->setPercent(static_cast<float>(m_openedCount * kPercentPerCard));
+    }
+    // An empty bar alone does not say how far the free card is.
+    setLabel(m_progressCount, fmt::sprintf("%d/%d", m_openedCount, kCardsPerSilver));
+}
+
 void LottoLayer::progressReward() {
     constexpr float kWait = 0.2f;
     constexpr float kMoveSeconds = 0.3f;
@@ -533,9 +540,7 @@ void LottoLayer::progressReward() {
     std::vector<RewardMarks::Mark> marks = LottoManager::cardCountsWith(LottoStoreType::Silver, 1);
     marks.push_back({LottoManager::kOpenedCardsKey, std::int64_t{0}});
     RewardMarks::shared().keep(std::move(marks));
-    if (m_bar) {
-        m_bar->setPercent(0);
-    }
+    showProgress();
 
     auto* card = engine::create<engine::Sprite>("Orchard_lotto_introduce_Lottery_2.png");
     card->setPosition(placeOf(m_silverCard, *this));

@@ -62,6 +62,8 @@ private:
     void addMoveEffect(engine::Vec2 target);
     void endAnimation();
     void progressReward();
+    /// The bar and its count show the cards opened toward the next free silver card.
+    void showProgress();
     /// The silver card has reached its count.
     void progressRewardEnd();
     void updateLottoCard();
@@ -74,7 +76,7 @@ private:
     std::array<Tier, LottoManager::kTierCount> m_tiers;
     rewards::NodeRef m_progressHolder, m_background, m_interface, m_rewardPanel, m_ball;
     rewards::LabelRef m_coinLabel, m_gemLabel, m_respinLabel, m_doubleLabel, m_wheelLabel, m_rewardAmount,
-        m_rewardName;
+        m_rewardName, m_progressCount;
     rewards::SpriteRef m_rewardIcon, m_silverCard;
     engine::RefPtr<engine::Progress> m_bar;
 

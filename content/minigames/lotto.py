@@ -267,10 +267,13 @@ def screen_layout():
     stars = [icon("✨", 40, opacity=0).at(x, y).play("star_shake", motion.flash(1.6 + 0.3 * step))
              for step, (x, y) in enumerate([(-470, 250), (450, 230), (-420, -40), (460, -60), (-150, 300), (180, 280)])]
     top = row(amount("lab_coin", "0", 34, 360), amount("lab_diamond", "0", 34, 200, "gem", WHITE), spacing=30)
+    # The count stands over the bar's fill, which the code adds to "node_progress". The bar starts clear of the hand
+    # that points at the first OPEN on a first visit, which hangs below that button over where the bar began.
     bar = group(meter(None, (508, 36), GOLD, 0), group(member="node_progress").at(-246, 0),
+                label("0/10", 22, WHITE, 120, member="lab_progress"),
                 sprite("Orchard_lotto_introduce_Lottery_2.png", member="silver_card", scale=0.6).at(300, 4),
                 label("OPEN 10 CARDS FOR A FREE SILVER CARD", 18, CREAM, 480).at(0, 32))
-    interface = group(*[tier_column(index, tier) for index, tier in enumerate(TIERS)], bar.at(-30, -212),
+    interface = group(*[tier_column(index, tier) for index, tier in enumerate(TIERS)], bar.at(30, -212),
                       row(*[privilege(*item) for item in PRIVILEGES], spacing=16).at(0, -306), member="node_ui")
     screen("Orchard_LottoLayer",
            group(sprite(art.glow(900, 300, GOLD)).set(opacity=60).at(0, 80), *stars, member="node_bg"),

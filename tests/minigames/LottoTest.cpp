@@ -340,6 +340,42 @@ TEST_P(LottoWindows, TheDrawsWordsStandClearOfTheTiersCards) {
     EXPECT_EQ(words, 3) << "the drum's caption, MATCHED and one count";
 }
 
+// The bar toward the free silver card counts the opened cards, and on a first visit the hand that points at
+// the first OPEN hangs clear of the bar and its count.
+TEST_P(LottoWindows, TheBarCountsTowardTheFreeCardClearOfTheFirstVisitsHand) {
+    options.window = GetParam();
+    ASSERT_TRUE(start());
+    settings().setInt(LottoManager::kOpenedCardsKey, 3);
+    openLotto();
+    EXPECT_EQ(textOf("lab_progress"), "3/10");
+    auto* lotto = find<LottoLayer>();
+    engine::Node* bar = find<engine::Node>("node_progress");
+    ASSERT_TRUE(lotto && bar) << describe();
+    constexpr int kGuideTag = 10000;
+    engine::Node* guide = lotto->child(kGuideTag);
+    ASSERT_TRUE(guide) << "no hand on a first visit";
+    const auto pieces = [this](engine::Node* root) {
+        std::vector<engine::Rect> found;
+        for (const engine::Node* node : nodes(root)) {
+            if (node->isShown() && node->size().width > 0 && node->size().height > 0) {
+                found.push_back(node->worldBounds());
+            }
+        }
+        return found;
+    };
+    const std::vector<engine::Rect> hand = pieces(guide);
+    ASSERT_FALSE(hand.empty());
+    for (const engine::Rect& piece : pieces(bar->parent())) {
+        for (const engine::Rect& finger : hand) {
+            const engine::Size common = finger.intersection(piece).size;
+            EXPECT_LE(common.width * common.height, 1) << "the hand over the bar at " << piece.origin.x;
+        }
+    }
+    openCard(0);
+    collect();
+    EXPECT_EQ(textOf("lab_progress"), "4/10");
+}
+
 // On a window wider than the design's, as a 21:9 phone's, the lotto's backdrop covers the window, where black
 // showed at its sides.
 TEST_F(Lotto, OnAWiderWindowTheScreenReachesBothSides) {
