@@ -144,39 +144,37 @@ std::vector<int> randomPharaohZerodType(int level) {
                      : levels[static_cast<std::size_t>(std::min<int>(level, std::ssize(levels) - 1))];
 }
 
-/// The positions and the values seen are remembered for the whole game, so a level can run out of cards
-/// before a pair shows: the game then ends without a win.
-std::int64_t europeBonusGame(const Stake& stake) {
-    std::vector<int> drawn;
-    std::vector<int> seen;
-    for (int level = 0;; ++level) {
-        const std::vector<int> deck = randomZerodType(level);
-        bool nextLevel = false;
-        while (!nextLevel) {
-            const int position = drawNew(static_cast<int>(deck.size()), drawn);
-            if (position < 0) {
+namespace {
+
+/// The level's cards dealt as the game deals them, and turned at random until two of a level show one type: a
+/// pair of 0s deals the next level, any other pair ends the game. The type of that pair.
+int pairedType(const CardPairRules& rules) {
+    CardPairRound round(rules);
+    for (;;) {
+        const std::vector<int> types = round.randomZerodTypeID();
+        std::vector<int> turned;
+        CardPairRound::Turn turn = CardPairRound::Turn::NoPair;
+        while (turn == CardPairRound::Turn::NoPair) {
+            const int card = drawNew(static_cast<int>(types.size()), turned);
+            if (card < 0) {
                 return 0;
             }
-            const int value = deck[static_cast<std::size_t>(position)];
-            if (std::ranges::count(seen, value) == 0) {
-                seen.push_back(value);
-            } else if (value != 0) {
-                return stake.lineBet * value * stake.lines;
-            } else {
-                nextLevel = true;
-            }
+            turn = round.turn(types[static_cast<std::size_t>(card)]);
+        }
+        if (turn == CardPairRound::Turn::Won) {
+            return round.turnedType();
         }
     }
 }
 
+} // namespace
+
+std::int64_t europeBonusGame(const Stake& stake) {
+    return stake.lineBet * stake.lines * pairedType(CardPairBoards::kEurope);
+}
+
 std::int64_t pharahBonusGame(const Stake& stake) {
-    for (int level = 0;; ++level) {
-        const std::vector<int> deck = randomPharaohZerodType(level);
-        if (const int value = deck[static_cast<std::size_t>(draw(static_cast<int>(deck.size())))];
-            value != 0) {
-            return stake.lineBet * value;
-        }
-    }
+    return stake.lineBet * pairedType(CardPairBoards::kPharaoh);
 }
 
 // ---- Ladders and jackpots.

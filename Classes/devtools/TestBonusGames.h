@@ -36,6 +36,8 @@ std::int64_t cardDeal(const CardDeal& game, const Stake& stake);
 /// The card-pair deck of a level, 0 to 2; empty above.
 std::vector<int> randomZerodType(int level);
 std::vector<int> randomPharaohZerodType(int level);
+/// The card-pair games as they are played: the first pair of a type other than 0 pays it, times the total bet
+/// in Europe's and the bet per line in the pharaoh's.
 std::int64_t europeBonusGame(const Stake& stake);
 std::int64_t pharahBonusGame(const Stake& stake);
 

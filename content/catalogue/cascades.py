@@ -17,7 +17,7 @@ ROWS = [
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.83, cabinet={"finial": "hourglass"},
             scenery=Dunes("noon")),
     Machine("Europe", "Grand Tour", "🏰 🎡 🥐 🧀 🍷", palette(208, CREAM, saturation=0.85), "🚂", "🎫", "🧳", slot_mode=3,
-            bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.846, cabinet={"finial": "spire"},
+            bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.865, cabinet={"finial": "spire"},
             scenery=Skyline("dusk", "wheel")),
     Machine("Maya", "Jade Temple", "🐆 🦜 🐸 🌽‍🛕 🌶️", palette(158), "🗿~150", "🌞", "🛕", slot_mode=9, bonus_game=True,
             features=FREE_SPIN_LINE, lobby_rank=71, pay_scale=0.815, scene="pyramid", frame="jade",

@@ -17,7 +17,7 @@ ROWS = [
     # Wilds and symbols that stay.
     # Golden Tomb: a stepped pyramid, a winged tablet and fire bowls.
     Machine("Pharaoh", "Golden Tomb", "🐈‍⬛ 🦅‍🏺 🐍‍🏺 🪲 🏺‍🐺", palette(40, BLUE, 8), "👑‍🏺", "🌞", "⚱️‍👑", slot_mode=11,
-            bonus_game=True, features=STICKY_WILDS, lobby_rank=54, pay_scale=0.53, scene="dunes", frame="gold", tile="arch",
+            bonus_game=True, features=STICKY_WILDS, lobby_rank=54, pay_scale=0.51, scene="dunes", frame="gold", tile="arch",
             face="classic", key_art="🏺‍🐺 🐈‍⬛ 👑‍🏺 🦅‍🏺 🐍‍🏺", flank="torches",
             cabinet={"shape": "steps", "banner": "tablet", "crest": "wings", "finial": "gem"},
             scenery=Dunes()),

@@ -76,12 +76,16 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         {"Eskimo", {4}, 15 * 30},
         {"Sparta", {0, 2, 5, 9}, 10 * 16},
         {"China", {0, 1, 1}, 10 * 100},
-        // A pair of 0s moves on; a 0 seen before ends a level; 12, seen at level 1, pays at level 2.
-        {"Europe", {0, 6, 7, 8, 10}, 10 * 12 * 30},
-        // Every card left at level 2 shows a new value: the game ends there without a win.
-        {"Europe", {0, 2, 9, 5, 6, 10, 7, 12, 14, 11, 13, 8, 15, 1, 17, 18, 4, 19, 16, 3}, 0},
-        // The pharaoh draws a card a level from its game's own rows: a 0 moves on, the next card pays.
-        {"Pharaoh", {0, 6}, 10 * 300},
+        // The cards dealt as the games deal them, an id a draw (0, 0, 1, 1, ...: the level's types in their
+        // listed order, twice each), then turned until two show one type. A pair of 1s pays the total bet.
+        {"Europe", {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, /**/ 4, 6, 5}, 10 * 1 * 30},
+        // A pair of 0s deals the next level, where a pair of 12s pays them.
+        {"Europe",
+         {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, /**/ 0, 1, /**/
+          0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,      6, 7, 7, /**/ 15, 14},
+         10 * 12 * 30},
+        // The pharaoh's pair pays bets per line; a type seen once before the pair changes nothing.
+        {"Pharaoh", {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, /**/ 10, 6, 11}, 10 * 120},
         // Turtles 3, 4, 5 and the first chosen; the bubbles dealt in their listed order, the first three
         // picked:
         // 10 + 20 + 30 points, no multiplier step.
