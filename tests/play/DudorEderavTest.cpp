@@ -20,6 +20,8 @@ protected:
         ASSERT_NE(dynamic_cast<DudorEderavGameLayer*>(&screen()), nullptr) << "the machine's own screen";
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0)); // coins worth one, no jackpot
         setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(2));
+        // Free spins opened by drawn scatters would come between the coins and the round they start.
+        drawNoScatters();
     }
 
     static DudorEderavGameLayer& machine() { return dynamic_cast<DudorEderavGameLayer&>(screen()); }

@@ -14,6 +14,8 @@ class ReliefRoundsTest : public LinkMachineTest {};
 
 TEST_F(ReliefRoundsTest, SixReliefRoundsComeToAPoorPlayerAndNoMore) {
     open("RidEzore"); // no coin lands by chance: every round is a relief's
+    // Nor do drawn scatters open free spins, which would play where the reliefs' spins are counted.
+    drawNoScatters();
     gameState().setCurrLevelIdx(5, false);
     int rounds = 0;
     for (int spin = 0; spin < 9; ++spin) {

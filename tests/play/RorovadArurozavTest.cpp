@@ -24,7 +24,11 @@ constexpr const char* kKey = "RorovadArurozav";
 
 class RorovadArurozavTest : public LinkMachineTest {
 protected:
-    void SetUp() override { open(kKey); }
+    void SetUp() override {
+        open(kKey);
+        // Free spins opened by drawn scatters would come between the coins and the round they start.
+        drawNoScatters();
+    }
 
     static RorovadArurozavGameLayer& machine() { return dynamic_cast<RorovadArurozavGameLayer&>(screen()); }
     static const RorovadArurozavRules& rules() { return machine().rules().rules(); }
