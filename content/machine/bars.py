@@ -84,7 +84,9 @@ def bet(gems):
                  round_button("plus", "button", RAISE, BLUE, 66, name="raise_bet").at(118, 0),
                  hit_box(MAX_BET_SIZE, sprite(art.button(*MAX_BET_SIZE, ORANGE, 24)), label("MAX\nBET", 24).at(0, 2),
                          callback="button", tag=MAX_BET, name="max_bet").at(232, 0), member="betMenu")
-    cover = sprite(art.box(460, 84, INK, 36, 0.62), icon("🔒", 48).at(164, 0), member="bet_bg", visible=False).at(68, 0)
+    # A locked MAX BET wears its padlock on a plate that hides its letters, which peeked round the lock's shackle.
+    padlock = sprite(art.box(*MAX_BET_SIZE, INK, 24), icon("🔒", 56), name="padlock")
+    cover = sprite(art.box(460, 84, INK, 36, 0.62), padlock.at(164, 0), member="bet_bg", visible=False).at(68, 0)
     return group(well, steps, cover)
 
 

@@ -213,6 +213,16 @@ TEST_F(SetPiecesTest, AGrowingWildLocksTheBetUntilItFillsItsReel) {
     nextSpin();
     EXPECT_LT(distanceTo(outcome().getWildInfo()[1].pWildSprite, {2, 1}), 1);
     EXPECT_FALSE(outcome().getbetBtnStatus());
+    // The cover's padlock stands on a plate that hides the MAX BET letters under it.
+    wait(0.5f);
+    const engine::Node* padlock = find<engine::Node>("padlock");
+    const engine::Node* maxBet = find<engine::Node>("max_bet");
+    ASSERT_TRUE(padlock && maxBet && padlock->isShown()) << describe();
+    const engine::Rect plate = padlock->worldBounds();
+    for (const engine::Label* letters : findAll<engine::Label>({}, const_cast<engine::Node*>(maxBet))) {
+        const engine::Rect words = letters->worldBounds();
+        EXPECT_EQ(plate.intersection(words), words) << letters->text() << " shows round the padlock";
+    }
 
     nextSpin();
     EXPECT_EQ(layoutOn({1, 1}), "Socre_RiVedidir_Wild2.ccbi");
