@@ -637,19 +637,12 @@ TEST_F(LobbyBarsTest, OnAWiderWindowTheLobbyReachesBothSides) {
 // At 1024 by 768, where the bars shrink to three quarters, every word on them reads: MORE GAMES, squeezed
 // into the room that the sale's clock left it, stood under 12 pixels.
 TEST_F(LobbyBarsTest, OnANarrowWindowEveryWordOnTheBarsIsDrawnAtTwelvePixelsOrMore) {
-    constexpr float kLegible = 12;
     options.window = {1024, 768};
     ASSERT_TRUE(enterLobby());
     // The promoted apps' button shows once their record has come: it shows here as it would then.
     find("menu_excite")->setVisible(true);
-    int words = 0;
-    for (const engine::Label* label : findAll<engine::Label>({}, MainMenuSceneFixLayer::Instance())) {
-        if (label->isShown() && !label->text().empty()) {
-            ++words;
-            EXPECT_GE(letterPixels(*label), kLegible) << label->text();
-        }
-    }
-    EXPECT_GT(words, 15);
+    EXPECT_GT(expectEachWordLegible(findAll<engine::Label>({}, MainMenuSceneFixLayer::Instance())).size(),
+              15u);
 }
 
 TEST_F(LobbyBarsTest, OnANarrowWindowTheBoardEventsEntranceShrinksWithTheBar) {

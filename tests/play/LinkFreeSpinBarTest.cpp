@@ -70,7 +70,6 @@ TEST_P(BoltFreeSpinBarTest, TheFreeSpinsBarLeavesThePoolsInView) {
 // The round's bar on the frame's rail names its respins and its win in words that read on a narrow window,
 // where the frame shrinks: they stood under 12 pixels at 1024 by 768.
 TEST_P(BoltFreeSpinBarTest, TheRoundsBarReadsOnANarrowWindow) {
-    constexpr float kLegible = 12;
     options.window = {1024, 768};
     open(GetParam());
     planRound(6, 6, 0);
@@ -86,14 +85,11 @@ TEST_P(BoltFreeSpinBarTest, TheRoundsBarReadsOnANarrowWindow) {
     };
     ASSERT_TRUE(waitUntil([&] { return linkRules().phase() != LinkRules::Phase::Base && respinsLeft(); }, 30))
         << describe();
-    int words = 0;
-    for (const engine::Label* label : findAll<engine::Label>({}, respinsLeft()->parent())) {
-        if (label->text() == "RESPINS" || label->text() == "WIN") {
-            ++words;
-            EXPECT_GE(letterPixels(*label), kLegible) << label->text();
-        }
-    }
-    EXPECT_EQ(words, 2);
+    auto captions = findAll<engine::Label>({}, respinsLeft()->parent());
+    std::erase_if(captions, [](const engine::Label* label) {
+        return label->text() != "RESPINS" && label->text() != "WIN";
+    });
+    EXPECT_EQ(expectEachWordLegible(captions).size(), 2u);
 }
 
 // The free spins' bar counts down from the total to none: its words name the count as the spins left, where

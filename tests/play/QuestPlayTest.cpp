@@ -372,20 +372,13 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsUnderPoolsBesideTheTitle) {
 // Every word of the panel reads, on 16:10 and 4:3 windows too: the tab's QUEST stood under 11 pixels at 1024
 // by 768, and at 1280 by 800 the whole panel shrank under 9 into the slim column beside the frame.
 TEST_P(QuestPanelPlace, EveryWordOfTheTaskPanelIsDrawnAtTwelvePixelsOrMore) {
-    constexpr float kLegible = 12;
     options.window = GetParam();
     ASSERT_TRUE(begin());
     ASSERT_NO_FATAL_FAILURE(playTheLevel());
     auto* panel = find<QuestShowNode>();
     ASSERT_TRUE(panel);
-    int words = 0;
-    for (const engine::Label* label : findAll<engine::Label>({}, panel)) {
-        if (label->isShown() && !label->text().empty()) {
-            ++words;
-            EXPECT_GE(letterPixels(*label), kLegible) << label->text();
-        }
-    }
-    EXPECT_GE(words, 3) << "the heading, the tab and a task";
+    EXPECT_GE(expectEachWordLegible(findAll<engine::Label>({}, panel)).size(), 3u)
+        << "the heading, the tab and a task";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, QuestPanelPlace,

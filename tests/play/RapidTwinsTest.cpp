@@ -789,21 +789,13 @@ protected:
 // On a 4:3 window, where the roulette shrinks with the window, every word on its upper wheel still reads:
 // RAPID + MULTI, shrunk to fit its segment on one line, drew at 10 pixels there.
 TEST_P(RapidRouletteWordsTest, OnANarrowWindowEveryWordOnTheUpperWheelReads) {
-    constexpr float kLegible = 12;
     gameState().setLastBetValueIdx(3);
     ASSERT_TRUE(openSideChoice()) << describe();
     ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
     wait(1);
     engine::Node* wheel = find("m_upRouletteSpr");
     ASSERT_TRUE(wheel);
-    int words = 0;
-    for (const engine::Label* label : findAll<engine::Label>({}, wheel)) {
-        if (label->isShown() && !label->text().empty()) {
-            ++words;
-            EXPECT_GE(letterPixels(*label), kLegible) << label->text();
-        }
-    }
-    EXPECT_GT(words, 4);
+    EXPECT_GT(expectEachWordLegible(findAll<engine::Label>({}, wheel)).size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, RapidRouletteWordsTest,

@@ -5,11 +5,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// A surface the size of the window, to draw the whole scene on; none when the machine cannot draw.
 inline std::unique_ptr<engine::Offscreen> openWindowSurface() {
@@ -30,6 +33,22 @@ inline float letterPixels(const engine::Label& label) {
     const engine::Vec2 head = label.toWorld({0, label.height()});
     const auto lines = 1 + std::ranges::count(label.text(), '\n');
     return std::hypot(head.x - foot.x, head.y - foot.y) / static_cast<float>(lines) / 1.1f;
+}
+
+/// The smallest size in pixels at which a word on screen still reads.
+inline constexpr float kLegibleSize = 12;
+
+/// Of `labels`, those shown with words in them, each checked to be drawn at `kLegibleSize` pixels or more (a
+/// failure names the label and its text): the words for the test to count and look at further.
+inline std::vector<const engine::Label*> expectEachWordLegible(const std::vector<engine::Label*>& labels) {
+    std::vector<const engine::Label*> words;
+    for (const engine::Label* label : labels) {
+        if (label->isShown() && !label->text().empty()) {
+            words.push_back(label);
+            EXPECT_GE(letterPixels(*label), kLegibleSize) << label->name() << " " << label->text();
+        }
+    }
+    return words;
 }
 
 /// The rows of `picture` that hold a stretch of the clear black wider than a picture's dark outline: a screen

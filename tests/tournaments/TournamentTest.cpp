@@ -1256,7 +1256,6 @@ class TournamentNoticeTest : public TournamentTest, public testing::WithParamInt
 // in sight. Its words read at 12 pixels or more: on a 4:3 window its heading, shrunk to its one line, drew
 // under 10.
 TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
-    constexpr float kLegible = 12;
     options.window = {GetParam(), 768};
     ASSERT_TRUE(openTournamentMachine());
     wait(1);
@@ -1280,25 +1279,20 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
          {nodes.m_labelTournamentTime.get(), nodes.m_labelPrizePool.get(), nodes.m_labelTourWin.get()}) {
         EXPECT_LE(figure->worldBounds().maxY(), face.minY()) << figure->name() << " is covered";
     }
-    int words = 0;
-    for (const engine::Label* label : findAll<engine::Label>({}, notice)) {
-        if (label->isShown() && !label->text().empty()) {
-            ++words;
-            EXPECT_GE(letterPixels(*label), kLegible) << label->text();
-            const auto drawn = engine::drawnArea(label);
-            ASSERT_TRUE(drawn) << label->text();
-            EXPECT_TRUE(face.contains(drawn->origin) && face.contains({drawn->maxX(), drawn->maxY()}))
-                << label->text() << " reaches out of the notice";
-        }
+    const auto words = expectEachWordLegible(findAll<engine::Label>({}, notice));
+    for (const engine::Label* label : words) {
+        const auto drawn = engine::drawnArea(label);
+        ASSERT_TRUE(drawn) << label->text();
+        EXPECT_TRUE(face.contains(drawn->origin) && face.contains({drawn->maxX(), drawn->maxY()}))
+            << label->text() << " reaches out of the notice";
     }
-    EXPECT_EQ(words, 2) << "the heading and the place";
+    EXPECT_EQ(words.size(), 2u) << "the heading and the place";
 }
 
 // Every word of the open panel and of the prize list beside it reads at 12 pixels or more, on a 4:3 window as
 // on a wide one, and no two of them cover each other: the places' suffixes and the players' names drew under
 // 12.
 TEST_P(TournamentNoticeTest, EveryWordOfTheOpenPanelAndItsPrizesReadsAndStandsApart) {
-    constexpr float kLegible = 12;
     options.window = {GetParam(), 768};
     ASSERT_TRUE(openTournamentMachine());
     wait(1);
@@ -1306,13 +1300,7 @@ TEST_P(TournamentNoticeTest, EveryWordOfTheOpenPanelAndItsPrizesReadsAndStandsAp
     wait(3);
     TournamentGameNode* panel = openPrizeList();
     ASSERT_TRUE(panel);
-    std::vector<const engine::Label*> words;
-    for (const engine::Label* label : findAll<engine::Label>({}, panel)) {
-        if (label->isShown() && !label->text().empty()) {
-            words.push_back(label);
-            EXPECT_GE(letterPixels(*label), kLegible) << label->name() << " " << label->text();
-        }
-    }
+    const auto words = expectEachWordLegible(findAll<engine::Label>({}, panel));
     EXPECT_GE(words.size(), 20u) << "the headings, three players' places, names and wins, and seven prizes";
     for (std::size_t one = 0; one < words.size(); ++one) {
         const auto drawn = engine::drawnArea(words[one]);
@@ -1333,7 +1321,6 @@ TEST_P(TournamentNoticeTest, EveryWordOfTheOpenPanelAndItsPrizesReadsAndStandsAp
 // that size, and a longer one fills that width: the box shrank a win of billions twice over, by its length
 // and again by its width, to 8.
 TEST_P(TournamentNoticeTest, AScoreOfAnyLengthReadsOnItsRowAndInTheBox) {
-    constexpr float kLegible = 12;
     struct Case {
         std::int64_t score;
         bool boxHoldsItAtTwelve;
@@ -1357,7 +1344,7 @@ TEST_P(TournamentNoticeTest, AScoreOfAnyLengthReadsOnItsRowAndInTheBox) {
         EXPECT_GE(figure->minX(), box.minX()) << boxed.text();
         EXPECT_LE(figure->maxX(), box.maxX()) << boxed.text();
         if (one.boxHoldsItAtTwelve || GetParam() > 1280) {
-            EXPECT_GE(letterPixels(boxed), kLegible) << "the box's " << boxed.text();
+            EXPECT_GE(letterPixels(boxed), kLegibleSize) << "the box's " << boxed.text();
         } else {
             EXPECT_GE(figure->size.width, 0.85f * box.size.width) << "the box's " << boxed.text();
         }
@@ -1375,7 +1362,7 @@ TEST_P(TournamentNoticeTest, AScoreOfAnyLengthReadsOnItsRowAndInTheBox) {
             dynamic_cast<const engine::Label*>(find(fmt::format("lab_playwin{}", row), panel));
         ASSERT_TRUE(scored);
         EXPECT_EQ(scored->text(), DataCenter::changeNumToString(score));
-        EXPECT_GE(letterPixels(*scored), kLegible) << "the row's " << scored->text();
+        EXPECT_GE(letterPixels(*scored), kLegibleSize) << "the row's " << scored->text();
         const auto drawn = engine::drawnArea(scored);
         const auto name = engine::drawnArea(find(fmt::format("lab_name{}", row), panel));
         const engine::Rect back = find(fmt::format("spr_player{}", row), panel)->worldBounds();

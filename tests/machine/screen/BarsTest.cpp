@@ -544,7 +544,6 @@ TEST_F(LevelUpBannerTest, StandsOverNoWinOnShow) {
 using TournamentBoxTest = MachineTest;
 
 TEST_F(TournamentBoxTest, OnANarrowWindowStandsLeftOfTheReelsWithEveryWordReadable) {
-    constexpr float kLegible = 12;
     for (const char* key : {"RazovoZuved", "RuvudArav", "ViziRirid", "Ghost", "Vuzid"}) {
         for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1280, 800}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", key, window.width, window.height));
@@ -564,14 +563,9 @@ TEST_F(TournamentBoxTest, OnANarrowWindowStandsLeftOfTheReelsWithEveryWordReadab
             const float barBottom = nodes.m_spriteShotTop->worldBounds().minY();
             EXPECT_LT(box->maxY(), barBottom) << "it hangs under the bar";
             EXPECT_GT(box->maxY(), barBottom - 20) << "it hangs from the bar";
-            int words = 0;
-            for (const engine::Label* label : findAll<engine::Label>({}, nodes.m_nodeTournament.get())) {
-                if (label->isShown() && !label->text().empty()) {
-                    ++words;
-                    EXPECT_GE(letterPixels(*label), kLegible) << label->text();
-                }
-            }
-            EXPECT_GE(words, 6) << "the place, the name, the time, the pool, the win and their captions";
+            EXPECT_GE(expectEachWordLegible(findAll<engine::Label>({}, nodes.m_nodeTournament.get())).size(),
+                      6u)
+                << "the place, the name, the time, the pool, the win and their captions";
             quit();
         }
     }
@@ -673,7 +667,6 @@ INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOnMachineTest,
 class MaxBetTipTest : public MachineTest, public testing::WithParamInterface<engine::Size> {};
 
 TEST_P(MaxBetTipTest, MarksTheButtonWithinTheBar) {
-    constexpr float kLegible = 12;
     for (const char* key : {"OrchardNew", "Zuvezur", "Vuvuzedoruzur"}) {
         SCOPED_TRACE(key);
         options.window = GetParam();
@@ -698,7 +691,7 @@ TEST_P(MaxBetTipTest, MarksTheButtonWithinTheBar) {
         EXPECT_FALSE(area->intersects(*win));
         const engine::Label* badge = find<engine::Label>({}, tip);
         ASSERT_TRUE(badge);
-        EXPECT_GE(letterPixels(*badge), kLegible) << badge->text();
+        EXPECT_GE(letterPixels(*badge), kLegibleSize) << badge->text();
     }
 }
 
