@@ -77,7 +77,9 @@ TEST_F(VuvizoTest, TheCannonFiresFromTheReelsLeftFootAndTurnsToItsTargetsSmalles
 
     pressSpin();
     ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
-    ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() > 0; }, 6));
+    // The rotations are read from where the barrel stands as it is given its turns: once it turns, it
+    // stands elsewhere, and the same targets read other rotations.
+    ASSERT_TRUE(waitUntil([cannon] { return cannon->stepCount() > 0; }, 6));
     const std::vector<MatrixPos> order = circus().targets();
     std::vector<MatrixPos> chosen = circus().rules().rules().getChangeWildStorePos();
     ASSERT_EQ(order.size(), 3U);
@@ -89,6 +91,7 @@ TEST_F(VuvizoTest, TheCannonFiresFromTheReelsLeftFootAndTurnsToItsTargetsSmalles
         rotations.push_back(cannon->getAngne(aim));
     }
     EXPECT_TRUE(std::ranges::is_sorted(rotations)) << "the barrel turns the least first";
+    ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() > 0; }, 6));
     ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() == 3; }, 6));
     ASSERT_TRUE(idlePastBigWins());
 }
