@@ -119,7 +119,8 @@ TEST_P(ThrownWildTest, AnAwardInFreeSpinsKeepsItsScattersOffTheFixedReel) {
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_EQ(std::ssize(grid::holding(grid::byReel(), {SYMBOL_SCATTER})), 3);
     EXPECT_FALSE(grid::reelShows(kFixedReel, SYMBOL_SCATTER));
-    ASSERT_TRUE(waitUntilIdle());
+    // The wilds thrown onto the award's grid may make it a big win, whose celebration is collected.
+    ASSERT_TRUE(idlePastBigWins());
     EXPECT_GT(lineLogic().getFreeSpinCount(), left - 1) << "the retrigger is kept";
 }
 
