@@ -113,9 +113,8 @@ std::int64_t cardDeal(const CardDeal& game, const Stake& stake) {
             break;
         }
     }
-    if (game.emptyPaysLines) {
-        sum = orLines(sum, stake.lines);
-    }
+    // A fail card on an empty sum counts the lines, before the multiplier, in every card-deal game.
+    sum = orLines(sum, stake.lines);
     constexpr auto kMultipliers = CardDealRules::kMultipliers;
     const int multiplier =
         game.multiplies ? kMultipliers[static_cast<std::size_t>(draw(static_cast<int>(kMultipliers.size())))]
@@ -383,7 +382,7 @@ std::int64_t mayaBonusGame(const Stake& stake) {
 }
 
 std::int64_t furorBonusGame(const Stake& stake) {
-    return cardDeal({.rules = CardDealBoards::kFuror, .emptyPaysLines = true}, stake);
+    return cardDeal({.rules = CardDealBoards::kFuror}, stake);
 }
 
 std::int64_t zeusBonusGame(const Stake& stake) {

@@ -25,11 +25,11 @@ std::int64_t coverPick(const CoverRules& rows, const Stake& stake);
 /// Up to four races; a place below 4 - k runs race k + 1.
 std::int64_t race(const RaceRules& prizes, const Stake& stake);
 
-/// Six deals of six cards: a fail card ends, a next-deal card deals again, value cards pay and go on.
+/// Six deals of six cards: a fail card ends, a next-deal card deals again, value cards pay and go on. A sum
+/// of 0 at the fail card pays the lines.
 struct CardDeal {
     const CardDealRules& rules;
     bool multiplies = false; ///< By 2, 3 or 5 at the end.
-    bool emptyPaysLines = false;
 };
 std::int64_t cardDeal(const CardDeal& game, const Stake& stake);
 

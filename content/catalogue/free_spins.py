@@ -51,7 +51,7 @@ ROWS = [
 
     # A chosen symbol that rises in rank.
     Machine("Lion", "Golden Mane", "🦁 🐘 🦒 🦓 🐗", SUNSET, "👑‍🦁", "🌅", "🐾",
-            slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.587, frame="wood",
+            slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.575, frame="wood",
             scene="pride", flank="none",  # The king's crown over the frame, fronds behind his banner, and the savanna at the sides.
             cabinet={"shape": "crown", "crest": "fronds", "finial": "crown"}),
     # Emerald Road: the emerald city's spires, and a tower of its green glass at each side.
@@ -67,7 +67,7 @@ ROWS = [
 
     # Reels that turn wild.
     Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️‍⚡ 🪓‍⚡ 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
-            slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️‍⚡ 🌩️ 🧔‍⚡",
+            slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.110, key_art="🔨 🐐 🛡️‍⚡ 🌩️ 🧔‍⚡",
             scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in stone under the storm,
             cabinet={"shape": "runestones", "banner": "notched", "crest": "horns", "finial": "cap"}),  # rune stones it split.
     Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑‍🔥 🛡️‍🔥 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥‍💰", slot_mode=12, features=WILD_BLOCKS,

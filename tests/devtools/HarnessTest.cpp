@@ -90,9 +90,11 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         // picked:
         // 10 + 20 + 30 points, no multiplier step.
         {"Vuvuzedoruzur", {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0, 0}, 10 * 60},
-        // Type 1 deals again, type 0 ends; an empty sum pays the lines only on the jungle.
+        // Type 1 deals again, type 0 ends; an empty sum pays the lines, as every card-deal game pays it, also
+        // before a multiplier.
         {"Jungle", {0, 0}, 10 * 30},
-        {"Zeus", {0, 0}, 0},
+        {"Zeus", {0, 0}, 10 * 30},
+        {"Thor", {0, 0, 1}, 10 * 30 * 3},
         {"Thor", {2, 1, 0, 0}, 10 * 30 * 2},
         // The climb adds each row it opens, as its scene pays them; the top row opens the chest.
         {"Sun", {1, 3}, 10 * 40},
