@@ -134,6 +134,8 @@ TEST_F(RuzeZirurTest, ALoneBigCoinInFreeSpinsPaysItsMultipleIntoTheFreeSpinsWinA
 }
 
 TEST_F(RuzeZirurTest, ARoundOnTheLastFreeSpinIsPaidBeforeTheFreeSpinsEnd) {
+    // A drawn retrigger would cap the coins of the spin it lands on, however the grid is rigged after.
+    drawNoScatters();
     ASSERT_TRUE(enterFreeSpins());
     for (int spin = 0; spin < 30 && lineLogic().getFreeSpinCount() > 1; ++spin) {
         ASSERT_TRUE(playNextSpin(losingGrid()));
