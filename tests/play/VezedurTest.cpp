@@ -3,8 +3,11 @@
 
 #include "machine/freespins/FreeSpinLayer.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vezedur/VezedurGameLayer.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace machine;
 
@@ -68,6 +71,10 @@ TEST_F(VezedurTest, ThreeBonusSymbolsNeverStallTheMachineNorTheRound) {
     ASSERT_GT(spins, 2);
     ASSERT_TRUE(waitPastBigWins(reelsTurn, 60)) << describe();
     rig({"01234", "BBB40", "23401"});
+    // The next spin holds a wild reel: a meteorite spin turns wild, as the reels stop, the cells that its
+    // draw chose, which the scatters rigged over them would then lose.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecFsBonusProb = always(1); });
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     ASSERT_TRUE(waitPastBigWins(reelsTurn, 60)) << "the next free spin starts" << describe();
     EXPECT_EQ(lineLogic().getFreeSpinCount(), spins - 2) << "the round keeps its spins";
