@@ -18,6 +18,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
@@ -52,7 +53,7 @@ std::string frameLayout() {
 }
 
 std::string layeredAs(const std::string& layout) {
-    return layout == frameLayout() ? keyed("Socre_%s_Wild.ccbi") : layout;
+    return layout == frameLayout() ? keyed(reels::art::kWild) : layout;
 }
 
 void sortByCell(std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites) {
@@ -747,7 +748,7 @@ void DoriVeziGameLayer::freespinWildFrameTakeOff() {
     const float takeOff = levelFloat("freespinwildframe_takeofftime");
     const float move = levelFloat("freespinwildframe_movetime");
     const float land = levelFloat("freespinwildframe_landtime");
-    const int zOrder = ProbabilityCtrl::SharedProbaInfo()->getSymbolZorder(keyed("Socre_%s_Wild.ccbi"));
+    const int zOrder = ProbabilityCtrl::SharedProbaInfo()->getSymbolZorder(keyed(reels::art::kWild));
     for (std::size_t i = 0; i < m_freeSpinWildFrames.size(); ++i) {
         SymbolSpriteUnit* frame = m_freeSpinWildFrames[i];
         frame->stopAllActions();

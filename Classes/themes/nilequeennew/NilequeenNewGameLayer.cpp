@@ -3,7 +3,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
@@ -29,7 +31,7 @@ constexpr int kToTheLeft = 1;
 constexpr int kToTheRight = 2;
 
 std::string wildLayout() {
-    return "Socre_" + themeName() + "_Wild.ccbi";
+    return reels::themed(reels::art::kWild);
 }
 
 } // namespace

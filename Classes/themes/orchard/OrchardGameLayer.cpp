@@ -5,6 +5,8 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/TestSpinPath.h"
+#include "reels/ReelContext.h"
+#include "reels/SymbolArt.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/orchard/BonusGameOrchard.h"
 #include "themes/orchard/OrchardMachine.h"
@@ -70,7 +72,7 @@ void OrchardGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 void OrchardGameLayer::copyWildSymbol() {
     m_vecCopyWild.clear();
     for (const MatrixPos& cell : rules().getVecAllWildPosStore()) {
-        SymbolSpriteUnit* copy = m_vecCopyWild.add(fmt::format("Socre_{}_Wild.ccbi", levelKey()), cell);
+        SymbolSpriteUnit* copy = m_vecCopyWild.add(reels::keyed(reels::art::kWild), cell);
         // In free spins the copy is about to make way for the special wild beneath it.
         if (!isFreeSpinning()) {
             gameState().pushSprite(copy, cell.y, cell.x);

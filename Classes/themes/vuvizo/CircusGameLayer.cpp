@@ -7,6 +7,7 @@
 #include "machine/MachineServices.h"
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
@@ -284,7 +285,7 @@ void CircusGameLayer::changeWildAnima(const MatrixPos& target) {
     }
     // The cell settles into the overlay's own wild: named now, while the machine's table is read, since the
     // screen plays on through its fade after leaving, when the table is cleared.
-    const SymbolInfoTag wild = SymbolInfoTag::named(themed("Socre_%s_Wild.ccbi"));
+    const SymbolInfoTag wild = SymbolInfoTag::named(themed(reels::art::kWild));
     SymbolSpriteUnit* overlay = SymbolSpriteUnit::create(wild);
     overlay->setPosition(cell->positionIn(npc));
     npc->addChild(overlay);
@@ -310,7 +311,7 @@ void CircusGameLayer::changeBigWildAnima(const MatrixPos& target) {
     if (!clip || !bottom) {
         return;
     }
-    SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(themed("Score_%s_Big_Wild.ccbi"));
+    SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(themed(reels::art::kBigWild));
     wild->setPosition(bottom->positionIn(clip));
     clip->addChild(wild);
     wild->runAnimation(ANIM_ACTION_2);

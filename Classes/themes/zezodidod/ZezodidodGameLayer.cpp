@@ -5,8 +5,10 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/setpieces/SymbolServices.h"
+#include "reels/ReelContext.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 
 #include "themes/common/MachineScreen.h"
@@ -163,8 +165,8 @@ void ZezodidodGameLayer::playRandomChangeWildAnima() {
         if (!stopped || !stopped->parent()) {
             continue;
         }
-        SymbolSpriteUnit* wild = SymbolSpriteUnit::create(
-            SymbolInfoTag::named(fmt::format("Socre_{}_Wild.ccbi", themeName()), SYMBOL_SCORE_9));
+        SymbolSpriteUnit* wild =
+            SymbolSpriteUnit::create(SymbolInfoTag::named(reels::themed(reels::art::kWild), SYMBOL_SCORE_9));
         if (!wild) {
             continue;
         }

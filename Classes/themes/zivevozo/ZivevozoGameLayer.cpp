@@ -2,6 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "machine/MachineServices.h"
+#include "reels/ReelContext.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/zivevozo/ZivevozoMachine.h"
@@ -20,7 +22,7 @@ constexpr float kTurnAfterLanding = 0.5f;
 constexpr float kLinesAfterLastCoin = 2;
 
 std::string wildLayout() {
-    return "Socre_" + levelKey() + "_Wild.ccbi";
+    return reels::keyed(reels::art::kWild);
 }
 
 } // namespace

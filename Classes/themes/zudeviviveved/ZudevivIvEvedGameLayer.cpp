@@ -5,8 +5,10 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/ReelContext.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
 #include "themes/common/MachineScreen.h"
@@ -167,8 +169,7 @@ void ZudevivIvEvedGameLayer::freespinFixDoubleBigWild() {
 // ---- The figures.
 
 std::string ZudevivIvEvedGameLayer::getWildNameByReel(int reel) {
-    return outcome().getBigWildIsWoman(reel) ? "Score_" + themeName() + "_Big_Wild.ccbi"
-                                             : "Socre_" + themeName() + "_Wild.ccbi";
+    return reels::themed(outcome().getBigWildIsWoman(reel) ? reels::art::kBigWild : reels::art::kWild);
 }
 
 SymbolSpriteUnit* ZudevivIvEvedGameLayer::createBigWild(int reel, int /*figure*/) {

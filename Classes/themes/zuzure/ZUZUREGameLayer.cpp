@@ -5,12 +5,13 @@
 #include "engine/scene/Shape.h"
 #include "engine/scene/StencilClip.h"
 #include "machine/MachineServices.h"
+#include "reels/ReelContext.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
 #include "themes/common/MachineScreen.h"
 #include "themes/zuzure/ZUZUREMachine.h"
-#include <fmt/format.h>
 
 using namespace machine;
 namespace act = engine::act;
@@ -171,7 +172,7 @@ void ZUZUREGameLayer::showScatterFlySymbol() {
             m_clip->addChild(copy, 2);
         }
         copy->setVisible(true);
-        copy->reLoadeSymbolSprite(SymbolInfoTag::named(fmt::format("Socre_{}_Wild.ccbi", levelKey())));
+        copy->reLoadeSymbolSprite(SymbolInfoTag::named(reels::keyed(reels::art::kWild)));
         copy->runAnimationByName("out");
         copy->run(act::sequence(act::moveTo(kFlight, home), act::delay(0.3f), act::removeSelf()));
     }
