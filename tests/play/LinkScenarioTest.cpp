@@ -589,14 +589,20 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
 class LinkSeriesFreeSpinsTest : public LinkMachineTest {};
 
 /// The vault counts its respins on the link round's counter, as its doors stand over the reels.
-class LinkVaultTest : public LinkMachineTest {};
+class LinkVaultTest : public LinkMachineTest {
+public:
+    /// Vault Breaker open, its day's win tasks done, and the vault's six coins rigged for the next spin.
+    void openTheVault() {
+        ASSERT_TRUE(openMachine("Vuzid"));
+        wait(4);
+        finishDailyWinTasks();
+        LinkOwnRoundTest::startVault();
+    }
+    static VaultGameLayer& vault() { return dynamic_cast<VaultGameLayer&>(screen()); }
+};
 
 TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOnce) {
-    ASSERT_TRUE(openMachine("Vuzid"));
-    wait(4);
-    finishDailyWinTasks();
-    LinkOwnRoundTest::startVault();
-    const auto vault = []() -> VaultGameLayer& { return dynamic_cast<VaultGameLayer&>(screen()); };
+    ASSERT_NO_FATAL_FAILURE(openTheVault());
     const std::int64_t before = coins();
     std::vector<int> counts;
     pressSpin();
@@ -628,11 +634,7 @@ TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOn
 // The doors over the reels are a win on show: a kill in the respins, once a respin has merged a new coin
 // into them, pays what they stand for once at the next launch, beside the bet that the round's spin took.
 TEST_F(LinkVaultTest, AKillInTheRespinsPaysTheDoorsOnShowOnceAtTheNextLaunch) {
-    ASSERT_TRUE(openMachine("Vuzid"));
-    wait(4);
-    finishDailyWinTasks();
-    LinkOwnRoundTest::startVault();
-    const auto vault = []() -> VaultGameLayer& { return dynamic_cast<VaultGameLayer&>(screen()); };
+    ASSERT_NO_FATAL_FAILURE(openTheVault());
     const std::int64_t before = coins();
     pressSpin();
     // A door stands over every block of a stop that locked a seventh coin.

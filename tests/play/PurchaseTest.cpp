@@ -145,6 +145,16 @@ public:
         wait(1);
     }
 
+    /// Starts the game and opens the coin store over the lobby, the day's greeting put away.
+    void openTheStoreInTheLobby() {
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(find<MainMenuSceneFixLayer>());
+        if (auto* greeting = find<DailyBonusLayer>()) {
+            greeting->removeFromParent();
+        }
+        CoinStoreLayer::openOn(Currency::Coins, MainMenuSceneFixLayer::Instance());
+    }
+
     /// With the coin store open, buys the package that lifts a new player's VIP level, and collects it. At
     /// the level-up's popup, `coins` is the saved balance, and the purchase task's toast waits.
     void buyUpToTheVipLevelUp(std::int64_t& coins) {
@@ -360,12 +370,7 @@ TEST_F(StoreTest, TheReceiptsScratchCardStandsInsideTheVipPointsWell) {
 }
 
 TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWithIt) {
-    ASSERT_TRUE(start());
-    ASSERT_TRUE(find<MainMenuSceneFixLayer>());
-    if (auto* greeting = find<DailyBonusLayer>()) {
-        greeting->removeFromParent();
-    }
-    CoinStoreLayer::openOn(Currency::Coins, MainMenuSceneFixLayer::Instance());
+    ASSERT_NO_FATAL_FAILURE(openTheStoreInTheLobby());
     std::int64_t underThePopup = 0;
     ASSERT_NO_FATAL_FAILURE(buyUpToTheVipLevelUp(underThePopup));
 
@@ -808,12 +813,7 @@ TEST_F(StoreTest, AReceiptHandedOverAgainPaysNothingAlsoAfterARestart) {
 // The receipt answers the player's own purchase, however long the store took to ask and answer: a tap in its
 // first moment is the receipt's, and presses no price of the store beneath it.
 TEST_F(StoreTest, ATapAsTheReceiptComesBuysNothingBeneathIt) {
-    ASSERT_TRUE(start());
-    ASSERT_TRUE(find<MainMenuSceneFixLayer>());
-    if (auto* greeting = find<DailyBonusLayer>()) {
-        greeting->removeFromParent();
-    }
-    CoinStoreLayer::openOn(Currency::Coins, MainMenuSceneFixLayer::Instance());
+    ASSERT_NO_FATAL_FAILURE(openTheStoreInTheLobby());
     wait(1);
     const engine::Label* otherPrice = findLabel("$4.99");
     ASSERT_TRUE(otherPrice) << describe();
