@@ -627,11 +627,7 @@ TEST_F(LobbyBarsTest, OnAWiderWindowTheLobbyReachesBothSides) {
     const engine::Size world = engine::visibleSize();
     ASSERT_GT(world.width, 1800);
     EXPECT_FLOAT_EQ(DataCenter::SharedDataCenter()->lobby.lobbyScrollRect.maxX(), world.width);
-    const auto surface = openWindowSurface();
-    if (!surface) {
-        GTEST_SKIP() << "this machine cannot draw";
-    }
-    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
+    expectNoRowLeftBare();
 }
 
 // At 1024 by 768, where the bars shrink to three quarters, every word on them reads: MORE GAMES, squeezed

@@ -156,11 +156,7 @@ TEST_F(WideVipRoomTest, OnAWiderWindowTheRoomReachesAcrossIt) {
     ASSERT_TRUE(enterRoom());
     wait(1);
     ASSERT_GT(engine::visibleSize().width, 1800);
-    const auto surface = openWindowSurface();
-    if (!surface) {
-        GTEST_SKIP() << "this machine cannot draw";
-    }
-    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
+    expectNoRowLeftBare();
 }
 
 class NarrowVipRoomTest : public VipRoomTest {

@@ -383,11 +383,7 @@ TEST_F(Lotto, OnAWiderWindowTheScreenReachesBothSides) {
     ASSERT_TRUE(start());
     openLotto();
     ASSERT_GT(engine::visibleSize().width, 1800);
-    const auto surface = openWindowSurface();
-    if (!surface) {
-        GTEST_SKIP() << "this machine cannot draw";
-    }
-    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
+    expectNoRowLeftBare();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LottoWindows,

@@ -70,11 +70,7 @@ TEST_F(CollectScreens, OnAWiderWindowTheScreenReachesBothSides) {
     begin();
     ASSERT_TRUE(openScreen());
     ASSERT_GT(engine::visibleSize().width, 1800);
-    const auto surface = openWindowSurface();
-    if (!surface) {
-        GTEST_SKIP() << "this machine cannot draw";
-    }
-    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
+    expectNoRowLeftBare();
 }
 
 TEST_F(CollectScreens, AFullTrackPaysItsLastStepAndStartsAgainWithWhatOverflowed) {

@@ -165,11 +165,7 @@ TEST_F(QuestMap, OnAWiderWindowItReachesBothSides) {
     options.window = {2560, 1080};
     begin();
     ASSERT_GT(engine::visibleSize().width, 1800);
-    const auto surface = openWindowSurface();
-    if (!surface) {
-        GTEST_SKIP() << "this machine cannot draw";
-    }
-    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
+    expectNoRowLeftBare();
 }
 
 // The bar's buttons on the right, the piggy bank and the options, keep their place from the window's right

@@ -67,6 +67,16 @@ inline int rowsLeftBare(const engine::Image& picture) {
     return rows;
 }
 
+/// Checks that the whole scene as it stands, drawn, leaves no row bare at the window's sides or between what
+/// stands there; the test is skipped where the machine cannot draw. For the end of a test.
+inline void expectNoRowLeftBare() {
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    EXPECT_EQ(rowsLeftBare(drawScene(*surface)), 0);
+}
+
 /// Whether the text of `label` can be seen on screen: the scene is drawn with `one` and then with `other` in
 /// it, and the pixels of the place that either text takes are compared. Text under an opaque cover shows
 /// neither. Nothing when the machine cannot draw.
