@@ -9,6 +9,7 @@
 #include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/LineDisplay.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "themes/retired/vav/BonusRioReward.h"
 #include "tournaments/TournamentManager.h"
 
 using namespace machine;
@@ -38,12 +39,12 @@ protected:
         const GameMainLayer* machine = GameMainLayer::Instance();
         return !machine || !machine->isRunning();
     }
-    /// Waits for `done`, playing on as a player would: a big win is collected, a banner that asks is
-    /// started, and the first of a round's choices is taken.
+    /// Waits for `done`, playing on as a player would: a big win or a full medal row is collected, a banner
+    /// that asks is started, and the first of a round's choices is taken.
     bool playUntil(const std::function<bool()>& done, float seconds = 300) {
         return waitUntil(
             [&] {
-                if (find<BigAndMegaLayer>() && shows("COLLECT")) {
+                if ((find<BigAndMegaLayer>() || find<BonusRioReward>()) && shows("COLLECT")) {
                     tapLabel("COLLECT");
                 } else if (shows("START")) {
                     tapLabel("START");
