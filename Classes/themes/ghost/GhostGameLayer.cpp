@@ -5,7 +5,9 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/ghost/GhostMachine.h"
@@ -27,7 +29,7 @@ std::string changeLayout() {
 }
 
 std::string bigWildLayout() {
-    return "Score_" + themeName() + "_Big_Wild.ccbi";
+    return reels::themed(reels::art::kBigWild);
 }
 
 /// The middle of the foot of a reel.

@@ -4,8 +4,10 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/wins/WinFrames.h"
+#include "reels/ReelContext.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
@@ -28,7 +30,7 @@ constexpr int kPairReelZOrder = 10;
 constexpr int kReelBigWildZOrder = 10009;
 
 std::string bigWildLayout() {
-    return "Score_" + themeName() + "_Big_Wild.ccbi";
+    return reels::themed(reels::art::kBigWild);
 }
 
 } // namespace

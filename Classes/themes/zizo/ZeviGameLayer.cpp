@@ -6,7 +6,9 @@
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/LinesThenNextEffect.h"
 #include "themes/common/MachineScreen.h"
@@ -31,7 +33,7 @@ std::string centreWildLayout() {
 }
 
 std::string bigWildLayout() {
-    return "Score_" + themeName() + "_Big_Wild.ccbi";
+    return reels::themed(reels::art::kBigWild);
 }
 
 // The crow leaves its own wild on the centre.
