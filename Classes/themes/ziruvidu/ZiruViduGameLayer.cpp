@@ -1,7 +1,9 @@
 #include "themes/ziruvidu/ZiruViduGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
 #include "state/Config.h"
@@ -49,10 +51,9 @@ void ZiruViduGameLayer::addBigWildSp() {
     for (auto cell = m_changeCells.rbegin(); cell != m_changeCells.rend(); ++cell) {
         SlotReelLayer* reel = reelLayer(cell->y);
         const SymbolSpriteUnit* bottom = reel ? reel->getSpUnitInRow(0) : nullptr;
-        SymbolSpriteUnit* wild =
-            clip && bottom && bottom->parent()
-                ? SymbolSpriteUnit::createWithName("Score_" + levelKey() + "_Big_Wild.ccbi")
-                : nullptr;
+        SymbolSpriteUnit* wild = clip && bottom && bottom->parent()
+                                     ? SymbolSpriteUnit::createWithName(reels::keyed(reels::art::kBigWild))
+                                     : nullptr;
         if (!wild) {
             continue;
         }
