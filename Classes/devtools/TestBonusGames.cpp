@@ -245,12 +245,13 @@ std::int64_t jackpotLadder(std::vector<int> (*level)(int), const Stake& stake) {
 // ---- The other games.
 
 std::int64_t spartaBonusGame(const Stake& stake) {
-    std::int64_t treasure = DoorRound::kTreasures[static_cast<std::size_t>(draw(DoorRound::kChests))];
+    // The treasure changes as the game changes it, in single precision.
+    DoorRound round;
+    round.takeTreasure(DoorRound::kTreasures[static_cast<std::size_t>(draw(DoorRound::kChests))]);
     for (const std::vector<int>& stage : DoorRound::kPercentages) {
-        const int percent = stage[static_cast<std::size_t>(draw(static_cast<int>(stage.size())))];
-        treasure = static_cast<std::int64_t>(static_cast<double>(treasure) * (1 + percent / 100.0));
+        round.passDoor(stage[static_cast<std::size_t>(draw(static_cast<int>(stage.size())))]);
     }
-    return stake.lineBet * treasure;
+    return stake.lineBet * round.treasureCoins();
 }
 
 std::int64_t chinaBonusGame(const Stake& stake) {
