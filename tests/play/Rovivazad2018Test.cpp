@@ -10,6 +10,7 @@
 #include "lobby/MainMenuScene.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/BetSelector.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "state/LevelMap.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -173,6 +174,9 @@ TEST_F(Rovivazad2018Test, LeavingTheWildsBetAsksFirstAndConfirmingDrawsTheNextSp
     ASSERT_TRUE(waitUntil([this] { return find<PopUpLayer>() == nullptr; }, 5));
     EXPECT_NE(gameState().getLastBetValueIdx(), bet);
     EXPECT_EQ(wildCells().size(), 1u) << "until the next spin";
+    // The spin is drawn as it comes; scatters drawn there would open the round and hold the screen.
+    setRow(&CsvLevelsInfo::vecScatterAccuProb, {240, 0, 0, 0, 0, 0});
+    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
     pressSpin();
     ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_TRUE(wildCells().empty());
