@@ -99,9 +99,10 @@ const WildRig kRigs[] = {
      .rewrites = false},
     // The bonus symbol's path turns wild.
     {.key = "ZUZURE", .grid = {"01234", "1B340", "23401"}},
-    // The pair of a wild and a bonus symbol turns the wild's reel wild.
+    // The pair of a wild and a bonus symbol turns the wild's reel wild. The rules place the pair again where
+    // they draw it, and its bonus symbol may break one row: the top and bottom rows each pay without it.
     {.key = "VovEveraza",
-     .grid = {"88834", "2W4B6", "34567"},
+     .grid = {"88834", "2W4B6", "66645"},
      .tables =
          [](CsvLevelsInfo& level) {
              level.vecRandChangeToWildProb = {1, 1, 0};
