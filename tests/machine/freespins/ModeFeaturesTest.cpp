@@ -13,6 +13,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/BonusGameTable.h"
+#include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tools/dev/screens/SamplePickGame.h"
@@ -73,6 +74,10 @@ TEST_F(ModeFeatureTest, TheBellGivesThreeSpinsWithoutABet) {
 TEST_F(ModeFeatureTest, TheBellRungInFreeSpinsPlaysItsSpinsBeforeTheRoundGoesOn) {
     ASSERT_TRUE(openMachine("Zezi"));
     constexpr int kRound = 5;
+    // The round's spins are drawn as they come: scatters drawn there would add spins to it.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
+    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
     awardFreeSpins(kRound);
     ASSERT_TRUE(playNextSpin(losingGrid())) << describe();
     ASSERT_TRUE(waitUntil([] { return screen().spinState().areGatesOpen(); }, 30));
