@@ -73,8 +73,10 @@ TEST_F(VodizidoTest, AStackOnAWinningLineHatchesAndItsSymbolsShowAgainBeforeTheL
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before - totalBet() + won) << "paid once";
 
-    // A spin without a stack of three hatches nothing, and the eggs go as its reels stop.
-    startSpin(losingGrid());
+    // A spin without a stack of three hatches nothing, and the eggs go as its reels stop. The rules read the
+    // rigged grid again, as a stack drawn under it would hatch.
+    pressSpin();
+    rigDrawn({"01234", "12340", "23401"});
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_TRUE(screen().reelLayer(0)->getvecSpriteIceTime().empty());
     EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(VodizidoRules::kEggs));
