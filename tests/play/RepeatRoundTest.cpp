@@ -138,6 +138,10 @@ TEST_P(RepeatStartTest, TheLastRoundsLinesStayHiddenUntilTheRepeatsFirstSpin) {
     ASSERT_TRUE(playUntil(isFreeSpinning, 30)) << describe();
     bool rigged = false;
     ASSERT_TRUE(playUntil([&] {
+        if (onBonusGame()) {
+            // A bonus game won on the way stands in for the machine until it is played.
+            return false;
+        }
         if (!reelsTurn()) {
             rigged = false;
         } else if (!std::exchange(rigged, true)) {
