@@ -74,11 +74,13 @@ ROWS = [
             pay_scale=0.467,
             scene="hills", frame="wood", tile="circle", letters="candy", face="deco"),
     # A bonus symbol gathers the top symbol on drawn cells that turn wild; in free spins its reels turn wholly wild.
+    # Its pay_scale is set by tier 1.0 over 600,000 spins: at 0.45 it returned 0.968 and 0.968 at seeds 90253325 and
+    # 21866095; at 0.465, 1.002 and 1.011 at seeds 94186438 and 93498849.
     retired("RuzovIde", "Bamboo Panda Grove", "🎋 🥟 🍵 🪭 🏮", palette(120, GOLD, -6), wild="🐼", scatter="🏯",
             bonus="🥢", slot_mode=76, features={**bonuses(8), "random_one_bool_tag": weights(50, 50),
                                                 "rand_change_big_prob": weights(0, 55, 35, 10),
                                                 "rand_change_to_wild_prob": weights(0, 0, 30, 40, 30)},
-            pay_scale=0.45, scene="forest", frame="jade", tile="octagon", letters="stone", face="regal"),
+            pay_scale=0.465, scene="forest", frame="jade", tile="octagon", letters="stone", face="regal"),
     # A bonus symbol's tiger runs along its row to the first reel, turning every cell it passes wild; in free spins
     # a pair of the two top symbols side by side turns its two reels into the halves of one big wild. Its pay_scale
     # is set by tier 1.0 over 600,000 spins: at 0.28 it returned 1.032 and 1.042 at seeds 1422085813 and 310130850;
