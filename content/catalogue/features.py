@@ -142,9 +142,11 @@ ROWS = [
             },
             scenery=Skyline("night", "dome")),
     # Every wild that lands multiplies its lines; in free spins a reindeer's sled may cross the reels and throw
-    # multiplier wilds onto them. Three bonus symbols on a line open the dice board.
+    # multiplier wilds onto them. Three bonus symbols on a line open the dice board. Its pay_scale is set by tier 1.0
+    # over 600,000 spins: at 0.25 it returned 0.968 and 0.986 at seeds 21866095 and 90253325; at 0.257, 1.000 and
+    # 1.007 at seeds 39296505 and 98204516.
     Machine("Dazov", "Frosty Dice", "⛄ 🦌‍🧣 🏔️ 🧣 ☕", palette(205, SILVER, 16), "❄️", "⭐", "🎲", slot_mode=63,
-            bonus_game=True, lobby_rank=None, pay_scale=0.25, scene="peaks", frame="silver", ornament="stars", tile="shield",
+            bonus_game=True, lobby_rank=None, pay_scale=0.257, scene="peaks", frame="silver", ornament="stars", tile="shield",
             letters="gem",
             features={
                 "random_one_bool_tag": weights(55, 45),  # A free spin whose sled throws wilds, or not.
