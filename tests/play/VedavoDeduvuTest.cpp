@@ -134,6 +134,8 @@ TEST_P(VedavoDeduvuTest, TheCountUpFliesAChipFromEachCoinAndMirrorsThoseOfTheRig
 
 TEST_P(VedavoDeduvuTest, ARoundPlannedAboveFourteenFillsTheWindowAndPaysTheGrandOnTop) {
     planRound(13, 15, 1);
+    // A coin never lands on a scatter: with the last free cell under one, the plan's last coin is lost.
+    drawNoScatters();
     const std::int64_t before = coins();
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
