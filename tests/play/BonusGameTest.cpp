@@ -34,6 +34,7 @@
 #include "util/GlobalSchedule.h"
 
 #include <numeric>
+#include <optional>
 #include <set>
 
 using namespace machine;
@@ -483,6 +484,71 @@ TEST_F(BonusGameTest, APenguinThatGetsReadyLateDoesNotReopenTheBetting) {
     tap(findAll("body").front());
     tap(findAll("body").back());
     EXPECT_EQ(std::ranges::count_if(findAll("selected"), &engine::Node::isShown), 1);
+}
+
+// Each penguin, as the race lines them up, draws its floe (again while another stands on it) and then its
+// path, before the next one draws: the draws are those of the rules' own line-up.
+TEST_F(BonusGameTest, EachPenguinOfTheRaceStandsOnTheFloeAndHopsThePathItDrewInItsTurn) {
+    ASSERT_TRUE(startMachine("Eskimo"));
+    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+    // A floe is a draw modulo 6, a hop modulo 3: 0 forward, 1 down, 2 up (inwards at the edge).
+    scriptDraws({1, 0, 0, 0, 0,       // floe 1, straight on
+                 7, 4, 2, 0, 0, 0, 0, // 7 is floe 1 again: floe 4, then up to 5
+                 0, 1, 0, 0, 0, 0,    // floe 0, where down turns up
+                 5, 0, 0, 0, 0,       //
+                 2, 0, 0, 0, 0,       //
+                 6, 3, 0, 0, 0, 0});  // 6 is floe 0 again
+    enter();
+    ASSERT_TRUE(waitUntil([&] { return findAll<PenguinNode>().size() == 6; })) << describe();
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0U);
+    const std::vector<PenguinNode*> penguins = findAll<PenguinNode>();
+    const engine::Node* layer = find("float_ice_layer");
+    ASSERT_NE(layer, nullptr);
+    const auto& floes = layer->children();
+    ASSERT_EQ(floes.size(), 30u);
+
+    // Where a penguin stands, as lane and column, or nothing between floes; a penguin stands a little above.
+    const auto floeUnder = [&](const PenguinNode& penguin) -> std::optional<std::pair<int, int>> {
+        const engine::Vec2 at = penguin.worldPosition();
+        for (std::size_t index = 0; index < floes.size(); ++index) {
+            const engine::Vec2 floe = floes[index]->worldPosition();
+            if (std::abs(at.x - floe.x) < 1 && std::abs(at.y - floe.y - 15) < 1) {
+                return std::pair{static_cast<int>(index % 6), static_cast<int>(index / 6)};
+            }
+        }
+        return std::nullopt;
+    };
+    std::vector<std::vector<std::pair<int, int>>> ways(penguins.size());
+    const auto follow = [&] {
+        for (std::size_t index = 0; index < penguins.size(); ++index) {
+            const auto floe = floeUnder(*penguins[index]);
+            if (floe && (ways[index].empty() || ways[index].back() != *floe)) {
+                ways[index].push_back(*floe);
+            }
+        }
+    };
+    follow();
+    pick(0);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            follow();
+            return std::ranges::all_of(penguins,
+                                       [](const PenguinNode* penguin) { return penguin->getRank() > 0; });
+        },
+        60));
+
+    // From a floe, a first hop to the next lane and then straight on, or straight on from the start.
+    const auto way = [](int lane, std::optional<int> startLane = {}) {
+        std::vector<std::pair<int, int>> floes;
+        if (startLane) {
+            floes.push_back({*startLane, 0});
+        }
+        for (int column = 0; column < 5; ++column) {
+            floes.push_back({lane, column});
+        }
+        return floes;
+    };
+    EXPECT_THAT(ways, testing::ElementsAre(way(1), way(5, 4), way(1, 0), way(5), way(2), way(3)));
 }
 
 TEST_F(BonusGameTest, OnANarrowWindowTheKangaroosStayOnTheCourseAfterTheLineWhileEachTakesItsPlace) {
