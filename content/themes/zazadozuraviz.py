@@ -13,6 +13,8 @@ MACHINE = BY_KEY["ZazadozurAviz"]
 KEY = MACHINE.key
 TOTEM = MACHINE.pay_glyphs[0]
 TIP_WIDTH = 250
+TIP_Y = 172  # Of the tips' middle over the screen's: their foot stands clear over the thunderbird's head.
+BOLT_Y = 660  # Of the storm's bolts, from the screen's foot: high in the sky, over the tips.
 RULES = "themes/zazadozuraviz/ZazadozurAvizRules.h"
 SHORTEST_RUN, = game_numbers(RULES, "kShortestRun")
 REWARD_SPINS, = game_numbers(RULES, "kRewardSpins")
@@ -40,22 +42,23 @@ def reward_tips():
         tip.play(shown_in, motion.pulse(0.5, 1.1))
         tips.append(tip)
     # Beside the reels, on the left, where the scene is clear: just outside the post, so that a 4:3 window shows
-    # them whole.
+    # them whole, and over the totem pole's thunderbird, which they hid where they stood lower.
     width = frame_size(MACHINE)[0]
-    return group(*tips).at(-(width / 2 + POST_WIDTH + 8 + TIP_WIDTH / 2), 120)
+    return group(*tips, name="reward_tips").at(-(width / 2 + POST_WIDTH + 8 + TIP_WIDTH / 2), TIP_Y)
 
 
 def storm_overlay():
-    """Lightning over the canyon on both sides of the reels, which the screen lays over itself and plays."""
+    """Lightning in the sky over the canyon on both sides of the reels, which the screen lays over itself and plays."""
     bolts = []
-    for x in (170, 1200):
-        bolt = sprite(art.glow(120, 200, (200, 220, 255)), blend="add").at(x, 560)
+    # High in the sky, over the reward round's tips at the left, which a bolt lower down crossed.
+    for x in (110, 1200):
+        bolt = sprite(art.glow(120, 200, (200, 220, 255)), blend="add").at(x, BOLT_Y)
         bolt.play("actionframe", motion.blink(2.4, 0, 200, beats=2))
         bolts.append(bolt)
-        bolts.append(icon("⚡", 70).at(x, 560).play("actionframe", motion.blink(2.4, 0, 255, beats=2)))
+        bolts.append(icon("⚡", 70).at(x, BOLT_Y).play("actionframe", motion.blink(2.4, 0, 255, beats=2)))
     with MACHINE.folder():
-        layout("GameScreenZazadozurAviz2", group(*bolts), {"actionframe": Timeline(duration=2.4, loop=True)},
-               "actionframe")
+        layout("GameScreenZazadozurAviz2", group(*bolts, name="storm_bolts"),
+               {"actionframe": Timeline(duration=2.4, loop=True)}, "actionframe")
 
 
 tall_totems()

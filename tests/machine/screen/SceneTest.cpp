@@ -3,6 +3,7 @@
 #include "engine/render/Offscreen.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/CCShake.h"
 #include "machine/screen/CircleBy.h"
@@ -476,6 +477,113 @@ TEST_F(MachineSceneTest, ACascadesMeterStandsClearOfWhatStandsBesideTheFrame) {
                                  << " pixels of what stands beside the frame";
             quit();
         }
+    }
+}
+
+// Storm Totem's reward tips stand beside the frame at the left, over its totem pole: where they stood lower
+// they hid the pole's thunderbird. What a tip draws and what stands beside the frame at that side share no
+// pixel, at either width, and the storm's bolts keep off it.
+TEST_F(MachineSceneTest, StormTotemsRewardTipStandsClearOfThePoleAndTheBolts) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(fmt::format("at {}", width));
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("ZazadozurAviz"));
+        const auto surface = engine::Offscreen::open({width, 768});
+        if (!surface) {
+            GTEST_SKIP() << "this machine cannot draw";
+        }
+        screen().playTimeline("10f2jin");
+        step();
+        engine::Node* tips = findAll<engine::Node>("reward_tips").at(0);
+        std::vector<engine::Node*> tipMarks;
+        for (engine::Node* mark : findAll<engine::Node>({}, tips)) {
+            const auto drawn = engine::drawnArea(mark);
+            if (mark->childCount() == 0 && mark->isShown() && drawn && !drawn->size.isEmpty()) {
+                tipMarks.push_back(mark);
+            }
+        }
+        ASSERT_FALSE(tipMarks.empty()) << "no tip is shown";
+        float post = static_cast<float>(width);
+        for (const engine::Node* part : findAll<engine::Node>("machine_post")) {
+            post = std::min(post, part->worldBounds().maxX());
+        }
+        ASSERT_LT(post, width / 2.0f);
+        // What stands beside the frame: the pieces of the machine's body and of its backdrop narrower than a
+        // third of the window that stand from the left post out; the storm's bolts lie over all of it.
+        const auto inTips = [tips](const engine::Node* node) {
+            for (; node; node = node->parent()) {
+                if (node == tips) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::vector<engine::Node*> beside;
+        engine::Node* body = screen().nodes().m_spriteInvalidReel->parent();
+        for (engine::Node* layer : {body, GameScene::Instance()->child(GAME_SCENE_BACKGROUND)}) {
+            for (engine::Node* piece : findAll<engine::Node>({}, layer)) {
+                const auto drawn = engine::drawnArea(piece);
+                if (piece->childCount() == 0 && piece->isShown() && piece->name() != "machine_post" &&
+                    !inTips(piece) && drawn && drawn->size.width < width / 3.0f && drawn->maxX() <= post &&
+                    drawn->maxX() > 0) {
+                    beside.push_back(piece);
+                }
+            }
+        }
+        ASSERT_FALSE(beside.empty()) << "nothing stands beside the frame";
+        const auto draw = [&] {
+            surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+            return surface->pixels();
+        };
+        const auto show = [](const std::vector<engine::Node*>& pieces, bool shown) {
+            for (engine::Node* piece : pieces) {
+                piece->setVisible(shown);
+            }
+        };
+        const engine::Image whole = draw();
+        show(tipMarks, false);
+        const engine::Image withoutTip = draw();
+        show(beside, false);
+        const engine::Image bare = draw();
+        show(beside, true);
+        show(tipMarks, true);
+        const auto differ = [](engine::Color one, engine::Color other) {
+            constexpr int kPlain = 64;
+            return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > kPlain;
+        };
+        int tipInk = 0;
+        int besideInk = 0;
+        int shared = 0;
+        for (int row = 0; row < whole.height(); ++row) {
+            for (int column = 0; column < static_cast<int>(post); ++column) {
+                const bool ofTip = differ(whole.pixel(column, row), withoutTip.pixel(column, row));
+                const bool ofBeside = differ(withoutTip.pixel(column, row), bare.pixel(column, row));
+                tipInk += ofTip ? 1 : 0;
+                besideInk += ofBeside ? 1 : 0;
+                shared += ofTip && ofBeside ? 1 : 0;
+            }
+        }
+        ASSERT_GT(tipInk, 0) << "the tip draws nothing";
+        ASSERT_GT(besideInk, 0) << "nothing beside the frame draws";
+        EXPECT_EQ(shared, 0) << "the tip lies over " << shared << " pixels of what stands beside the frame";
+        // The bolts blink, so their place is weighed, not their pixels: each bolt's mark, not its glow, stays
+        // off every tip.
+        const auto bolts = findAll<engine::Node>("storm_bolts");
+        ASSERT_EQ(bolts.size(), 1u);
+        int marks = 0;
+        for (const engine::Node* bolt : findAll<engine::Node>({}, bolts[0])) {
+            const auto drawn = engine::drawnArea(bolt);
+            const auto* picture = dynamic_cast<const engine::Sprite*>(bolt);
+            if (bolt->childCount() != 0 || !drawn || (picture && picture->blend() == engine::Blend::Add)) {
+                continue;
+            }
+            ++marks;
+            for (const engine::Node* mark : tipMarks) {
+                EXPECT_FALSE(drawn->intersects(*engine::drawnArea(mark))) << "a bolt crosses the tip";
+            }
+        }
+        EXPECT_EQ(marks, 2) << "the storm has a bolt at each side";
+        quit();
     }
 }
 
