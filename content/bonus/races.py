@@ -52,12 +52,14 @@ with on_machine("Eskimo") as machine:
     for place, (name, mark, y) in enumerate(zip(["first", "second", "third", "fourth", "fifth", "sixth"],
                                                 ["theone", "thetwo", "thethree", "thefour", None, None], lanes), 1):
         medal = art.layered(56, 56, art.medal(56, 56, GREEN), art.words(36, 38, str(place), WHITE)) if mark else failed
-        podium += [group(sprite(floe(104, 46)).at(0, -28), member=name).at(260, y + 14), sprite(medal, member=mark).at(348, y),
-                   label("", 40, GOLD, 100, member=f"{place}th_win").at(434, y)]
+        # The prize stands between the medal and the rosettes in the board's right corners: three digits shrink to
+        # its width rather than reach them.
+        podium += [group(sprite(floe(104, 46)).at(0, -28), member=name).at(260, y + 14), sprite(medal, member=mark).at(340, y),
+                   label("", 40, GOLD, 64, member=f"{place}th_win").at(404, y)]
     guide = sprite(art.words(400, 64, "TAP A PENGUIN!"), member="guide").at(-110, -18).play("appear", motion.pop_in())
     game(machine, "IceBonusGame", "IceBonusGame", "PENGUIN DASH",
          "Back a penguin in each race. Every place pays line bets; a green one races again.",
          # Thin-rimmed, as the floes and the places reach close to the boards' edges.
          sprite(boards.pick_board(690, 544, machine.palette, rim=17)).at(-160, -16),
-         sprite(boards.pick_board(300, 544, machine.palette, rim=17)).at(345, -16),
+         sprite(boards.pick_board(300, 544, machine.palette, rim=17), name="places_board").at(345, -16),
          floes, podium, guide, total_win(machine, "total_win", "LINE BETS WON", None), next_race())
