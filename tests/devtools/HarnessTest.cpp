@@ -617,11 +617,9 @@ TEST_F(Harness, PlaysTheFreeSpinsThatAChoiceOffers) {
         ASSERT_TRUE(harness);
         setCoins(1'000'000'000);
         // The round's own spins draw no scatter or bonus symbol, whose offer would start a second round.
-        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
-            level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0};
-            level.vecBonusAccuProb = {240, 0, 0, 0, 0, 0};
-        });
-        ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+        CsvUtil::sharedCsvUtil()->editCsvLevelData(
+            [](CsvLevelsInfo& level) { level.vecBonusAccuProb = {240, 0, 0, 0, 0, 0}; });
+        drawNoScatters();
         int rounds = 0;
         // Witch's Brew's and Pumpkin Hex's measures answer either way, so a few spins find the free spins.
         for (int spin = 0; spin < 12 && rounds == 0; ++spin) {

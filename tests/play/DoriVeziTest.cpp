@@ -12,7 +12,6 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/SpinSettlement.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
 #include "tables/CsvLevelsInfo.h"
@@ -213,9 +212,7 @@ TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild)
     EXPECT_EQ(machineScreen().freeSpinWildFrames().size(), 2U);
     EXPECT_EQ(coins(), before - totalBet() + lastWin());
     // No scatter lands in the round, which would add spins to it.
-    CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
-    ProbabilityCtrl::SharedProbaInfo()->clearnAllCountBeforNewBigLevel();
+    drawNoScatters();
     int spins = 0;
     while (!find<RewardFreespinOver>()) {
         ASSERT_TRUE(

@@ -16,7 +16,6 @@
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "outcome/OddsManager.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -56,12 +55,6 @@ protected:
 
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
-    }
-    /// A spin that lands three scatters opens free spins and starts no round or series, whatever the rows
-    /// say: no scatters are drawn, and a test that wants them puts them on the grid.
-    static void drawNoScatters() {
-        setRow(&CsvLevelsInfo::vecScatterAccuProb, {240, 0, 0, 0, 0, 0});
-        ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
     }
     static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
     /// The next spin lands `count` coins and starts a round whose plan ends with `total` coins, landing

@@ -10,7 +10,6 @@
 #include "lobby/MainMenuScene.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/BetSelector.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "state/LevelMap.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -175,8 +174,7 @@ TEST_F(Rovivazad2018Test, LeavingTheWildsBetAsksFirstAndConfirmingDrawsTheNextSp
     EXPECT_NE(gameState().getLastBetValueIdx(), bet);
     EXPECT_EQ(wildCells().size(), 1u) << "until the next spin";
     // The spin is drawn as it comes; scatters drawn there would open the round and hold the screen.
-    setRow(&CsvLevelsInfo::vecScatterAccuProb, {240, 0, 0, 0, 0, 0});
-    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+    drawNoScatters();
     pressSpin();
     ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_TRUE(wildCells().empty());

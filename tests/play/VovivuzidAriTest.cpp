@@ -2,9 +2,6 @@
 // open no game here, that never stall the round.
 
 #include "machine/freespins/FreeSpinLayer.h"
-#include "outcome/ProbabilityCtrl.h"
-#include "tables/CsvLevelsInfo.h"
-#include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/common/CellRules.h"
 #include "themes/vovivuzidari/VovododozGameLayer.h"
@@ -56,9 +53,7 @@ TEST_F(VovivuzidAriTest, EveryFreeSpinShowsAWildReelAndThreeBonusSymbolsNeverSta
     const int spins = lineLogic().getFreeSpinCount();
     ASSERT_GT(spins, 2);
     // The round's free spins are drawn as they come: scatters drawn there would add to the count.
-    CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
-    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+    drawNoScatters();
     ASSERT_TRUE(playFreeSpin()) << describe();
     EXPECT_GE(wildReels(), 1);
 

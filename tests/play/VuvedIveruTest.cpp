@@ -153,8 +153,7 @@ TEST_F(VuvedIveruTest, ARoundPlannedAboveFourteenEndsInTheGrandWhichOpensBeforeA
 
     planRound(6, 15, 3);
     // No scatter lands in the round: a coin does not land on one, and the plan's last coins would be cut.
-    setRow(&CsvLevelsInfo::vecScatterAccuProb, {240, 0, 0, 0, 0, 0});
-    ProbabilityCtrl::SharedProbaInfo()->clearnAllCountBeforNewBigLevel();
+    drawNoScatters();
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
     ASSERT_TRUE(waitFor<JackpotGrandWinLayer>()) << "the Grand opens first";

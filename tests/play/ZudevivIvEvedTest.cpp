@@ -6,7 +6,6 @@
 #include "engine/layout/TimelinePlayer.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -94,9 +93,7 @@ TEST_F(ZudevivIvEvedTest, TheSpecialPlaysTwoReelsStayWildThroughTheRespinAndEach
 TEST_F(ZudevivIvEvedTest, FreeSpinsStandTheFiguresOverTheOuterReelsAndTheRoundIsPaidOnce) {
     drawSpecialPlay(false);
     // The rules see each drawn grid before it is rigged: scatters drawn there would add spins to the round.
-    CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
-    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+    drawNoScatters();
     const std::int64_t before = coins();
     awardFreeSpins(2);
     ASSERT_TRUE(waitUntil(isFreeSpinning));

@@ -3,7 +3,10 @@
 #include "dialogs/CoverLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "state/UserDataCenter.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "tools/driver/SavedDatabase.h"
 
 #include <algorithm>
@@ -70,6 +73,12 @@ void MachineTest::pressSpin() {
 void MachineTest::holdSpin() {
     constexpr float kJustLongEnough = 1.05f;
     hold(find("spin_button")->worldPosition(), kJustLongEnough);
+}
+
+void MachineTest::drawNoScatters() {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
+    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
 }
 
 void MachineTest::rig(const Grid& grid) {

@@ -41,6 +41,9 @@ public:
     static void rig(const Grid& grid);
     /// Presses spin and rigs it.
     void startSpin(const Grid& grid);
+    /// Spins from now on draw no scatters, so that free spins drawn on the way neither open a round nor add
+    /// spins to one; a test that wants scatters puts them on the grid.
+    static void drawNoScatters();
     /// Steps until both gates are open; false when that takes longer.
     bool waitUntilIdle(float seconds = 30);
     /// Starts the effects as if a spin had queued them.

@@ -75,9 +75,7 @@ TEST_F(ModeFeatureTest, TheBellRungInFreeSpinsPlaysItsSpinsBeforeTheRoundGoesOn)
     ASSERT_TRUE(openMachine("Zezi"));
     constexpr int kRound = 5;
     // The round's spins are drawn as they come: scatters drawn there would add spins to it.
-    CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
-    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+    drawNoScatters();
     awardFreeSpins(kRound);
     ASSERT_TRUE(playNextSpin(losingGrid())) << describe();
     ASSERT_TRUE(waitUntil([] { return screen().spinState().areGatesOpen(); }, 30));
