@@ -329,6 +329,18 @@ void SlotModeDraws::drawAfterStrips() {
 
 // ---- After they stop.
 
+bool SlotModeDraws::beginsFixedReelRound() {
+    const GameLineLogic& lines = lineLogic();
+    if (lines.getFreeSpinBeginFlag()) {
+        return true;
+    }
+    // The plain fixed big wild's evaluation raises no begin flag: the other draws do not take its free
+    // spins for a round of their own. Its reel is drawn anew all the same on the award that opens them:
+    // spins won while none are left and none are being played.
+    return isMode(MODE_FREESPIN_FIX_BIG_WILD) && lines.getNextFreeTimes() > 0 &&
+           lines.getFreeSpinCount() == 0 && !inFreeSpin();
+}
+
 void SlotModeDraws::rewriteAfterStop() {
     if (m_screen) {
         rewriteWithScreen();
@@ -347,8 +359,12 @@ void SlotModeDraws::rewriteAfterStop() {
     if (m_switches.wholeReelWild) {
         outcome().GameSpinLast_ZORORUZIROVO();
     }
-    if (hasDrawnFixedReel(config().getSlotMode()) && lineLogic().getFreeSpinBeginFlag()) {
+    if (hasDrawnFixedReel(config().getSlotMode()) && beginsFixedReelRound()) {
+        const int left = outcome().getFixReelNum();
         outcome().setFixReelNum(outcome().getRandomFixBigWildCol());
+        if (m_screen) {
+            m_screen->moveFixedReel(left, outcome().getFixReelNum());
+        }
     }
     if (m_rules) {
         m_rules->setNowSpinEffect();

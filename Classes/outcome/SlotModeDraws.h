@@ -34,6 +34,8 @@ public:
         virtual void removeInlineBigWild() = 0;
         /// The reel of the free spins' fixed big wild is drawn over its neighbours.
         virtual void raiseFixedReel(int reel) = 0;
+        /// The fixed big wild of the round just won stands on `to`, no longer on `from`.
+        virtual void moveFixedReel(int from, int to) = 0;
         /// The frames of the big symbols follow the lines that their big wilds make.
         virtual void adjustBigSymbolLines() = 0;
         /// The symbols that the move carried out of the window are cleared.
@@ -65,6 +67,8 @@ public:
     static bool hasDrawnFixedReel(TYPE_SLOT_GAME_MODE mode);
 
 private:
+    /// Whether the spin just stopped won a new round on the fixed big wild, whose reel is drawn for it.
+    static bool beginsFixedReelRound();
     /// Whether the mode in play draws features of its own after the evaluation (`drawFeatures`).
     bool drawsFeatures() const;
     void drawFeatures();

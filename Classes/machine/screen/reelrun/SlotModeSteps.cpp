@@ -107,6 +107,18 @@ void SlotModeSteps::raiseFixedReel(int reel) {
     }
 }
 
+void SlotModeSteps::moveFixedReel(int from, int to) {
+    constexpr int kSetUpZOrder = 1; // The fixed reel's, as the screen is set up.
+    engine::Node* left = m_controller->reelParent(from);
+    engine::Node* taken = m_controller->reelParent(to);
+    if (!screenRow().raisesFixedBigWildReel || from == to || !left || !taken) {
+        return;
+    }
+    // The reel left behind goes back among its neighbours, or it would cover the big wild's overhang.
+    left->setZOrder(taken->zOrder());
+    taken->setZOrder(kSetUpZOrder);
+}
+
 void SlotModeSteps::adjustBigSymbolLines() {
     m_screen->winFrames().adjustBigSymbolInVaildLine();
 }

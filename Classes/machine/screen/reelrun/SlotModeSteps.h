@@ -39,6 +39,7 @@ private:
 
     void removeInlineBigWild() override;
     void raiseFixedReel(int reel) override;
+    void moveFixedReel(int from, int to) override;
     void adjustBigSymbolLines() override;
     void clearMovedOutSymbols() override;
     void allowBetChange(bool allowed) override;

@@ -1,0 +1,81 @@
+// Robin's Purse played into its free spins twice: each round stands its big wild on a reel drawn as that
+// round begins, raised over its neighbours, and the reel that the round before stood on goes back among them.
+
+#include "engine/scene/Sprite.h"
+#include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/setpieces/SetPieceState.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "reels/SymbolSpriteUnit.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "tests/machine/freespins/FeatureTest.h"
+
+#include <algorithm>
+
+using namespace machine;
+
+namespace {
+
+ProbabilityCtrl& outcome() {
+    return *ProbabilityCtrl::SharedProbaInfo();
+}
+
+class ZazEdurevTest : public FeatureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("ZazEdurev"));
+        finishDailyWinTasks();
+    }
+
+    /// The fixed reel's draw from here on gives `reel`.
+    static void drawFixedReelAs(int reel) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([reel](CsvLevelsInfo& level) {
+            level.vecRandomChangeBigPro = {1, 0, 0, 0, 0, 0};
+            level.vecRandomChangeBigPro[static_cast<std::size_t>(reel + 1)] = 1;
+        });
+    }
+    static engine::Node* reelUnit(int reel) { return screen().reelUnit(reel); }
+    /// The reels drawn over all the others, left to right.
+    static std::vector<int> raisedReels() {
+        int plain = reelUnit(0)->zOrder();
+        for (int reel = 1; reelUnit(reel); ++reel) {
+            plain = std::min(plain, reelUnit(reel)->zOrder());
+        }
+        std::vector<int> raised;
+        for (int reel = 0; reelUnit(reel); ++reel) {
+            if (reelUnit(reel)->zOrder() > plain) {
+                raised.push_back(reel);
+            }
+        }
+        return raised;
+    }
+};
+
+TEST_F(ZazEdurevTest, EachRoundStandsItsBigWildOnAReelDrawnAsTheRoundBegins) {
+    for (const int reel : {3, 1}) {
+        SCOPED_TRACE(reel);
+        drawFixedReelAs(reel);
+        startSpin(scatterGrid());
+        ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+        EXPECT_EQ(outcome().getFixReelNum(), reel) << "drawn on the spin that won the round";
+        EXPECT_EQ(raisedReels(), std::vector<int>{reel}) << "the last round's reel is let down";
+        ASSERT_TRUE(waitUntilIdle());
+
+        ASSERT_TRUE(waitForNextSpin()) << describe();
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+        const SymbolSpriteUnit* standing = screen().part<SetPieceState>().m_pFixBigWild.get();
+        ASSERT_TRUE(waitUntil([&] {
+            standing = screen().part<SetPieceState>().m_pFixBigWild.get();
+            return standing != nullptr;
+        })) << describe();
+        EXPECT_EQ(standing->parent(), reelUnit(reel)) << "the big wild stands on the drawn reel";
+        EXPECT_EQ(raisedReels(), std::vector<int>{reel});
+
+        ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+        ASSERT_TRUE(collect()) << describe();
+        EXPECT_EQ(outcome().getFixReelNum(), reel) << "kept until the next round is won";
+    }
+}
+
+} // namespace
