@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <array>
 
-using testing::Contains;
-using testing::EndsWith;
 using testing::IsEmpty;
 
 namespace {
@@ -35,14 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Machines, ScreenTimelinesTest, testing::ValuesIn(catalo
                          [](const testing::TestParamInfo<std::string>& machine) { return machine.param; });
 
 /// A machine whose set pieces play timelines of its symbols, coins and screen in play, the effect that shows
-/// a soak reached them, and the paid spins of a soak that does. Where the effect alone does not show that a
-/// step ran, the timeline that the step plays and the end of the name of a layout that it plays it on.
+/// a soak reached them, and the paid spins of a soak that does.
 struct PlayedSteps {
     const char* machine;
     int effect;
     int spins = 300;
-    const char* timeline = nullptr;
-    const char* layout = nullptr;
 
     friend void PrintTo(const PlayedSteps& steps, std::ostream* out) { *out << steps.machine; }
 };
@@ -72,18 +67,10 @@ TEST_P(PlayedTimelinesTest, TheStepsOfPlayFindEveryTimelineThatTheyPlay) {
     ASSERT_TRUE(startMachine(steps.machine));
     MissRecord* record = MissRecord::find();
     ASSERT_TRUE(record);
-    if (steps.timeline) {
-        record->watch(steps.timeline);
-    }
     const SoakReport report = soak(*this, steps.machine, steps.spins);
     ASSERT_THAT(report.failures, IsEmpty());
     ASSERT_GT(report.effects.count(steps.effect), 0U)
         << "the soak no longer reaches the steps: give it more spins";
-    if (steps.timeline) {
-        ASSERT_THAT(record->askedFor(steps.timeline), Contains(EndsWith(steps.layout)))
-            << "the soak no longer plays \"" << steps.timeline << "\" on a " << steps.layout
-            << ": give it more spins";
-    }
     std::vector<std::string> missed;
     for (const std::string& miss : report.misses) {
         if (miss.starts_with("timeline") && !isKept(miss)) {
@@ -96,8 +83,8 @@ TEST_P(PlayedTimelinesTest, TheStepsOfPlayFindEveryTimelineThatTheyPlay) {
 // The rounds of the link machines (68 ends one; 114 ends a round of flying chips), the lightning-lock
 // machines' big symbol of free spins, the bonus frames, the big wild's butterflies (44), the held wilds of
 // reward spins (12) and Storm Totem's own round of them (100), the bites (50), the eagle (18) and the thefts
-// (39), whose thieves and golds win on lines: the soak of Gold Heist plays long enough for a line to run
-// through a thief, which a theft alone does not show.
+// (39). A soak's spins rarely wait for the lines in turn, so a line through a thief who stole, which plays
+// his steal's win, is arranged by ZorevTest rather than hoped for here.
 INSTANTIATE_TEST_SUITE_P(
     Machines, PlayedTimelinesTest,
     testing::Values(PlayedSteps{"RorovadArurozav", 68}, PlayedSteps{"RuzeZirur", 68},
@@ -106,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayedSteps{"VevivOzovivezu", 68}, PlayedSteps{"RidEzore", 68},
                     PlayedSteps{"DoriVezi", 64}, PlayedSteps{"Duzado", 44}, PlayedSteps{"Dodazezovaro", 12},
                     PlayedSteps{"RidUzur", 12}, PlayedSteps{"Zombie", 50}, PlayedSteps{"Eagle", 18},
-                    PlayedSteps{"Zorev", 39, 800, "actionframe", "Steal.ccbi"},
-                    PlayedSteps{"ZazadozurAviz", 100}),
+                    PlayedSteps{"Zorev", 39}, PlayedSteps{"ZazadozurAviz", 100}),
     [](const testing::TestParamInfo<PlayedSteps>& steps) { return steps.param.machine; });
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/MissRecord.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace machine;
@@ -75,12 +76,42 @@ TEST_F(ZorevTest, AThiefStealsTheGoldBesideHimAndThePayIsThatOfTheGridWithHisWil
     expectTheHeistHeard();
 }
 
+// Three fat thieves along the middle row and no gold: the rules add one gold, which cannot stand on that row,
+// and pair it with one of them. The line of thieves pays whichever of them steals, and so plays the win of
+// his steal, as the cell's symbol, on his overlay.
+TEST_F(ZorevTest, ALineThroughAThiefWhoStolePlaysTheWinOfHisSteal) {
+    editLevel([](CsvLevelsInfo& level) { level.vecPairSymbolProb = always(1); });
+    MissRecord* record = MissRecord::find();
+    record->watch("actionframe");
+    record->take();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigRewritten({"45678", "00045", "56784"});
+    ASSERT_TRUE(waitUntil([] { return !machineScreen().thiefSteals().empty(); }, 30)) << describe();
+    ASSERT_TRUE(idlePastBigWins()) << describe();
+    ASSERT_EQ(rules().rules().getStorePairVec().size(), 1U);
+    const MatrixPos thief = rules().rules().getStorePairVec().front().first;
+    EXPECT_EQ(thief.x, 1) << "a thief of the middle row steals";
+    EXPECT_EQ(shown(thief), SYMBOL_WILD);
+    EXPECT_GT(lastWin(), 0);
+    EXPECT_EQ(lastWin(), shownGridWin());
+    // The lines show all at once, and then in turn, each playing its cells' win.
+    const auto playsTheStealsWin = [record] {
+        return std::ranges::any_of(record->askedFor("actionframe"), [](const std::string& layout) {
+            return layout.ends_with("FatSteal.ccbi");
+        });
+    };
+    EXPECT_TRUE(waitUntil(playsTheStealsWin, 20)) << "the line of thieves never plays the steal's win";
+    EXPECT_THAT(missedTimelines(record->take()), testing::IsEmpty());
+}
+
 TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysItsGrid) {
     editLevel([](CsvLevelsInfo& level) {
         level.vecPairSymbolProb = always(0);
         level.vecFsPairSymbolProb = always(3);
     });
     const std::int64_t before = coins();
+    const int level = gameState().getCurrLevelIdx();
     startSpin({"45678", "SSS78", "56784"});
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
     const std::int64_t baseWin = lastWin();
@@ -126,7 +157,12 @@ TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysIt
     const std::int64_t beforeCollect = coins();
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), beforeCollect + roundWin);
-    EXPECT_EQ(coins(), before - totalBet() + baseWin + roundWin);
+    // Free spins raise the level too, and a long round may pass one.
+    std::int64_t levelRewards = 0;
+    for (int passed = level; passed < gameState().getCurrLevelIdx(); ++passed) {
+        levelRewards += reelConfig().getPassLevelHaveRewrad(passed);
+    }
+    EXPECT_EQ(coins(), before - totalBet() + baseWin + roundWin + levelRewards);
     EXPECT_EQ(savedCoins(), coins());
     expectTheHeistHeard();
 }
