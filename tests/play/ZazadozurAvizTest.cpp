@@ -1,10 +1,12 @@
 // Storm Totem (ZazadozurAviz): the reward round fixes reel 0's totems and every totem and wild after it over
 // two reward spins, of which only the last pays, once; winning runs of totems stand tall until the next stop;
-// free spins hold the fifth and sixth reels wild; the round's tips stand whole on a narrow window.
+// free spins hold the fifth and sixth reels wild; the round's tips stand whole on a narrow window; auto spin
+// goes on past a big win's celebration and ends as the reward round starts.
 
 #include "engine/scene/Label.h"
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
+#include "machine/wins/BigAndMegaLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
@@ -154,6 +156,33 @@ TEST_F(ZazadozurAvizTest, OnANarrowWindowTheRewardRoundsTipsStandWholeBesideTheR
         }
     }
     EXPECT_EQ(tips, 3) << "the round's start and its two spins";
+}
+
+// A big win's celebration waits for its button and auto spin goes on after it; the reward round is what ends
+// auto spin, as it starts, and its reward spins then start by themselves.
+TEST_F(ZazadozurAvizTest, AutoSpinRunsOnPastACollectedBigWinAndEndsAsTheRewardRoundStarts) {
+    setCoins(100'000'000);
+    holdSpin();
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(6));
+    setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, always(7));
+    ASSERT_TRUE(waitUntil([this] { return find<BigAndMegaLayer>() != nullptr; }, 60)) << describe();
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {1, 1});
+    ASSERT_TRUE(waitUntil([this] { return tapLabel("COLLECT"); }, 20));
+    const int spins = gameState().getTotalSpinNum();
+    ASSERT_TRUE(waitUntil([&spins] { return gameState().getTotalSpinNum() > spins; }, 20))
+        << "the next auto spin starts after the collect";
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+
+    setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {100});
+    ASSERT_TRUE(waitUntil([] { return rules().rewardOn(); }, 60)) << describe();
+    setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {0});
+    ASSERT_TRUE(waitUntil([] { return rewardSpinsLeft() == 0 && !reelsTurn(); }, 60)) << describe();
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal) << "the round's start ended auto spin";
+    ASSERT_TRUE(settle());
+    const int after = gameState().getTotalSpinNum();
+    wait(5);
+    EXPECT_EQ(gameState().getTotalSpinNum(), after) << "no spin follows the round by itself";
 }
 
 } // namespace
