@@ -1,24 +1,47 @@
 // Each link machine's round hands its effect queue back 0.3 s after a respin's new coins lock: its lines at
-// once, its next effect 0.3 s on, as every one of them gives it.
+// once, its next effect 0.3 s on, as every one of them gives it. A coin that lands joined to Firefly Hollow's
+// lit group has the values of the lit coins shown again first, one every 0.4 s.
 
 #include "machine/screen/SpinState.h"
 #include "tests/play/LinkMachineTest.h"
+#include "themes/dudorederav/DudorEderavGameLayer.h"
 
 namespace {
 
-class LinkRespinPaceTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+/// A machine, the coins that its round brings in all, and whether the respin's coin lands joined to a lit
+/// group, whose values are walked before the queue goes on.
+struct PacedRound {
+    const char* key;
+    int total = 6;
+    bool joinsLitGroup = false;
+
+    friend void PrintTo(const PacedRound& round, std::ostream* out) { *out << round.key; }
+};
+
+class LinkRespinPaceTest : public LinkMachineTest, public testing::WithParamInterface<PacedRound> {};
 
 TEST_P(LinkRespinPaceTest, TheQueueGoesOnThreeTenthsOfASecondAfterARespinsCoinsLock) {
-    open(GetParam());
+    constexpr double kHandBack = 0.3;
+    constexpr double kLabelPeriod = 0.4;
+    open(GetParam().key);
     landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(GetParam().total));
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1)); // one more coin at each respin
+    drawNoScatters(); // scatters drawn with the coins would open free spins in their place
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return linkScreen().round().coins().size() >= 6; }, 60)) << describe();
     landCoins(0);
     const std::size_t started = linkScreen().round().coins().size();
     ASSERT_TRUE(waitUntil([started] { return linkScreen().round().coins().size() > started; }, 60))
         << describe();
+    double expected = kHandBack;
+    if (GetParam().joinsLitGroup) {
+        DudorEderavRules& lamps = dynamic_cast<DudorEderavGameLayer&>(screen()).lamps();
+        ASSERT_TRUE(lamps.litGroupGrew()) << "the respin's coin lands joined to the lit group";
+        // A label a lit coin, then the tick that finds none left, and the lines' lead after it.
+        const auto labels = static_cast<double>(lamps.litCells().size());
+        expected += kLabelPeriod * (labels + 1) + kHandBack;
+    }
     // Frames from the frame that locked the respin's coin to the queue running empty, which opens gate 1.
     int frames = 0;
     ASSERT_TRUE(waitUntil(
@@ -26,17 +49,21 @@ TEST_P(LinkRespinPaceTest, TheQueueGoesOnThreeTenthsOfASecondAfterARespinsCoinsL
             ++frames;
             return screen().spinState().m_bEffectCallBackOver;
         },
-        2));
-    EXPECT_NEAR(frames / 60.0, 0.3, 1.5 / 60) << frames << " frames";
+        static_cast<float>(expected) + 2));
+    EXPECT_NEAR(frames / 60.0, expected, 1.5 / 60) << frames << " frames";
     ASSERT_TRUE(finishTheRound());
 }
 
+// Firefly Hollow's round of six coins brings no more but an isolated one, which it may or may not draw. One
+// planned to twelve lands its next coin beside the lit group, and leaves no cell apart for an isolated one.
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRespinPaceTest,
-                         testing::Values("RidEzore", "RiduzUvuda", "RorovadArurozav", "RuzeZirur",
-                                         "VedavoDeduvu", "ViziRirid", "VevivOzovivezu", "ZiDozez",
-                                         "VuvedIveru", "DudorEderav"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+                         testing::Values(PacedRound{"RidEzore"}, PacedRound{"RiduzUvuda"},
+                                         PacedRound{"RorovadArurozav"}, PacedRound{"RuzeZirur"},
+                                         PacedRound{"VedavoDeduvu"}, PacedRound{"ViziRirid"},
+                                         PacedRound{"VevivOzovivezu"}, PacedRound{"ZiDozez"},
+                                         PacedRound{"VuvedIveru"}, PacedRound{"DudorEderav", 12, true}),
+                         [](const testing::TestParamInfo<PacedRound>& info) {
+                             return std::string(info.param.key);
                          });
 
 } // namespace
