@@ -1317,16 +1317,11 @@ TEST_P(TournamentNoticeTest, EveryWordOfTheOpenPanelAndItsPrizesReadsAndStandsAp
 
 // A score of any length reads at 12 pixels or more on the panel's row, and stands clear of the name above it:
 // under 10,000, unshrunk, it covered the name; of a hundred billion, shrunk to under a third, it drew at 10.
-// In the machine's tournament box a win reads at 12 pixels as far as the box's width holds its figures at
-// that size, and a longer one fills that width: the box shrank a win of billions twice over, by its length
-// and again by its width, to 8.
+// In the machine's tournament box a win reads at 12 pixels too, within the box: the box shrank a win of
+// billions twice over, by its length and again by its width, to 8, and on a 4:3 window one of hundreds of
+// billions, which fills the box's width, drew at 10 until the box stood larger for it, short of the reels.
 TEST_P(TournamentNoticeTest, AScoreOfAnyLengthReadsOnItsRowAndInTheBox) {
-    struct Case {
-        std::int64_t score;
-        bool boxHoldsItAtTwelve;
-    };
-    for (const Case& one : {Case{4'200, true}, Case{5'000'000'000, true}, Case{120'000'000'000, false}}) {
-        const std::int64_t score = one.score;
+    for (const std::int64_t score : {4'200LL, 5'000'000'000LL, 120'000'000'000LL}) {
         options.window = {GetParam(), 768};
         ASSERT_TRUE(openTournamentMachine());
         wait(1);
@@ -1343,11 +1338,10 @@ TEST_P(TournamentNoticeTest, AScoreOfAnyLengthReadsOnItsRowAndInTheBox) {
         const engine::Rect box = boxes.front()->worldBounds();
         EXPECT_GE(figure->minX(), box.minX()) << boxed.text();
         EXPECT_LE(figure->maxX(), box.maxX()) << boxed.text();
-        if (one.boxHoldsItAtTwelve || GetParam() > 1280) {
-            EXPECT_GE(letterPixels(boxed), kLegibleSize) << "the box's " << boxed.text();
-        } else {
-            EXPECT_GE(figure->size.width, 0.85f * box.size.width) << "the box's " << boxed.text();
-        }
+        EXPECT_GE(letterPixels(boxed), kLegibleSize) << "the box's " << boxed.text();
+        const auto reel = engine::drawnArea(nodes.m_spriteReelUnit[0].get());
+        ASSERT_TRUE(reel);
+        EXPECT_LT(box.maxX(), reel->minX()) << "the box with " << boxed.text() << " reaches the reels";
 
         auto* panel = find<TournamentGameNode>();
         ASSERT_TRUE(panel);

@@ -51,17 +51,26 @@ void showPopup(engine::Node* popup, int tag, int zOrder = 0) {
     rootLayer().addChild(popup, zOrder, tag);
 }
 
+/// The size at which `label`'s letters draw, in the window's points: its line, a tenth taller than the pack's
+/// fonts' size.
+float letterPoints(const engine::Label& label) {
+    constexpr float kLineOverSize = 1.1f;
+    return (label.toWorld({0, label.height()}).y - label.toWorld({0, 0}).y) / kLineOverSize;
+}
+
 /// On a window narrower than the design the cabinet reaches further across the window than the bar, which is
 /// scaled to its width: at the bar's scale the box would stand over the cabinet's top-left corner, its post
 /// and the ends of the title or the pools beside it. There it hangs smaller, from the same place under the
 /// bar, as small as it must be to stand in the column left of the frame as drawn, but no smaller than its
 /// words read: where that column is too slim, as on a 4:3 window, it stands over the frame's edge instead,
-/// short of the reels.
+/// short of the reels. A win of hundreds of billions, written in full, fills the box's width: for it the box
+/// stands as large as its figures read, beyond the bar's scale, as far as the reels allow.
 void fitBesideTheFrame(engine::Node& box, const ScreenNodes& nodes) {
     constexpr float kNarrowScale = 0.85f;
-    // The tournament's name, shrunk to fit its line, is the smallest of the box's words: it draws at 12
-    // points down to this scale of the box's design.
+    // The tournament's name, shrunk to fit its line, is the smallest of the box's words but for the longest
+    // wins: it draws at 12 points down to this scale of the box's design.
     constexpr float kLeastReadableScale = 0.72f;
+    constexpr float kLegiblePoints = 12;
     constexpr float kGap = 4;
     const auto drawn = engine::drawnArea(&box);
     if (BaseUtil::aspectScale() >= 1 || !drawn || drawn->size.width <= 0 || !box.parent()) {
@@ -72,7 +81,11 @@ void fitBesideTheFrame(engine::Node& box, const ScreenNodes& nodes) {
     if (const auto machine = frameAsDrawn(nodes.m_spriteInvalidReel.get())) {
         shrink = std::min(shrink, (machine->minX() - kGap - drawn->minX()) / drawn->size.width);
     }
-    shrink = std::max(shrink, std::min(kLeastReadableScale / scale, 1.0f));
+    float readable = std::min(kLeastReadableScale / scale, 1.0f);
+    if (const engine::Label* win = nodes.m_labelTourWin.get(); win && letterPoints(*win) > 0) {
+        readable = std::max(readable, kLegiblePoints / letterPoints(*win));
+    }
+    shrink = std::max(shrink, readable);
     if (const auto reel = engine::drawnArea(nodes.m_spriteReelUnit[0].get())) {
         shrink = std::min(shrink, (reel->minX() - kGap - drawn->minX()) / drawn->size.width);
     }
@@ -142,8 +155,8 @@ void TournamentPanel::onEnter() {
         return;
     }
     // Once the screen stands where it plays: on loading, the frame is not yet at its place in the window.
-    if (!std::exchange(m_boxFitted, true)) {
-        fitBesideTheFrame(*m_screen.nodes().m_nodeTournament, m_screen.nodes());
+    if (!m_boxAtBarScale) {
+        fitBox();
     }
     m_screen.runEvery(&TournamentPanel::updateTournamentLeftTime, 1);
     if (!m_tournamentGameNode && (m_tournamentGameNode = TournamentGameNode::create(m_screen))) {
@@ -212,6 +225,25 @@ void TournamentPanel::updateTourPlayerWin() {
         label.setText(DataCenter::changeNumToString(win));
         label.setScale(scaleOfWin(win));
         label.setMaxWidth(room / label.scale());
+        if (m_boxAtBarScale) {
+            fitBox();
+        }
+    }
+}
+
+void TournamentPanel::fitBox() {
+    engine::Node& box = *m_screen.nodes().m_nodeTournament;
+    if (!m_boxAtBarScale) {
+        m_boxAtBarScale = BoxPlace{box.position(), {box.scaleX(), box.scaleY()}};
+    }
+    const engine::Vec2 fitted{box.scaleX(), box.scaleY()};
+    box.setPosition(m_boxAtBarScale->position);
+    box.setScale(m_boxAtBarScale->scale.x, m_boxAtBarScale->scale.y);
+    fitBesideTheFrame(box, m_screen.nodes());
+    // The side panel hangs from the box at its scale.
+    if (m_tournamentGameNode && (box.scaleX() != fitted.x || box.scaleY() != fitted.y)) {
+        m_tournamentGameNode->setPosition(anchorPoint());
+        m_tournamentGameNode->setScale(boxScale());
     }
 }
 

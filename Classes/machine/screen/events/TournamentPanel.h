@@ -51,6 +51,8 @@ private:
     void delayShowTournamentNoRankTip();
     void addTournamentRecordRankTip();
     bool showsFigures() const;
+    /// Fits the box to the window afresh, from where the bar hangs it, for the win that it now shows.
+    void fitBox();
 
     engine::WeakPtr<TournamentGameNode> m_tournamentGameNode;
     int m_iTournamentId = 0;
@@ -60,5 +62,10 @@ private:
     /// What the bought repeat now running has won so far; none outside a repeat.
     std::optional<std::int64_t> m_repeatWin;
     bool m_bHaveTournament = false;
-    bool m_boxFitted = false; ///< The box has been fitted to the window once.
+    struct BoxPlace {
+        engine::Vec2 position;
+        engine::Vec2 scale;
+    };
+    /// Where the bar hangs the box, before it is fitted to the window; none until the screen is entered.
+    std::optional<BoxPlace> m_boxAtBarScale;
 };
