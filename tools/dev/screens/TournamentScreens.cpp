@@ -4,6 +4,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/screen/events/TournamentPanel.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/MultipRotaryLayer.h"
 #include "tables/CsvUtil.h"
@@ -107,6 +108,16 @@ void addTournamentScreens(ScreenTable& screens) {
                  }
              })
         .shotAfter(0.5f);
+    // The machine's box with the widest win that it writes in full, of hundreds of billions.
+    screens.add("tournaments/box-longest-win", [](Driver& game) {
+        MachineLauncher::open(firstMachine());
+        if (game.waitFor<TournamentGameNode>()) {
+            game.wait(2);
+            SqlBatch unsaved;
+            TournamentManager::instance()->onSpin(123'456'789'000, firstMachine(), unsaved);
+            GameMainLayer::Instance()->part<TournamentPanel>().delayUpdateGlobalSchedule();
+        }
+    });
     screens.add("tournaments/panel-prizes", panelWith("spr_prize"));
     screens.add("tournaments/panel-rooms", panelWith("spr_change"));
 
