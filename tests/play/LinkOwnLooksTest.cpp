@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/scene/Label.h"
@@ -16,6 +17,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
 #include "state/LevelMap.h"
+#include "util/Draw.h"
 
 #include "tests/play/LinkMachineTest.h"
 #include <algorithm>
@@ -489,6 +491,71 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkBoltTest,
                          [](const testing::TestParamInfo<BoltCase>& info) {
                              return std::string(info.param.key);
                          });
+
+struct StrikeCase {
+    const char* key;
+    /// The strikes of a plain coin, by the lowest bit of its draw (clear, set), and of a jackpot coin.
+    const char* clear;
+    const char* set;
+    const char* jackpot;
+};
+
+/// The machines whose count-up strikes each coin with one of two sounds, by a coin flip, and a jackpot coin
+/// with a third.
+class LinkStrikeSoundTest : public LinkMachineTest, public testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(LinkStrikeSoundTest,
+       APlainCoinStrikesWithTheSoundThatItsDrawsLowestBitNamesAndAJackpotCoinWithItsOwn) {
+    const StrikeCase& strike = GetParam();
+    open(strike.key);
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase,
+           {2, 1, 0, 0, 0, 0, 0, 0, 0, 1}); // twice the bet, or the Major
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    const engine::Audio& audio = engine::Audio::shared();
+    const auto played = [&] {
+        return std::array{audio.timesPlayed(strike.clear), audio.timesPlayed(strike.set),
+                          audio.timesPlayed(strike.jackpot)};
+    };
+    auto before = played();
+    std::uint32_t next = Draw::source().peek(0);
+    // Each strike that played, as the bit of the value that the game drew next before it: 0 or 1 for a
+    // plain coin's, 2 for a jackpot coin's.
+    std::vector<int> strikes;
+    std::vector<std::uint32_t> bits;
+    ASSERT_TRUE(finishTheRound([&] {
+        const auto now = played();
+        for (int sound = 0; sound < 3; ++sound) {
+            for (int k = before[sound]; k < now[sound]; ++k) {
+                strikes.push_back(sound);
+                bits.push_back(sound == 2 ? 2 : next & 1U);
+            }
+        }
+        before = now;
+        next = Draw::source().peek(0);
+    })) << describe();
+    const auto& coins = linkRules().roundSpecials();
+    const auto jackpots = std::ranges::count_if(coins, [](const auto& coin) { return coin.isJackpot; });
+    ASSERT_GT(jackpots, 0);
+    ASSERT_LT(jackpots, std::ssize(coins));
+    EXPECT_EQ(std::ranges::count(strikes, 2), jackpots) << "a jackpot coin strikes once, with its own sound";
+    EXPECT_EQ(std::ssize(strikes), std::ssize(coins)) << "each coin strikes once";
+    EXPECT_EQ(strikes, std::vector<int>(bits.begin(), bits.end()))
+        << "set, the second sound; clear, the first: " << testing::PrintToString(strikes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkScreens, LinkStrikeSoundTest,
+    testing::Values(StrikeCase{"VuvedIveru", "music_vuvediveru_linghtning_1.mp3",
+                               "music_vuvediveru_linghtning_2.mp3", "music_vuvediveru_linghtning_3.mp3"},
+                    StrikeCase{"RuzeZirur", "music_ruzezirur_linghtning_1.mp3",
+                               "music_ruzezirur_linghtning_2.mp3", "music_ruzezirur_linghtning_3.mp3"},
+                    StrikeCase{"ZiDozez", "music_zidozez_linghtning_1.mp3", "music_zidozez_linghtning_2.mp3",
+                               "music_zidozez_linghtning_3.mp3"}),
+    [](const testing::TestParamInfo<StrikeCase>& info) { return std::string(info.param.key); });
 
 /// The chip machines: the count-up's end queues an effect of its own, which plays the round's panel away
 /// before the round's win popup opens.

@@ -89,7 +89,7 @@ void LinkCollectWalk::next() {
     }
     if (m_look.jackpotLiftSound && coin.special.isJackpot) {
         sound().playEffectMusic(linkName(m_look.jackpotLiftSound));
-    } else if (m_look.otherLiftSound && !coin.special.isJackpot && Draw::chance(1, 2)) {
+    } else if (m_look.otherLiftSound && !coin.special.isJackpot && (Draw::raw() & 1U) != 0) {
         sound().playEffectMusic(linkName(m_look.otherLiftSound));
     } else if (m_look.liftSound) {
         sound().playEffectMusic(linkName(m_look.liftSound));

@@ -78,7 +78,8 @@ public:
         bool liftsBigCoin = true;
         /// Played as it lifts ("{lower}" the key in lower case); null: none.
         const char* liftSound = "{lower}_lightingblast_effect.mp3";
-        /// Drawn by a coin flip against `liftSound` for each coin that is no jackpot; null: none.
+        /// Played in place of `liftSound` by a coin that is no jackpot when the lowest bit of a draw is set;
+        /// null: none, and no draw.
         const char* otherLiftSound = nullptr;
         /// Played instead as a jackpot coin lifts; null: as any other coin.
         const char* jackpotLiftSound = nullptr;

@@ -51,7 +51,8 @@ constexpr LinkLook kLook{
              // The big coin, collected last, plays nothing: its bolt leaves from the middle of its cells.
              .liftsBigCoin = false,
              .liftSound = "music_vuvediveru_linghtning_1.mp3",
-             .otherLiftSound = "music_vuvediveru_linghtning_2.mp3"},
+             .otherLiftSound = "music_vuvediveru_linghtning_2.mp3",
+             .jackpotLiftSound = "music_vuvediveru_linghtning_3.mp3"},
     .collectPause = 2.2f,
     // The collect stops the round's music with its closing chord.
     .collectSound = "music_vuvediveru_freespin_over.mp3",
@@ -185,9 +186,6 @@ void VuvedIveruGameLayer::showCoinLifted(const LinkCollectWalk::Step& step) {
         bolt->playTimeline("actionframe");
     }
     m_poolBolt = boltToPool(step.coin.special.jackpotType, kBoltLength, &VuvedIveruGameLayer::poolBoltTilt);
-    if (m_poolBolt) {
-        sound().playEffectMusic("music_vuvediveru_linghtning_3.mp3");
-    }
 }
 
 float VuvedIveruGameLayer::poolBoltTilt(JACKPOT_TYPE tier, engine::Vec2 reach) {
