@@ -44,7 +44,7 @@ ROWS = [
     # Robin's Purse: an outlaw's lodge and the purse it took.
     Machine("ZazEdurev", "Robin's Purse", "🦊 🎯 🍗 🪶‍🏹 🌳", palette(122, COPPER), "🏹", "📯", "💰", slot_mode=41,
             features={**bonuses(0), "rand_change_big_prob": weights(0, 30, 40, 30, 0),
-                      "rand_change_to_wild_prob": weights(25, 40, 25, 10)}, pay_scale=0.479, key_art="🏹 🦊 🎯 🍗 🪶‍🏹",
+                      "rand_change_to_wild_prob": weights(25, 40, 25, 10)}, pay_scale=0.516, key_art="🏹 🦊 🎯 🍗 🪶‍🏹",
             flank="chests",
             cabinet={"shape": "gable", "banner": "ribbon", "crest": "none", "finial": "spike"},
             scenery=Forest("noon", trees="oaks")),
