@@ -192,8 +192,12 @@ TEST_F(RizozurTest, ScattersInAFreeSpinAddSpinsWithoutAChestPickAndTheRoundGoesO
     ASSERT_TRUE(waitFor<FreeSpinLayer>(20)) << describe();
     ASSERT_TRUE(waitUntil(isFreeSpinning, 20)) << describe();
     ASSERT_TRUE(waitPastBigWins(reelsTurn, 30)) << describe();
-    rig(scatterGrid());
+    // The rules see the scatters as drawn, so the lamps that a free spin adds keep off their reels.
+    rigRewritten(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    for (const MatrixPos& lamp : lamps().rules().rules().presentedBonusCells()) {
+        EXPECT_GT(lamp.y, 2) << "a lamp turns a scatter's reel wild";
+    }
     ASSERT_TRUE(waitPastBigWins(reelsTurn, 30)) << "the round goes on" << describe();
     EXPECT_FALSE(find<RizozurSelectLayer>()) << "no chest pick inside the round";
     EXPECT_GT(lineLogic().getFreeSpinCount(), rolled - 2) << "the retrigger added spins";
