@@ -4,6 +4,7 @@
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/wins/LineDisplay.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -36,11 +37,18 @@ protected:
         return findAll<SymbolSpriteUnit>("", screen().getNpcLayer());
     }
     static GameModeGhost& rules() { return *static_cast<GameModeGhost*>(screen().getGameMode()); }
+    /// Spins from now on draw no bonus symbols: the rules place a drawn one, and start its sequence, before
+    /// a test writes its grid over the spin.
+    static void drawNoBonus() {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData(
+            [](CsvLevelsInfo& level) { level.vecBonusAccuProb = {240, 0, 0, 0, 0, 0}; });
+        ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+    }
 };
 
+// The reward spins leave the last win alone, so that it adds up the wins of the three spins.
 TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
     const std::int64_t before = coins();
-    std::int64_t won = 0;
     pressSpin();
     rigRewritten({"B1234", "56B78", "S2345"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
@@ -48,7 +56,8 @@ TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
     ASSERT_EQ(haunted.size(), 1U);
     EXPECT_NE(haunted.front(), 0) << "reel 0 holds a scatter";
     EXPECT_EQ(rules().getOnlyOneBonusPos().y, haunted.front());
-    won += lastWin();
+    std::int64_t won = shownGridWin();
+    EXPECT_EQ(lastWin(), won);
 
     for (int step = 0; step < 2; ++step) {
         SCOPED_TRACE(step);
@@ -56,7 +65,8 @@ TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
         EXPECT_EQ(wildReels(), haunted) << "the bonus reel is held wild";
         EXPECT_FALSE(grid::shows(SYMBOL_SCATTER));
         EXPECT_FALSE(grid::shows(SYMBOL_BONUS));
-        won += lastWin();
+        won += shownGridWin();
+        EXPECT_EQ(lastWin(), won);
     }
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_FALSE(reelsTurn()) << "two reward spins, and no more";
@@ -65,6 +75,8 @@ TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
 
     // The big wild over the reel rides it away when the player spins again.
     EXPECT_FALSE(bigWildsOver().empty());
+    drawNoBonus();
+    drawNoScatters();
     startSpin(losingGrid());
     wait(0.1f);
     EXPECT_TRUE(bigWildsOver().empty());
@@ -101,6 +113,7 @@ TEST_F(GhostTest, TheBonusSpinAndTheFirstRewardSpinBlinkTheirLinesAndTheLastShow
 TEST_F(GhostTest, EveryFreeSpinHasAReelWildAndStartsNoBonus) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
+    drawNoBonus();
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>());
     ASSERT_TRUE(waitUntilIdle());
