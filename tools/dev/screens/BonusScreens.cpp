@@ -2,6 +2,7 @@
 #include "bonus/ClassicBonusGames.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/BonusGameOpening.h"
 #include "util/GlobalSchedule.h"
 
 namespace {
@@ -23,8 +24,7 @@ constexpr LaterStage kLaterStages[] = {
 };
 
 void push(Driver& driver, const ClassicBonusGame& game) {
-    engine::director().pushScene(game.scene());
-    driver.step();
+    moments::openBonusGame(driver, game.scene());
 }
 
 bool awaitOffer(Driver& driver, float seconds) {

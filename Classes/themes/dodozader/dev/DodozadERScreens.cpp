@@ -11,6 +11,7 @@
 #include "themes/dodozader/BonusRewardDodozadER.h"
 #include "themes/dodozader/GameModeDodozadER.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/BonusGameOpening.h"
 #include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/LevelRows.h"
 
@@ -37,8 +38,7 @@ void fillPath(int steps) {
 
 void openBonus(Driver& game) {
     fillPath(GameModeDodozadER::kPathSteps);
-    engine::director().pushScene(BonusGameDodozadER::scene());
-    game.step();
+    moments::openBonusGame(game, BonusGameDodozadER::scene());
 }
 
 /// The pick, each item tapped as soon as it may be, until the result shows.

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "lines/SymbolLinkType.h"
+#include "tools/dev/screens/BonusGameOpening.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -14,8 +15,7 @@ namespace pickboard::moments {
 /// The board opened over the machine.
 template <class Game>
 void open(Driver& game) {
-    engine::director().pushScene(Game::scene());
-    game.step();
+    ::moments::openBonusGame(game, Game::scene());
 }
 
 /// On an open board, the choice taken (where there is one) and every pick played, up to the result.

@@ -8,6 +8,7 @@
 #include "themes/zevo/BonusZevoGame.h"
 #include "themes/zevo/ZevoRules.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/BonusGameOpening.h"
 #include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -24,8 +25,7 @@ void driveTractors(Driver& game) {
 }
 
 void openRoulette(Driver& game) {
-    engine::director().pushScene(BonusZevoGame::scene());
-    game.step();
+    moments::openBonusGame(game, BonusZevoGame::scene());
 }
 
 /// The roulette spun by its button until the result shows.

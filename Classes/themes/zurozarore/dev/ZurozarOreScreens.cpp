@@ -15,6 +15,7 @@
 #include "themes/zurozarore/ZurozarOreBonusGame.h"
 #include "themes/zurozarore/ZurozarOreGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/BonusGameOpening.h"
 #include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -55,8 +56,7 @@ void firstFreeSpin(Driver& game) {
 }
 
 void openCoffins(Driver& game) {
-    engine::director().pushScene(ZurozarOreBonusGame::scene());
-    game.step();
+    moments::openBonusGame(game, ZurozarOreBonusGame::scene());
 }
 
 /// The coffins with the description put away and the first picks made.
