@@ -142,7 +142,7 @@ ROWS = [
     # A pond's carved jade: lotus petals round the reels and along the top, a lotus bud on each post, and a lotus
     # growing from the water at each side.
     Machine("RuzeZirur", "Lotus Storm", "🪷 🐟~25 🦆 🍵 💧", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.445, scene="jungle", frame="jade",
             cabinet={"rim": "lotus", "finial": "bud", "shape": "petals"}, flank="lotus",
             features=dict(BIG_SYMBOL_FEATURES),
             scenery=Jungle("night", flora="lotus", air="rain")),

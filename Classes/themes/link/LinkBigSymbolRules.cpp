@@ -32,10 +32,16 @@ void LinkBigSymbolRules::afterSpecials(Spin& spin, int specials) {
     }
     writeBigSymbol(spin);
     // A losing last free spin with nothing won in the round shows the big pay symbol once more, on the first
-    // reel.
+    // reel, unless the grid as it now stands awards free spins: the drawn scatters have given way to the big
+    // symbol, so the award is priced again.
     const TAG_SYMBOL_TYPE big = game().bigSymbol();
-    if (game().lastWin() == 0 && spin.freeSpins.left == 1 && spin.freeSpins.awarded == 0 &&
-        big >= SYMBOL_SCORE_9 && big <= SYMBOL_SCORE_1) {
+    if (game().lastWin() != 0 || spin.freeSpins.left != 1 || big < SYMBOL_SCORE_9 || big > SYMBOL_SCORE_1) {
+        return;
+    }
+    if (spin.freeSpins.awarded != 0) {
+        spin.evaluateLines();
+    }
+    if (spin.freeSpins.awarded == 0) {
         spin.grid.put({.x = Draw::below(spin.random, spin.grid.rowsOn(0)), .y = 0}, big);
     }
 }

@@ -219,6 +219,47 @@ TEST_F(RorovadArurozavRulesTest, ABigScatterAddsThreeFreeSpinsAndOnTheLastFreeSp
     EXPECT_GE(last.freeSpins.awarded, 3);
 }
 
+TEST_F(RorovadArurozavRulesTest, ALosingRoundOfFreeSpinsShowsItsBigPaySymbolOnceMoreOnTheFirstReelOfItsLast) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> grid;
+        int left;
+        std::int64_t won;
+        TAG_SYMBOL_TYPE big;
+        int onFirstReel;
+    };
+    const Case cases[] = {
+        {"the last free spin of a round that won nothing",
+         {"12678", "34678", "52678"},
+         1,
+         0,
+         SYMBOL_SCORE_1,
+         1},
+        // Its scatters give way to the big symbol, which lays no free spins: the award is the grid's as
+        // shown.
+        {"one whose drawn scatters had awarded free spins",
+         {"12678", "3SSS8", "52678"},
+         1,
+         0,
+         SYMBOL_SCORE_1,
+         1},
+        {"a free spin before the last", {"12678", "34678", "52678"}, 2, 0, SYMBOL_SCORE_1, 0},
+        {"the last free spin of a round that won", {"12678", "34678", "52678"}, 1, 5, SYMBOL_SCORE_1, 0},
+        {"the last free spin under a big scatter", {"12678", "34678", "52678"}, 1, 0, SYMBOL_SCATTER, 0},
+    };
+    for (const Case& c : cases) {
+        enterFreeSpins(c.left);
+        m_game.win = c.won;
+        m_game.big = c.big;
+        const Stop stop = play(gridOf(c.grid), SpinKind::Free);
+        int shown = 0;
+        for (int row = 0; row < 3; ++row) {
+            shown += stop.grid.at({.x = row, .y = 0}) == c.big ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.onFirstReel) << c.what;
+    }
+}
+
 TEST_F(RorovadArurozavRulesTest, AForcedBigWinShowsABigScatterAndThenABigCoinOnTwoOfTheFreeSpinsTwoToFour) {
     enterFreeSpins(6);
     m_bigWinOwed = true;
