@@ -304,16 +304,32 @@ TEST_F(ZazadozurAvizRulesTest, FreeSpinsHoldTheFifthReelWildAndNeverThreeTopSymb
     }
 }
 
+// The owed win is the round's to give, not a win that it promises: its last spin's forced line draws its
+// symbol and may miss. What the owed win does promise is the round, at no chance of one, and the richest
+// changes: six at most, of two cells each, so that every reel that may take one does.
 TEST_F(ZazadozurAvizRulesTest, AnOwedBigWinStartsTheRoundWhichTakesIt) {
     m_bigWinOwed = true;
     play(kLosing);
     EXPECT_TRUE(m_rules.bigWinFlag());
     ASSERT_TRUE(m_rules.rewardOn());
+    // Reel 0 is the round's; reels 1 to 4 hold neither the top symbol nor a wild, so each is one opening.
+    for (int reel = 1; reel < 5; ++reel) {
+        std::vector<int> changed;
+        for (int row = 0; row < 4; ++row) {
+            const TAG_SYMBOL_TYPE type = m_drawn.at({row, reel});
+            if (type == SYMBOL_WILD || type == ZazadozurAvizRules::kStack) {
+                changed.push_back(row);
+            }
+        }
+        ASSERT_THAT(changed, SizeIs(2)) << "reel " << reel;
+        EXPECT_EQ(changed[1], changed[0] + 1) << "reel " << reel;
+        EXPECT_EQ(m_drawn.at({changed[0], reel}), m_drawn.at({changed[1], reel})) << "reel " << reel;
+    }
     play(kLosing, SpinKind::Respin);
     EXPECT_TRUE(m_bigWinOwed) << "owed until the round has paid";
-    const Spin last = play(kLosing, SpinKind::Respin);
-    EXPECT_FALSE(m_bigWinOwed);
-    EXPECT_THAT(last.wins, testing::Not(IsEmpty()));
+    play(kLosing, SpinKind::Respin);
+    EXPECT_FALSE(m_bigWinOwed) << "taken by the round's end, won or not";
+    EXPECT_EQ(m_left, 0);
 
     // Free spins won on a stop keep the next spin from starting a round, whatever its chance.
     m_queuedAtStop = EFFECT_FREE_SPIN;
