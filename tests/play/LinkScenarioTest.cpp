@@ -13,6 +13,7 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/wins/FullLightingRewardLayer.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "tests/play/LinkMachineTest.h"
 #include "tests/state/KilledMoments.h"
 #include "tests/support/QuestOnMachine.h"
@@ -749,5 +750,36 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnRound{"ZazadozurAviz", LinkOwnRoundTest::startTotems,
                              LinkOwnRoundTest::totemsRespinning, LinkOwnRoundTest::noTotems}),
     [](const testing::TestParamInfo<OwnRound>& info) { return std::string(info.param.key); });
+
+struct ScatterReels {
+    const char* key;
+    /// Its free spins land their scatters on the reels of their own row.
+    bool ownRow;
+};
+
+/// Where the scatters of a free spin may land: Thunder Coins' free spins have reels of their own; on the big
+/// symbol's machines the base game's reels hold throughout.
+class LinkScatterReelsTest : public LinkMachineTest, public testing::WithParamInterface<ScatterReels> {};
+
+TEST_P(LinkScatterReelsTest, AFreeSpinHandsTheOutcomeControlTheFreeSpinsOwnReelsOnlyWhereTheMachineHasThem) {
+    open(GetParam().key);
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    const std::vector<int> base = outcome.getScatterShowCol();
+    const std::vector<int> own{0, 4};
+    ASSERT_NE(base, own);
+    setRow(&CsvLevelsInfo::vecScatterShowColFsProb, {own.begin(), own.end()});
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    EXPECT_EQ(outcome.getScatterShowCol(), GetParam().ownRow ? own : base);
+    ASSERT_TRUE(finishTheRound());
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, LinkScatterReelsTest,
+                         testing::Values(ScatterReels{"ViziRirid", true},
+                                         ScatterReels{"RorovadArurozav", false},
+                                         ScatterReels{"VuvedIveru", false}, ScatterReels{"RuzeZirur", false}),
+                         [](const testing::TestParamInfo<ScatterReels>& info) {
+                             return std::string(info.param.key);
+                         });
 
 } // namespace

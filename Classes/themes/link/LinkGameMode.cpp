@@ -48,14 +48,15 @@ void LinkGameInPlay::forceBigSymbol(TAG_SYMBOL_TYPE type) {
 }
 
 void LinkGameModeBase::operatNextSpinInfo() {
+    const LinkRules& rules = linkRules();
     // The next draws place scatters on the reels that the table allows, in free spins by their own row.
-    if (const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData()) {
+    if (const auto level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
+        level && rules.row().freeSpinScatterReels) {
         ProbabilityCtrl::SharedProbaInfo()->setScatterShowCol(machine::gameState().freeSpin.isInFreeSpin
                                                                   ? level->vecScatterShowColFsProb
                                                                   : level->vecScatterShowColProb);
     }
     RulesAdapter::operatNextSpinInfo();
-    const LinkRules& rules = linkRules();
     if (machine::gameState().freeSpin.isInFreeSpin && rules.row().freeSpinMiddleReel) {
         // The middle reel is locked in free spins: it has nothing to wait for.
         machine::lineLogic().setReelNotHaveEffectIdx(Config::SharedConfig()->getReelColumnNum() - 3);

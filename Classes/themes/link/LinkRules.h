@@ -136,6 +136,10 @@ struct LinkRow {
     /// In free spins at least as many specials as the window has rows are drawn, on a respin too, before the
     /// round's plan cuts them.
     bool freeSpinsLandRows = false;
+    /// In free spins the scatters of the next draws land on the reels of the table's own row for them
+    /// ("scatter_show_col_fs"), and outside them on the base game's again: the rules hand the outcome control
+    /// the row in play as each spin is drawn. Without, it keeps the base game's throughout.
+    bool freeSpinScatterReels = false;
 
     /// When the scatters of the draw turn into pay symbols ahead of the specials, so that a special may land
     /// on a scatter's cell. Otherwise they go after the specials, which never take a scatter's cell.

@@ -8,8 +8,9 @@
 /// One vertical run of cells in a reel: a big wild made of it, or a place where one may be made.
 using ViziRiridChangeInfo = LinkBigWild;
 
-/// ViziRirid's numbers on the link round: three respins, set back by any new special, six specials to start.
-inline constexpr LinkRow kViziRiridLink{};
+/// ViziRirid's numbers on the link round: three respins, set back by any new special, six specials to start,
+/// and free spins whose scatters land on reels of their own.
+inline constexpr LinkRow kViziRiridLink{.freeSpinScatterReels = true};
 
 /// ViziRirid's rules: the link round, and outside it, on a spin of at most five specials, runs of three wilds
 /// or more in a reel made into one tall wild. Only the tall wilds that pay are shown.
