@@ -68,6 +68,17 @@ protected:
             seconds);
     }
 
+    /// Rigs the spin under way with three scatters on the middle row. A machine with rules of its own reads
+    /// them again: what they drew for the grid that the rig replaced (Zevo's wild rows over a scatter) would
+    /// otherwise land on the rigged one.
+    static void rigScatters() {
+        if (screen().getGameMode()) {
+            rigRewritten(scatterGrid());
+        } else {
+            rig(scatterGrid());
+        }
+    }
+
     int m_frames = 0;
     std::size_t m_taps = 0;
 };
@@ -76,11 +87,7 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
     ASSERT_TRUE(openMachine(GetParam()));
     finishDailyWinTasks();
     pressSpin();
-    if (screen().getGameMode()) {
-        rigRewritten(scatterGrid());
-    } else {
-        rig(scatterGrid());
-    }
+    rigScatters();
     // A machine whose scatters are not three on the middle row is given the round as if it had won it.
     if (!playUntil(isFreeSpinning, 30)) {
         ASSERT_TRUE(playUntil([] { return screen().spinState().areGatesOpen(); })) << describe();
@@ -134,7 +141,7 @@ TEST_P(RepeatStartTest, TheLastRoundsLinesStayHiddenUntilTheRepeatsFirstSpin) {
     ASSERT_TRUE(openMachine(GetParam()));
     finishDailyWinTasks();
     pressSpin();
-    rig(scatterGrid());
+    rigScatters();
     ASSERT_TRUE(playUntil(isFreeSpinning, 30)) << describe();
     bool rigged = false;
     ASSERT_TRUE(playUntil([&] {
