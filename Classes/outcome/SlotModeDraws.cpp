@@ -285,8 +285,11 @@ void SlotModeDraws::drawFixedWildFeature() {
     if (m_switches.changesWildInFixedBigWildSpins || config().getCurrModeIsNewLevelMode()) {
         return;
     }
+    const int drawn = outcome().getFixReelNum();
     outcome().randomChangeWildInfo();
     if (m_screen && inFreeSpin()) {
+        // A big win owed takes the big wild to a reel of its own.
+        m_screen->moveFixedReel(drawn, outcome().getFixReelNum());
         m_screen->raiseFixedReel(outcome().getFixReelNum());
     }
 }

@@ -34,7 +34,8 @@ public:
         virtual void removeInlineBigWild() = 0;
         /// The reel of the free spins' fixed big wild is drawn over its neighbours.
         virtual void raiseFixedReel(int reel) = 0;
-        /// The fixed big wild of the round just won stands on `to`, no longer on `from`.
+        /// The fixed big wild stands on `to`, no longer on `from`: drawn for the round just won, or moved by
+        /// a big win owed.
         virtual void moveFixedReel(int from, int to) = 0;
         /// The frames of the big symbols follow the lines that their big wilds make.
         virtual void adjustBigSymbolLines() = 0;

@@ -12,6 +12,7 @@
 #include "tests/machine/freespins/FeatureTest.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace machine;
 
@@ -53,13 +54,16 @@ protected:
 };
 
 TEST_F(ZazEdurevTest, EachRoundStandsItsBigWildOnAReelDrawnAsTheRoundBegins) {
-    for (const int reel : {3, 1}) {
+    constexpr int kBigWinReel = 2;
+    // The third round owes a big win, which stands the big wild on the middle reel whatever was drawn.
+    for (const auto& [drawn, reel] : {std::pair{3, 3}, {1, 1}, {3, kBigWinReel}}) {
         SCOPED_TRACE(reel);
-        drawFixedReelAs(reel);
+        drawFixedReelAs(drawn);
         startSpin(scatterGrid());
         ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
-        EXPECT_EQ(outcome().getFixReelNum(), reel) << "drawn on the spin that won the round";
-        EXPECT_EQ(raisedReels(), std::vector<int>{reel}) << "the last round's reel is let down";
+        EXPECT_EQ(outcome().getFixReelNum(), drawn) << "drawn on the spin that won the round";
+        EXPECT_EQ(raisedReels(), std::vector<int>{drawn}) << "the last round's reel is let down";
+        outcome().setIsInBigWinCtrl(reel != drawn);
         ASSERT_TRUE(waitUntilIdle());
 
         ASSERT_TRUE(waitForNextSpin()) << describe();
