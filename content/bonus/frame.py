@@ -4,9 +4,11 @@ A board has the room between y = 260 and y = -280.
 """
 
 import contextlib
+import math
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.kit.templates import NARROWEST_SCREEN
 
 FOOT = -332
 LOOP = Timeline(loop=True)
@@ -19,8 +21,42 @@ def on_machine(key):
         yield BY_KEY[key]
 
 
+HINT_Y, HINT_SIZE, HINT_WIDTH = 285, 25, 960
+
+
 def hint(sentence, **keys):
-    return text(sentence, 25, width=960, lines=1, outline=2, outline_color=INK, z=1, **keys).at(0, 285)
+    return text(sentence, HINT_SIZE, width=HINT_WIDTH, lines=1, outline=2, outline_color=INK, z=1, **keys).at(0, HINT_Y)
+
+
+def fit_between(width, room):
+    """The `fit` that keeps a node `width` points wide, in the middle of the window, `room` points off each of its
+    edges on the narrowest window and on any wider one; none where it keeps off them at its size."""
+    if width / 2 <= NARROWEST_SCREEN / 2 - room:
+        return None
+    return math.ceil(NARROWEST_SCREEN * width / (NARROWEST_SCREEN - 2 * room))
+
+
+def edge_room(machine):
+    """How far in from the window's edge the piece that the machine's scene stands there reaches: it keeps 2 points
+    off the edge."""
+    edge = scenes.at_edge(machine.look.scene, machine.scenery)
+    return edge[1][0] + 2 if edge else 0
+
+
+def clear_of_the_edges(machine, hints):
+    """A hint runs nearly across the narrowest window. Where the machine's scene stands a piece at the window's edge
+    beside the hint's row, as the city's moon, a window too narrow for both shrinks the hint to keep clear of it; a
+    wider one shows it as drawn."""
+    edge = scenes.at_edge(machine.look.scene, machine.scenery)
+    if not edge:
+        return
+    _, (_, height), foot = edge
+    bottom, half_row = art.SCREEN[1] / 2 - foot * art.SCREEN[1], HINT_SIZE * 1.15 / 2
+    if not bottom - half_row < HINT_Y < bottom + height + half_row:
+        return
+    for node in hints:
+        length = min(HINT_WIDTH, paint.typeface(HINT_SIZE, paint.TEXT_FONT).getlength(node.keys.get("text", "")))
+        node.set(fit=fit_between(length, edge_room(machine)))
 
 
 # Each machine's bonus game by its level key: its title and the sentence that tells how it is played, which its pay
@@ -34,7 +70,8 @@ def game(machine, name, cls, title, advice, *content, opened=True, told=None, **
     sentence = advice if isinstance(advice, str) else told
     if sentence and opened:
         GAMES.setdefault(machine.key, (title, sentence))
-    advice = hint(advice) if isinstance(advice, str) else advice
+    advice = [hint(advice)] if isinstance(advice, str) else advice
+    clear_of_the_edges(machine, advice)
     screen(name, heading(title, 36).at(0, 342), advice, content, group(member="particle"), cls=cls,
            palette=machine.palette, scenery=machine_scenery(machine), **options)
 

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from content.common.sounds import name_sound
 from content.kit import *
 
-from .frame import LOOP, digits, game, in_rows, markers, on_machine, result_panel, total_win, touch_area
+from .frame import LOOP, digits, edge_room, fit_between, game, in_rows, markers, on_machine, result_panel, total_win, touch_area
 
 SIZE = 164
 BOARDS = {8: (4, (215, 230)), 9: (3, (240, 178)), 10: (5, (188, 230)), 11: (4, (210, 178)), 12: (4, (210, 178))}
@@ -123,8 +123,12 @@ for pick in GAMES:
         for kind in pick.items:
             item(machine, pick, *kind)
         places = pick.places or in_rows(pick.count, *BOARDS[pick.count])
-        board = markers(places, "kangroo_layer").at(0, -14)
+        under = board_under(machine, places, pick.ground, pick.board)
+        # Where the scene stands a piece of its own on the ground at the window's edge, as a cottage, a narrow
+        # window shows the board and its items smaller, clear of it.
+        fit = fit_between(under.size[0], edge_room(machine) + 4) if scenes.grounded_edge_sides(machine.look.scene) else None
+        board = markers(places, "kangroo_layer", fit=fit).at(0, -14)
         game(machine, *pick.layout, pick.title,
              f"Tap the {pick.things} to win line bets. The {pick.ends_at} {pick.bomb[1]} ends the game.",
-             sprite(board_under(machine, places, pick.ground, pick.board)).at(0, -14), group(board, member="mainnode"),
+             sprite(under, fit=fit, name="pick_board").at(0, -14), group(board, member="mainnode"),
              total_win(machine, "total_win"), result_panel(machine, visible=False))

@@ -581,15 +581,17 @@ TEST_F(BonusGameTest, OnANarrowWindowTheKangaroosStayOnTheCourseAfterTheLineWhil
 
 // A bonus game stood on its machine's picture alone, without what the scene stands at the window's edge
 // (Alien Acres' saucer and its cow, the rim of Crocks of Gold's rainbow valley): each piece stands where it
-// stood on the machine, at both widths, clear of the board's numbers and captions. The line of advice under
-// the title runs nearly the window's width at 1024 and passes over a moon in the sky, as the machine's bar
-// passes over it.
+// stood on the machine, at both widths, clear of the board's numbers, captions and line of advice. At 1024
+// the advice under the title, which runs nearly the window's width, passed over Match the Luggage's moon,
+// and Crocks of Gold's board covered the edge of its cottage; a narrow window now shows both smaller.
 TEST_F(BonusGameTest, AGameStandsOnItsMachinesSceneWithThePiecesAtTheWindowsEdges) {
     struct Case {
         const char* machine;
         engine::Scene* (*scene)();
+        /// The piece stands on the ground, as a cottage, where the city's far one stands behind the board.
+        bool boardKeepsOff = false;
     };
-    for (const Case& game : {Case{"Zaraz", &BonusZarazGame::scene}, Case{"CrockGold", nullptr},
+    for (const Case& game : {Case{"Zaraz", &BonusZarazGame::scene}, Case{"CrockGold", nullptr, true},
                              Case{"Europe", nullptr}, Case{"War", nullptr}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(fmt::format("{} at {}", game.machine, width));
@@ -611,11 +613,14 @@ TEST_F(BonusGameTest, AGameStandsOnItsMachinesSceneWithThePiecesAtTheWindowsEdge
                 EXPECT_EQ(drawn.origin, onTheMachine[index].origin);
                 EXPECT_EQ(drawn.size, onTheMachine[index].size);
                 for (const engine::Label* label : findAll<engine::Label>()) {
-                    if (label->isShown() && !label->text().empty() &&
-                        std::ranges::count(label->text(), ' ') < 3) {
+                    if (label->isShown() && !label->text().empty()) {
                         const engine::Size common = drawn.intersection(label->worldBounds()).size;
                         EXPECT_LE(common.width * common.height, 1) << "the piece covers " << label->text();
                     }
+                }
+                if (const engine::Node* board = find("pick_board"); board && game.boardKeepsOff) {
+                    const engine::Size common = drawn.intersection(board->worldBounds()).size;
+                    EXPECT_LE(common.width * common.height, 1) << "the board covers the piece";
                 }
             }
             quit();
