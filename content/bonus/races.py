@@ -59,7 +59,8 @@ with on_machine("Eskimo") as machine:
     guide = sprite(art.words(400, 64, "TAP A PENGUIN!"), member="guide").at(-110, -18).play("appear", motion.pop_in())
     game(machine, "IceBonusGame", "IceBonusGame", "PENGUIN DASH",
          "Back a penguin in each race. Every place pays line bets; a green one races again.",
-         # Thin-rimmed, as the floes and the places reach close to the boards' edges.
-         sprite(boards.pick_board(690, 544, machine.palette, rim=17)).at(-160, -16),
-         sprite(boards.pick_board(300, 544, machine.palette, rim=17), name="places_board").at(345, -16),
+         # Thin-rimmed, as the floes and the places reach close to the boards' edges: the first and last lanes' floes
+         # reach into the corners, where no rosette stands.
+         sprite(boards.pick_board(690, 544, machine.palette, rim=17, rosettes=False), name="lanes_board").at(-160, -16),
+         sprite(boards.pick_board(300, 544, machine.palette, rim=17, rosettes=False), name="places_board").at(345, -16),
          floes, podium, guide, total_win(machine, "total_win", "LINE BETS WON", None), next_race())

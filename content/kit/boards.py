@@ -13,10 +13,10 @@ from .colors import GOLD, INK, WHITE, darker, lighter, mix
 
 
 @painter(colors=256)
-def pick_board(image, palette, inlay=GOLD, rim=22):
+def pick_board(image, palette, inlay=GOLD, rim=22, rosettes=True):
     """A board of dark lacquer in a frame of polished gold reaching `rim` points in from its edge (its shadow takes the
-    outer 8), with an inlaid line inside the frame, a rosette at each corner and a pool of the palette's light down
-    its middle; the scene stays in view round it."""
+    outer 8), with an inlaid line inside the frame, a rosette at each corner (unless what stands on the board reaches
+    into its corners) and a pool of the palette's light down its middle; the scene stays in view round it."""
     size = width, height = image.size
     radius = min(44, height / 8)
     paint.shadow(image, paint.rounded(size, radius, 8), 12, 12, 0.6)
@@ -33,7 +33,7 @@ def pick_board(image, palette, inlay=GOLD, rim=22):
     line = paint.without(paint.rounded(size, radius - 18, rim + 12), paint.rounded(size, radius - 20, rim + 15))
     paint.fill(image, line, inlay, 0.55)
     corner = rim + 24
-    for x in (corner, width - corner):
+    for x in (corner, width - corner) if rosettes else ():
         for y in (corner, height - corner):
             rosette = paint.polygon(size, paint.star_points((x, y), 15, 6, 8))
             paint.shadow(image, rosette, 2, 2, 0.6)

@@ -23,6 +23,7 @@
 #include "state/AmountText.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/dazov/DazovBonusGame.h"
 #include "themes/dodozader/BonusGameDodozadER.h"
 #include "themes/orchard/BonusGameOrchard.h"
@@ -732,4 +733,50 @@ TEST_F(BonusGameTest, APenguinPlacesThreeDigitPrizeKeepsOffTheCornersOfItsBoard)
         }
         EXPECT_LE(drawn->maxX(), board.maxX() - 17 * board.size.width / 300) << "it reaches the rim";
     }
+}
+
+// The floes of Penguin Dash's first and last lanes reach into the corners of its boards, the race's and the
+// places', where a gold rosette stood half under them: a corner that a floe reaches into shows none.
+TEST_F(BonusGameTest, PenguinDashsFloesReachIntoCornersThatShowNoRosette) {
+    // The boards' rim, and the rosette that stood in from it, reach this far in from their corners.
+    constexpr float kRim = 17;
+    constexpr float kRosetteCentre = kRim + 24;
+    constexpr float kCorner = kRosetteCentre + 15;
+    constexpr int kGoldWarmth = 40;
+    ASSERT_TRUE(startMachine("Eskimo"));
+    enter();
+    wait(2);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    const engine::Image picture = drawScene(*surface);
+    std::vector<engine::Rect> floes;
+    for (const engine::Node* floe : find("float_ice_layer")->children()) {
+        floes.push_back(floe->worldBounds());
+    }
+    for (const char* place : {"first", "second", "third", "fourth", "fifth", "sixth"}) {
+        floes.push_back(find(place)->children().front()->worldBounds());
+    }
+    int reached = 0;
+    for (const char* name : {"lanes_board", "places_board"}) {
+        const engine::Rect board = find(name)->worldBounds();
+        const float scale = board.size.height / 544;
+        for (const float x : {board.minX() + kRosetteCentre * scale, board.maxX() - kRosetteCentre * scale}) {
+            for (const float y :
+                 {board.minY() + kRosetteCentre * scale, board.maxY() - kRosetteCentre * scale}) {
+                const float half = (kCorner - kRosetteCentre) * scale;
+                const engine::Rect corner{{x - half, y - half}, {2 * half, 2 * half}};
+                if (std::ranges::none_of(floes,
+                                         [&](const engine::Rect& floe) { return floe.intersects(corner); })) {
+                    continue;
+                }
+                ++reached;
+                const engine::Color ink =
+                    picture.pixel(static_cast<int>(x), picture.height() - static_cast<int>(y));
+                EXPECT_LT(ink.r - ink.b, kGoldWarmth) << name << " shows a rosette at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(reached, 0) << "no floe reaches into a corner";
 }
