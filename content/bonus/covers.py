@@ -3,7 +3,7 @@
 from content.catalogue import BY_KEY
 from content.kit import *
 
-from .frame import LOOP, game, markers, on_machine, result_panel, tile_of, total_win
+from .frame import LOOP, edge_room, fit_between, game, markers, on_machine, result_panel, tile_of, total_win
 
 COIN = 104
 STRIP = (940, 128)
@@ -56,7 +56,11 @@ def cover_game(machine, name, cls, title, cover, fail, pictures, foot=None, shee
         lid = f"{machine.key}_cover.png"
     menus = [menu([hit_box((116, 116), sprite(lid), callback="button", tag=10 * row + place).at(x, 0)
                    for place, x in enumerate(COLUMNS, 1)], member=f"ccmenu_{row}").at(0, y) for row, y in enumerate(ROWS, 1)]
-    board = group(strips(machine), menus, shades(["spriteOne", "spriteTwo", "spriteThr", "spriteFou"]), member="main_node")
+    # Where the scene stands a piece of its own on the ground at the window's edge, as a cottage, a narrow window
+    # shows the rows smaller, clear of it.
+    fit = fit_between(STRIP[0] + 24, edge_room(machine) + 4) if scenes.grounded_edge_sides(machine.look.scene) else None
+    board = group(strips(machine), menus, shades(["spriteOne", "spriteTwo", "spriteThr", "spriteFou"]), member="main_node",
+                  fit=fit)
     game(machine, name, cls, title, ADVICE.format(fail[1]), board, foot or result_panel(machine, "_1"),
          group(member="node_over"), doors)
 

@@ -584,7 +584,8 @@ TEST_F(BonusGameTest, OnANarrowWindowTheKangaroosStayOnTheCourseAfterTheLineWhil
 // (Alien Acres' saucer and its cow, the rim of Crocks of Gold's rainbow valley): each piece stands where it
 // stood on the machine, at both widths, clear of the board's numbers, captions and line of advice. At 1024
 // the advice under the title, which runs nearly the window's width, passed over Match the Luggage's moon,
-// and Crocks of Gold's board covered the edge of its cottage; a narrow window now shows both smaller.
+// and the boards of Crocks of Gold and Picnic Baskets covered the edge of their cottages; a narrow window now
+// shows each smaller.
 TEST_F(BonusGameTest, AGameStandsOnItsMachinesSceneWithThePiecesAtTheWindowsEdges) {
     struct Case {
         const char* machine;
@@ -593,7 +594,8 @@ TEST_F(BonusGameTest, AGameStandsOnItsMachinesSceneWithThePiecesAtTheWindowsEdge
         bool boardKeepsOff = false;
     };
     for (const Case& game : {Case{"Zaraz", &BonusZarazGame::scene}, Case{"CrockGold", nullptr, true},
-                             Case{"Europe", nullptr}, Case{"War", nullptr}}) {
+                             Case{"RiVedidir", &BonusRiVedidirGame::scene, true}, Case{"Europe", nullptr},
+                             Case{"War", nullptr}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(fmt::format("{} at {}", game.machine, width));
             options.window = {width, 768};
@@ -619,9 +621,11 @@ TEST_F(BonusGameTest, AGameStandsOnItsMachinesSceneWithThePiecesAtTheWindowsEdge
                         EXPECT_LE(common.width * common.height, 1) << "the piece covers " << label->text();
                     }
                 }
-                if (const engine::Node* board = find("pick_board"); board && game.boardKeepsOff) {
-                    const engine::Size common = drawn.intersection(board->worldBounds()).size;
-                    EXPECT_LE(common.width * common.height, 1) << "the board covers the piece";
+                for (const char* name : {"pick_board", "main_node"}) {
+                    if (const auto board = engine::drawnArea(find(name)); board && game.boardKeepsOff) {
+                        const engine::Size common = drawn.intersection(*board).size;
+                        EXPECT_LE(common.width * common.height, 1) << "the " << name << " covers the piece";
+                    }
                 }
             }
             quit();
