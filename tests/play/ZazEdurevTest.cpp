@@ -76,7 +76,9 @@ TEST_F(ZazEdurevTest, EachRoundStandsItsBigWildOnAReelDrawnAsTheRoundBegins) {
         EXPECT_EQ(standing->parent(), reelUnit(reel)) << "the big wild stands on the drawn reel";
         EXPECT_EQ(raisedReels(), std::vector<int>{reel});
 
-        ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+        // A round may pay a big win on each of its spins.
+        ASSERT_TRUE(waitPastBigWins([this] { return find<RewardFreespinOver>() != nullptr; }, 120))
+            << describe();
         ASSERT_TRUE(collect()) << describe();
         EXPECT_EQ(outcome().getFixReelNum(), reel) << "kept until the next round is won";
     }
