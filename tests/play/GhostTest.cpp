@@ -4,7 +4,6 @@
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/wins/LineDisplay.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -37,13 +36,6 @@ protected:
         return findAll<SymbolSpriteUnit>("", screen().getNpcLayer());
     }
     static GameModeGhost& rules() { return *static_cast<GameModeGhost*>(screen().getGameMode()); }
-    /// Spins from now on draw no bonus symbols: the rules place a drawn one, and start its sequence, before
-    /// a test writes its grid over the spin.
-    static void drawNoBonus() {
-        CsvUtil::sharedCsvUtil()->editCsvLevelData(
-            [](CsvLevelsInfo& level) { level.vecBonusAccuProb = {240, 0, 0, 0, 0, 0}; });
-        ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
-    }
 };
 
 // The reward spins leave the last win alone, so that it adds up the wins of the three spins.
@@ -75,6 +67,7 @@ TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
 
     // The big wild over the reel rides it away when the player spins again.
     EXPECT_FALSE(bigWildsOver().empty());
+    // The rules place a drawn bonus, and start its sequence, before a test writes its grid over the spin.
     drawNoBonus();
     drawNoScatters();
     startSpin(losingGrid());

@@ -70,7 +70,10 @@ TEST_F(RewardedVideoTest, DoublesAWinOnce) {
 
 TEST_F(RewardedVideoTest, AFingerThatStopsTheReelsStartsNoSpinUnderTheOffer) {
     const Grid win{"01234", "00034", "11234"};
-    // The frames from the press until the last reel lands.
+    // The frames from the press until the last reel lands, alike for every spin: no scatters or bonus
+    // symbols drawn beneath a rigged grid lengthen one's reels.
+    drawNoScatters();
+    drawNoBonus();
     int runningFrames = 0;
     bool ran = false;
     startSpin(win);
@@ -101,6 +104,10 @@ TEST_F(RewardedVideoTest, AFingerThatStopsTheReelsStartsNoSpinUnderTheOffer) {
             EXPECT_EQ(screen().getSpinStage(), SPIN_STAGE_IDLE);
             EXPECT_TRUE(find<DoubleWinCoinVideo>());
             return;
+        }
+        // With no offer the lift was a tap, and spun: that spin loses, so that nothing it draws holds it up.
+        if (screen().getSpinStage() != SPIN_STAGE_IDLE) {
+            rig(losingGrid());
         }
         ASSERT_TRUE(waitUntilIdle());
     }

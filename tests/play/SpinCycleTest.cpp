@@ -280,6 +280,9 @@ TEST_F(SpinCycleTest, TapsAtAPlayersPaceAreHeardInEveryPhaseThatHearsThem) {
 // A player who taps at the pace of the machine goes down on the button just before the reels come to rest,
 // and lifts the finger when the machine could spin again: that is a tap, and it spins.
 TEST_F(SpinCycleTest, ATapThatBeginsAsTheReelsComeToRestSpinsWhenItsFingerLifts) {
+    // Both spins run alike: no scatters or bonus symbols drawn beneath a rigged grid lengthen one's reels.
+    drawNoScatters();
+    drawNoBonus();
     int framesOfSpin = 0;
     startSpin(losingGrid());
     ASSERT_TRUE(waitUntil([&] { return ++framesOfSpin > 0 && screen().ButtonIsCanClicked(); }));

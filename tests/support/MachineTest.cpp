@@ -4,6 +4,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "state/Config.h"
 #include "state/UserDataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -78,6 +79,20 @@ void MachineTest::holdSpin() {
 void MachineTest::drawNoScatters() {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
+    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+}
+
+std::int64_t MachineTest::levelRewardsSince(int level) {
+    std::int64_t rewards = 0;
+    for (int passed = level; passed < machine::gameState().getCurrLevelIdx(); ++passed) {
+        rewards += machine::reelConfig().getPassLevelHaveRewrad(passed);
+    }
+    return rewards;
+}
+
+void MachineTest::drawNoBonus() {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecBonusAccuProb = {240, 0, 0, 0, 0, 0}; });
     ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
 }
 

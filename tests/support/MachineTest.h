@@ -34,6 +34,8 @@ public:
     /// after `quit` or `kill`.
     std::int64_t savedCoins();
     static std::int64_t totalBet();
+    /// The coins that the levels passed since `level` paid to the balance: spins, free ones too, raise it.
+    static std::int64_t levelRewardsSince(int level);
 
     void pressSpin();
     void holdSpin();
@@ -44,6 +46,9 @@ public:
     /// Spins from now on draw no scatters, so that free spins drawn on the way neither open a round nor add
     /// spins to one; a test that wants scatters puts them on the grid.
     static void drawNoScatters();
+    /// Spins from now on draw no bonus symbols, so that none drawn beneath a rigged grid starts a feature
+    /// or lengthens the reels' run; a test that wants one puts it on the grid.
+    static void drawNoBonus();
     /// Steps until both gates are open; false when that takes longer.
     bool waitUntilIdle(float seconds = 30);
     /// Starts the effects as if a spin had queued them.
