@@ -190,6 +190,9 @@ struct RoundRig {
     void (*tables)(CsvLevelsInfo&) = nullptr;
     /// Whether each free spin multiplies its lines by its number in the round.
     bool bySpin = false;
+    /// Whether the trigger is rigged before the rules read it, for a machine whose features come of pay
+    /// symbols drawn beneath it, which no weight row withholds.
+    bool rulesReadTrigger = false;
 };
 
 void PrintTo(const RoundRig& rig, std::ostream* out) {
@@ -207,7 +210,7 @@ const RoundRig kRounds[] = {
              level.vecRandomChangeSymbolProb = {1, 1, 0};
          }},
     {.key = "Vuvizo"},
-    {.key = "Duzado"},
+    {.key = "Duzado", .rulesReadTrigger = true}, // A butterfly beside its partner turns both wild.
     {.key = "Zizo"},
     {.key = "Vezuriz"},
     {.key = "Vuruv"},
@@ -242,7 +245,16 @@ protected:
 
 TEST_P(RoundScenarioTest, ScattersOpenFreeSpinsThatPlayOutAndPayTheirRoundOnce) {
     const RoundRig& rigged = GetParam();
-    startSpin(rigged.trigger);
+    // The rules fire their features on the grid drawn beneath the rigged one, and would cover a scatter with
+    // the wilds of a bonus that it does not show.
+    drawNoBonus();
+    pressSpin();
+    if (rigged.rulesReadTrigger) {
+        ASSERT_TRUE(waitUntil(reelsTurn));
+        rigRewritten(rigged.trigger);
+    } else {
+        rig(rigged.trigger);
+    }
     if (rigged.start != nullptr) {
         ASSERT_TRUE(waitPastBigWins([this] { return shows(GetParam().start); })) << describe();
         wait(1);
@@ -250,6 +262,8 @@ TEST_P(RoundScenarioTest, ScattersOpenFreeSpinsThatPlayOutAndPayTheirRoundOnce) 
     }
     ASSERT_TRUE(waitPastBigWins(isFreeSpinning)) << "the scatters open free spins; " << describe();
     const std::int64_t roundStart = coins();
+    // Free spins raise the level too, and a long round may pass one, which pays at once.
+    const int level = gameState().getCurrLevelIdx();
 
     std::int64_t round = 0;
     int spins = 0;
@@ -275,16 +289,19 @@ TEST_P(RoundScenarioTest, ScattersOpenFreeSpinsThatPlayOutAndPayTheirRoundOnce) 
     ASSERT_LT(spins, kMostSpins) << "the round ends";
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     const std::int64_t before = coins();
-    EXPECT_EQ(before, roundStart) << "no free spin is paid before the round's result";
+    EXPECT_EQ(before, roundStart + levelRewardsSince(level))
+        << "no free spin is paid before the round's result";
     EXPECT_EQ(unpaidWin(), round) << "the result holds the round's win, not yet paid";
     ASSERT_TRUE(collect()) << describe();
     EXPECT_EQ(coins(), before + round) << "the round is paid once";
     EXPECT_FALSE(isFreeSpinning());
 
     const std::int64_t after = coins();
+    const int levelAfter = gameState().getCurrLevelIdx();
     startSpin(losingGrid());
     ASSERT_TRUE(idlePastBigWins()) << describe();
-    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "nothing of the round is paid again";
+    EXPECT_EQ(coins(), after - totalBet() + lastWin() + levelRewardsSince(levelAfter))
+        << "nothing of the round is paid again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, RoundScenarioTest, testing::ValuesIn(kRounds),

@@ -158,11 +158,7 @@ TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysIt
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), beforeCollect + roundWin);
     // Free spins raise the level too, and a long round may pass one.
-    std::int64_t levelRewards = 0;
-    for (int passed = level; passed < gameState().getCurrLevelIdx(); ++passed) {
-        levelRewards += reelConfig().getPassLevelHaveRewrad(passed);
-    }
-    EXPECT_EQ(coins(), before - totalBet() + baseWin + roundWin + levelRewards);
+    EXPECT_EQ(coins(), before - totalBet() + baseWin + roundWin + levelRewardsSince(level));
     EXPECT_EQ(savedCoins(), coins());
     expectTheHeistHeard();
 }
