@@ -34,12 +34,28 @@ bool isUserId(const std::string& id) {
     return !id.empty() && BaseUtil::strIsNum(id);
 }
 
+/// The name on one line: a control character would break the row's label over lines or draw as a box.
+std::string oneLine(std::string name) {
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return c < 0x20 || c == 0x7f; }, ' ');
+    const std::size_t first = name.find_first_not_of(' ');
+    return first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+/// The first page of friends, as many as were asked for. An entry without an id, or with one that a friend
+/// before it has, is left out: a selection is kept by id. So is an id with a comma in it, which the dialog
+/// would read as two friends where the row shows one.
 InviteMode::Friends readFriends(const Json& entries) {
     InviteMode::Friends friends;
     for (const Json& entry : entries.items()) {
-        if (entry["id"].isString() && entry["name"].isString()) {
-            friends.push_back({entry["id"].asString(), entry["name"].asString(),
-                               entry["picture"]["data"]["url"].asString()});
+        const std::string id = entry["id"].asString();
+        if (friends.size() == InviteMode::kPageSize) {
+            break;
+        }
+        if (entry["id"].isString() && entry["name"].isString() && !id.empty() &&
+            id.find(',') == std::string::npos && !lists(friends, id)) {
+            friends.push_back(
+                {id, oneLine(entry["name"].asString()), entry["picture"]["data"]["url"].asString()});
         }
     }
     return friends;

@@ -22,6 +22,8 @@ enum class InviteModeType {
 class InviteMode {
 public:
     using Friends = std::vector<Friend>;
+    /// The friends that a list asks the network for, and the most that its reply is read for.
+    static constexpr std::size_t kPageSize = 50;
 
     /// With 1 when all are selected, else with nothing.
     static constexpr const char* kMsgSelectAllStatus = "invite_update_select_all_status";

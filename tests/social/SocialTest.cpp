@@ -12,7 +12,10 @@
 #include "tests/support/MachineTest.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
+#include "util/StringUtil.h"
 #include "util/TimeUtil.h"
+
+#include <set>
 
 using engine::Json;
 using testing::ElementsAre;
@@ -260,6 +263,38 @@ TEST_F(Social, AFriendGetsOneGiftADayAndOnlyThoseWhoShowAreSentTo) {
     platform.game().onFriendsInvited(true);
     step(2);
     EXPECT_EQ(findAll<InviteItem>().size(), 1u);
+}
+
+// A network that lists a friend twice, a name over lines, an id with a comma in it, members of the wrong kind
+// and more than the page it was asked for: each friend shows once, on one line, and the dialog is handed
+// exactly the friends that the rows show.
+TEST_F(Social, AHostileFriendsListShowsEachFriendOnceOnOneLine) {
+    server().setFault(standin::Server::Fault::Hostile, "/me");
+    bringUp("social/friends");
+    InviteMode& model = *InviteMode::SharedInviteMode();
+    for (const InviteModeType tab : {InviteModeType::INVITE_MODE_GIFT, InviteModeType::INVITE_MODE_INVITE}) {
+        model.setModeType(tab);
+        const InviteMode::Friends shown = model.getData();
+        SCOPED_TRACE(static_cast<int>(tab));
+        EXPECT_EQ(shown.size(), 50u);
+        std::set<std::string> ids;
+        for (const Friend& person : shown) {
+            EXPECT_TRUE(ids.insert(person.id).second) << person.id;
+            EXPECT_FALSE(person.id.empty());
+            EXPECT_EQ(person.id.find(','), std::string::npos) << person.id;
+            EXPECT_TRUE(std::ranges::none_of(person.name, [](unsigned char c) {
+                return c < 0x20 || c == 0x7f;
+            })) << person.name;
+        }
+        EXPECT_EQ(shown.front().name, "Anna Twice");
+        EXPECT_EQ(shown[1].name, "Line break and tab");
+        model.setSelectAll(true);
+        EXPECT_EQ(model.getSelectData().size(), shown.size());
+    }
+    ASSERT_TRUE(tapMember("menuitem_invite_tab"));
+    ASSERT_TRUE(tapMember("menuitem_invite"));
+    EXPECT_EQ(StringUtil::split(platform.last("inviteFriends").front(), ',').size(), 50u);
+    EXPECT_FALSE(engine::director().hasEnded());
 }
 
 TEST_F(Social, FriendsPicturesStayInAFolderOfTheirOwn) {

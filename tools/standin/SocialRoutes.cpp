@@ -112,6 +112,44 @@ Reply listFriends(const Request& request, Context& context) {
     return Json::object({{invitable ? "invitable_friends" : "friends", Json::object({{"data", people}})}});
 }
 
+/// The usual list behind friends that no network lists: one listed twice, names that would break their row
+/// over lines, an id that would carry others with it in the dialog's list of ids, members of the wrong kind,
+/// pictures that no request may fetch, and more friends than the page asks for.
+Reply listFriendsHostile(const Request& request, Context& context) {
+    const Reply asUsual = listFriends(request, context);
+    if (asUsual.status != 200) {
+        return asUsual;
+    }
+    const Json usual = Json::parse(asUsual.body).value_or(Json());
+    const bool invitable = usual.has("invitable_friends");
+    const auto person = [](Json id, Json name, Json picture = Json()) {
+        return Json::object(
+            {{"id", std::move(id)}, {"name", std::move(name)}, {"picture", std::move(picture)}});
+    };
+    const auto pictureAt = [](const char* url) {
+        return Json::object({{"data", Json::object({{"url", url}})}});
+    };
+    Json::Array people = {
+        person(std::to_string(kFirstFriendId), "Anna Twice"),
+        person("2001", "Line\nbreak\rand\ttab\x1b"),
+        person("2002,2003", "Two In One"),
+        person(2004, "A Number For An Id"),
+        person("2005", Json::array({"no", "name"})),
+        person("2006", "Odd Picture", "https://nowhere/picture.png"),
+        person("2007", "Local Picture", pictureAt("file:///etc/hostname")),
+        person("2008", "Dotted Picture", pictureAt("https://nowhere/..")),
+        person("", "No Id At All"),
+    };
+    for (const Json& usualPerson : usual[invitable ? "invitable_friends" : "friends"]["data"].items()) {
+        people.push_back(usualPerson);
+    }
+    for (int extra = 0; extra < 60; ++extra) {
+        people.push_back(person(std::to_string(3000 + extra), fmt::format("Extra {}", extra)));
+    }
+    return Json::object({{invitable ? "invitable_friends" : "friends",
+                          Json::object({{"data", Json::array(std::move(people))}})}});
+}
+
 Reply openLink(const Request& request, Context& context) {
     return context.store.has(keyOf("link", request))
                ? Json::object({{"code", "AWARDS_RECEIVED"}})
@@ -140,6 +178,7 @@ void addSocialRoutes(Routes& routes) {
 
 void addHostileSocialRoutes(Routes& routes) {
     routes["/support/v3/mail/get"] = getMailHostile;
+    routes["/me"] = listFriendsHostile;
 }
 
 } // namespace standin
