@@ -683,6 +683,36 @@ TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutA
     }
 }
 
+// A free spins' win that a watched video has doubled is owed doubled until its collect, which pays it once: a
+// game ended in between pays the double once at the next start, and nothing is left owed after either.
+TEST_F(FeatureResultTest, AFreeSpinsWinDoubledByAVideoIsOwedDoubledUntilItIsCollected) {
+    for (const bool killed : {false, true}) {
+        platform.videoReady = true;
+        const std::int64_t before = coins();
+        gameState().cleanLastWin();
+        gameState().addLastWin(4'000);
+        setRoundWins(4'000, 0);
+        holdQueue();
+        showOnRoot(RewardFreespinOver::create(&screen()));
+        wait(0.5f);
+        ASSERT_TRUE(tapLabel("DOUBLE IT")) << killed;
+        platform.finishVideo();
+        ASSERT_TRUE(waitUntil([&] { return shows("8,000"); }, 5)) << describe();
+        EXPECT_EQ(unpaidWin(), 8'000) << killed;
+        if (killed) {
+            kill();
+            ASSERT_TRUE(openMachine("OrchardNew"));
+        } else {
+            wait(1); // past the guard of the press on the video
+            ASSERT_TRUE(tapLabel("COLLECT"));
+            ASSERT_TRUE(waitUntil([&] { return !find<RewardFreespinOver>(); }));
+        }
+        EXPECT_EQ(coins(), before + 8'000) << killed;
+        EXPECT_EQ(savedCoins(), coins()) << killed;
+        EXPECT_EQ(unpaidWin(), 0) << killed;
+    }
+}
+
 // The face of the shared popups' panel takes the machine's colour, the line inlaid round it, its family's
 // ornaments at the line's corners and its rim the material of the machine's reels' frame, each stretched over
 // the whole panel; a machine framed in the stock gold wears them in gold.

@@ -6,6 +6,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "rewards/NewRewardVideoControl.h"
+#include "state/UserDataCenter.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/StringUtil.h"
 
@@ -118,6 +119,10 @@ void RewardFreespinOver::startVideo() {
 void RewardFreespinOver::rewardVideoCallBack(const engine::Payload& watched) {
     if (!std::exchange(m_videoShown, true) && !watched.isEmpty()) {
         gameState().addLastWin(m_roundWin);
+        // The double is owed with the round's win until the collect pays both, so that a game ended in
+        // between pays it at the next start.
+        UserDataCenter& record = *UserDataCenter::ShareUserDataCenter();
+        record.setWaitingRoundWin(record.getWaitingRoundWin() + m_roundWin);
         showWin(2 * m_roundWin);
         showWinInWinBox();
     }
