@@ -28,6 +28,15 @@ InboxMode& inbox() {
     return *InboxMode::SharedInboxMode();
 }
 
+/// A line of the server's text as the label can draw it: a tab or another control character is a space, where
+/// it would draw as nothing and join two words, and the return of a two-character line end goes.
+std::string drawable(std::string line) {
+    std::ranges::replace_if(
+        line, [](unsigned char c) { return c < 0x20 || c == 0x7f; }, ' ');
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
 std::string awardText(std::int64_t amount) {
     return amount <= 1000 ? std::to_string(amount)
                           : DataCenter::SharedDataCenter()->getStarLevelCoin(amount, 1);
@@ -164,7 +173,7 @@ void InboxItem::setContent(const std::string& text) {
     const std::vector<std::string> lines = StringUtil::tokenizeStr(text, "\n");
     std::string shown;
     for (std::size_t index = 0; index < std::min(lines.size(), kMostLines); ++index) {
-        shown += (index > 0 ? "\n" : "") + StringUtil::cut(lines[index], kLineBytes);
+        shown += (index > 0 ? "\n" : "") + drawable(StringUtil::cut(lines[index], kLineBytes));
     }
     m_content->setText(shown);
 }

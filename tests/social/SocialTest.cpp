@@ -149,11 +149,13 @@ TEST_F(Social, AMailRowShowsTheFirstThreeLinesOfItsTextEachCutToFiftyBytes) {
     begin();
     const std::string longLine(60, 'x');
     inbox().saveData(
-        Json::array({mail(30, "Gift").set("content", "one\n" + longLine + "\nthree\nfour")}).dump());
+        Json::array({mail(30, "Gift").set("content", "one\r\n" + longLine + "\nthree\tand\x1b a tab\nfour")})
+            .dump());
     InboxLayer::open(scene());
     wait(1);
-    // No break after the last line: the label centres its lines.
-    EXPECT_EQ(textOf("label_content"), "one\n" + std::string(50, 'x') + "\nthree");
+    // No break after the last line: the label centres its lines. A line end of two characters is one, and a
+    // tab or another control character is a space, not a letter that draws as nothing.
+    EXPECT_EQ(textOf("label_content"), "one\n" + std::string(50, 'x') + "\nthree and  a tab");
 }
 
 TEST_F(Social, MailWhoseAwardsCannotBePaidIsRefusedWholeAndNotConfirmed) {
