@@ -40,8 +40,10 @@ def deal_game(machine, name, cls, title, pictures, fail, foot, multiplier_back=N
         advice.append(hint("Pick a card to multiply your win by 2, 3 or 5!", opacity=0).play("level2", motion.fade_in(0.2, 0.3)))
         told = (f"Turn cards to win line bets. The {fail[1]} ends the deals, and a card picked then multiplies the win "
                 "by 2, 3 or 5.")
-    # The cards lie on the pick games' framed board, a margin wider than their rows.
-    table = sprite(boards.pick_board(2 * 240 + CARD[0] + 90, 266 + CARD[1] + 40, machine.palette)).at(0, -12)
+    # The cards lie on the pick games' framed board, a margin wider than their rows: thin-rimmed, so that the rows lie
+    # on its face within the rim, and with no rosettes, which the cards' corners would half cover.
+    table = sprite(boards.pick_board(2 * 240 + CARD[0] + 90, 266 + CARD[1] + 40, machine.palette, rim=17, rosettes=False),
+                   name="deal_board").at(0, -12)
     game(machine, name, cls, title, advice, table, board, markers(in_rows(3, 3, (260, 0)), "multi_parent"), foot,
          told=told, opened=opened)
 

@@ -784,3 +784,47 @@ TEST_F(BonusGameTest, PenguinDashsFloesReachIntoCornersThatShowNoRosette) {
     }
     EXPECT_GT(reached, 0) << "no floe reaches into a corner";
 }
+
+// The card deal games' rows of cards reach into their board's corners, where a gold rosette stood half under
+// the corner cards: no corner shows one, on either window, and the rows lie within the board's thinner rim.
+TEST_F(BonusGameTest, TheDealtCardsReachIntoBoardCornersThatShowNoRosette) {
+    // Where the rosettes stood, in from the board's corners by its usual rim and as far again, in points of
+    // its picture, which the layout draws this tall; a little in from there towards the corner, no card
+    // covers them.
+    constexpr float kRosetteCentre = 22 + 24;
+    constexpr float kTowardsTheCorner = 4;
+    constexpr float kBoardHeight = 266 + 246 + 40;
+    constexpr float kRim = 17;
+    constexpr float kDealing = 6;
+    const auto isGold = [](engine::Color ink) { return ink.r > 150 && ink.r - ink.b > 60; };
+    for (const char* key : {"Vuzod", "Jungle", "Zeus"}) {
+        for (const int width : {1024, 1370}) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(startMachine(key));
+            enter();
+            wait(kDealing);
+            const auto surface = openWindowSurface();
+            if (!surface) {
+                GTEST_SKIP() << "this machine cannot draw";
+            }
+            const engine::Image picture = drawScene(*surface);
+            const engine::Node* board = find("deal_board");
+            const auto cards = engine::drawnArea(find("coin_parent"));
+            ASSERT_TRUE(board && cards) << describe();
+            const engine::Rect frame = board->worldBounds();
+            const float scale = frame.size.height / kBoardHeight;
+            const float inset = (kRosetteCentre - kTowardsTheCorner) * scale;
+            for (const float x : {frame.minX() + inset, frame.maxX() - inset}) {
+                for (const float y : {frame.minY() + inset, frame.maxY() - inset}) {
+                    const engine::Color ink =
+                        picture.pixel(static_cast<int>(x), picture.height() - static_cast<int>(y));
+                    EXPECT_FALSE(isGold(ink)) << "a rosette at " << x << ", " << y;
+                }
+            }
+            EXPECT_GE(cards->minY(), frame.minY() + kRim * scale);
+            EXPECT_LE(cards->maxY(), frame.maxY() - kRim * scale);
+            quit();
+        }
+    }
+}
