@@ -55,7 +55,7 @@ ROWS = [
     # step on, and three scatters open a pick of falling balls that shows the free spins won. Its sleigh crosses the
     # moon over a snowy village's roofs on Christmas Eve, where Sleigh Bells and the ice machines keep the snowfields.
     Machine("Rovivazad2018", "Santa's Sleigh Ride", "🎅 🦌‍🎅 🎄‍🎅 ⛄‍🎅 🧦‍🎅", palette(352, GREEN, 14), "🌟‍🎅", "🔔‍🎅", "🎁",
-            slot_mode=76, lobby_rank=6, pay_scale=0.2, scene="rooftops", frame="gold", ornament="bulbs", tile="rounded",
+            slot_mode=76, lobby_rank=6, pay_scale=0.195, scene="rooftops", frame="gold", ornament="bulbs", tile="rounded",
             letters="candy", cabinet={"finial": "star"},  # The star of a tree on its posts.
             features={
                 "freespin_prob": weights(0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 40, 0, 20, 0, 0, 10),  # 8, 10, 12 or 15 spins.

@@ -61,14 +61,14 @@ void Rovivazad2018Rules::addWild(Spin& spin) {
     const int count =
         Draw::weightedAfterFirst(spin.random, spin.mode.inFreeSpins ? spin.level.vecFreespinWild1PosProb
                                                                     : spin.level.vecNormalWild1PosProb);
-    // A new wild sits on a reel of its own: the reels are drawn one by one from those left, as
-    // `rulekit::chooseReels` draws them, in lists kept from spin to spin.
-    m_reelsLeft.resize(static_cast<std::size_t>(std::max(spin.grid.reels(), 0)));
-    std::iota(m_reelsLeft.begin(), m_reelsLeft.end(), 0);
-    m_addWildCol.clear();
-    while (std::ssize(m_addWildCol) < count && !m_reelsLeft.empty()) {
-        m_addWildCol.push_back(Draw::take(spin.random, m_reelsLeft));
-    }
+    // A new wild sits on a reel of its own: the first reels of the whole list shuffled, which is shuffled
+    // on every spin, however many wilds come. The lists are kept from spin to spin.
+    m_shuffledReels.resize(static_cast<std::size_t>(std::max(spin.grid.reels(), 0)));
+    std::iota(m_shuffledReels.begin(), m_shuffledReels.end(), 0);
+    Draw::shuffle(spin.random, m_shuffledReels);
+    m_addWildCol.assign(m_shuffledReels.begin(),
+                        m_shuffledReels.begin() +
+                            std::clamp<std::ptrdiff_t>(count, 0, std::ssize(m_shuffledReels)));
     if (m_isBigWinFreeSpin && spin.freeSpins.left == m_bigWinSpinNum &&
         std::ranges::find(m_addWildCol, kBigWinReel) == m_addWildCol.end()) {
         m_addWildCol.push_back(kBigWinReel);
@@ -236,10 +236,7 @@ std::vector<int> Rovivazad2018Rules::splitAward(engine::Random& random, int tota
         }
     }
     closed.insert(closed.end(), open.begin(), open.end());
-    for (auto left = std::ssize(closed); left > 1; --left) {
-        std::swap(closed[static_cast<std::size_t>(left - 1)],
-                  closed[static_cast<std::size_t>(Draw::below(random, left))]);
-    }
+    Draw::shuffle(random, closed);
     return closed;
 }
 

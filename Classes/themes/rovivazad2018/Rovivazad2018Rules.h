@@ -76,8 +76,8 @@ private:
     int m_santaLevel = 0;
     std::vector<MatrixPos> m_allWilds;
     std::vector<int> m_addWildCol;
-    /// The reels that no new wild of the spin has taken yet, while they are drawn.
-    std::vector<int> m_reelsLeft;
+    /// Every reel, shuffled for the spin's new wilds.
+    std::vector<int> m_shuffledReels;
     std::vector<MatrixPos> m_santaWilds;
     std::vector<MatrixPos> m_drawnFuses;
     std::vector<MatrixPos> m_fuses;

@@ -106,6 +106,23 @@ TEST_F(Rovivazad2018RulesTest, NewWildsEnterAboveTheWindowOneAReelAndTakeTheirBo
     }
 }
 
+TEST_F(Rovivazad2018RulesTest, NewWildsTakeTheFirstReelsOfTheWholeListShuffledAndTheBallsAreShuffledSo) {
+    // Every later spin follows from these draws: the whole reel list is shuffled, position 1 up each swapped
+    // with one drawn at or below it, however few wilds come.
+    m_level.vecNormalWild1PosProb = always(2);
+    m_random.script({0, /* shuffle */ 0, 2, 1, 4, /* the fuses' count */ 0, /* next */ 7});
+    Spin spin = spinOf(kPlain);
+    m_rules.drawn(spin);
+    EXPECT_EQ(m_rules.getVecAddWildCol(), (std::vector{1, 3}));
+    EXPECT_EQ(m_random.next(), 7u) << "four swaps for five reels";
+
+    // 12 in three balls of 2 to 6: the first ball takes the draws until it closes at 6, the second the rest;
+    // then the values are shuffled as the reels are.
+    m_random.clearScript();
+    m_random.script({0, 0, 0, 0, 0, 0, /* shuffle */ 1, 0});
+    EXPECT_EQ(Rovivazad2018Rules::splitAward(m_random, 12, 3, 2, 6), (std::vector{2, 4, 6}));
+}
+
 TEST_F(Rovivazad2018RulesTest, TheSledComesOnlyFromSantasFirstStepAndFillsAtMostTheFreeCells) {
     m_level.vecRandomChangeSymbolProb = always(1);
     m_level.vecNormalWild2PosProb = always(20);
