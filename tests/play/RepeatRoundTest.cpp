@@ -46,7 +46,8 @@ protected:
             [&] {
                 if ((find<BigAndMegaLayer>() || find<BonusRioReward>()) && shows("COLLECT")) {
                     tapLabel("COLLECT");
-                } else if (shows("START")) {
+                } else if (!onBonusGame() && shows("START")) {
+                    // A banner over the machine; a bonus game's board may name a cell so (Frosty Dice's).
                     tapLabel("START");
                 } else if (find<SelectLayer>()) {
                     tapMember("node1");
@@ -56,9 +57,12 @@ protected:
                     // Witch's Brew offers its round or its bottles; the round is the one under test.
                     tapLabel("FREE SPINS");
                 } else if (onBonusGame() && m_frames++ % kFramesPerTap == 0) {
-                    // A bonus game won on the way, over the machine. Every other tap takes the first thing on
-                    // offer, the others each of the rest in turn: a pick already made takes no more taps.
-                    if (const std::vector<Tappable> offers = tappables(); !offers.empty()) {
+                    // A bonus game won on the way, over the machine. Its result's COLLECT may be a picture
+                    // that the popup's own touch takes (Frosty Dice's). Every other tap takes the first thing
+                    // on offer, the others each of the rest in turn: a pick already made takes no more taps.
+                    if (shows("COLLECT")) {
+                        tapLabel("COLLECT");
+                    } else if (const std::vector<Tappable> offers = tappables(); !offers.empty()) {
                         const std::size_t turn = m_taps++;
                         tap(offers[turn % 2 == 0 ? 0 : turn / 2 % offers.size()].point);
                     }
