@@ -217,7 +217,7 @@ bool InboxMode::canOfferVideo() {
 }
 
 void InboxMode::saveRewardVideo() {
-    saveData(kWelcomeMail);
+    takeIn(kWelcomeMail, Sender::Game);
 }
 
 void InboxMode::deleteRewardVideoData(bool force) {
@@ -273,7 +273,7 @@ void InboxMode::sendHttpRequestReadInbox(const Ids& ids) {
     send("read", requestRecord().toJsonRead(ids));
 }
 
-void InboxMode::saveData(std::string_view reply) {
+void InboxMode::takeIn(std::string_view reply, Sender sender) {
     const Json records = Json::parse(reply).value_or(Json());
     if (!records.isArray()) {
         engine::log::debug("The mail server's reply is not a list");
@@ -286,6 +286,11 @@ void InboxMode::saveData(std::string_view reply) {
             continue;
         }
         const std::int64_t id = record["id"].asInt64();
+        if (id == Mail::kWelcomeId && sender == Sender::Server) {
+            // Taken, it would stand for the welcome mail, and once collected keep it away for good.
+            engine::log::error("A mail of the server under the welcome mail's id is refused");
+            continue;
+        }
         if (!Mail::awardsFit(record)) {
             // Neither kept nor confirmed: the server keeps it, and may send it again as it should be.
             engine::log::error(

@@ -67,10 +67,12 @@ public:
     static void sendHttpRequestReadInbox(const Ids& ids);
     /// Takes in a reply: stores its valid mails, rebuilds the list, and confirms every id in it but those
     /// whose awards cannot be paid, which are refused. A mail that was collected or bought is not taken
-    /// again.
-    void saveData(std::string_view reply);
+    /// again, and none under the welcome mail's id, which is the game's own.
+    void saveData(std::string_view reply) { takeIn(reply, Sender::Server); }
 
 private:
+    enum class Sender { Server, Game };
+    void takeIn(std::string_view reply, Sender sender);
     /// Takes a mail off the list, leaving the store as it is.
     void unlist(std::int64_t id);
     /// The listable mails of the store, by ascending id; it deletes those that have expired.

@@ -145,6 +145,27 @@ TEST_F(Social, OnlySoundAndCurrentMailIsListedButAllOfItIsConfirmed) {
     EXPECT_THAT(inbox().getAllCollectData(), ElementsAre(1, 7));
 }
 
+// The welcome mail's id is the game's own: a server's mail under it is refused, so that it neither pays as a
+// gift nor, once collected, keeps the welcome mail away for good.
+TEST_F(Social, NoServerMailTakesTheWelcomeMailsId) {
+    begin();
+    inbox().deleteDataById(Mail::kWelcomeId);
+    const std::int64_t start = coins();
+    inbox().saveData(Json::array({mail(-2, "Gift", 500'000), mail(5, "Gift")}).dump());
+    wait(1);
+    EXPECT_THAT(listed(), testing::Contains(5));
+    EXPECT_EQ(inbox().getDataById(Mail::kWelcomeId), nullptr);
+    EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].dump(), "[5]");
+    inbox().collectReward({Mail::kWelcomeId});
+    EXPECT_EQ(coins(), start);
+
+    inbox().saveRewardVideo();
+    wait(1);
+    ASSERT_NE(inbox().getDataById(Mail::kWelcomeId), nullptr);
+    EXPECT_EQ(inbox().getDataById(Mail::kWelcomeId)->type, Mail::kRewardVideo);
+    EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].dump(), "[-2]");
+}
+
 TEST_F(Social, AMailRowShowsTheFirstThreeLinesOfItsTextEachCutToFiftyBytes) {
     begin();
     const std::string longLine(60, 'x');
