@@ -217,7 +217,7 @@ bool InboxMode::canOfferVideo() {
 }
 
 void InboxMode::saveRewardVideo() {
-    takeIn(kWelcomeMail, Sender::Game);
+    takeIn(kWelcomeMail, Intake::WelcomeMail);
 }
 
 void InboxMode::deleteRewardVideoData(bool force) {
@@ -273,7 +273,7 @@ void InboxMode::sendHttpRequestReadInbox(const Ids& ids) {
     send("read", requestRecord().toJsonRead(ids));
 }
 
-void InboxMode::takeIn(std::string_view reply, Sender sender) {
+void InboxMode::takeIn(std::string_view reply, Intake intake) {
     const Json records = Json::parse(reply).value_or(Json());
     if (!records.isArray()) {
         engine::log::debug("The mail server's reply is not a list");
@@ -286,7 +286,7 @@ void InboxMode::takeIn(std::string_view reply, Sender sender) {
             continue;
         }
         const std::int64_t id = record["id"].asInt64();
-        if (id == Mail::kWelcomeId && sender == Sender::Server) {
+        if (id == Mail::kWelcomeId && intake != Intake::WelcomeMail) {
             // Taken, it would stand for the welcome mail, and once collected keep it away for good.
             engine::log::error("A mail of the server under the welcome mail's id is refused");
             continue;
@@ -306,12 +306,17 @@ void InboxMode::takeIn(std::string_view reply, Sender sender) {
         }
     }
     setInboxInfoData(getDataFromDB());
-    confirmMails(received);
+    // A confirm's reply confirmed in turn would go on for as long as the server answered with mail.
+    if (intake != Intake::ConfirmReply) {
+        confirmMails(received);
+    }
 }
 
 void InboxMode::confirmMails(const Ids& ids) {
     if (!ids.empty()) {
-        send("confirm", requestRecord().toJsonRead(ids), onHttpRequestCompleted);
+        send("confirm", requestRecord().toJsonRead(ids), [](const engine::HttpResponse& response) {
+            SharedInboxMode()->takeIn(response.body, Intake::ConfirmReply);
+        });
     }
 }
 

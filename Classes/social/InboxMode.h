@@ -68,11 +68,15 @@ public:
     /// Takes in a reply: stores its valid mails, rebuilds the list, and confirms every id in it but those
     /// whose awards cannot be paid, which are refused. A mail that was collected or bought is not taken
     /// again, and none under the welcome mail's id, which is the game's own.
-    void saveData(std::string_view reply) { takeIn(reply, Sender::Server); }
+    void saveData(std::string_view reply) { takeIn(reply, Intake::MailReply); }
 
 private:
-    enum class Sender { Server, Game };
-    void takeIn(std::string_view reply, Sender sender);
+    enum class Intake {
+        MailReply,    ///< The server's answer to a get; its mail is confirmed.
+        ConfirmReply, ///< Its answer to a confirm, whose mail is confirmed at the next get.
+        WelcomeMail,  ///< The game's own; the only one under the welcome mail's id.
+    };
+    void takeIn(std::string_view reply, Intake intake);
     /// Takes a mail off the list, leaving the store as it is.
     void unlist(std::int64_t id);
     /// The listable mails of the store, by ascending id; it deletes those that have expired.

@@ -166,6 +166,25 @@ TEST_F(Social, NoServerMailTakesTheWelcomeMailsId) {
     EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].dump(), "[-2]");
 }
 
+// A server that answers each confirm with mail, the same or new, has it stored and listed, and confirmed at
+// its next get: the confirm's reply asks for no confirm of its own, which would go on as long as the server
+// liked.
+TEST_F(Social, TheReplyToAConfirmIsTakenInButNotConfirmedAgain) {
+    begin();
+    std::atomic<int> next = 40;
+    server().answer("/support/v3/mail/confirm", [&](const standin::Request&, standin::Context&) {
+        return standin::Reply(Json::array({mail(next++, "Gift")}));
+    });
+    server().answer("/support/v3/mail/get", Json::array({mail(39, "Gift")}));
+    server().forgetRequests();
+    inbox().setHttpReauestGetData();
+    ASSERT_TRUE(waitUntil([] { return inbox().getDataById(40) != nullptr; }));
+    for (int frame = 0; frame < 20; ++frame) {
+        wait(0.1f);
+    }
+    EXPECT_EQ(server().requests("/support/v3/mail/confirm").size(), 1u);
+}
+
 TEST_F(Social, AMailRowShowsTheFirstThreeLinesOfItsTextEachCutToFiftyBytes) {
     begin();
     const std::string longLine(60, 'x');
