@@ -2,6 +2,7 @@
 // and played, and the repeat's result, the win box, the balance and the tournament's score all give the
 // better of the two rounds, paid once.
 
+#include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
 #include "machine/freespins/choices/SelectLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
@@ -39,12 +40,13 @@ protected:
         const GameMainLayer* machine = GameMainLayer::Instance();
         return !machine || !machine->isRunning();
     }
-    /// Waits for `done`, playing on as a player would: a big win or a full medal row is collected, a banner
-    /// that asks is started, and the first of a round's choices is taken.
+    /// Waits for `done`, playing on as a player would: a big win, a full medal row or a jackpot is collected,
+    /// a banner that asks is started, and the first of a round's choices is taken.
     bool playUntil(const std::function<bool()>& done, float seconds = 300) {
         return waitUntil(
             [&] {
-                if ((find<BigAndMegaLayer>() || find<BonusRioReward>()) && shows("COLLECT")) {
+                if ((find<BigAndMegaLayer>() || find<BonusRioReward>() || find<JackpotWonLayer>()) &&
+                    shows("COLLECT")) {
                     tapLabel("COLLECT");
                 } else if (!onBonusGame() && shows("START")) {
                     // A banner over the machine; a bonus game's board may name a cell so (Frosty Dice's).
