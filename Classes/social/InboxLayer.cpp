@@ -74,7 +74,7 @@ void InboxLayer::setData() {
     placeMoreNote();
     // Lit only while it has something to collect.
     if (auto* collect = m_menu ? m_menu->child<engine::MenuItem>(kCollectAllTag) : nullptr) {
-        collect->setEnabled(!inbox().getAllCollectData().empty());
+        collect->setEnabled(!shownGifts().empty());
     }
     m_table->reload();
     m_table->scrollToTop();
@@ -131,11 +131,21 @@ void InboxLayer::onPressBtn(engine::Node* button) {
 }
 
 void InboxLayer::collectAll() {
-    if (const InboxMode::Ids gifts = inbox().getAllCollectData(); !gifts.empty()) {
+    if (const InboxMode::Ids gifts = shownGifts(); !gifts.empty()) {
         sound().playEffectMusic(kRewardSound);
         inbox().collectReward(gifts);
         setData();
     }
+}
+
+InboxMode::Ids InboxLayer::shownGifts() const {
+    InboxMode::Ids ids;
+    for (const Mail& mail : m_mails) {
+        if (mail.isGift()) {
+            ids.push_back(mail.id);
+        }
+    }
+    return ids;
 }
 
 void InboxLayer::close() {

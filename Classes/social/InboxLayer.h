@@ -2,7 +2,7 @@
 
 #include "dialogs/CustomerLayer.h"
 #include "engine/ui/TableView.h"
-#include "social/Mail.h"
+#include "social/InboxMode.h"
 
 /// The inbox: a scrolling list of the player's mail, and a button that collects every gift.
 class InboxLayer : public Popup<InboxLayer>, private engine::TableSource {
@@ -30,6 +30,9 @@ private:
     void BuyCallBack(bool paid);
     void onPressBtn(engine::Node* button);
     void collectAll();
+    /// The gifts among the mails that the list shows: collect-all takes those that the player sees, not mail
+    /// that came in since.
+    InboxMode::Ids shownGifts() const;
     void close();
 
     /// A short list leaves room under its rows: a note there says that more will come.

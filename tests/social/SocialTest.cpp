@@ -88,6 +88,20 @@ TEST_F(Social, MailIsFetchedConfirmedClaimedOnceAndMarkedRead) {
     EXPECT_EQ(coins(), start + 500'000);
 }
 
+// Mail that comes in while the inbox is open shows at its next opening, and collect-all leaves it until then.
+TEST_F(Social, CollectAllTakesTheGiftsThatTheListShows) {
+    begin();
+    ASSERT_THAT(listed(), ElementsAre(1));
+    const std::int64_t start = coins();
+    InboxLayer::open(scene());
+    wait(1);
+    inbox().saveData(Json::array({mail(60, "Gift", 7)}).dump());
+    ASSERT_TRUE(tapLabel("COLLECT ALL"));
+    wait(1);
+    EXPECT_EQ(coins(), start + 500'000);
+    EXPECT_THAT(listed(), ElementsAre(60));
+}
+
 // A short list leaves room under its rows, where a note says that more will come; it never lies on a row,
 // and a full list, or an empty one with its own note, shows none.
 TEST_F(Social, AShortListHasItsNoteInTheRoomUnderItsRows) {
