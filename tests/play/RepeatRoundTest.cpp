@@ -128,14 +128,22 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
         << "the win box shows what the result pays, not the repeat's own " << second;
 
     ASSERT_TRUE(tapMember("remenu"));
+    // A reward spin won on the repeat's last spin (RuzereraVeva's fire ball) plays after the result, and its
+    // win joins the last win; with none to come, nothing follows the result.
+    const bool rewardSpinFollows = gameState().respin.rewardSpinNum > 0;
     ASSERT_TRUE(playUntil([] { return screen().spinState().areGatesOpen(); })) << describe();
+    const std::int64_t afterResult = lastWin() - better;
+    EXPECT_GE(afterResult, 0);
+    if (!rewardSpinFollows) {
+        EXPECT_EQ(afterResult, 0);
+    }
     EXPECT_FALSE(find<FreespinOver>());
-    EXPECT_EQ(coins(), before + better) << "paid once";
+    EXPECT_EQ(coins(), before + better + afterResult) << "paid once";
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_EQ(unpaidWin(), 0);
-    EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(better));
+    EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(better + afterResult));
     if (scoreBefore) {
-        EXPECT_EQ(*tournamentScore() - *scoreBefore, better - first)
+        EXPECT_EQ(*tournamentScore() - *scoreBefore, better - first + afterResult)
             << "the tournament scores the repeat beyond the better round: " << first << ", " << second;
     }
 }
