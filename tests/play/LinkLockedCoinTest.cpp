@@ -21,14 +21,17 @@ namespace {
 
 class LinkLockedCoinTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {
 protected:
-    /// Starts a round on six coins whose respins land coins on most of the cells.
+    /// Starts a round on six coins worth two bets, whose respins land Minis on most of the cells.
     bool startRound() {
         landCoins(6);
         setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
-        // Coins worth two bets, and Minis.
-        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, {2, 0, 1, 0, 0, 0, 0, 1});
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
         pressSpin();
-        return waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30);
+        if (!waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30)) {
+            return false;
+        }
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6));
+        return true;
     }
     /// The box of the cell whose centre lies nearest `point`, in world points; the cell, not the coin, since
     /// a coin drawn smaller than its cell hides only what its own box covers.
@@ -60,7 +63,9 @@ TEST_P(LinkLockedCoinTest, HidesTheSymbolsThatTurnUnderItsCell) {
         GTEST_SKIP() << "this machine cannot draw";
     }
     ASSERT_TRUE(startRound());
-    ASSERT_TRUE(std::ranges::any_of(linkRules().roundSpecials(), &specialSymbolRaseInfo::isJackpot))
+    ASSERT_TRUE(waitUntil(
+        [] { return std::ranges::any_of(linkRules().roundSpecials(), &specialSymbolRaseInfo::isJackpot); },
+        60))
         << "no jackpot's coin locked";
     ASSERT_FALSE(std::ranges::all_of(linkRules().roundSpecials(), &specialSymbolRaseInfo::isJackpot))
         << "no value coin locked";

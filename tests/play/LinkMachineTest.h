@@ -37,10 +37,12 @@ protected:
     /// Opens the machine with every coin worth twice the bet, in free spins too, the coins that a test asks
     /// for, and the free spins' big symbol a plain pay symbol unless a test asks for another. A round's big
     /// win completes the daily task "task_big_win", whose toast pays its reward to the balance: unless a test
-    /// counts it, the tasks are done beforehand and leave the balance to the round.
+    /// counts it, the tasks are done beforehand and leave the balance to the round. No spin draws scatters,
+    /// which would open free spins in place of the coins' round: a test that wants them puts them on a grid.
     void open(const char* key, bool finishWinTasks = true) {
         ASSERT_TRUE(openMachine(key));
         wait(4);
+        drawNoScatters();
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRaseFreespin, always(1));
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});

@@ -497,6 +497,8 @@ public:
         }
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
         planRound(6, 9, 1);
+        // Scatters drawn with the coins would open free spins in place of the vault.
+        drawNoScatters();
     }
     static bool vaultRespinning() {
         return dynamic_cast<VaultGameLayer&>(screen()).vault().phase() == LinkRules::Phase::Respinning;

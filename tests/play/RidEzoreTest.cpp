@@ -84,8 +84,13 @@ TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnc
         EXPECT_EQ(cellAmount(gem.pos), gameState().getStarLevelCoin(totalBet() * gem.value, 1))
             << "reel " << gem.pos.y << " row " << gem.pos.x;
     }
-    EXPECT_TRUE(
-        waitUntil([&] { return gems.front()->getFirstNode()->runningTimeline() == "actionframe1"; }, 5));
+    // All light up as the collect begins, and in that frame the collect takes its first, which plays its own
+    // win: which gem that is follows where they locked.
+    const auto lit = [&] {
+        return std::ranges::count_if(
+            gems, [](const auto& gem) { return gem->getFirstNode()->runningTimeline() == "actionframe1"; });
+    };
+    EXPECT_TRUE(waitUntil([&] { return lit() >= std::ssize(gems) - 1; }, 5));
     ASSERT_TRUE(finishTheRound());
 
     ASSERT_THAT(linkRules().roundSpecials(), testing::SizeIs(8));

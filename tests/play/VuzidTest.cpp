@@ -48,6 +48,8 @@ protected:
         }
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
         landCoins(0);
+        // Scatters drawn with the coins would open free spins in place of their round.
+        drawNoScatters();
     }
 
     static VaultGameLayer& machine() { return dynamic_cast<VaultGameLayer&>(screen()); }
