@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kWindowStartKey = "limit_time_sale_start_time";
 constexpr const char* kPricedWindowKey = "limit_time_sale_last_time";
-constexpr const char* kWindowPriceKey = "limit_time_sale_ev_value";
 
 constexpr int kGreetingGoods = 3;
 /// Five choices in a hundred jump to one of these prices.

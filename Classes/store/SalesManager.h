@@ -25,6 +25,8 @@ public:
     static constexpr const char* kLottoTicketSale = "LottoTicktSale";
     /// Settings key: how many sales the lobby has shown today.
     static constexpr const char* kLobbyPopupCountKey = "popup_after_lobby_limit_times";
+    /// Settings key: the price, in cents, drawn for the limited-time sale's window, which its goods follow.
+    static constexpr const char* kWindowPriceKey = "limit_time_sale_ev_value";
 
     static SalesManager* getInstance();
 

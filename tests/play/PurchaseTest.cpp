@@ -71,9 +71,17 @@ struct Sale {
     int vipPoints;
     const char* buyType;
     bool hasReceipt = true;
+    /// The price that the limited-time sale's window is held at, in place of the one drawn for it.
+    int windowPrice = 0;
 
     friend void PrintTo(const Sale& sale, std::ostream* out) { *out << sale.screen; }
 };
+
+/// The limited-time sale's window is priced at the ladder's level or at a neighbour of it, drawn once a
+/// window: a test that buys a package of it holds the window at one price.
+void holdWindowPrice(int cents) {
+    engine::Settings::shared().setInt(SalesManager::kWindowPriceKey, cents);
+}
 
 class EveryOffer : public GameTest, public testing::WithParamInterface<Sale> {};
 
@@ -81,6 +89,12 @@ TEST_P(EveryOffer, IsGrantedOnceWhenPaidAndNotAtAllWhenCancelled) {
     const Sale& sale = GetParam();
     ASSERT_TRUE(ScreenTable::all().find(sale.screen)->bringUp(*this));
     wait(1);
+    if (sale.windowPrice > 0) {
+        holdWindowPrice(sale.windowPrice);
+        find<SingleOfferLayer>()->removeFromParent();
+        ScreenTable::all().find(sale.screen)->open(*this);
+        wait(1);
+    }
     const Holdings before = Holdings::saved();
     const VipStanding standing = VipInfoManager::getInstance()->addPoints(savedStanding(), sale.vipPoints);
 
@@ -123,20 +137,21 @@ TEST_P(EveryOffer, IsGrantedOnceWhenPaidAndNotAtAllWhenCancelled) {
 
 INSTANTIATE_TEST_SUITE_P(
     , EveryOffer,
-    testing::Values(Sale{"store/coins", "$4.99", {45'000'000, 0, 499}, 500, "storeBuy"},
-                    Sale{"store/gems", "$1.99", {0, 8, 199}, 200, "storeBuy"},
-                    Sale{"store/theme-sale", "$19.99", {720'000'000, 0, 1999}, 2000, "saleBuy"},
-                    Sale{"store/one-time-sale", "$4.99", {60'000'000, 0, 499}, 500, "saleBuy"},
-                    Sale{"store/limited-time-sale", "$19.99", {900'000'000, 0, 1999}, 2000, "saleBuy"},
-                    Sale{"store/happy-hour", "$4.99", {21'000'000, 0, 499}, 500, "storeBuy"},
-                    Sale{"store/first-purchase-sale", "$9.99", {180'000'000, 0, 999}, 1000, "storeBuy"},
-                    Sale{"store/out-of-coins", "$9.99", {120'000'000, 0, 999}, 1000, "noCoinBuy"},
-                    Sale{"store/need-more-coins", "$49.99", {1'300'000'000, 0, 4999}, 5000, "storeBuy"},
-                    Sale{"store/piggy-bank", "$4.99", {120'000'000, 0, 499}, 500, "pigBank"},
-                    Sale{"store/starter-pack", "$0.99", {10'000'000, 10, 99}, 0, "firstBuy", false},
-                    Sale{"store/remove-ads", "$4.99", {45'000'000, 0, 499}, 500, "removeads", false},
-                    Sale{"vip/sale", "$9.99", {198'000'000, 0, 999}, 1000, "VipSale"},
-                    Sale{"quests/lottery-sale", "BUY NOW", {60'000'000, 0, 499}, 500, "saleBuy"}));
+    testing::Values(
+        Sale{"store/coins", "$4.99", {45'000'000, 0, 499}, 500, "storeBuy"},
+        Sale{"store/gems", "$1.99", {0, 8, 199}, 200, "storeBuy"},
+        Sale{"store/theme-sale", "$19.99", {720'000'000, 0, 1999}, 2000, "saleBuy"},
+        Sale{"store/one-time-sale", "$4.99", {60'000'000, 0, 499}, 500, "saleBuy"},
+        Sale{"store/limited-time-sale", "$19.99", {900'000'000, 0, 1999}, 2000, "saleBuy", true, 1999},
+        Sale{"store/happy-hour", "$4.99", {21'000'000, 0, 499}, 500, "storeBuy"},
+        Sale{"store/first-purchase-sale", "$9.99", {180'000'000, 0, 999}, 1000, "storeBuy"},
+        Sale{"store/out-of-coins", "$9.99", {120'000'000, 0, 999}, 1000, "noCoinBuy"},
+        Sale{"store/need-more-coins", "$49.99", {1'300'000'000, 0, 4999}, 5000, "storeBuy"},
+        Sale{"store/piggy-bank", "$4.99", {120'000'000, 0, 499}, 500, "pigBank"},
+        Sale{"store/starter-pack", "$0.99", {10'000'000, 10, 99}, 0, "firstBuy", false},
+        Sale{"store/remove-ads", "$4.99", {45'000'000, 0, 499}, 500, "removeads", false},
+        Sale{"vip/sale", "$9.99", {198'000'000, 0, 999}, 1000, "VipSale"},
+        Sale{"quests/lottery-sale", "BUY NOW", {60'000'000, 0, 499}, 500, "saleBuy"}));
 
 class StoreTest : public MachineTest {
 public:
@@ -601,6 +616,7 @@ TEST_F(StoreTest, TheFlashSaleShowsItsOwnCoinsAndThePurchaseAddsTheVipBonus) {
     };
     bringUp("store/limited-time-sale");
     find<SingleOfferLayer>()->removeFromParent();
+    holdWindowPrice(1999);
     std::string shownAt[2];
     for (const int level : {0, 1}) {
         UserDataCenter::ShareUserDataCenter()->setVipLevel(level == 0 ? 1 : 5);
