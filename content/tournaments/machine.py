@@ -108,12 +108,13 @@ layout("Orchard_TournamentGameNode",
 # reels. It names the best bracket the player has reached in this round, which the others may yet take back.
 # The code puts its origin on the box's bottom left corner and gives it the box's scale.
 # It is as tall as the place and the tournament's name, and ends over the time. Its heading stands on two lines:
-# on one it shrank to the box's width, under 12 pixels where a narrow window shows the box smaller.
+# on one it shrank to the box's width, under 12 pixels where a narrow window shows the box smaller. It grows in and
+# shrinks away whole: fading, its face stood half clear over the place and the name, which showed through it.
 RECORD = (TOURNAMENT_BOX[0], 62)
 record = group(sprite(art.panel(*RECORD, FOREST, 16, 3)), label("BEST THIS\nROUND", 17, width=RECORD[0] - 14).at(0, 12),
                label("", 20, GOLD, RECORD[0] - 16, member="lab_rank").at(0, -17))
 layout("Orchard_TournamentRecordRank",
-       group(record.at(RECORD[0] / 2, TOURNAMENT_BOX[1] - RECORD[1] / 2).play("start", motion.pop_in(), motion.pop_out(2.2)),
+       group(record.at(RECORD[0] / 2, TOURNAMENT_BOX[1] - RECORD[1] / 2).play("start", motion.grow_in(), motion.shrink_out(2.2)),
              cls="TournamentRecordRank"),
        {"start": Timeline(calls={2.4: "animaback"})}, "start")
 

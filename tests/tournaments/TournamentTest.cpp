@@ -1289,6 +1289,36 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
     EXPECT_EQ(words.size(), 2u) << "the heading and the place";
 }
 
+// The notice comes and goes whole, growing and shrinking: fading in, its face stood half clear over the box's
+// place and the tournament's name, which showed through its heading.
+TEST_P(TournamentNoticeTest, TheBoxsPlaceNeverShowsThroughTheClimbsNotice) {
+    constexpr float kFrame = 1.0f / 60;
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(openTournamentMachine());
+    wait(1);
+    win(kUnbeatable);
+    ASSERT_TRUE(waitFor<TournamentRecordRank>(1));
+    int halfClear = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        auto* notice = find<TournamentRecordRank>();
+        if (!notice) {
+            break;
+        }
+        const auto faces = findAll<engine::Sprite>({}, notice);
+        ASSERT_FALSE(faces.empty());
+        float shown = 1;
+        for (const engine::Node* node = faces.front(); node; node = node->parent()) {
+            shown *= static_cast<float>(node->opacity()) / 255;
+        }
+        if (faces.front()->isShown() && shown > 0 && shown < 1) {
+            ++halfClear;
+        }
+        wait(kFrame);
+    }
+    EXPECT_EQ(find<TournamentRecordRank>(), nullptr) << "the notice goes once it has shown";
+    EXPECT_EQ(halfClear, 0) << "frames in which the notice stood half clear over the box";
+}
+
 // Every word of the open panel and of the prize list beside it reads at 12 pixels or more, on a 4:3 window as
 // on a wide one, and no two of them cover each other: the places' suffixes and the players' names drew under
 // 12.
