@@ -4,6 +4,7 @@
 #include "tables/SymbolInfoTag.h"
 #include "tests/outcome/OutcomeTest.h"
 
+#include <cmath>
 #include <set>
 
 using testing::ElementsAre;
@@ -17,8 +18,10 @@ TEST_F(SymbolDraw, AWeightOfTwelveKeepsHalf) {
         ++tally[ctrl().oneSymbolProbCtrl(0, SYMBOL_SCORE_9)];
     }
     ASSERT_EQ(tally.size(), 9u);
+    // Within five standard deviations of the count that the weights give: no draw misses it by luck.
     for (const auto& [type, count] : tally) {
-        EXPECT_NEAR(count, type == SYMBOL_SCORE_9 ? 8000 : 1000, 200) << "type " << type;
+        const double share = type == SYMBOL_SCORE_9 ? 0.5 : 1.0 / 16;
+        EXPECT_NEAR(count, 16'000 * share, 5 * std::sqrt(16'000 * share * (1 - share))) << "type " << type;
     }
     EXPECT_EQ(ctrl().invalidSpecSymbolProbCtrl(2, SYMBOL_SCATTER), SYMBOL_SCATTER);
     EXPECT_TRUE(isPaySymbol(ctrl().oneSymbolProbCtrl(2, SYMBOL_SCATTER)));

@@ -114,10 +114,16 @@ TEST_F(ChoiceTilesTest, TheDoorBoardWakesOnATouchAndKeepsTheSpinsOfARound) {
     startSpin(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 30)) << describe();
     const int left = lineLogic().getFreeSpinCount();
-    const std::array<int, 3> order = BonusVezedurGame::rocketOrder();
+    // Each opening shuffles the rockets again, swapping each in turn with one at a drawn place.
+    std::array<int, 3> order = BonusVezedurGame::rocketOrder();
+    const std::vector<std::uint32_t> places{2, 0, 1};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::swap(order[i], order[places[i]]);
+    }
+    scriptDraws(places);
     const BonusVezedurGame* game = openGame<BonusVezedurGame>();
     ASSERT_TRUE(game) << describe();
-    EXPECT_NE(BonusVezedurGame::rocketOrder(), order) << "each opening shuffles the rockets, most times";
+    EXPECT_EQ(BonusVezedurGame::rocketOrder(), order) << "each opening shuffles the rockets";
     wait(1.5f);
     EXPECT_TRUE(tappables().empty()) << "the rockets sleep until a first touch";
     const engine::Size window = engine::visibleSize();
