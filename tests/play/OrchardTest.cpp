@@ -206,6 +206,9 @@ TEST_F(OrchardTest, AnEffectWithNothingToShowHandsTheQueueBack) {
 TEST_F(OrchardTest, TheJackpotGrowsByTheClockIsWonOnceAndStartsAgain) {
     constexpr std::int64_t kTenMinutes = 600;
     harvestEverySpin(JACKPOT_MINOR);
+    // From its least, where a win starts it again: ten minutes' growth stays short of its most, past which it
+    // would begin again, as it may from wherever the draw of the profile's start left it.
+    JackPotCenter::getInstance()->resetCurrentJackpotData(kOrchard, JACKPOT_MINOR, true);
     const std::int64_t grown = pool(JACKPOT_MINOR);
     skipTime(kTenMinutes);
     EXPECT_GT(pool(JACKPOT_MINOR), grown);
@@ -238,7 +241,7 @@ TEST_F(OrchardTest, TheJackpotGrowsByTheClockIsWonOnceAndStartsAgain) {
     }
     EXPECT_EQ(coins(), before - totalBet() + win);
     EXPECT_EQ(savedCoins(), coins());
-    EXPECT_LT(pool(JACKPOT_MINOR), grown);
+    EXPECT_LT(pool(JACKPOT_MINOR), win) << "it starts again from its least";
 
     setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
     ASSERT_TRUE(leaveHarvest());
