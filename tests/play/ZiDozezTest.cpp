@@ -221,6 +221,35 @@ TEST_F(ZiDozezTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPa
     EXPECT_EQ(unpaidWin(), before + 6 * 2 * totalBet()) << "the result pays the round with the free spins";
 }
 
+TEST_F(ZiDozezTest, AJackpotInARoundInsideFreeSpinsHoldsTheWalkForItsCollectAndTheFreeSpinsGoOnAfter) {
+    drawNoScatters();
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_GE(lineLogic().getFreeSpinCount(), 3);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6)); // every coin a Mini
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRaseFreespin, always(6));
+    landFreeCoins(6);
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    landFreeCoins(0);
+    const int left = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(waitUntil([this] { return find<JackpotWonLayer>() != nullptr; }, 120)) << describe();
+
+    // The popup waits for the player, and so does everything behind it.
+    wait(60);
+    EXPECT_TRUE(find<JackpotWonLayer>()) << "no jackpot popup closes by itself";
+    EXPECT_TRUE(collecting());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left);
+
+    ASSERT_TRUE(finishTheRound()) << describe();
+    ASSERT_TRUE(playNextSpin(losingGrid())) << "the free spins go on once the walk has ended";
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1);
+    for (int spin = 0; spin < 30 && !find<RewardFreespinOver>(); ++spin) {
+        if (!playNextSpin(losingGrid())) {
+            break;
+        }
+    }
+    EXPECT_TRUE(tapPopupsUntil([this] { return find<RewardFreespinOver>() != nullptr; })) << describe();
+}
+
 TEST_F(ZiDozezTest, TheUncalledLockPromptAndPoolBoltShowWhenAskedThoughNoBetLocksATier) {
     auto& machine = dynamic_cast<ZiDozezGameLayer&>(screen());
     machine.setTopJackpotLockState(JACKPOT_GRAND);
