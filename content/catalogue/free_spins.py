@@ -26,7 +26,7 @@ ROWS = [
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", flank="fence",
             cabinet={"shape": "dome", "banner": "scroll", "crest": "wings", "finial": "lantern"}),
     Machine("Diamond", "Gem Vault", "👑‍💎 💍 💎‍🟥 💎‍🟩 💎‍🟦", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
-            pay_scale=0.402, scene="vault", frame="silver", flank="vault",  # A cut stone's outline, and a
+            pay_scale=0.396, scene="vault", frame="silver", flank="vault",  # A cut stone's outline, and a
             # strongroom's riveted pillar at each side set with gems, a great diamond in the prongs on top.
             cabinet={"shape": "facets", "banner": "gem", "crest": "none", "finial": "gem"}),
     # Frost Crown: an ice queen's crown in falling snow.
