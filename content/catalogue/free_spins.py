@@ -32,7 +32,7 @@ ROWS = [
     # Frost Crown: an ice queen's crown in falling snow.
     Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌‍👸 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, lobby_rank=78,
-            pay_scale=0.32, flank="torches",  # Its ice palace stands beside the frame behind a torch, where wings of frost hid its towers.
+            pay_scale=0.313, flank="torches",  # Its ice palace stands beside the frame behind a torch, where wings of frost hid its towers.
             cabinet={"shape": "crown", "banner": "ribbon", "crest": "none", "finial": "star"},
             scenery=Snowfield("dusk", False, "palace")),
     # Mammoth Valley: a mammoth's tusks, a bone on a rock.
