@@ -41,7 +41,7 @@ ROWS = [
     retired("Zazariro", "Taiji Harmony", "🐉 🐅 🏯 🎋 🏮", palette(0, GOLD, 10), wild="☯️", scatter="🔔",
             bonus="🪷", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(10, 30, 30, 20, 10),
                                                 "random_one_symbol_type": weights(*[10] * 9)},
-            pay_scale=0.73, scene="festival", frame="jade", tile="octagon", letters="stone", face="regal"),
+            pay_scale=0.711, scene="festival", frame="jade", tile="octagon", letters="stone", face="regal"),
     # A bonus symbol rolls three dice and pays their sum times the bet; in free spins a reel may turn wild.
     retired("Zarer", "Lucky Dice", "🎩 🍸 💎 🎺 🌹", palette(140, GOLD, -12), wild="🌟", scatter="🎰",
             bonus="🎲", slot_mode=76, features={**bonuses(3), "fs_bonus_prob": weights(70, 30), "rand_change_big_prob": ANY_REEL},
