@@ -100,11 +100,14 @@ with on_machine("Europe") as machine:
 
 with on_machine("Pharaoh") as machine:
     for name, glyph in (("scarab", "🪲"), ("eye", "👁️"), ("holygrail", "🏆")):
-        disc_of(glyph, 110, machine.palette.accent).named(f"{name}_Egypt.png")
+        disc_of(glyph, 92, machine.palette.accent).named(f"{name}_Egypt.png")
     digits("bonuswin_num_{}.png", 52)
     number = row([sprite(art.blank(33, 52), member=f"spr{place}WinNum") for place in ("Hun", "Ten", "")], spacing=0)
-    pair_card("PharaohZerod", sprite(art.blank(110, 110), member="barrel"), 143, number,
+    pair_card("PharaohZerod", sprite(art.blank(92, 92), member="barrel"), 120, number,
               ["disappear", "disappear2", "disappear3"], 0.8)
+    # The code deals each level's rows up from these slots, a screen's height less 100 points over them: the relics,
+    # turned up to 1.3 times their pictures and shrunk for the later levels, keep the first level's lowest row on the
+    # screen and the last level's highest clear of the hint.
     game(machine, "PharaohBonusGame", "PharaohBonusGame", "MATCH THE RELICS", PAIRS.format("line bets"),
          sprite(art.glow(1200, 760, machine.palette.dark, 0.7), member="spr_bg").at(0, -40),
-         markers([(x, -358) for x, _ in in_rows(4, 4, (210, 0))], "position_layer"))
+         markers([(x, -362) for x, _ in in_rows(4, 4, (210, 0))], "position_layer"))

@@ -401,6 +401,39 @@ TEST_F(BonusGameTest, TwoPairsOfHigherLeadToTheLastLevel) {
     }
 }
 
+TEST_F(BonusGameTest, EveryLevelOfTheCardPairGamesKeepsItsCardsUnderTheHintAndOnTheScreen) {
+    // Room enough between the cards' rims and the hint's descenders to read the two apart.
+    constexpr float kClearOfTheHint = 8;
+    for (const char* key : {"Europe", "Pharaoh"}) {
+        for (const int width : {1024, 1370}) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(startMachine(key));
+            gameState().machine.jackpotBetFlag = false;
+            dealInOrder();
+            enter();
+            const auto labels = findAll<engine::Label>();
+            const auto hint = std::ranges::find_if(labels, [](const engine::Label* words) {
+                return words->text().starts_with("Turn them until two match");
+            });
+            ASSERT_NE(hint, labels.end()) << describe();
+            const float underTheHint = (*hint)->worldBounds().minY() - kClearOfTheHint;
+            for (const std::size_t cards : {12, 16, 20}) {
+                SCOPED_TRACE(fmt::format("{} cards", cards));
+                ASSERT_TRUE(waitUntil([&] { return findAll<BonusItem>().size() == cards; }, 10))
+                    << describe();
+                const auto dealt = engine::drawnArea(find("position_layer"));
+                ASSERT_TRUE(dealt) << describe();
+                EXPECT_LE(dealt->maxY(), underTheHint);
+                EXPECT_GE(dealt->minY(), 0);
+                pick(0);
+                pick(0);
+            }
+            quit();
+        }
+    }
+}
+
 TEST_F(BonusGameTest, CandyWithholdsTheConsolationOnItsOwnMachineAndIgnoresAPressAfterTheFail) {
     ASSERT_TRUE(startMachine("Candy"));
     dealInOrder();
