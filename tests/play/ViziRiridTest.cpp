@@ -121,7 +121,7 @@ TEST_F(ViziRiridTest, ThirteenCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPa
 
     // The next spin is a plain one: nothing of the round is paid again.
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid()); // one that nothing it draws can hold up
     EXPECT_FALSE(machine().counterBar().isOpen());
     EXPECT_TRUE(pools->isVisible()) << "the pools come back as the next spin starts";
     ASSERT_TRUE(waitUntilIdle());
@@ -496,7 +496,7 @@ TEST_F(ViziRiridTest, LandingCoinsAreLiftedAboveTheReelsAndARoundKeepsThemThereU
         << "a respin's coin is lifted and stays";
     ASSERT_TRUE(finishTheRound());
     EXPECT_FALSE(machine().roundLifted().empty());
-    pressSpin();
+    startSpin(losingGrid()); // one that nothing it draws can hold up
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(machine().liftedCount(), 0U) << "the next spin puts them back";
     EXPECT_TRUE(machine().roundLifted().empty());
