@@ -85,10 +85,8 @@ void VovaroRules::drawFreeSpinColumn(Spin& spin) {
 
 void VovaroRules::drawSmallWilds(Spin& spin) {
     const std::vector<MatrixPos> candidates = rulekit::ordinaryCells(spin.grid);
-    if (candidates.empty()) {
-        return;
-    }
-    // Drawn below the row's declared total, as the outcome control's count of change wilds is.
+    // Drawn below the row's declared total, as the outcome control's count of change wilds is, and drawn
+    // even when no cell is left to take a wild.
     const int count =
         std::min<int>(rulekit::drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb),
                       static_cast<int>(candidates.size()));

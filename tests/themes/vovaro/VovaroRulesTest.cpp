@@ -218,4 +218,17 @@ TEST_F(VovaroRulesTest, HowManySmallWildsAColumnScattersIsDrawnBelowTheRowsDecla
     EXPECT_EQ(wilds, 0U);
 }
 
+TEST_F(VovaroRulesTest, AColumnWithNoOrdinaryCellLeftStillDrawsHowManySmallWildsItWouldScatter) {
+    // The count is drawn before it meets the cells there are, so the spins after this one draw alike.
+    m_rules.setWildType(3, VovaroRules::kSpecialBigSymbol);
+    landBigSymbols(VovaroRules::kNotWhole, kWhole);
+    m_random.script({/* the reels' types */ 0, 0, /* the small wilds' count */ 0, /* next */ 9});
+    Spin spin = spinOf({".W.W.", "WWWWW", "SSSWW", "BBBWW"});
+    m_rules.drawn(spin);
+    ASSERT_TRUE(m_rules.threeColFullWild());
+    EXPECT_EQ(m_random.next(), 9u);
+    m_rules.stopped(spin);
+    EXPECT_THAT(m_rules.changeWildStore(), IsEmpty());
+}
+
 } // namespace
