@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "app/MachineLauncher.h"
 #include "app/SampleMachines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,7 +19,9 @@
 #include "machine/screen/progress/MoveProgressNode.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/TournamentMachine.h"
 #include "tools/driver/RiggedSpin.h"
+#include "tournaments/TournamentGameNode.h"
 
 namespace {
 
@@ -97,6 +100,10 @@ void reopenWithGemBets(Driver& game) {
 void showIndicators(Driver& game) {
     constexpr int kBoostSeconds = 600;
     constexpr int kFreeSpins = 12;
+    MachineLauncher::open(moments::tournamentMachine());
+    if (!game.waitFor<TournamentGameNode>()) {
+        return;
+    }
     GameMainLayer& screen = *GameMainLayer::Instance();
     DataCenter::setDoubleExpTime(kBoostSeconds);
     DataCenter::setIsDoubleExp(true);
@@ -105,7 +112,6 @@ void showIndicators(Driver& game) {
     engine::post(ScreenMessage::kBalanceGained);
     game.wait(2);
 
-    screen.nodes().m_nodeTournament->setVisible(true);
     screen.setBetBtnStatus(false);
     screen.bets().getBetBtnStatus();
     screen.bets().addNewMaxBetTip();
@@ -162,9 +168,9 @@ void addMachineScreens(ScreenTable& screens) {
         .onMachine(SampleMachines::kShipped)
         .shotAfter(0.6f);
     screens.add("machine-screen/gem-bets", reopenWithGemBets).onMachine(SampleMachines::kShipped);
-    screens.add("machine-screen/indicators", showIndicators)
-        .onMachine(SampleMachines::kShipped)
-        .shotAfter(0.5f);
+    // On a machine that holds a tournament, whose box stands beside the other indicators as a player meets
+    // it.
+    screens.add("machine-screen/indicators", showIndicators).shotAfter(0.5f);
     screens.add("machine-screen/meters", showMeters);
     screens.add("machine-screen/leave-trial", askToLeaveTheTrial).onMachine(SampleMachines::kShipped);
 }

@@ -9,6 +9,7 @@
 #include "rewards/MultipRotaryLayer.h"
 #include "tables/CsvUtil.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/TournamentMachine.h"
 #include "tournaments/NewTournamentLayer.h"
 #include "tournaments/RemindBoxNode.h"
 #include "tournaments/TaskDateManager.h"
@@ -23,15 +24,17 @@
 #include "tournaments/TournamentTipNoRank.h"
 #include "tournaments/TournamentTipResult.h"
 
-namespace {
-
-std::string firstMachine() {
+std::string moments::tournamentMachine() {
     return CsvUtil::sharedCsvUtil()->loadTournamentValue().front().vecLevelName.front();
 }
 
+namespace {
+
+using moments::tournamentMachine;
+
 void takeTheLead() {
     SqlBatch unsaved;
-    TournamentManager::instance()->onSpin(5'000'000'000, firstMachine(), unsaved);
+    TournamentManager::instance()->onSpin(5'000'000'000, tournamentMachine(), unsaved);
 }
 
 void winAPrize(Driver& game) {
@@ -42,7 +45,7 @@ void winAPrize(Driver& game) {
 
 auto panelWith(const char* tab) {
     return [tab](Driver& game) {
-        MachineLauncher::open(firstMachine());
+        MachineLauncher::open(tournamentMachine());
         if (auto* panel = game.waitFor<TournamentGameNode>()) {
             game.wait(2);
             takeTheLead();
@@ -85,7 +88,7 @@ void addTournamentScreens(ScreenTable& screens) {
     screens
         .add("tournaments/record-on-machine",
              [](Driver& game) {
-                 MachineLauncher::open(firstMachine());
+                 MachineLauncher::open(tournamentMachine());
                  if (game.waitFor<TournamentGameNode>()) {
                      game.wait(2);
                      takeTheLead();
@@ -97,11 +100,11 @@ void addTournamentScreens(ScreenTable& screens) {
     screens
         .add("tournaments/no-prize-on-machine",
              [](Driver& game) {
-                 MachineLauncher::open(firstMachine());
+                 MachineLauncher::open(tournamentMachine());
                  if (game.waitFor<TournamentGameNode>()) {
                      game.wait(2);
                      SqlBatch unsaved;
-                     TournamentManager::instance()->onSpin(0, firstMachine(), unsaved);
+                     TournamentManager::instance()->onSpin(0, tournamentMachine(), unsaved);
                      game.skipTime(TournamentManager::instance()->getLeftTime(0) + 1);
                      TournamentManager::instance()->updateAllTour();
                      game.waitFor<TournamentTipNoRank>(5);
@@ -110,11 +113,11 @@ void addTournamentScreens(ScreenTable& screens) {
         .shotAfter(0.5f);
     // The machine's box with the widest win that it writes in full, of hundreds of billions.
     screens.add("tournaments/box-longest-win", [](Driver& game) {
-        MachineLauncher::open(firstMachine());
+        MachineLauncher::open(tournamentMachine());
         if (game.waitFor<TournamentGameNode>()) {
             game.wait(2);
             SqlBatch unsaved;
-            TournamentManager::instance()->onSpin(123'456'789'000, firstMachine(), unsaved);
+            TournamentManager::instance()->onSpin(123'456'789'000, tournamentMachine(), unsaved);
             GameMainLayer::Instance()->part<TournamentPanel>().delayUpdateGlobalSchedule();
         }
     });
