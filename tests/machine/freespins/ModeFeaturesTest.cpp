@@ -74,8 +74,10 @@ TEST_F(ModeFeatureTest, TheBellGivesThreeSpinsWithoutABet) {
 TEST_F(ModeFeatureTest, TheBellRungInFreeSpinsPlaysItsSpinsBeforeTheRoundGoesOn) {
     ASSERT_TRUE(openMachine("Zezi"));
     constexpr int kRound = 5;
-    // The round's spins are drawn as they come: scatters drawn there would add spins to it.
+    // The round's spins are drawn as they come: scatters drawn there would add spins to it, and a bonus
+    // symbol would offer the presents again.
     drawNoScatters();
+    drawNoBonus();
     awardFreeSpins(kRound);
     ASSERT_TRUE(playNextSpin(losingGrid())) << describe();
     ASSERT_TRUE(waitUntil([] { return screen().spinState().areGatesOpen(); }, 30));
