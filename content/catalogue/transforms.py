@@ -85,7 +85,7 @@ ROWS = [
     Machine("Rureru", "Rose & Romeo", "🤴 👸 🌹 💌 🏰", palette(342, GOLD, 14), wild="💞", scatter="🌙", slot_mode=76,
             features={"random_symbol_pair_prob": _pairs, "random_symbol_fs_pair_prob": _free_spin_pairs,
                       "random_special_show_col_prob": weights(0, 10, 20, 30, 40)},
-            lobby_rank=None, pay_scale=0.3, scene="castle", frame="gold", ornament="gems", tile="arch",
+            lobby_rank=None, pay_scale=0.294, scene="castle", frame="gold", ornament="gems", tile="arch",
             letters="gem", face="script",
             scenery=Castle("dawn", "right", "roses", "stars")),
     # Stacks of the four best symbols on the middle row may hatch from eggs; in free spins a drawn reel is wild, and
