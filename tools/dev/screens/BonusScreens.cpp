@@ -16,8 +16,10 @@ struct LaterStage {
     float watching = 0;    ///< Game time after the last pick, for what follows it by itself.
 };
 
+// Match the Relics reaches its third deal after eight picks; Match the Luggage's first picks end it on its
+// second, which its picture shows.
 constexpr LaterStage kLaterStages[] = {
-    {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 4},     {"Lion", "multipliers", 2},
+    {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 8},     {"Lion", "multipliers", 2},
     {"Zeus", "second-deal", 1},  {"Sparta", "chests", 1},          {"Sparta", "first-gates", 2},
     {"Sparta", "last-gates", 4}, {"Thor", "value-card", 1, 2},     {"Zeus", "value-card", 1, 2},
     {"Arab", "result", 2},       {"Vovododoz", "finish", 1, 0, 6},
