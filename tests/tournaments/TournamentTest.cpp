@@ -752,6 +752,8 @@ TEST_F(TournamentTest, TheBoxCountsAWinWhenTheWinMeterShowsItOrWithTheTipOfAClim
             kill();
             ASSERT_TRUE(openMachine(m_machine));
             wait(2);
+            // No bonus drawn beneath the rigged grid starts a feature of its own, as Ghost's would.
+            drawNoBonus();
             const std::int64_t before = tournaments().getPlayerWin(0);
             startSpin({"00000", "00000", "00000"});
             ASSERT_TRUE(waitFor<BigAndMegaLayer>(30)) << describe();
