@@ -510,9 +510,11 @@ TEST_P(LinkStrikeSoundTest,
     open(strike.key);
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase,
-           {2, 1, 0, 0, 0, 0, 0, 0, 0, 1}); // twice the bet, or the Major
+    // The landed coins are plain, and the round's own coins are each the Major, so that both kinds strike.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0));
     pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkRules().phase() != LinkRules::Phase::Base; }, 30)) << describe();
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(8));
     ASSERT_TRUE(waitUntil(collecting, 120));
     landCoins(0);
     const engine::Audio& audio = engine::Audio::shared();
@@ -539,6 +541,8 @@ TEST_P(LinkStrikeSoundTest,
     })) << describe();
     const auto& coins = linkRules().roundSpecials();
     const auto jackpots = std::ranges::count_if(coins, [](const auto& coin) { return coin.isJackpot; });
+    ASSERT_GT(jackpots, 0);
+    ASSERT_LT(jackpots, std::ssize(coins));
     EXPECT_EQ(std::ranges::count(strikes, 2), jackpots) << "a jackpot coin strikes once, with its own sound";
     EXPECT_EQ(std::ssize(strikes), std::ssize(coins)) << "each coin strikes once";
     EXPECT_EQ(strikes, std::vector<int>(bits.begin(), bits.end()))
