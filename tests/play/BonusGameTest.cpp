@@ -744,15 +744,15 @@ TEST_F(BonusFromSpinTest, APresentChoiceOffersNoSockWhereThereIsNoBonusGameToSta
 } // namespace
 
 // Penguin Dash's place prizes reach three digits ("105" and "120" for the first place): set to the widest,
-// each keeps off the rosettes that stand in the right corners of the board of places, as the two-digit ones
-// do.
+// each keeps off the rounded right corners of the board of places, where its inlaid line turns, as the
+// two-digit ones do.
 TEST_F(BonusGameTest, APenguinPlacesThreeDigitPrizeKeepsOffTheCornersOfItsBoard) {
     ASSERT_TRUE(startMachine("Eskimo"));
     enter();
     const auto boards = findAll("places_board");
     ASSERT_EQ(boards.size(), 1u);
     const engine::Rect board = boards[0]->worldBounds();
-    // The board's rim and the rosette in its corner reach this far in from its edges.
+    // The board's rim, and its inlaid line where it rounds the corner, reach this far in from its edges.
     constexpr float kCorner = 17 + 24 + 15;
     const float corner = kCorner * board.size.width / 300;
     for (int place = 1; place <= 6; ++place) {
@@ -766,7 +766,7 @@ TEST_F(BonusGameTest, APenguinPlacesThreeDigitPrizeKeepsOffTheCornersOfItsBoard)
         ASSERT_TRUE(drawn);
         const bool cornerRow = drawn->maxY() > board.maxY() - corner || drawn->minY() < board.minY() + corner;
         if (cornerRow) {
-            EXPECT_LE(drawn->maxX(), board.maxX() - corner) << "it reaches the rosette";
+            EXPECT_LE(drawn->maxX(), board.maxX() - corner) << "it reaches into the rounded corner";
         }
         EXPECT_LE(drawn->maxX(), board.maxX() - 17 * board.size.width / 300) << "it reaches the rim";
     }
