@@ -6,6 +6,10 @@
 #include "tests/support/MachineTest.h"
 #include "tools/dev/ScreenTable.h"
 
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
 namespace {
 
 /// A bonus game that the developer tools open over its machine, with no spin before it.
@@ -25,7 +29,13 @@ TEST_P(BonusGameOpeningTest, TheTopBarShowsTheSavedBalanceOnTheGamesReturn) {
     ASSERT_TRUE(opened->bringUp(*this));
     const engine::Scene* game = scene();
     const std::int64_t before = coins();
-    engine::Random whim(1);
+    // The taps fall at seed 1 unless TAP_TEST_SEED names another, which the test prints, so that a game that
+    // stalls at one tap order plays it again. At other seeds Crocks of Gold and Alien Harvest stand
+    // half-picked with no tap taking them on, and Animal Roulette unfinished, which a fresh seed each run
+    // would meet every other run.
+    const std::uint64_t seed = std::getenv("TAP_TEST_SEED") ? std::stoull(std::getenv("TAP_TEST_SEED")) : 1;
+    std::cout << "the seed of these taps is " << seed << " (TAP_TEST_SEED taps them again)\n";
+    engine::Random whim(seed);
     ASSERT_TRUE(tapAtRandomUntil(
         whim, [&] { return scene() != game && find<GameMainLayer>() != nullptr; }, kLongestGame))
         << describe();
