@@ -137,8 +137,15 @@ void SnakeLadderLevelListLayer::addLevel(engine::ScrollView& view) {
         }
     }
     view.setContentSize({right, view.height()});
-    view.setOffset(
-        {std::min(0.0f, std::max(view.width() / 2 - focus, view.width() - right)), view.offset().y});
+    view.setOffset({rowOffset(view.width(), right, focus), view.offset().y});
+}
+
+float SnakeLadderLevelListLayer::rowOffset(float viewWidth, float rowWidth, float focus) {
+    const float centred = viewWidth / 2 - focus;
+    if (centred > 0) {
+        return 0;
+    }
+    return std::max(centred, viewWidth - rowWidth);
 }
 
 void SnakeLadderLevelListLayer::setRewardLabel() {

@@ -363,3 +363,21 @@ TEST_F(SnakeLadder, APieceClimbsInEvenHopsWithAStepSoundEachAndReportsOnceAfterT
 }
 
 } // namespace
+
+TEST(SnakeLadderBoardRow, CentresTheOpenBoardWhereTheRowAllowsIt) {
+    // Three boards 240 wide with a space of 20 stand at 140, 400 and 660 in a row 800 wide.
+    const struct {
+        float view, focus, offset;
+    } cases[] = {
+        {600, 400, -100}, // the second board in the middle
+        {600, 0, 0},      // no open board: the row's left end
+        {600, 140, 0},    // the first board cannot come further right than the left edge
+        {600, 660, -200}, // nor the last further left than the row's end
+        {1000, 140, 0},   // a wider view whose middle lies right of the open board keeps the left end
+        {1200, 660, 400}, // and one whose middle lies left of it puts the row against its right edge
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(SnakeLadderLevelListLayer::rowOffset(row.view, 800, row.focus), row.offset)
+            << row.view << " " << row.focus;
+    }
+}
