@@ -1,3 +1,4 @@
+#include "bonus/rules/RaceBoards.h"
 #include "devtools/TestBonusGames.h"
 #include "devtools/TestSlotProg.h"
 #include "engine/core/Random.h"
@@ -64,14 +65,15 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         {"War", {4, 4, 5, 0, 1}, 10 * 90},
         // One bomb ends it, after all four prizes.
         {"NewYear", {1, 2, 3, 4, 0}, 10 * 450},
-        // A failed first row still pays once, and so does any fail where the game counts every fail, as its
-        // screen pays them; the candy's top cover pays its row.
+        // A failed first row still pays once; a later fail adds nothing to what was found, in every cover
+        // game; the candy's top cover pays its row.
         {"Egpyt", {0}, 10 * 1 * 30},
         {"Egpyt", {1, 0}, 10 * 1 * 30},
-        {"Gorilla", {0, 0}, 10 * 2 * 30},
-        {"Classical", {1, 0}, 10 * 2 * 30},
+        {"Gorilla", {0, 0}, 10 * 1 * 30},
+        {"Classical", {1, 0}, 10 * 1 * 30},
         {"RiVedidir", {6, 6, 0}, 10 * 13 * 30},
-        {"Candy", {6, 0}, 10 * 15 * 30},
+        {"Candy", {6, 0}, 10 * 14 * 30},
+        {"Candy", {6, 6, 6, 6}, 10 * (14 + 14 + 18 + 21) * 30},
         // Fifth place of six ends the ice race at once.
         {"Eskimo", {4}, 15 * 30},
         // 100 less 20, 50 and 60 %, in single precision as the doors take it: 80, 40, then 15.
@@ -113,6 +115,12 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
     // At a jackpot bet the ladder: 55, then up a level on a 1, where a 0 ends it.
     EXPECT_EQ(play("Classical", {19, 0, 0}, true), 10 * 55);
     EXPECT_EQ(simulatorFor("Nowhere", false), nullptr);
+    // A race's win is one product in single precision, truncated once: a bet past 2^24 loses its low bits,
+    // where a sum of each place's prize would keep them (25,165,825 a line).
+    engine::Random::get().script({4});
+    EXPECT_EQ(race(RaceBoards::kIce, {.lineBet = (1 << 24) + 1, .lines = 3, .tableLines = 3, .betIndex = 0}),
+              75'497'472);
+    engine::Random::get().clearScript();
 }
 
 TEST_F(Simulators, EveryGameEndsAndPaysNoLessThanNothing) {
