@@ -71,13 +71,14 @@ std::int64_t coverPick(const CoverRules& rows, const Stake& stake) {
     for (const auto& row : rows.values) {
         const int value = row[static_cast<std::size_t>(draw(static_cast<int>(row.size())))];
         if (value == CoverRules::kFail) {
+            // The consolation of one total bet, as the game pays it: for any fail where every fail counts.
+            sum += rows.countsEveryFail || sum == 0 ? 1 : 0;
             break;
         }
         sum +=
             rows.topCollectsRow && value == row.back() ? std::accumulate(row.begin(), row.end(), 0) : value;
     }
-    // A game that found nothing still pays one total bet; a fail after a find adds nothing.
-    return stake.lineBet * (sum == 0 ? 1 : sum) * stake.lines;
+    return stake.lineBet * sum * stake.lines;
 }
 
 std::int64_t race(const RaceRules& prizes, const Stake& stake) {

@@ -65,14 +65,14 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         {"War", {4, 4, 5, 0, 1}, 10 * 90},
         // One bomb ends it, after all four prizes.
         {"NewYear", {1, 2, 3, 4, 0}, 10 * 450},
-        // A failed first row still pays once; a later fail adds nothing to what was found, in every cover
-        // game; the candy's top cover pays its row.
+        // A failed first row still pays once, and so does any fail where the game counts every fail, as its
+        // screen pays them; the candy's top cover pays its row.
         {"Egpyt", {0}, 10 * 1 * 30},
         {"Egpyt", {1, 0}, 10 * 1 * 30},
-        {"Gorilla", {0, 0}, 10 * 1 * 30},
-        {"Classical", {1, 0}, 10 * 1 * 30},
+        {"Gorilla", {0, 0}, 10 * 2 * 30},
+        {"Classical", {1, 0}, 10 * 2 * 30},
         {"RiVedidir", {6, 6, 0}, 10 * 13 * 30},
-        {"Candy", {6, 0}, 10 * 14 * 30},
+        {"Candy", {6, 0}, 10 * 15 * 30},
         {"Candy", {6, 6, 6, 6}, 10 * (14 + 14 + 18 + 21) * 30},
         // Fifth place of six ends the ice race at once.
         {"Eskimo", {4}, 15 * 30},
