@@ -3,6 +3,7 @@
 #include "lines/GameLineLogic.h"
 
 #include "engine/core/Registry.h"
+#include "lines/FreeSpinRounds.h"
 #include "lines/LineEvaluation.h"
 #include "lines/LinesThrough.h"
 #include "lines/Lists.h"
@@ -273,9 +274,13 @@ void GameLineLogic::lineLogicCalculate() {
     removeSpecialVaildLine();
 }
 
-bool GameLineLogic::beginsFreeSpins() const {
-    return m_iFreeSpinTimes > 0 && m_iFreeSpinCount == 0 && !spin::inFreeSpins() &&
+bool beginsFreeSpinRound(const GameLineLogic& lines) {
+    return lines.getNextFreeTimes() > 0 && lines.getFreeSpinCount() == 0 && !spin::inFreeSpins() &&
            hasFreeSpinRounds(spin::slotMode());
+}
+
+bool GameLineLogic::beginsFreeSpins() const {
+    return beginsFreeSpinRound(*this);
 }
 
 void GameLineLogic::markDrawnGrid() {

@@ -31,11 +31,8 @@ protected:
         });
     }
 
-    /// Spins onto scatters that start a round; the draw of such a grid marks it as the round's beginning.
-    void startRound() {
-        startSpin(scatterGrid());
-        lineLogic().setFreeSpinBeginFlag(true);
-    }
+    /// Spins onto scatters that start a round.
+    void startRound() { startSpin(scatterGrid()); }
 };
 
 TEST_F(NilequeenNewTest, ABonusSymbolsWildsLandWhereTheRulesPutThem) {

@@ -40,11 +40,8 @@ protected:
         });
     }
 
-    /// Spins onto scatters that start a round; the draw of such a grid marks it as the round's beginning.
-    void startRound() {
-        startSpin(scatterGrid());
-        lineLogic().setFreeSpinBeginFlag(true);
-    }
+    /// Spins onto scatters that start a round.
+    void startRound() { startSpin(scatterGrid()); }
     static const std::vector<MatrixPos>& thrownCells() {
         if (const auto* ravo = dynamic_cast<GameModeRavo*>(screen().getGameMode())) {
             return ravo->rules().presentedCells();

@@ -74,7 +74,6 @@ TEST_F(ZivevozoTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
     ASSERT_TRUE(waitUntil(reelsTurn));
     outcome().setIsInBigWinCtrl(true);
     rigRewritten(scatterGrid());
-    lineLogic().setFreeSpinBeginFlag(true); // as the draw of a grid with these scatters would
     EXPECT_FALSE(outcome().getIsInBigWinCtrl()) << "the schedule takes the owed win";
     ASSERT_EQ(rules().rules().bigWins().vecBigWinTimes().size(), 1U);
     const int chosen = rules().rules().bigWins().vecBigWinTimes().front();
@@ -114,7 +113,6 @@ TEST_F(ZivevozoTest, TheBigWildPlaysInTheLinesOnlyOnASpinThatWinsThroughItsReel)
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten(scatterGrid());
-    lineLogic().setFreeSpinBeginFlag(true); // as the draw of a grid with these scatters would
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     ASSERT_TRUE(waitUntilIdle());
     ASSERT_EQ(outcome().getFixReelNum(), kLastReel);

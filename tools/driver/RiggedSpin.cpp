@@ -1,6 +1,7 @@
 #include "tools/driver/RiggedSpin.h"
 
 #include "engine/core/Notifications.h"
+#include "lines/FreeSpinRounds.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
@@ -33,6 +34,11 @@ void rigSpin(const RiggedGrid& grid) {
     GameMainLayer* screen = GameMainLayer::Instance();
     if (SlotGameModeOne* reels = screen ? screen->gameModeOne() : nullptr) {
         lineLogic().repetCalcKeeping({EFFECT_LEVELUP, EFFECT_FREE_SPIN_OVER});
+        // Re-pricing leaves the round's beginning as the drawn grid had it; a rigged award begins one, as it
+        // would have had it been drawn.
+        if (beginsFreeSpinRound(lineLogic())) {
+            lineLogic().setFreeSpinBeginFlag(true);
+        }
         reels->drawReel();
     }
 }
