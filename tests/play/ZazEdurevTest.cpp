@@ -75,6 +75,9 @@ TEST_F(ZazEdurevTest, EachRoundStandsItsBigWildOnAReelDrawnAsTheRoundBegins) {
         })) << describe();
         EXPECT_EQ(standing->parent(), reelUnit(reel)) << "the big wild stands on the drawn reel";
         EXPECT_EQ(raisedReels(), std::vector<int>{reel});
+        // A big win owed is spent on the round's first free spin: one still owed would move the fixed reel on
+        // a later spin, away from the big wild that stands.
+        EXPECT_FALSE(outcome().getIsInBigWinCtrl());
 
         // A round may pay a big win on each of its spins.
         ASSERT_TRUE(waitPastBigWins([this] { return find<RewardFreespinOver>() != nullptr; }, 120))
