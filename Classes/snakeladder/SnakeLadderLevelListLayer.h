@@ -53,11 +53,6 @@ class SnakeLadderExplainLayer : public Popup<SnakeLadderExplainLayer, SnakeLadde
 public:
     static constexpr PopupLayout kLayout{"SnakeLadderExplainLayer", "SnakeLadder/SnakeLadder_HELP"};
 
-    /// Where the row of `rowWidth` starts in a view `viewWidth` wide so that the board at `focus` stands in
-    /// the middle: never right of the view's left edge, and otherwise never so far left that the row ends
-    /// before the view's right edge, which puts a row narrower than the view against that edge.
-    static float rowOffset(float viewWidth, float rowWidth, float focus);
-
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
 
