@@ -265,6 +265,19 @@ bool firstPurchaseBonusOffered() {
     return DataCenter::SharedDataCenter()->getSaleDataManager()->offersFirstPurchaseBonus();
 }
 
+// Buys `offer` with its coins noted as what the relaunch must show, and keeps `remembered` under `key` for
+// the check after the kill, which falls between the purchase and the store's answer.
+void buyAcrossTheKill(Driver& game, PurchaseOffer offer, const std::function<void()>& stopAt,
+                      const std::string& profile, const char* key, int remembered) {
+    note(profile, balance() + offer.coins);
+    settings().setInt(key, remembered);
+    settings().flush();
+    PurchaseRoad::get().buy(std::move(offer), game.scene(), nullptr);
+    stopAt();
+    game.platform.finishPurchase();
+    game.wait(1);
+}
+
 /// A reward that the child takes and the next run looks for.
 struct RewardCase {
     const char* name;
@@ -429,13 +442,7 @@ const RewardCase kRewards[] = {
                              .baseAmount = kCoins,
                              .coins = kCoins,
                              .vipPoints = 40};
-         note(profile, balance() + kCoins);
-         settings().setInt("kill-test-vip-points", vipPoints());
-         settings().flush();
-         PurchaseRoad::get().buy(std::move(offer), game.scene(), nullptr);
-         stopAt();
-         game.platform.finishPurchase();
-         game.wait(1);
+         buyAcrossTheKill(game, std::move(offer), stopAt, profile, "kill-test-vip-points", vipPoints());
      },
      [](Driver&) {
          // The points and the books go with the coins.
@@ -457,13 +464,7 @@ const RewardCase kRewards[] = {
                              .baseAmount = kCoins,
                              .coins = kCoins,
                              .coinPurchaseReason = _INAPP_TYPE::TourFail};
-         note(profile, balance() + kCoins);
-         settings().setInt("kill-test-vip-standing", vipStanding());
-         settings().flush();
-         PurchaseRoad::get().buy(std::move(offer), game.scene(), nullptr);
-         stopAt();
-         game.platform.finishPurchase();
-         game.wait(1);
+         buyAcrossTheKill(game, std::move(offer), stopAt, profile, "kill-test-vip-standing", vipStanding());
      },
      [](Driver&) {
          // The points and the books go with the coins.
