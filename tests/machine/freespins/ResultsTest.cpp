@@ -56,6 +56,16 @@ public:
         gameState().setFreeSpinWinCoinSecond(second);
         UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(first);
     }
+    /// Shows the free spins' result of a round that won `win` alone, a video on offer or not, the queue held.
+    void showRoundWin(std::int64_t win, bool video) {
+        platform.videoReady = video;
+        gameState().cleanLastWin();
+        gameState().addLastWin(win);
+        setRoundWins(win, 0);
+        holdQueue();
+        showOnRoot(RewardFreespinOver::create(&screen()));
+        wait(0.5f);
+    }
 };
 
 TEST_F(FeatureResultTest, ABonusOfAFewCoinsIsCreditedAndCountsUpByItself) {
@@ -666,14 +676,8 @@ TEST_F(FeatureResultTest, EveryOtherRoundResultPaysOnceAndLeavesNothingForTheNex
 // gives way to the video, the close under it says COLLECT; without a video the collect button stands alone.
 TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutAVideoOnOffer) {
     for (const bool video : {true, false}) {
-        platform.videoReady = video;
         const std::int64_t before = coins();
-        gameState().cleanLastWin();
-        gameState().addLastWin(4'000);
-        setRoundWins(4'000, 0);
-        holdQueue();
-        showOnRoot(RewardFreespinOver::create(&screen()));
-        wait(0.5f);
+        showRoundWin(4'000, video);
         EXPECT_EQ(shows("DOUBLE IT"), video);
         EXPECT_EQ(std::ranges::count(texts(), "COLLECT"), 1) << video << describe();
         ASSERT_TRUE(tapLabel("COLLECT")) << video;
@@ -687,14 +691,8 @@ TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutA
 // game ended in between pays the double once at the next start, and nothing is left owed after either.
 TEST_F(FeatureResultTest, AFreeSpinsWinDoubledByAVideoIsOwedDoubledUntilItIsCollected) {
     for (const bool killed : {false, true}) {
-        platform.videoReady = true;
         const std::int64_t before = coins();
-        gameState().cleanLastWin();
-        gameState().addLastWin(4'000);
-        setRoundWins(4'000, 0);
-        holdQueue();
-        showOnRoot(RewardFreespinOver::create(&screen()));
-        wait(0.5f);
+        showRoundWin(4'000, true);
         ASSERT_TRUE(tapLabel("DOUBLE IT")) << killed;
         platform.finishVideo();
         ASSERT_TRUE(waitUntil([&] { return shows("8,000"); }, 5)) << describe();
