@@ -21,6 +21,7 @@
 #include "themes/orchard/BonusRewardOrchard.h"
 #include "themes/orchard/OrchardBonusGameJiesuan.h"
 #include "themes/orchard/OrchardGameLayer.h"
+#include "tools/driver/LevelRows.h"
 
 #include <limits>
 
@@ -278,6 +279,8 @@ TEST_F(OrchardTest, TheMachineComesBackFromTheHarvestWithTheTreeInItsPlace) {
 
 TEST_F(OrchardTest, AJackpotInFreeSpinsJoinsTheRoundsWinOnly) {
     harvestEverySpin(JACKPOT_MINI);
+    // The special wild that a harvest brings in free spins multiplies, and adds no spins to the round.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0));
     const std::int64_t before = coins();
     awardFreeSpins(2);
     ASSERT_TRUE(waitUntil(reelsTurn));
