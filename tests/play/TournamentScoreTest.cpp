@@ -8,9 +8,12 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
 #include "state/DataCenter.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
+#include "tools/driver/LevelRows.h"
 #include "tournaments/Tournament.h"
 #include "tournaments/TournamentManager.h"
 
@@ -46,6 +49,9 @@ class TournamentFreeSpinScoreTest : public TournamentScoreTest,
 TEST_P(TournamentFreeSpinScoreTest, ARoundCountsWhatItPaysOnceAndTheBoxShowsItAfterCollecting) {
     ASSERT_TRUE(openTournamentMachine(GetParam()));
     ASSERT_TRUE(waitUntilIdle());
+    // No wild column drawn in a free spin brings wilds onto the round's written grids.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecFsBonusProb = always(0); });
     const std::int64_t before = score();
     awardFreeSpins(3);
     ASSERT_TRUE(playSpins({smallWinGrid(), losingGrid(), smallWinGrid()})) << describe();
