@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -29,11 +30,11 @@ TEST_P(BonusGameOpeningTest, TheTopBarShowsTheSavedBalanceOnTheGamesReturn) {
     ASSERT_TRUE(opened->bringUp(*this));
     const engine::Scene* game = scene();
     const std::int64_t before = coins();
-    // The taps fall at seed 1 unless TAP_TEST_SEED names another, which the test prints, so that a game that
-    // stalls at one tap order plays it again. At other seeds Crocks of Gold and Alien Harvest stand
-    // half-picked with no tap taking them on, and Animal Roulette unfinished, which a fresh seed each run
-    // would meet every other run.
-    const std::uint64_t seed = std::getenv("TAP_TEST_SEED") ? std::stoull(std::getenv("TAP_TEST_SEED")) : 1;
+    // The taps fall at a fresh seed each run unless TAP_TEST_SEED names one; the test prints it, so that a
+    // game that stalls at one tap order plays it again. A purchase that the taps start on the way back, as
+    // the multiplier wheel's offer, is answered by the host between taps.
+    const char* const named = std::getenv("TAP_TEST_SEED");
+    const std::uint64_t seed = named ? std::stoull(named) : std::random_device{}();
     std::cout << "the seed of these taps is " << seed << " (TAP_TEST_SEED taps them again)\n";
     engine::Random whim(seed);
     ASSERT_TRUE(tapAtRandomUntil(

@@ -1,9 +1,14 @@
+#include "dialogs/SwallowTouchLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
+#include "engine/core/Random.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
-#include "tests/support/GameTest.h"
+#include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/BigWinBuyLayer.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "tests/support/MachineTest.h"
 #include "tools/standin/StandinServer.h"
 
 #include <chrono>
@@ -151,6 +156,30 @@ TEST_F(DriverTest, UnexpectedFaultsAndMissingExpectedOnesAreFailures) {
     engine::log::fault("a surprise");
     engine::log::error("no content fault");
     EXPECT_THAT(takeFailures(), ElementsAre("a surprise", HasSubstr("absent")));
+}
+
+// A purchase that a random tap starts waits behind its shield for the store, which a player's host always
+// answers: random taps let the host answer between taps, and play on.
+using RandomTapsTest = MachineTest;
+
+TEST_F(RandomTapsTest, TheHostAnswersAPurchaseThatATapStartedAndItsShieldGoes) {
+    ASSERT_TRUE(openMachine());
+    startSpin({"00000", "00000", "00000"});
+    ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
+    wait(1);
+    tap(engine::screenCenter() + engine::Vec2{0, 200});
+    ASSERT_TRUE(tapLabel("MULTIPLY") && waitFor<BigWinEnhance>(3));
+    wait(1);
+    ASSERT_TRUE(tapLabel("SPIN") && waitFor<BigWinBuyLayer>(3));
+    wait(1);
+    ASSERT_TRUE(tapMember("labCost"));
+    ASSERT_TRUE(find<SwallowTouchLayer>());
+    ASSERT_EQ(platform.count("buy"), 1);
+    engine::Random whim(1);
+    EXPECT_TRUE(tapAtRandomUntil(
+        whim, [this] { return find<SwallowTouchLayer>() == nullptr; }, 5))
+        << describe();
+    EXPECT_EQ(platform.count("buy"), 0) << "answered once, and forgotten";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "tools/standin/StandinServer.h"
@@ -44,6 +45,14 @@ standin::Server& Driver::server() {
 
 std::vector<std::uint64_t> Driver::heldRequests() const {
     return m_server ? m_server->stalledMarks() : std::vector<std::uint64_t>();
+}
+
+void Driver::answerHost(engine::Random& whim) {
+    // The record of what was asked is kept until there is something to answer, so that a test may still
+    // read it after taps that met no store.
+    if (platform.awaitsAnswer()) {
+        platform.answerPending([&whim] { return whim.percent(50); });
+    }
 }
 
 void Driver::makeApplication() {

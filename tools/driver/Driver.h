@@ -72,6 +72,7 @@ private:
 
     void makeApplication();
     std::vector<std::uint64_t> heldRequests() const override;
+    void answerHost(engine::Random& whim) override;
 
     TempFolder m_tempProfile;
     /// Where the server makes what it serves made up, so that an interrupted run leaves none of it.

@@ -154,6 +154,7 @@ bool Stage::tapAtRandomUntil(engine::Random& whim, const std::function<bool()>& 
                 tap(whim.pick(offered).point);
             }
             step(kFramesBetweenTaps);
+            answerHost(whim);
             return done();
         },
         seconds);

@@ -34,8 +34,9 @@ public:
     void wait(float seconds);
     /// Steps until the condition holds; false when `seconds` of game time pass first.
     bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
-    /// Until `done` holds, taps one of the things that take touches, drawn by `whim`, every nine frames;
-    /// false when `seconds` of game time pass first.
+    /// Until `done` holds, taps one of the things that take touches, drawn by `whim`, every nine frames, and
+    /// between taps lets the host answer what the game asked of it; false when `seconds` of game time pass
+    /// first.
     bool tapAtRandomUntil(engine::Random& whim, const std::function<bool()>& done, float seconds = 30);
     /// Steps until a T is on stage, and gives it; null when time runs out.
     template <class T>
@@ -115,6 +116,10 @@ protected:
     /// The marks of the requests that a test holds back on purpose, which waiting for the workers would wait
     /// for in vain.
     virtual std::vector<std::uint64_t> heldRequests() const { return {}; }
+    /// Answers what the game asked of its host since the last tap, as a player's host would: a game that
+    /// waits behind a shield for the store's answer takes no tap until it comes. Yes or no are drawn from
+    /// `whim`. A stage without a host has nothing to answer.
+    virtual void answerHost(engine::Random& whim) { (void)whim; }
 
 private:
     std::unique_ptr<engine::Offscreen> m_offscreen;

@@ -1,6 +1,7 @@
 #include "tools/driver/TestPlatform.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fmt/format.h>
@@ -45,6 +46,14 @@ void TestPlatform::answerPending(const std::function<bool()>& buys) {
             finishLogin(false);
         }
     }
+}
+
+bool TestPlatform::awaitsAnswer() const {
+    // The requests that answerPending answers.
+    constexpr std::array kQuestions{"buy", "showRewardVideo", "showMediatedRewardVideo", "logInOrInvite"};
+    return std::ranges::any_of(calls, [&kQuestions](const Call& call) {
+        return std::ranges::find(kQuestions, call.name) != kQuestions.end();
+    });
 }
 
 int TestPlatform::count(std::string_view name) const {

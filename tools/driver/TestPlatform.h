@@ -42,6 +42,8 @@ public:
     /// Answers the requests so far as a player would, and forgets them: a purchase goes through when `buys`
     /// says so, a video is watched, and a login fails. Whoever asks may wait for the answer behind a shield.
     void answerPending(const std::function<bool()>& buys);
+    /// Whether a purchase, a video or a login asked for so far waits for its answer.
+    bool awaitsAnswer() const;
 
     int count(std::string_view name) const;
     /// The arguments of the latest request of that name; none when there was none.
