@@ -82,17 +82,16 @@ std::int64_t coverPick(const CoverRules& rows, const Stake& stake) {
 }
 
 std::int64_t race(const RaceRules& prizes, const Stake& stake) {
-    float sum = 0;
-    for (int round = 0; round < RaceRules::kRaces; ++round) {
-        const std::vector<float>& places = prizes.prizes[static_cast<std::size_t>(round)];
-        const int place = draw(static_cast<int>(places.size()));
-        sum += places[static_cast<std::size_t>(place)];
-        if (place >= RaceRules::kRaces - round) {
-            break;
-        }
+    // The backed racer's place in each race is one draw from the field, and the game's own round adds up its
+    // prizes: each place's prize in lines is truncated on its own, and the bet multiplies the whole sum.
+    RaceRound round(prizes, stake.lines);
+    RaceRound::Verdict verdict = RaceRound::Verdict::NextRace;
+    for (int race = 0; verdict == RaceRound::Verdict::NextRace; ++race) {
+        const auto field = std::ssize(prizes.prizes[static_cast<std::size_t>(race)]);
+        round.finish(draw(static_cast<int>(field)) + 1);
+        verdict = round.judge();
     }
-    return static_cast<std::int64_t>(static_cast<float>(stake.lineBet) * sum *
-                                     static_cast<float>(stake.lines));
+    return stake.lineBet * round.totalPrize();
 }
 
 std::int64_t cardDeal(const CardDeal& game, const Stake& stake) {

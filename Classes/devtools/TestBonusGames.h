@@ -22,7 +22,7 @@ using BonusSimulation::pickUntilBombs;
 /// one total bet more where the game counts every fail, and otherwise only on the first row.
 std::int64_t coverPick(const CoverRules& rows, const Stake& stake);
 
-/// Up to four races; a place below 4 - k runs race k + 1.
+/// Up to four races; a place below 4 - k runs race k + 1. Each place pays as the race games pay it.
 std::int64_t race(const RaceRules& prizes, const Stake& stake);
 
 /// Six deals of six cards: a fail card ends, a next-deal card deals again, value cards pay and go on. A sum

@@ -115,11 +115,13 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
     // At a jackpot bet the ladder: 55, then up a level on a 1, where a 0 ends it.
     EXPECT_EQ(play("Classical", {19, 0, 0}, true), 10 * 55);
     EXPECT_EQ(simulatorFor("Nowhere", false), nullptr);
-    // A race's win is one product in single precision, truncated once: a bet past 2^24 loses its low bits,
-    // where a sum of each place's prize would keep them (25,165,825 a line).
-    engine::Random::get().script({4});
+    // A race pays as the penguins' screen pays: each place's prize in lines is truncated on its own, and the
+    // bet multiplies their sum in whole coins, also past 2^24. First (3.5 x 3 gives 10), first again (12),
+    // then sixth where two qualify (6), which ends it.
+    engine::Random::get().script({0, 0, 5});
     EXPECT_EQ(race(RaceBoards::kIce, {.lineBet = (1 << 24) + 1, .lines = 3, .tableLines = 3, .betIndex = 0}),
-              75'497'472);
+              std::int64_t{(1 << 24) + 1} * (10 + 12 + 6));
+    EXPECT_EQ(engine::Random::get().scriptedLeft(), 0U);
     engine::Random::get().clearScript();
 }
 
