@@ -1,5 +1,6 @@
 #include "devtools/TestBonusGames.h"
 
+#include "bonus/BonusRow.h"
 #include "bonus/rules/CardDealBoards.h"
 #include "bonus/rules/CardPairBoards.h"
 #include "bonus/rules/CoinBoards.h"
@@ -66,17 +67,19 @@ std::int64_t zororuZirovoV2BonusGame(const Stake& stake) {
 
 // ---- The families.
 
-std::int64_t coverPick(const CoverRules& rows, const Stake& stake) {
+std::int64_t coverPick(const CoverRules& rows, const Stake& stake, bool withholdsConsolation) {
     std::int64_t sum = 0;
     for (const auto& row : rows.values) {
         const int value = row[static_cast<std::size_t>(draw(static_cast<int>(row.size())))];
         if (value == CoverRules::kFail) {
-            // The consolation of one total bet, as the game pays it: for any fail where every fail counts.
-            sum += rows.countsEveryFail || sum == 0 ? 1 : 0;
+            // The consolation of one total bet, as the game pays it: for any fail where every fail counts,
+            // unless the machine withholds it.
+            sum += (rows.countsEveryFail || sum == 0) && !withholdsConsolation ? 1 : 0;
             break;
         }
-        sum +=
-            rows.topCollectsRow && value == row.back() ? std::accumulate(row.begin(), row.end(), 0) : value;
+        // A top cover that collects its row pays what the row's other covers hide, as the screen pays it.
+        sum += rows.topCollectsRow && value == row.back() ? std::accumulate(row.begin(), row.end(), 0) - value
+                                                          : value;
     }
     return stake.lineBet * sum * stake.lines;
 }
@@ -338,7 +341,7 @@ std::int64_t gorillaBonusGame(const Stake& stake) {
 }
 
 std::int64_t candyBonusGame(const Stake& stake) {
-    return coverPick(CoverBoards::kCandy, stake);
+    return coverPick(CoverBoards::kCandy, stake, bonusRow().withholdsConsolation);
 }
 
 std::int64_t egyptBonusGame(const Stake& stake) {

@@ -18,9 +18,10 @@ namespace TestBonusGames {
 using BonusSimulation::jackpotCalculate;
 using BonusSimulation::pickUntilBombs;
 
-/// A cover a row, until a fail; the top cover of a game that collects a row pays the row's sum. A fail pays
-/// one total bet more where the game counts every fail, and otherwise only on the first row.
-std::int64_t coverPick(const CoverRules& rows, const Stake& stake);
+/// A cover a row, until a fail; the top cover of a game that collects a row pays the row's other values. A
+/// fail pays one total bet more where the game counts every fail, and otherwise only on the first row, unless
+/// the machine withholds that consolation.
+std::int64_t coverPick(const CoverRules& rows, const Stake& stake, bool withholdsConsolation = false);
 
 /// Up to four races; a place below 4 - k runs race k + 1. Each place pays as the race games pay it.
 std::int64_t race(const RaceRules& prizes, const Stake& stake);

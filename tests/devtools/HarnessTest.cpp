@@ -30,6 +30,7 @@
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 #include "tools/standin/StandinServer.h"
+#include "util/GlobalSchedule.h"
 
 #include <fmt/format.h>
 #include <string>
@@ -66,14 +67,12 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         // One bomb ends it, after all four prizes.
         {"NewYear", {1, 2, 3, 4, 0}, 10 * 450},
         // A failed first row still pays once, and so does any fail where the game counts every fail, as its
-        // screen pays them; the candy's top cover pays its row.
+        // screen pays them.
         {"Egpyt", {0}, 10 * 1 * 30},
         {"Egpyt", {1, 0}, 10 * 1 * 30},
         {"Gorilla", {0, 0}, 10 * 2 * 30},
         {"Classical", {1, 0}, 10 * 2 * 30},
         {"RiVedidir", {6, 6, 0}, 10 * 13 * 30},
-        {"Candy", {6, 0}, 10 * 15 * 30},
-        {"Candy", {6, 6, 6, 6}, 10 * (14 + 14 + 18 + 21) * 30},
         // Fifth place of six ends the ice race at once.
         {"Eskimo", {4}, 15 * 30},
         // 100 less 20, 50 and 60 %, as the doors take it: 80, 40, then 16.
@@ -123,6 +122,18 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
               std::int64_t{(1 << 24) + 1} * (10 + 12 + 6));
     EXPECT_EQ(engine::Random::get().scriptedLeft(), 0U);
     engine::Random::get().clearScript();
+}
+
+TEST_F(Simulators, TheCandyTopCoverPaysTheRestOfItsRowAndTheCandyMachineWithholdsTheConsolation) {
+    // As the game's screen pays them: a 2 then a fail, the top cover then a fail, and every row's top cover.
+    for (const auto& [machine, consolation] : {std::pair{kPlainMachine, 1}, {"Candy", 0}}) {
+        ASSERT_TRUE(openMachine(machine));
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        EXPECT_EQ(play("Candy", {4, 0}), 10 * (2 + consolation) * 30) << machine;
+        EXPECT_EQ(play("Candy", {6, 0}), 10 * (8 + consolation) * 30) << machine;
+        EXPECT_EQ(play("Candy", {6, 6, 6, 6}), 10 * (8 + 7 + 10 + 12) * 30) << machine;
+        quit();
+    }
 }
 
 TEST_F(Simulators, EveryGameEndsAndPaysNoLessThanNothing) {
