@@ -38,29 +38,32 @@ with on_machine("Vovododoz") as machine:
          label("", 56, GOLD, member="words4game").at(0, lanes[0]), next_race())
 
 with on_machine("Eskimo") as machine:
-    body = group(highlight(104), icon("🐧", 80, member="body")).at(0, 8)
+    body = group(highlight(96), icon("🐧", 72, member="body")).at(0, 8)
     body.play("appear", motion.pop_in(time=0.4)).play("idle", motion.bob(1.2, 4)).play("jump", hop(0.75, 40))
     body.play("wait", motion.shake(0.4)).play("disappear", motion.pop_out(0.6, 0.4))
     layout("penguin", group(body, cls="penguin"), {"idle": LOOP}, "appear")
     layout("PenguinWin", particles(effects.burst("PenguinWin.plist")))
 
     failed = disc_of("❌", 56, machine.palette.dark, SILVER).named("penguin_failed.png")
-    lanes = [200 - 88 * lane for lane in range(6)]
-    floes = group([sprite(floe(104, 46)).at(-436 + 132 * column, y - 14) for column in range(5) for y in lanes],
+    # The lanes' floes, and the places', and the penguins standing on them stay within the boards' inlaid lines,
+    # which lie 32 points in from their edges. A penguin stands 15 points above its floe's middle and its head
+    # rises 44 above that; the rows stand far enough apart that no two penguins' touch areas overlap.
+    rows = [155 - 76 * lane for lane in range(6)]
+    floes = group([sprite(floe(96, 44)).at(-408 + 124 * column, y) for column in range(5) for y in rows],
                   member="float_ice_layer")
     podium = []
     for place, (name, mark, y) in enumerate(zip(["first", "second", "third", "fourth", "fifth", "sixth"],
-                                                ["theone", "thetwo", "thethree", "thefour", None, None], lanes), 1):
+                                                ["theone", "thetwo", "thethree", "thefour", None, None], rows), 1):
         medal = art.layered(56, 56, art.medal(56, 56, GREEN), art.words(36, 38, str(place), WHITE)) if mark else failed
-        # The prize stands between the medal and the rosettes in the board's right corners: three digits shrink to
-        # its width rather than reach them.
-        podium += [group(sprite(floe(104, 46)).at(0, -28), member=name).at(260, y + 14), sprite(medal, member=mark).at(340, y),
-                   label("", 40, GOLD, 64, member=f"{place}th_win").at(404, y)]
+        # The prize stands between the medal and the board's line: three digits shrink to its width rather than
+        # reach it.
+        podium += [group(sprite(floe(96, 44)).at(0, -15), member=name).at(290, y + 15),
+                   sprite(medal, member=mark).at(366, y + 14), label("", 40, GOLD, 64, member=f"{place}th_win").at(428, y + 14)]
     guide = sprite(art.words(400, 64, "TAP A PENGUIN!"), member="guide").at(-110, -18).play("appear", motion.pop_in())
     game(machine, "IceBonusGame", "IceBonusGame", "PENGUIN DASH",
          "Back a penguin in each race. Every place pays line bets; a green one races again.",
          # Thin-rimmed, as the floes and the places reach close to the boards' edges: the first and last lanes' floes
          # reach into the corners, where no rosette stands.
          sprite(boards.pick_board(690, 544, machine.palette, rim=17, rosettes=False), name="lanes_board").at(-160, -16),
-         sprite(boards.pick_board(300, 544, machine.palette, rim=17, rosettes=False), name="places_board").at(345, -16),
+         sprite(boards.pick_board(310, 544, machine.palette, rim=17, rosettes=False), name="places_board").at(350, -16),
          floes, podium, guide, total_win(machine, "total_win", "LINE BETS WON", None), next_race())

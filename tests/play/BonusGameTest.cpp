@@ -771,7 +771,7 @@ TEST_F(BonusGameTest, APenguinPlacesThreeDigitPrizeKeepsOffTheCornersOfItsBoard)
     const engine::Rect board = boards[0]->worldBounds();
     // The board's rim, and its inlaid line where it rounds the corner, reach this far in from its edges.
     constexpr float kCorner = 17 + 24 + 15;
-    const float corner = kCorner * board.size.width / 300;
+    const float corner = kCorner * board.size.height / 544;
     for (int place = 1; place <= 6; ++place) {
         SCOPED_TRACE(fmt::format("place {}", place));
         const auto labels = findAll(fmt::format("{}th_win", place));
@@ -785,7 +785,7 @@ TEST_F(BonusGameTest, APenguinPlacesThreeDigitPrizeKeepsOffTheCornersOfItsBoard)
         if (cornerRow) {
             EXPECT_LE(drawn->maxX(), board.maxX() - corner) << "it reaches into the rounded corner";
         }
-        EXPECT_LE(drawn->maxX(), board.maxX() - 17 * board.size.width / 300) << "it reaches the rim";
+        EXPECT_LE(drawn->maxX(), board.maxX() - 17 * board.size.height / 544) << "it reaches the rim";
     }
 }
 
@@ -833,6 +833,64 @@ TEST_F(BonusGameTest, PenguinDashsFloesReachIntoCornersThatShowNoRosette) {
         }
     }
     EXPECT_GT(reached, 0) << "no floe reaches into a corner";
+}
+
+// Penguin Dash's floes, medals and prizes, and the penguins that stand on the floes of the lanes and then of
+// the places, lie within the inlaid lines of their boards on either window, clear of the gold rims outside
+// them.
+TEST_F(BonusGameTest, PenguinDashsFloesAndPenguinsStandWithinTheInlaidLinesOfTheirBoards) {
+    // The line's inner edge, in points of the boards' pictures, which the layout draws this tall.
+    constexpr float kLine = 17 + 15;
+    constexpr float kBoardHeight = 544;
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(fmt::format("at {}", width));
+        options.window = {width, 768};
+        ASSERT_TRUE(startMachine("Eskimo"));
+        enter();
+        wait(2);
+        const auto within = [&](const char* boardName) {
+            const engine::Rect board = find(boardName)->worldBounds();
+            const float line = kLine * board.size.height / kBoardHeight;
+            return engine::Rect{board.minX() + line, board.minY() + line, board.size.width - 2 * line,
+                                board.size.height - 2 * line};
+        };
+        const auto expectWithin = [](const engine::Rect& line, const engine::Rect& drawn,
+                                     const std::string& what) {
+            EXPECT_TRUE(drawn.minX() >= line.minX() && drawn.maxX() <= line.maxX() &&
+                        drawn.minY() >= line.minY() && drawn.maxY() <= line.maxY())
+                << what << " reaches over the line, at " << drawn.minX() << ".." << drawn.maxX() << " by "
+                << drawn.minY() << ".." << drawn.maxY();
+        };
+        const engine::Rect lanes = within("lanes_board");
+        const engine::Rect places = within("places_board");
+        for (const engine::Node* floe : find("float_ice_layer")->children()) {
+            expectWithin(lanes, *engine::drawnArea(floe), "a lane's floe");
+        }
+        const std::vector<PenguinNode*> penguins = findAll<PenguinNode>();
+        ASSERT_EQ(penguins.size(), 6u);
+        for (const PenguinNode* penguin : penguins) {
+            const engine::Rect drawn = *engine::drawnArea(penguin);
+            expectWithin(lanes, drawn, "a penguin on its lane");
+            // Where a finisher stands: on a place node's position, as on a lane's point.
+            for (const char* place : {"first", "second", "third", "fourth", "fifth", "sixth"}) {
+                const engine::Node* at = find(place);
+                expectWithin(places, *engine::drawnArea(at), fmt::format("the {} place's floe", place));
+                const engine::Vec2 shift = at->worldPosition() - penguin->worldPosition();
+                expectWithin(places, {drawn.origin + shift, drawn.size},
+                             fmt::format("a penguin at {}", place));
+            }
+        }
+        for (int place = 1; place <= 6; ++place) {
+            auto* prize = dynamic_cast<engine::Label*>(find(fmt::format("{}th_win", place)));
+            ASSERT_NE(prize, nullptr);
+            prize->setText("120");
+            expectWithin(places, *engine::drawnArea(prize), fmt::format("the prize of place {}", place));
+        }
+        for (const char* mark : {"theone", "thetwo", "thethree", "thefour"}) {
+            expectWithin(places, *engine::drawnArea(find(mark)), mark);
+        }
+        quit();
+    }
 }
 
 // The card deal games' rows of cards reach into their board's corners, where a gold rosette stood half under
