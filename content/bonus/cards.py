@@ -8,13 +8,17 @@ from content.kit import *
 from .frame import FOOT, digits, disc_of, figure, game, hint, in_rows, markers, on_machine, result_panel, tile_of, total_win
 from .painters import mirrored, playing_card
 
-CARD = (190, 246)
+CARD = (172, 224)
+# The rows' pitch, and the board's room round them: its inlaid line lies 32 points in from its edge, and the rows keep
+# 13 points off it at the sides and 10 at the top and the bottom.
+PITCH = (240, 244)
+BOARD = (2 * PITCH[0] + CARD[0] + 2 * (32 + 13), PITCH[1] + CARD[1] + 2 * (32 + 10))
 
 
 def card(color, glyph=None, caption=None):
-    lift = 34 if glyph and caption else 0
-    picture = [(art.emoji(124, 124, glyph), 0, lift)] if glyph else []
-    words = [(art.words(160, 76 if glyph else 110, caption, WHITE if glyph else GOLD), 0, -2 * lift)] if caption else []
+    lift = 31 if glyph and caption else 0
+    picture = [(art.emoji(112, 112, glyph), 0, lift)] if glyph else []
+    words = [(art.words(146, 70 if glyph else 100, caption, WHITE if glyph else GOLD), 0, -2 * lift)] if caption else []
     return art.layered(*CARD, playing_card(*CARD, color), *picture, *words)
 
 
@@ -28,7 +32,7 @@ def deal_game(machine, name, cls, title, pictures, fail, foot, multiplier_back=N
         (mirrored(*CARD, face) if mirror else face).named(f"{pictures}{number}.png")
     (mirrored(*CARD, back) if mirror == "board" else back).named(f"{pictures}back.png")
 
-    board = markers(in_rows(6, 3, (240, 266)), "coin_parent", scale=(-1, 1) if mirror == "board" else 1).at(0, -12)
+    board = markers(in_rows(6, 3, PITCH), "coin_parent", scale=(-1, 1) if mirror == "board" else 1).at(0, -12)
     ending = "leads to a multiplier" if multiplier_back else "ends the game"
     told = f"Turn cards to win line bets. The {fail[1]} {ending}."
     advice = [hint(told)]
@@ -40,11 +44,10 @@ def deal_game(machine, name, cls, title, pictures, fail, foot, multiplier_back=N
         advice.append(hint("Pick a card to multiply your win by 2, 3 or 5!", opacity=0).play("level2", motion.fade_in(0.2, 0.3)))
         told = (f"Turn cards to win line bets. The {fail[1]} ends the deals, and a card picked then multiplies the win "
                 "by 2, 3 or 5.")
-    # The cards lie on the pick games' framed board, a margin wider than their rows: thin-rimmed, so that the rows lie
-    # on its face within the rim, and with no rosettes, which the cards' corners would half cover.
-    table = sprite(boards.pick_board(2 * 240 + CARD[0] + 90, 266 + CARD[1] + 40, machine.palette, rim=17, rosettes=False),
-                   name="deal_board").at(0, -12)
-    game(machine, name, cls, title, advice, table, board, markers(in_rows(3, 3, (260, 0)), "multi_parent"), foot,
+    # The cards lie on the pick games' framed board, thin-rimmed and with no rosettes, which the cards' corners would
+    # half cover. The multipliers' row stands on the rows' columns.
+    table = sprite(boards.pick_board(*BOARD, machine.palette, rim=17, rosettes=False), name="deal_board").at(0, -12)
+    game(machine, name, cls, title, advice, table, board, markers(in_rows(3, 3, (PITCH[0], 0)), "multi_parent"), foot,
          told=told, opened=opened)
 
 

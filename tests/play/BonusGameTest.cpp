@@ -894,15 +894,17 @@ TEST_F(BonusGameTest, PenguinDashsFloesAndPenguinsStandWithinTheInlaidLinesOfThe
 }
 
 // The card deal games' rows of cards reach into their board's corners, where a gold rosette stood half under
-// the corner cards: no corner shows one, on either window, and the rows lie within the board's thinner rim.
-TEST_F(BonusGameTest, TheDealtCardsReachIntoBoardCornersThatShowNoRosette) {
+// the corner cards: no corner shows one, on either window, and the rows, and the multipliers' row, lie within
+// the inlaid line inside the board's rim, where they lay over it at the top and the bottom.
+TEST_F(BonusGameTest, TheDealtCardsLieWithinTheInlaidLineOfABoardWhoseCornersShowNoRosette) {
     // Where the rosettes stood, in from the board's corners by its usual rim and as far again, in points of
     // its picture, which the layout draws this tall; a little in from there towards the corner, no card
     // covers them.
     constexpr float kRosetteCentre = 22 + 24;
     constexpr float kTowardsTheCorner = 4;
-    constexpr float kBoardHeight = 266 + 246 + 40;
-    constexpr float kRim = 17;
+    constexpr float kBoardHeight = 552;
+    // The inner edge of the line, inside the board's rim of 17.
+    constexpr float kLine = 17 + 15;
     constexpr float kDealing = 6;
     const auto isGold = [](engine::Color ink) { return ink.r > 150 && ink.r - ink.b > 60; };
     for (const char* key : {"Vuzod", "Jungle", "Zeus"}) {
@@ -930,8 +932,29 @@ TEST_F(BonusGameTest, TheDealtCardsReachIntoBoardCornersThatShowNoRosette) {
                     EXPECT_FALSE(isGold(ink)) << "a rosette at " << x << ", " << y;
                 }
             }
-            EXPECT_GE(cards->minY(), frame.minY() + kRim * scale);
-            EXPECT_LE(cards->maxY(), frame.maxY() - kRim * scale);
+            const engine::Rect line{frame.minX() + kLine * scale, frame.minY() + kLine * scale,
+                                    frame.size.width - 2 * kLine * scale,
+                                    frame.size.height - 2 * kLine * scale};
+            const auto expectWithinTheLine = [&](const engine::Rect& drawn, const char* what) {
+                EXPECT_TRUE(drawn.minX() >= line.minX() && drawn.maxX() <= line.maxX() &&
+                            drawn.minY() >= line.minY() && drawn.maxY() <= line.maxY())
+                    << what << " reach over the line, at " << drawn.minX() << ".." << drawn.maxX() << " by "
+                    << drawn.minY() << ".." << drawn.maxY() << " within " << line.minX() << ".."
+                    << line.maxX() << " by " << line.minY() << ".." << line.maxY();
+            };
+            expectWithinTheLine(*cards, "the rows");
+            if (const engine::Node* multipliers = find("multi_parent")) {
+                // Where the multipliers' cards stand, one the size of a dealt card on each of its places.
+                const auto dealt = engine::drawnArea(find("coin_parent")->children().back().get());
+                ASSERT_TRUE(dealt);
+                const engine::Size card = dealt->size;
+                for (const auto& place : multipliers->children()) {
+                    const engine::Vec2 at = place->worldPosition();
+                    expectWithinTheLine(
+                        {at.x - card.width / 2, at.y - card.height / 2, card.width, card.height},
+                        "the multipliers");
+                }
+            }
             quit();
         }
     }
