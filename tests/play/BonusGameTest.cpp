@@ -36,6 +36,7 @@
 #include "themes/zozovore/BonusGameZozoVore.h"
 #include "util/GlobalSchedule.h"
 
+#include <array>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -326,6 +327,28 @@ TEST_F(BonusGameTest, NoSecondItemOpensWhileAPickIsJudged) {
     wait(0.5f);
     tap(lamps[3].point);
     expectWin(30 * lineBet());
+}
+
+TEST_F(BonusGameTest, EachLotusDrawsWhichOfItsSwaysItPlaysFromTheGamesSourceAfterTheDeal) {
+    ASSERT_TRUE(startMachine("CnDragon"));
+    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+    // The ten places of the deal in order, and after them one draw a lotus in its turn: an even one sways
+    // "idle1", an odd one "idle2".
+    constexpr std::array<std::uint32_t, 10> kSways{1, 0, 0, 1, 1, 1, 0, 2, 4, 7};
+    std::vector<std::uint32_t> draws(10);
+    std::iota(draws.begin(), draws.end(), 0U);
+    draws.insert(draws.end(), kSways.begin(), kSways.end());
+    scriptDraws(draws);
+    enter();
+    const auto lotuses = findAll<BombItem>();
+    ASSERT_EQ(lotuses.size(), kSways.size());
+    for (std::size_t index = 0; index < kSways.size(); ++index) {
+        EXPECT_EQ(lotuses[index]->runningTimeline(), kSways[index] % 2 == 0 ? "idle1" : "idle2") << index;
+    }
+    // The deal came first: the first two lotuses hide the board's two bombs.
+    pick(0);
+    pick(0);
+    expectWin(reelConfig().getGameLineNum() * lineBet());
 }
 
 TEST_F(BonusGameTest, AFailOnAnEmptySumMultipliesTheTotalBetOnceThoughAllMultipliersTurn) {

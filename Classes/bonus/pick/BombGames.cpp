@@ -1,7 +1,7 @@
 #include "bonus/pick/BombGames.h"
 
 #include "bonus/rules/PickBoards.h"
-#include "engine/core/Random.h"
+#include "util/Draw.h"
 
 namespace {
 
@@ -63,9 +63,8 @@ const Row BonusCnDragonGame::kRow{
         leavingMusicOn({"CnDragonGame", "BonusGameCnDragon"}, "cndragon_bonus_bg.mp3", Close::Notification),
     .rules = PickBoards::kCnDragon,
     .item = {{"CnDragonLotus", "CnDragonLotus"}, "holy_coin_safe.mp3", "holy_coin_fail.mp3"},
-    // Which of its two sways a lotus plays is decoration, drawn from a stream of its own: the board's only
-    // draws from the game's source are its deal, as the return-to-player run plays it.
-    .look = [](int) { return swayingInTurn(engine::Random::decoration().below(2)); },
+    // Each lotus in its turn, after the deal, draws which of its two sways it plays from the game's source.
+    .look = [](int) { return ItemLook{fmt::format("idle{}", Draw::below(2) + 1)}; },
     .pickDelay = 1.18f,
     .fitsNarrowScreen = true,
 };
