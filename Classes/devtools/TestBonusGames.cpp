@@ -247,7 +247,7 @@ std::int64_t jackpotLadder(std::vector<int> (*level)(int), const Stake& stake) {
 // ---- The other games.
 
 std::int64_t spartaBonusGame(const Stake& stake) {
-    // The treasure changes as the game changes it, a door at a time.
+    // The treasure changes as the game changes it, in single precision.
     DoorRound round;
     round.takeTreasure(DoorRound::kTreasures[static_cast<std::size_t>(draw(DoorRound::kChests))]);
     for (const std::vector<int>& stage : DoorRound::kPercentages) {

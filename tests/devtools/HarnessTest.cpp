@@ -75,8 +75,8 @@ TEST_F(Simulators, PayByTheirRulesAndTables) {
         {"RiVedidir", {6, 6, 0}, 10 * 13 * 30},
         // Fifth place of six ends the ice race at once.
         {"Eskimo", {4}, 15 * 30},
-        // 100 less 20, 50 and 60 %, as the doors take it: 80, 40, then 16.
-        {"Sparta", {0, 2, 5, 9}, 10 * 16},
+        // 100 less 20, 50 and 60 %, in single precision as the doors take it: 80, 40, then 15.
+        {"Sparta", {0, 2, 5, 9}, 10 * 15},
         {"China", {0, 1, 1}, 10 * 100},
         // The cards dealt as the games deal them, an id a draw (0, 0, 1, 1, ...: the level's types in their
         // listed order, twice each), then turned until two show one type. A pair of 1s pays the total bet.

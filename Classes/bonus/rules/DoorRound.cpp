@@ -17,7 +17,7 @@ std::vector<int> DoorRound::randomPercentage() {
 }
 
 void DoorRound::passDoor(int percentage) {
-    // In whole coins, cut after each door: -60 % of 100 leaves the 40 that the door promises, where a binary
-    // fraction of a percent would fall just short and be cut to 39.
-    m_treasureCoins = m_treasureCoins * (100 + percentage) / 100;
+    // Single precision is part of the pay: -60 % of 100 leaves 39.
+    const float factor = static_cast<float>(percentage / 100.0) + 1;
+    m_treasureCoins = static_cast<std::int64_t>(static_cast<float>(m_treasureCoins) * factor);
 }

@@ -23,7 +23,6 @@ public:
     int grade() const { return m_iGrade; }
     /// Deals the next stage: the percentages of its doors, in a random order.
     std::vector<int> randomPercentage();
-    /// Changes the treasure by the door's percentage, to a whole number of coins cut toward zero.
     void passDoor(int percentage);
 
     /// In bets per line.
