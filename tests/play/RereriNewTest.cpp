@@ -15,6 +15,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/UserDataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -123,6 +124,22 @@ TEST_F(RereriNewTest, ThreeBonusSymbolsOpenTheCardsWhichPayTheirSumTimesTheBetOn
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), paid) << "and not again on the return";
+}
+
+TEST_F(RereriNewTest, AZeroPickedFirstOwesTheBetThatItsResultPays) {
+    const std::int64_t bet = totalBet();
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitUntil([this] { return find<BonusGameRereriNew>() != nullptr; }, 20)) << describe();
+    wait(1);
+    const auto cards = findAll<BonusReward>();
+    const auto zero = std::ranges::find_if(cards, [](BonusReward* card) { return card->getScore() == 0; });
+    ASSERT_NE(zero, cards.end());
+    ASSERT_TRUE(tap(find("touch_sprite", *zero)));
+    wait(0.5f);
+    // What a launch after a kill here would pay is what the result is about to pay.
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), bet);
+    ASSERT_TRUE(waitFor<BonusGameOver>(10)) << describe();
+    EXPECT_EQ(gameState().bonus.bonusGameWin, bet);
 }
 
 TEST_F(RereriNewTest, TheCardsInsideFreeSpinsKeepTheSpinsAndJoinTheRoundOnce) {

@@ -79,7 +79,8 @@ void BonusGameRereriNew::touchRewardSymble(int score) {
     // A 0 ends the game.
     m_picksLeft = score != 0 ? m_picksLeft - 1 : -1;
     m_multiplierTotal += score;
-    m_win = m_multiplierTotal * m_betPerLine;
+    // Owed as the game will pay it: a game that ends on a first zero still pays the bet.
+    m_win = RereriNewBonusRules::win(m_multiplierTotal, m_betPerLine);
     keepWinSoFar();
     removeSwallowLayer();
     if (m_picksLeft <= 0) {
