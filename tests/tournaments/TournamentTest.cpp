@@ -284,11 +284,18 @@ protected:
     static TournamentManager& tournaments() { return *TournamentManager::instance(); }
     static DataCenter& game() { return *DataCenter::SharedDataCenter(); }
 
+    /// Opens the first machine of the first cup, whose spins start no feature of their own: a test that wants
+    /// one puts it on the grid.
     bool openTournamentMachine() {
         prepare();
         m_machine = CsvUtil::sharedCsvUtil()->loadTournamentValue().front().vecLevelName.front();
         kill();
-        return openMachine(m_machine);
+        if (!openMachine(m_machine)) {
+            return false;
+        }
+        drawNoScatters();
+        drawNoBonus();
+        return true;
     }
 
     void win(std::int64_t amount) {
@@ -300,12 +307,27 @@ protected:
 
     void endTheCycle() { skipTime(tournaments().getLeftTime(0) + 1); }
 
-    /// Makes one cup of these rooms (keys with ";" between them) the only tournament from the next start.
-    bool writeCup(const std::string& machines) {
-        return engine::Files::writeFile(
-            profile() + "Orchard_Cvs_Tournament_Info.csv",
-            "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:" + machines +
-                ",robots:60,joinTicks:6,joining:3,bets:88;12;0;0,tickSeconds:5\n");
+    /// Makes one cup of these rooms (keys with ";" between them) the only tournament from the next start,
+    /// with a field drawn from two thirds to four thirds of `robots`.
+    bool writeCup(const std::string& machines, int robots = 60) {
+        return engine::Files::writeFile(profile() + "Orchard_Cvs_Tournament_Info.csv",
+                                        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:" +
+                                            machines + ",robots:" + std::to_string(robots) +
+                                            ",joinTicks:6,joining:3,bets:88;12;0;0,tickSeconds:5\n");
+    }
+
+    /// As `openTournamentMachine`, in a field so large that a player who has won nothing, or one big win,
+    /// holds no prize when the cycle ends: the first cup's own field may draw fewer robots than the places
+    /// that pay.
+    bool openCrowdedTournamentMachine() {
+        constexpr int kCrowd = 400;
+        prepare();
+        const std::vector<TournamentConfigInfo> cups = CsvUtil::sharedCsvUtil()->loadTournamentValue();
+        std::string rooms;
+        for (const std::string& machine : cups.front().vecLevelName) {
+            rooms += (rooms.empty() ? "" : ";") + machine;
+        }
+        return writeCup(rooms, kCrowd) && openTournamentMachine();
     }
 
     /// Pulls out the panel of the machine in play and turns to its rooms tab.
@@ -658,7 +680,7 @@ TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
 // that held a prize, until the player answers: LEAVE then takes the player to the lobby, where a question
 // that closed itself left a tap reaching for LEAVE on the reels and the player in the machine.
 TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
-    ASSERT_TRUE(openTournamentMachine());
+    ASSERT_TRUE(openCrowdedTournamentMachine());
     // The last place with a prize, which the field will soon take from the player.
     wait(30);
     for (std::int64_t step = 1000;
@@ -897,7 +919,7 @@ TEST_F(TournamentTest, TheNewsOfAnEndThatThePlayerLeftBeforeComesOnTheNextVisit)
 // A cycle that ends while the player is in the lobby, with no machine in play, is told to nobody: not there,
 // nor on the next visit of its machine.
 TEST_F(TournamentTest, ACycleThatEndsWithNoMachineInPlayIsNoVisitsNews) {
-    ASSERT_TRUE(openTournamentMachine());
+    ASSERT_TRUE(openCrowdedTournamentMachine());
     EXPECT_TRUE(machine::gameState().tournament.machineHasTournament);
     win(0);
     ASSERT_TRUE(tapMember("home") && waitUntil([] {
@@ -946,7 +968,7 @@ TEST_F(TournamentTest, ACycleThatEndsDuringABonusGameIsToldOnceOnTheWayBack) {
 // the reels that a tap set turning run, and over a new level's card. Each time the news comes half a second
 // after the end, over everything, and its X closes it.
 TEST_F(TournamentTest, TheNewsOfTheEndComesOverWhateverTheMachineShows) {
-    ASSERT_TRUE(openTournamentMachine());
+    ASSERT_TRUE(openCrowdedTournamentMachine());
     const auto cycleEndsWithoutAPlace = [this] {
         win(0);
         endTheCycle();
@@ -1559,6 +1581,9 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesDuringARoundOfFreeSpins) {
     kill();
     ASSERT_TRUE(openMachine(m_machine));
     ASSERT_TRUE(screen().part<TournamentPanel>().hasTournament());
+    // The round's own spins start no bonus game, nor another round.
+    drawNoScatters();
+    drawNoBonus();
     win(0);
     startSpin({"01234", "SSS34", "01234"});
     ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
