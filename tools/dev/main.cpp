@@ -2,10 +2,12 @@
 // arguments here and does its work in a file of its own.
 #include "app/SampleMachines.h"
 #include "engine/core/Memory.h"
+#include "engine/io/Files.h"
 #include "platform/desktop/Profile.h"
 #include "tools/dev/PlayCommands.h"
 #include "tools/dev/ScreenCommands.h"
 #include "tools/dev/bench/Bench.h"
+#include "tools/driver/Stage.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -19,9 +21,28 @@ constexpr int kMostSpins = 100'000'000;
 /// What the chosen command does; it returns the exit status.
 using Run = std::function<int()>;
 
+/// Every command plays the game or lists what its pack holds. Without the pack the game would start all the
+/// same, on nothing, and fail at its first picture or table (or crash on a later one), so a command begins
+/// only once the pack is found.
+int runWithPack(const Run& run) {
+    const std::string pack = packFolder();
+    if (!engine::Files::isFile(pack + "resources/machines.txt") ||
+        !engine::Files::isFolder(pack + "server")) {
+        fmt::print(
+            stderr,
+            "The content pack is missing from {}, where the build puts it beside the program's folder: "
+            "run the program where it was built, or through ./dev\n",
+            pack);
+        return EXIT_FAILURE;
+    }
+    return run();
+}
+
 CLI::App& addCommand(CLI::App& app, const std::string& name, const std::string& summary, Run& chosen,
                      Run run) {
-    return *app.add_subcommand(name, summary)->callback([&chosen, run = std::move(run)] { chosen = run; });
+    return *app.add_subcommand(name, summary)->callback([&chosen, run = std::move(run)] {
+        chosen = [run] { return runWithPack(run); };
+    });
 }
 
 void addScreenCommands(CLI::App& app, Run& chosen) {
