@@ -2,7 +2,9 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "tests/support/GameTest.h"
+#include "themes/dodozader/GameModeDodozadER.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/MissRecord.h"
 
 namespace {
 
@@ -30,6 +32,21 @@ TEST_F(MachineScreenShotsTest, ATournamentBoxStandsOnlyOnAMachineThatHoldsATourn
         quit();
     }
     EXPECT_GT(shown, 0) << "no picture shows the box beside the other indicators";
+}
+
+// Slipper Castle's small win, rigged over a drawn grid, collects no slipper that its grid does not show: the
+// drawn slippers were collected from the rigged grid's plain cells, which were asked to play the slipper's
+// leaving, a look that they lack.
+TEST_F(MachineScreenShotsTest, SlipperCastlesSmallWinCollectsNoSlipperThatItsGridDoesNotShow) {
+    const ScreenTable screens = ScreenTable::all();
+    const Screen* win = screens.find("machine/DodozadER/win");
+    ASSERT_NE(win, nullptr);
+    // Past the slippers' flight to the path, which follows the win.
+    constexpr float kCollected = 3;
+    ASSERT_TRUE(win->bringUp(*this));
+    wait(kCollected);
+    EXPECT_EQ(missedTimelines(MissRecord::find()->take()), std::vector<std::string>{});
+    EXPECT_EQ(GameModeDodozadER::collectedSteps(), 0) << "the path took steps for slippers not shown";
 }
 
 } // namespace

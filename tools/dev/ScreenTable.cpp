@@ -1,6 +1,7 @@
 #include "tools/dev/ScreenTable.h"
 
 #include "app/SampleMachines.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/ColorLayer.h"
 #include "machine/MachineRow.h"
@@ -46,6 +47,16 @@ bool Screen::bringUp(Driver& driver) const {
 
 Screen& ScreenTable::add(std::string name, std::function<void(Driver&)> open) {
     return m_screens.emplace_back(Screen{std::move(name), std::move(open)});
+}
+
+Screen* ScreenTable::reopen(std::string_view name, std::function<void(Driver&)> open) {
+    const auto found = std::ranges::find(m_screens, name, &Screen::name);
+    if (found == m_screens.end()) {
+        engine::log::fault("No screen {} to open in another way", name);
+        return nullptr;
+    }
+    found->open = std::move(open);
+    return &*found;
 }
 
 const Screen* ScreenTable::find(std::string_view name) const {

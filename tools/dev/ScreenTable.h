@@ -56,6 +56,10 @@ public:
         return add(std::move(name), [=](Driver& game) { T::open(game.scene(), arguments...); });
     }
 
+    /// Opens the screen of that name, added before, in another way: a machine's own moment takes the place
+    /// of the one that all machines share. Null, and a log line, where no screen has the name.
+    Screen* reopen(std::string_view name, std::function<void(Driver&)> open);
+
     const std::vector<Screen>& screens() const { return m_screens; }
     const Screen* find(std::string_view name) const;
 

@@ -19,47 +19,12 @@
 #include "machine/screen/progress/MoveProgressNode.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/dev/screens/TournamentMachine.h"
 #include "tools/driver/RiggedSpin.h"
 #include "tournaments/TournamentGameNode.h"
 
 namespace {
-
-/// Spins once, on a grid that wins, so that the picture needs no luck.
-void spinToAWin(Driver& game) {
-    constexpr float kSecondsToStop = 30;
-    const auto turns = [] {
-        GameMainLayer* screen = GameMainLayer::Instance();
-        return screen && !screen->spinState().areGatesOpen();
-    };
-    // Cascading reels count the win up when the last of the symbols has fallen.
-    const auto showsAWin = [&game] {
-        return DataCenter::SharedDataCenter()->getLastWin() != "0" &&
-               game.textOf("font_last_win_value") != "0";
-    };
-    engine::post(ScreenMessage::kSpinPressed);
-    if (!turns()) {
-        engine::log::fault("The spin button of {} started no spin", game.options.machine);
-        return;
-    }
-    rigSpin(smallWinOnFirstLine());
-    if (!game.waitUntil(showsAWin, kSecondsToStop)) {
-        engine::log::fault("{} did not pay for three of a kind on its first line", game.options.machine);
-        return;
-    }
-    // The win as a player sees it best: the balance has counted it in and the small win's shower of coins,
-    // which falls across the bar and then leaps up over the reels, has gone, so that the winning line stands
-    // lit in its own turn, clear of coins. A win that showers nothing is taken once the balance reads it.
-    const auto settled = [&game] {
-        GameMainLayer* screen = GameMainLayer::Instance();
-        return screen && !game.find<ParticleCoin3DLayer>() &&
-               screen->nodes().m_labelTotalCoin->text() ==
-                   DataCenter::changeNumToString(DataCenter::SharedDataCenter()->getTotalCoinNum());
-    };
-    if (!game.waitUntil(settled, kSecondsToStop)) {
-        engine::log::fault("The win of {} did not settle on its screen", game.options.machine);
-    }
-}
 
 /// Spins until a reel lands on the second scatter or bonus, and the reels after it are framed.
 void spinToAnticipation(Driver& game) {
@@ -156,12 +121,48 @@ void askToLeaveTheTrial(Driver&) {
 
 } // namespace
 
+// Rigged, so that the picture needs no luck.
+void moments::spinToAWin(Driver& game) {
+    constexpr float kSecondsToStop = 30;
+    const auto turns = [] {
+        GameMainLayer* screen = GameMainLayer::Instance();
+        return screen && !screen->spinState().areGatesOpen();
+    };
+    // Cascading reels count the win up when the last of the symbols has fallen.
+    const auto showsAWin = [&game] {
+        return DataCenter::SharedDataCenter()->getLastWin() != "0" &&
+               game.textOf("font_last_win_value") != "0";
+    };
+    engine::post(ScreenMessage::kSpinPressed);
+    if (!turns()) {
+        engine::log::fault("The spin button of {} started no spin", game.options.machine);
+        return;
+    }
+    rigSpin(smallWinOnFirstLine());
+    if (!game.waitUntil(showsAWin, kSecondsToStop)) {
+        engine::log::fault("{} did not pay for three of a kind on its first line", game.options.machine);
+        return;
+    }
+    // The win as a player sees it best: the balance has counted it in and the small win's shower of coins,
+    // which falls across the bar and then leaps up over the reels, has gone, so that the winning line stands
+    // lit in its own turn, clear of coins. A win that showers nothing is taken once the balance reads it.
+    const auto settled = [&game] {
+        GameMainLayer* screen = GameMainLayer::Instance();
+        return screen && !game.find<ParticleCoin3DLayer>() &&
+               screen->nodes().m_labelTotalCoin->text() ==
+                   DataCenter::changeNumToString(DataCenter::SharedDataCenter()->getTotalCoinNum());
+    };
+    if (!game.waitUntil(settled, kSecondsToStop)) {
+        engine::log::fault("The win of {} did not settle on its screen", game.options.machine);
+    }
+}
+
 void addMachineScreens(ScreenTable& screens) {
     // After the win has settled: the line's glow has come up in its turn.
     constexpr float kWinSettles = 0.2f;
     for (const std::string& key : catalogueKeys()) {
         screens.add("machine/" + key).onMachine(key);
-        screens.add("machine/" + key + "/win", spinToAWin).onMachine(key).shotAfter(kWinSettles);
+        screens.add("machine/" + key + "/win", moments::spinToAWin).onMachine(key).shotAfter(kWinSettles);
         screens.add("machine/" + key + "/free-spins", winFreeSpins).onMachine(key).shotAfter(5);
     }
     screens.add("machine-screen/anticipation", spinToAnticipation)

@@ -21,6 +21,9 @@ bool waitForEffect(Driver& game, SymbolLinkTypeTag effect, float seconds = 30);
 /// Spins onto the grid and has the machine's rules rewrite it as a drawn one, up to the spin's first effect
 /// `effect`.
 void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect);
+/// Spins once, on a grid that wins on the first line, and waits until the win has settled on the screen: the
+/// picture of every machine's small win.
+void spinToAWin(Driver& game);
 /// Ten free spins, as the spin that awards them would have left the game.
 void enterFreeSpins(Driver& game);
 /// Adds a moment of the machine as "<key in lower case>/<name>", shot `seconds` after it opens.

@@ -63,6 +63,15 @@ void pickAll(Driver& game) {
 } // namespace
 
 void DodozadERMachine::addDevScreens(ScreenTable& screens) {
+    // The small win that every machine shows, on a spin that draws no fairy star or slipper: its grid, laid
+    // over the drawn one, would leave the slippers that were drawn to be collected from cells that show none.
+    screens.reopen("machine/DodozadER/win", [](Driver& game) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomSpecialSymbolProb = always(0);
+            level.vecRandomInrsSpecialSymbolProb = always(0);
+        });
+        moments::spinToAWin(game);
+    });
     const moments::MachineMoments add(screens, "DodozadER");
     add(
         "rest", [](Driver& /*game*/) { fillPath(120); }, 1);
