@@ -345,3 +345,41 @@ TEST_F(VovaroTest, AKillAtTheChoiceInsideFreeSpinsPaysTheRoundsWinOnceAtTheNextL
 }
 
 } // namespace
+
+// Once the fourth bottle has poured, the four left closed open too, greyed, so that the player sees what they
+// held before the witch's smoke takes the board.
+TEST_F(VovaroTest, TheBottlesLeftClosedShowTheirValuesGreyedBeforeTheResult) {
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitForChoice()) << describe();
+    ASSERT_TRUE(tapMember("touch_sprite2"));
+    ASSERT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
+    wait(1);
+    std::vector<BonusReward*> bottles = findAll<BonusReward>();
+    ASSERT_EQ(bottles.size(), 8u);
+    for (std::size_t pick = 0; pick < 4; ++pick) {
+        ASSERT_TRUE(tap(find("touch_sprite", bottles[pick])));
+        wait(1.8f);
+    }
+    const auto shown = [](const engine::Node* node) {
+        for (; node; node = node->parent()) {
+            if (!node->isVisible() || node->opacity() == 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto greyedShown = [&](BonusReward* bottle) {
+        const engine::Node* value = find("label_score_hui", bottle);
+        return value && shown(value) &&
+               textOf("label_score_hui", bottle) == std::to_string(bottle->getScore());
+    };
+    EXPECT_FALSE(greyedShown(bottles[4])) << "shown before the picking ended";
+    wait(1.0f + 1.0f);
+    ASSERT_FALSE(find<BonusGameVovaroJiesuan>());
+    for (std::size_t closed = 4; closed < bottles.size(); ++closed) {
+        EXPECT_TRUE(greyedShown(bottles[closed])) << "bottle " << closed << describe();
+    }
+    for (std::size_t opened = 0; opened < 4; ++opened) {
+        EXPECT_FALSE(greyedShown(bottles[opened])) << "bottle " << opened;
+    }
+}
