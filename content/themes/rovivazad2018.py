@@ -54,7 +54,8 @@ def sled():
     # The sled's art holds its picture (122) and the marker that wilds drop from (123).
     # The reindeer pull ahead of the sled, and turn with it.
     picture = group(icon("🛷", 150), icon("🦌", 110).at(-130, 10), tag=122)
-    art_node = group(picture, group(tag=123).at(0, -50))
+    # The wilds drop from the sack at the back of the sled.
+    art_node = group(picture, group(tag=123).at(40, -50))
     art_node.play("actionframe", motion.bob(0.6, 10, beats=4))
     layout("Socre_Rovivazad2018_symbols_xueqiao", art_node, {"idleframe": 0, "actionframe": Timeline(0.6, loop=True)})
     effects.trail("Rovivazad2018_Snowflake_0.plist", WHITE)

@@ -21,6 +21,8 @@
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/MissRecord.h"
 
+#include <set>
+
 using namespace machine;
 
 namespace {
@@ -276,6 +278,37 @@ TEST_F(Rovivazad2018Test, OnASledSpinTheWildsComeDownOneRowWhereverTheSledDropsT
         EXPECT_EQ(wildCells(), stood)
             << "spin " << spin << ", sled wild on reel " << rules().getVecSantaClausWildPos().front().y;
     }
+}
+
+// Each sled wild leaves the sled's drop point right over its own reel: turned round, the sled carries that
+// point on its other side, so it stops the point's offset past the reel.
+TEST_F(Rovivazad2018Test, EachSledWildLeavesTheSledRightOverItsReel) {
+    screen().setBetCoinNum(rovi()->sled().firstThreshold(), false);
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    setRow(&CsvLevelsInfo::vecNormalWild2PosProb, always(2));
+    startSpin(kPlain);
+    ASSERT_EQ(rules().getVecSantaClausWildPos().size(), 2u);
+    engine::Node* npc = screen().getNpcLayer();
+    ASSERT_TRUE(npc);
+    std::set<const SymbolSpriteUnit*> seen;
+    for (const SymbolSpriteUnit* wild : rovi()->wilds().sprites()) {
+        seen.insert(wild);
+    }
+    int dropped = 0;
+    for (int frame = 0; frame < 60 * 15 && dropped < 2; ++frame) {
+        step();
+        for (const SymbolSpriteUnit* wild : rovi()->wilds().sprites()) {
+            if (!seen.insert(wild).second) {
+                continue;
+            }
+            ++dropped;
+            const MatrixPos& cell = wild->getSymbolPos();
+            const float reelX = npc->toWorld(screen().getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y)).x;
+            EXPECT_NEAR(wild->worldPosition().x, reelX, 8) << "reel " << cell.y;
+        }
+    }
+    EXPECT_EQ(dropped, 2) << describe();
+    ASSERT_TRUE(waitUntilIdle()) << describe();
 }
 
 // The first reel runs its rounds with no step of its own: 20 while the sled crosses, 2 on a spin without.

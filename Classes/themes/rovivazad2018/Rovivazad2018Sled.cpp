@@ -161,8 +161,8 @@ void Rovivazad2018Sled::produceSled() {
     for (int reel = 0; reel < reelConfig().getReelColumnNum() && npc && across > 0; ++reel) {
         const engine::Vec2 cell =
             m_sledLayer->toLocal(npc->toWorld(m_screen.getSymbolMatrixPosChangeNpcLayerPos(0, reel)));
-        // Turned round, the marker stands on the other side.
-        const float legX = std::clamp(cell.x - markerX, x, to.x);
+        // The turn mirrors the marker to -markerX, so the sled stops markerX past the cell to drop over it.
+        const float legX = std::clamp(cell.x + markerX, x, to.x);
         const float legY = from.y + (legX - from.x) / across * (to.y - from.y);
         legs.push_back(act::moveTo(endTime * (legX - x) / across, {legX, legY}));
         legs.push_back(act::call([this, reel] { produceSantaClausWild(reel); }));
