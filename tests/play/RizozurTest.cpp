@@ -37,6 +37,7 @@ protected:
     }
 
     RizozurSelectLayer* openChestPick() {
+        drawNoBonus();
         startSpin(scatterGrid());
         return waitForPopup<RizozurSelectLayer>();
     }
