@@ -155,6 +155,9 @@ TEST_F(ZurozarOreTest, TheFirstFreeSpinStandsABigWildOverAMiddleReel) {
 }
 
 TEST_F(ZurozarOreTest, TheSpinAfterTheRoundHidesTheFloatingBigWildsAndLeavesThemStandingInTheirReels) {
+    // The round's one spin opens no coffins and adds no spins.
+    drawNoBonus();
+    drawNoScatters();
     awardFreeSpins(1);
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     auto& night = dynamic_cast<ZurozarOreGameLayer&>(screen());
