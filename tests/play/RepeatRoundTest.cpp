@@ -10,6 +10,7 @@
 #include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/LineDisplay.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "themes/rapid/TwinRapidPopups.h"
 #include "themes/retired/vav/BonusRioReward.h"
 #include "tournaments/TournamentManager.h"
 
@@ -40,14 +41,17 @@ protected:
         const GameMainLayer* machine = GameMainLayer::Instance();
         return !machine || !machine->isRunning();
     }
-    /// Waits for `done`, playing on as a player would: a big win, a full medal row or a jackpot is collected,
-    /// a banner that asks is started, and the first of a round's choices is taken.
+    /// Waits for `done`, playing on as a player would: a big win, a full medal row, a jackpot or a rapid
+    /// ladder's win is collected, a banner that asks is started, and the first of a round's choices is taken.
     bool playUntil(const std::function<bool()>& done, float seconds = 300) {
         return waitUntil(
             [&] {
                 if ((find<BigAndMegaLayer>() || find<BonusRioReward>() || find<JackpotWonLayer>()) &&
                     shows("COLLECT")) {
                     tapLabel("COLLECT");
+                } else if (find<RapidJackPotSettlementLayer>()) {
+                    // A rapid ladder's win, whose COLLECT is a picture.
+                    tapMember("m_menuitemCollect");
                 } else if (!onBonusGame() && shows("START")) {
                     // A banner over the machine; a bonus game's board may name a cell so (Frosty Dice's).
                     tapLabel("START");
