@@ -13,6 +13,7 @@
 #include "util/WholeContent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using engine::Files;
@@ -22,6 +23,8 @@ namespace {
 
 constexpr const char* kRunKey = "snakeladder_endtimestamp";
 constexpr const char* kSaveFile = "snakeladderdata.plist";
+/// More full bars than this in one gain are given together.
+constexpr int kMostBarsOneByOne = 100;
 
 std::string savePath() {
     return Files::shared().writablePath() + kSaveFile;
@@ -96,9 +99,11 @@ void SnakeLadderData::loadSave() {
     }
     const Json& save = *stored;
     const int tier = save["snakeladder_dangwei"].toInt();
+    // A fill that no bar holds would give dice up to the cap at the next spin, or none ever again.
+    const auto fill = static_cast<float>(save["snakeladder_diceexperience"].toDouble());
     m_save = {
         .dice = std::max(0, save["snakeladder_dicenum"].toInt()),
-        .experience = static_cast<float>(save["snakeladder_diceexperience"].toDouble()),
+        .experience = fill >= 0 && fill < kFullBar ? fill : 0,
         .tier = atTier(m_config.gears, tier) > 0 ? tier : kNoTier,
         .rewardWaits = isFlagSet(save["snakeladder_ishaveadditionalreward"]),
         .rewardTier = save["snakeladder_additionalrewarddangwei"].toInt(),
@@ -159,6 +164,9 @@ float SnakeLadderData::addDiceExperience(float percent) {
     const int diceBefore = m_save.dice;
     float gained = -m_save.experience;
     m_save.experience += percent;
+    if (m_save.experience >= kFullBar * kMostBarsOneByOne && m_config.diceExperienceGiveNum >= 1) {
+        gained += giveManyBars();
+    }
     while (m_save.experience >= kFullBar) {
         addDiceNum(m_config.diceExperienceGiveNum, m_config.experienceGiveDiceNumIsOverflow);
         gained += kFullBar;
@@ -172,6 +180,21 @@ float SnakeLadderData::addDiceExperience(float percent) {
     }
     flushSnakeLadderData();
     return gained + m_save.experience;
+}
+
+float SnakeLadderData::giveManyBars() {
+    // A bar that the server sized far below the bet fills thousands of times in one spin. Bar by bar, that
+    // would write the save thousands of times; taken together, the dice stop at the cap as they would.
+    const std::int64_t perBar = m_config.diceExperienceGiveNum;
+    const std::int64_t barsToCap = (std::int64_t{m_config.maxDiceNum} - m_save.dice + perBar - 1) / perBar;
+    const double full = std::floor(static_cast<double>(m_save.experience) / kFullBar);
+    const std::int64_t bars =
+        full >= static_cast<double>(barsToCap) ? barsToCap : static_cast<std::int64_t>(full);
+    addDiceNum(static_cast<int>(std::min<std::int64_t>(bars * perBar, std::numeric_limits<int>::max())),
+               m_config.experienceGiveDiceNumIsOverflow);
+    m_save.experience =
+        hasAllDice() ? 0 : static_cast<float>(static_cast<double>(m_save.experience) - kFullBar * bars);
+    return static_cast<float>(kFullBar * static_cast<double>(bars));
 }
 
 void SnakeLadderData::addExperienceFullCoinAndSpinNum(std::int64_t coins, int spins, bool reset) {

@@ -84,6 +84,8 @@ private:
     };
 
     void loadSave();
+    /// Gives the dice of every full bar at once, up to the cap. Returns the fill given, in percent.
+    float giveManyBars();
     void flushSnakeLadderData() const;
 
     SnakeLadderConfig m_config;

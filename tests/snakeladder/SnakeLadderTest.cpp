@@ -16,6 +16,8 @@
 #include "state/DataCenter.h"
 #include "tests/support/MachineTest.h"
 
+#include <chrono>
+
 using engine::Json;
 
 namespace {
@@ -248,6 +250,47 @@ TEST_F(SnakeLadder, TheBarGivesDiceUpToTheCap) {
     data.addDiceNum(5, true);
     data.addDiceNum(-1, false);
     EXPECT_EQ(data.getDiceNum(), 14);
+}
+
+// The fill comes from the profile and the bar's size from the server. A fill that no bar holds reads as an
+// empty bar, where it gave dice up to the cap; and a bar sized at one coin, which a spin fills thousands of
+// times over, gives all of those dice in one step, where it wrote the save once a bar.
+TEST_F(SnakeLadder, ADamagedFillReadsEmptyAndBarsFilledManyTimesOverGiveTheirDiceAtOnce) {
+    const std::string save = "snakeladderdata.plist";
+    for (const char* fill : {"1e30", "1e40", "-500", "100", "12.5"}) {
+        SCOPED_TRACE(fill);
+        begin();
+        engine::Plist::write(profile() + save,
+                             engine::Plist::read(profile() + save)->set("snakeladder_diceexperience", fill));
+        kill();
+        begin();
+        const float kept = std::string_view(fill) == "12.5" ? 12.5f : 0;
+        EXPECT_FLOAT_EQ(snakeLadder().getDiceExperience(), kept);
+        EXPECT_FLOAT_EQ(snakeLadder().addDiceExperience(10), 10);
+        EXPECT_EQ(snakeLadder().getDiceNum(), 5);
+        kill();
+        engine::Plist::write(profile() + save,
+                             engine::Plist::read(profile() + save)->set("snakeladder_dicenum", "5"));
+    }
+
+    begin();
+    std::string gears = "1";
+    for (std::size_t tier = 1; tier < snakeLadder().config().gears.size(); ++tier) {
+        gears += ",1";
+    }
+    engine::Plist::write(
+        profile() + SnakeLadderConfig::kFile,
+        configuration().set("dicemaxnum", "2147483647").set("experiencegearhierarchical", gears));
+    kill();
+    begin();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FLOAT_EQ(snakeLadder().addDiceExperience(2e9f), 2e9f);
+    EXPECT_EQ(snakeLadder().getDiceNum(), 40'000'005) << "two dice a bar";
+    EXPECT_GT(snakeLadder().addDiceExperience(1e12f), 1e11f);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(snakeLadder().getDiceNum(), std::numeric_limits<int>::max()) << "up to the cap";
+    EXPECT_FLOAT_EQ(snakeLadder().getDiceExperience(), 0);
+    EXPECT_FLOAT_EQ(snakeLadder().addDiceExperience(40), 0) << "the cap is reached";
 }
 
 TEST_F(SnakeLadder, ASpinEarnsDiceAndTheMachineWaitsForTheInvitation) {
