@@ -80,6 +80,7 @@ void VovaroMachine::addDevScreens(ScreenTable& screens) {
     add("choice", offerChoice, 1.5f);
     add("bottles", enterBottles, 1.5f);
     add("bottle-opened", openOne, 0.8f);
+    add("bottles-left", openFour, 2.3f);
     add("bottles-smoke", openFour, 3.3f);
     add("bottles-result", openFour, 7);
 }
