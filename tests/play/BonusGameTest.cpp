@@ -24,6 +24,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/TapSeed.h"
 #include "themes/dazov/DazovBonusGame.h"
 #include "themes/dodozader/BonusGameDodozadER.h"
 #include "themes/orchard/BonusGameOrchard.h"
@@ -159,7 +160,7 @@ protected:
 private:
     engine::WeakPtr<engine::Scene> m_machineScene;
     std::int64_t m_coinsBefore = 0;
-    engine::Random m_whim{7};
+    engine::Random m_whim{tapSeed()};
 };
 
 class EveryBonusGameTest : public BonusGameTest, public testing::WithParamInterface<ClassicBonusGame> {};
@@ -732,7 +733,7 @@ TEST_F(BonusFromSpinTest, ThreeBonusSymbolsOpenTheMachinesOwnGameWhoseWinComesBa
     EXPECT_EQ(reelConfig().getCurrGoScreen(), TAG_SCREEN_TYPE::BonusGame);
     const std::int64_t before = coins();
 
-    engine::Random whim{3};
+    engine::Random whim{tapSeed()};
     ASSERT_TRUE(waitUntil(
         [&] {
             if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {

@@ -16,6 +16,7 @@
 #include "state/UserDataCenter.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/state/KilledMoments.h"
+#include "tests/support/TapSeed.h"
 
 #include <functional>
 #include <optional>
@@ -150,7 +151,7 @@ public:
     std::int64_t m_before = 0;
     std::int64_t m_lineWin = 0;
     std::int64_t m_bonusWin = 0;
-    engine::Random m_whim{3};
+    engine::Random m_whim{tapSeed()};
 };
 
 std::int64_t collectedBonusWin(BonusInFreeSpinsTest& test) {

@@ -13,6 +13,7 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/TapSeed.h"
 #include "themes/common/BonusSettlement.h"
 #include "themes/dazov/DazovBonusGame.h"
 #include "themes/rererinew/BonusGameRereriNew.h"
@@ -87,6 +88,7 @@ protected:
                     }
                     step();
                 }
+                answerHost(m_whim);
                 return done();
             },
             kLongestGame);
@@ -101,7 +103,7 @@ protected:
     }
 
     std::int64_t m_before = 0;
-    engine::Random m_whim{11};
+    engine::Random m_whim{tapSeed()};
 };
 
 // Arab's lamps dealt in order: two bombs, then 30, 40 and on, in bets per line.

@@ -84,7 +84,6 @@ protected:
             ASSERT_TRUE(tapAtRandomUntil(
                 m_whim,
                 [this] {
-                    platform.answerPending([] { return false; });
                     watch();
                     m_unclear = true;
                     return isIdle() && !isFreeSpinning();
@@ -100,6 +99,8 @@ protected:
     bool m_sawStep = false;
     int m_checked = 0;
     int m_pressesInCascades = 0;
+    // At a fixed seed: the taps that answer a popup or a bonus game take draws of the game, and so decide how
+    // many of the later presses fall in a cascade, which the test counts.
     engine::Random m_whim{7};
 };
 

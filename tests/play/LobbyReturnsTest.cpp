@@ -14,6 +14,7 @@
 #include "state/DataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/TapSeed.h"
 #include "tournaments/TournamentTipLeave.h"
 #include "util/SceneManage.h"
 
@@ -94,20 +95,15 @@ protected:
                 }
             }
         }
-        // A spin may have started a bonus game: it is played by taps back to the machine. A purchase that a
-        // tap starts is declined, as a player would leave the store, so that its shield goes. A round of free
-        // spins or respins rests a moment between its spins, and its bar's buttons, home among them, wait
-        // for its end.
+        // A spin may have started a bonus game: it is played by taps back to the machine, and a purchase that
+        // a tap starts is answered by the host as the taps go on. A round of free spins or respins rests a
+        // moment between its spins, and its bar's buttons, home among them, wait for its end.
         const auto atRest = [this] {
             return GameMainLayer::Instance() && !engine::director().isChangingScene() && popups().empty() &&
                    find("menuBtnHome") && waitUntilIdle(0.5f) && screen().ButtonIsCanClicked();
         };
         if (!atRest()) {
-            const auto answeredAndAtRest = [this, &atRest] {
-                platform.answerPending([] { return false; });
-                return atRest();
-            };
-            ASSERT_TRUE(tapAtRandomUntil(m_whim, answeredAndAtRest, 180)) << describe();
+            ASSERT_TRUE(tapAtRandomUntil(m_whim, atRest, 180)) << describe();
         }
         ASSERT_TRUE(tapMember("menuBtnHome")) << gate.levelKey(tag) << describe();
         // The spins just played join the machine's tournament, and while part of its field has yet to score
@@ -150,7 +146,7 @@ protected:
     }
 
 private:
-    engine::Random m_whim{40};
+    engine::Random m_whim{tapSeed()};
     Names m_met;
     std::set<const CustomerLayer*> m_open;
 };

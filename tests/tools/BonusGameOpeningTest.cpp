@@ -4,11 +4,9 @@
 #include "machine/screen/ScreenNodes.h"
 #include "state/AmountText.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/TapSeed.h"
 #include "tools/dev/ScreenTable.h"
 
-#include <cstdlib>
-#include <iostream>
-#include <random>
 #include <string>
 
 namespace {
@@ -30,13 +28,9 @@ TEST_P(BonusGameOpeningTest, TheTopBarShowsTheSavedBalanceOnTheGamesReturn) {
     ASSERT_TRUE(opened->bringUp(*this));
     const engine::Scene* game = scene();
     const std::int64_t before = coins();
-    // The taps fall at a fresh seed each run unless TAP_TEST_SEED names one; the test prints it, so that a
-    // game that stalls at one tap order plays it again. A purchase that the taps start on the way back, as
-    // the multiplier wheel's offer, is answered by the host between taps.
-    const char* const named = std::getenv("TAP_TEST_SEED");
-    const std::uint64_t seed = named ? std::stoull(named) : std::random_device{}();
-    std::cout << "the seed of these taps is " << seed << " (TAP_TEST_SEED taps them again)\n";
-    engine::Random whim(seed);
+    // A purchase that the taps start on the way back, as the multiplier wheel's offer, is answered by the
+    // host between taps.
+    engine::Random whim(tapSeed());
     ASSERT_TRUE(tapAtRandomUntil(
         whim, [&] { return scene() != game && find<GameMainLayer>() != nullptr; }, kLongestGame))
         << describe();

@@ -67,12 +67,15 @@ public:
     /// Starts on first use, and stays across restarts.
     standin::Server& server();
 
+protected:
+    /// A purchase goes through or is refused at even odds.
+    void answerHost(engine::Random& whim) override;
+
 private:
     enum class Reached { Nothing, Prepared, Launched, Started };
 
     void makeApplication();
     std::vector<std::uint64_t> heldRequests() const override;
-    void answerHost(engine::Random& whim) override;
 
     TempFolder m_tempProfile;
     /// Where the server makes what it serves made up, so that an interrupted run leaves none of it.
