@@ -28,6 +28,9 @@ def witch():
     effects.sparkles("vovaroParticle.plist", PURPLE, area=(1400, 780), size=(26, 6))
     # The special big symbol of reels 2 and 4, and its call before the flight.
     looks.standing("Score_%s_Big_Wild", looks.tall_wild(PURPLE))
+    # The small wilds she leaves behind her pop up on their cells as she passes.
+    small = sprite(looks.wild()).play("actionframe2", motion.pop_in(0, 0.3), motion.pulse(0.6, 1.1))
+    looks.symbol("Score_%s_Wild", small, timelines={"actionframe2": 0.9})
 
 
 # The glow that lights each bottle in its niche, and the brews of her choice.

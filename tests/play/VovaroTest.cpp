@@ -251,6 +251,7 @@ TEST_F(VovaroTest, AWholeWitchsColumnLeavesWildsOnTheCellsThatTheRulesDrewAndThe
         const SymbolSpriteUnit* wild = gameState().getSprite(cell.y, cell.x);
         ASSERT_TRUE(wild) << cell.x << "," << cell.y;
         EXPECT_EQ(wild->tag(), ReelTag::kRowOverlay);
+        EXPECT_EQ(wild->getCCBName(), "Score_Vovaro_Wild.ccbi") << "the witch leaves small wilds of her own";
     }
     ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() != VovaroRules::kSmallWilds; }, 5))
         << "the flight hands the queue back";

@@ -11,8 +11,8 @@ constexpr int kLiftedTag = 9997;
 } // namespace
 
 SymbolSpriteUnit* SymbolServices::changeSpiteToWild(SymbolSpriteUnit* old, const MatrixPos& cell,
-                                                    float hideAfter) {
-    SymbolSpriteUnit* wild = makeWild(art::kWild);
+                                                    float hideAfter, const char* layout) {
+    SymbolSpriteUnit* wild = makeWild(layout);
     wild->runAnimation(ANIM_ACTION_2);
     wild->setSymbolPos(cell);
     if (old) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/setpieces/SetPiece.h"
+#include "reels/SymbolArt.h"
 
 namespace engine {
 class Object;
@@ -14,9 +15,11 @@ public:
     /// How long a covered symbol stays visible under its new wild.
     static constexpr float kCoveredHideDelay = 0.6f;
 
-    /// Lays a wild over the symbol, which hides `hideAfter` seconds later. The caller registers it.
+    /// Lays a wild over the symbol, which hides `hideAfter` seconds later. The caller registers it. A machine
+    /// whose changed cells show a wild of their own names its layout.
     static SymbolSpriteUnit* changeSpiteToWild(SymbolSpriteUnit* old, const MatrixPos& cell,
-                                               float hideAfter = kCoveredHideDelay);
+                                               float hideAfter = kCoveredHideDelay,
+                                               const char* layout = reels::art::kWild);
     /// Stands a big wild on the reel as a child of `parent`, and registers it for every row.
     SymbolSpriteUnit* createBigSymbol(int reel, engine::Node* parent);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/setpieces/SymbolServices.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/MachineScreen.h"
@@ -23,6 +24,7 @@ constexpr int kMaskZ = 10;
 constexpr int kFlyZ = 11;
 constexpr int kMaskOpacity = 80;
 constexpr float kAfterWilds = 1;
+constexpr const char* kSmallWild = "Score_%s_Wild.ccbi";
 
 } // namespace
 
@@ -81,8 +83,12 @@ void VovaroGameLayer::showChangeToWildAni() {
     if (m_maskLayer) {
         m_maskLayer->setVisible(false);
     }
+    // She leaves small wilds of her own where she passed.
     for (const MatrixPos& cell : rules().getChangeWildStore()) {
-        putWildOver(cell);
+        if (SymbolSpriteUnit* wild = SymbolServices::changeSpiteToWild(
+                getReelCopySymbol(cell), cell, SymbolServices::kCoveredHideDelay, kSmallWild)) {
+            gameState().pushSprite(wild, cell.y, cell.x);
+        }
     }
     showNextEffectTime(kAfterWilds);
 }
