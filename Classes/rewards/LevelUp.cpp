@@ -8,6 +8,7 @@
 #include "state/Config.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace rewards;
 
@@ -105,6 +106,33 @@ void LevelUp::standOverPopups() {
         }
     }
     setZOrder(depth);
+}
+
+void LevelUp::makeWayForPopups(PlaceBeside place) {
+    m_placeBeside = std::move(place);
+    m_popupsMet.clear();
+    schedule(&LevelUp::watchPopups);
+}
+
+void LevelUp::watchPopups(float /*elapsed*/) {
+    if (!parent() || !m_placeBeside) {
+        return;
+    }
+    std::erase_if(m_popupsMet, [](const engine::WeakPtr<engine::Node>& popup) { return !popup.get(); });
+    engine::Node* newest = nullptr;
+    for (const auto& sibling : parent()->children()) {
+        // One standing hidden under another comes back later, and is met then.
+        if (dynamic_cast<const CustomerLayer*>(sibling.get()) && sibling->isVisible() &&
+            std::ranges::none_of(m_popupsMet,
+                                 [&sibling](const auto& met) { return met.get() == sibling.get(); })) {
+            m_popupsMet.emplace_back(sibling.get());
+            newest = sibling.get();
+        }
+    }
+    if (newest) {
+        standOver(m_placeBeside(*newest));
+        standOverPopups();
+    }
 }
 
 void LevelUp::coinAddEffect() {

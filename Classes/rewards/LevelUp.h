@@ -4,7 +4,9 @@
 #include "engine/scene/Layer.h"
 #include "rewards/RewardNodes.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 /// The banner of a new level; leave it at (0, 0). It credits the coins of the levels just passed as it
 /// enters, takes no touch, and removes itself.
@@ -21,6 +23,12 @@ public:
     /// their dim the level reached and its reward would go unseen. A popup takes its depth anew each time it
     /// enters, so the banner does this again the frame after each of its own entries.
     void standOverPopups();
+    /// Where its card stands beside a popup, in world points.
+    using PlaceBeside = std::function<engine::Rect(engine::Node& popup)>;
+    /// From now on, whenever a popup comes up beside it, also one that opens after it (a quest level's LEVEL
+    /// COMPLETE, a tournament's result), it sets its card at `place(popup)` and stands over the popup: its
+    /// place leaves the popup's buttons in sight, where the banner would cover the one way on.
+    void makeWayForPopups(PlaceBeside place);
 
     static std::int64_t getHaveLevelReward();
 
@@ -32,12 +40,16 @@ private:
     void takePlace();
     void coinAddEffect();
     void updateGameSceneCoin();
+    void watchPopups(float);
 
     rewards::NodeRef m_card;
     std::optional<engine::Rect> m_place;
     /// The card's scale as its layout set it, which each place fits it from.
     engine::Vec2 m_laidOutScale{1, 1};
     rewards::LabelRef m_rewardLabel, m_maxBetLabel, m_levelLabel;
+    PlaceBeside m_placeBeside;
+    /// The popups beside it that it has made way for.
+    std::vector<engine::WeakPtr<engine::Node>> m_popupsMet;
     bool m_isCredited = false;
     bool m_isAnnounced = false;
     bool m_isLeaving = false;

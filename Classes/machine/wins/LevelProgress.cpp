@@ -232,6 +232,8 @@ void LevelProgress::playLevelUpEffect() {
         m_screen.showNewAllEffect();
         if (LevelUp* banner = LevelUp::create(&m_screen)) {
             banner->standOver(levelCardPlace(m_screen));
+            banner->makeWayForPopups(
+                [this](engine::Node& popup) { return levelCardPlace(m_screen, restingArea(popup)); });
             rootLayer().addChild(banner, kBannerZOrder, RootTag::kLevelUp);
         }
         UserBehaviorAnalyze::beginSession();

@@ -21,6 +21,7 @@
 #include "machine/screen/progress/ProgressBar.h"
 #include "machine/wins/LineDisplay.h"
 #include "machine/wins/PayTableLayer.h"
+#include "quests/QuestTaskCompleted.h"
 #include "rewards/LevelUp.h"
 #include "state/LevelMap.h"
 #include "state/RecordBounds.h"
@@ -375,6 +376,42 @@ TEST_F(BarsTest, ALevelUpsBannerStandsOverTheNewMachinesNotice) {
         EXPECT_TRUE(find<NewWorldUnlockedLayer>()) << "the notice left with it";
         notice->removeFromParent();
         step();
+    }
+}
+
+// A popup that opens while a level-up's banner shows, such as the LEVEL COMPLETE of a quest's level when the
+// spin that met its tasks also reached a new level, keeps its buttons in sight: the banner stood in its band
+// along the reels' lower edge, over the popup's COLLECT ON THE MAP, the one way on.
+TEST_F(BarsTest, ALevelUpsBannerMakesWayForAPopupThatOpensUnderIt) {
+    for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        if (window.width != engine::visibleSize().width) {
+            options.window = window;
+            ASSERT_TRUE(openMachine());
+        }
+        gameState().setCurrLevelIdx(2, false);
+        playEffects({EFFECT_LEVELUP});
+        ASSERT_TRUE(waitFor<LevelUp>(1));
+        wait(0.3f);
+        auto* popup = QuestTaskCompleted::open(&rootLayer());
+        ASSERT_TRUE(popup);
+        wait(0.6f);
+        const auto* banner = find<LevelUp>();
+        ASSERT_TRUE(banner) << "the banner left before the popup had come";
+        EXPECT_GT(banner->zOrder(), popup->zOrder()) << "the banner lies under the popup's dim";
+        const std::optional<engine::Rect> card = cardOf(*banner);
+        ASSERT_TRUE(card);
+        std::vector<engine::Rect> buttons;
+        collectButtons(*popup, buttons);
+        ASSERT_EQ(buttons.size(), 2U) << "its close and its COLLECT ON THE MAP";
+        for (const engine::Rect& button : buttons) {
+            const engine::Rect overlap = card->intersection(button);
+            EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
+                << "over a button from " << button.minY() << " to " << button.maxY() << "; the card from "
+                << card->minY() << " to " << card->maxY();
+        }
+        popup->removeFromParent();
+        ASSERT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 4)) << "the banner stayed";
     }
 }
 
