@@ -22,6 +22,9 @@ const char* faultOf(const SnakeLadderConfig& config) {
     if (config.gears.size() < tiers || config.allLevelRewardCoins.size() < tiers) {
         return "a list lacks a bet tier";
     }
+    if (config.diceExperienceGiveNum < 0) {
+        return "a full bar would take dice away";
+    }
     return std::ranges::min(config.gears) < 1 ? "a gear is below 1" : nullptr;
 }
 

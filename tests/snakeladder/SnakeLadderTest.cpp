@@ -339,7 +339,8 @@ TEST_F(SnakeLadder, AnUnsoundConfigurationIsRefused) {
     const Json::Members faults{{"levellist", "meadow,../../x"},
                                {"levellist", "meadow,,shore"},
                                {"experiencegearhierarchical", "5,5,0,5,5"},
-                               {"alllevelrewardcoins", "1,2"}};
+                               {"alllevelrewardcoins", "1,2"},
+                               {"diceexperiencegivenum", "-2"}};
     for (const auto& [key, value] : faults) {
         EXPECT_FALSE(SnakeLadderConfig::from(configuration().set(key, value))) << value.dump();
     }
