@@ -132,6 +132,10 @@ TEST_F(DazovTest, InFreeSpinsTheSledThrowsMultiplierWildsThatPayAndTheRoundKeeps
         ASSERT_TRUE(wild) << cell.x << "," << cell.y;
         EXPECT_EQ(wild->tag(), ReelTag::kRowOverlay);
         EXPECT_EQ(wild->getCCBName().rfind("Socre_Dazov_Wild2", 0), 0u) << wild->getCCBName();
+        const SymbolSpriteUnit* under = screen().getReelCopySymbol(cell);
+        ASSERT_TRUE(under);
+        EXPECT_EQ(under->getCCBName().rfind("Socre_Dazov_Wild", 0), 0u)
+            << under->getCCBName() << ": the reel's own symbol turns wild under it";
     }
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left);
     EXPECT_EQ(coins(), coinsBefore) << "the round pays its wins at its end";

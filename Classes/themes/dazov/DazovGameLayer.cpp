@@ -3,6 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
+#include "reels/ReelContext.h"
+#include "reels/SymbolArt.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/DataCenter.h"
 #include "themes/common/MachineScreen.h"
@@ -148,6 +150,10 @@ void DazovGameLayer::judgeFlyPersonPos() {
 void DazovGameLayer::showFreeSpinWildAni() {
     sound().playEffectMusic("sound_dazov_end.mp3");
     for (const MatrixPos& cell : m_vecFreeSpinWildPos) {
+        // The reel's own symbol turns wild as well, under the wild laid over it.
+        if (SymbolSpriteUnit* symbol = getReelCopySymbol(cell)) {
+            symbol->reLoadeSymbolSprite(SymbolInfoTag::named(reels::themed(reels::art::kWild)));
+        }
         putWildOver(cell);
     }
     runLater(&DazovGameLayer::showFreeSpinRaseAni, kWildsShown);
