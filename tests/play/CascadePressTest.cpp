@@ -113,6 +113,11 @@ TEST_F(CascadePressTest, EverySpinPaysWhatItsWinLabelShowsWherePressesFall) {
             SCOPED_TRACE(fmt::format("pressed again {} frames after the spin began, {}", offset,
                                      onReels ? "on the reels" : "on the button"));
             press(false);
+            // The first spin of each pass cascades at least once, whatever the draw, so that the presses
+            // after it fall among its steps.
+            if (!isIdle()) {
+                rig(smallWinGrid());
+            }
             play(offset);
             press(onReels);
             play(offset / 3 + 1);
@@ -124,7 +129,7 @@ TEST_F(CascadePressTest, EverySpinPaysWhatItsWinLabelShowsWherePressesFall) {
     }
     // Enough of it is checked, and cascading, for a fault of timing to show.
     EXPECT_GT(m_checked, 60);
-    EXPECT_GT(m_pressesInCascades, 20);
+    EXPECT_GT(m_pressesInCascades, 60);
 }
 
 } // namespace
