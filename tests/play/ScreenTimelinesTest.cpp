@@ -67,16 +67,21 @@ TEST_P(PlayedTimelinesTest, TheStepsOfPlayFindEveryTimelineThatTheyPlay) {
     ASSERT_TRUE(startMachine(steps.machine));
     MissRecord* record = MissRecord::find();
     ASSERT_TRUE(record);
-    const SoakReport report = soak(*this, steps.machine, steps.spins);
-    ASSERT_THAT(report.failures, IsEmpty());
-    ASSERT_GT(report.effects.count(steps.effect), 0U)
-        << "the soak no longer reaches the steps: give it more spins";
+    // The spins draw the steps by chance: a soak that has not met them is followed by another, a few at most.
+    constexpr int kMostSoaks = 6;
     std::vector<std::string> missed;
-    for (const std::string& miss : report.misses) {
-        if (miss.starts_with("timeline") && !isKept(miss)) {
-            missed.push_back(miss);
+    bool reached = false;
+    for (int soaks = 0; soaks < kMostSoaks && !reached; ++soaks) {
+        const SoakReport report = soak(*this, steps.machine, steps.spins);
+        ASSERT_THAT(report.failures, IsEmpty());
+        reached = report.effects.count(steps.effect) > 0;
+        for (const std::string& miss : report.misses) {
+            if (miss.starts_with("timeline") && !isKept(miss)) {
+                missed.push_back(miss);
+            }
         }
     }
+    ASSERT_TRUE(reached) << "the soaks no longer reach the steps: give them more spins";
     EXPECT_THAT(missed, IsEmpty());
 }
 
