@@ -9,6 +9,7 @@
 #include "state/TimedOffers.h"
 #include "store/PurchaseRoad.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/MachineTest.h"
 #include "themes/rapid/RapidJackpotReport.h"
 #include "tools/dev/PlayCommands.h"
 #include "tools/driver/RiggedSpin.h"
@@ -170,6 +171,8 @@ constexpr const char* kBonusMachine = "China";
 
 TEST_F(SoakTest, CountsAVisitOnceThoughABonusGameCoversTheMachine) {
     ASSERT_TRUE(openWith<WinsItsBonus>(kBonusMachine));
+    // Its one bonus game is the screen's: the spins draw none of their own.
+    MachineTest::drawNoBonus();
     // The soak ends by leaving the machine; the screen is kept so that its figures can be read after.
     const engine::RefPtr<WinsItsBonus> screen = find<WinsItsBonus>();
     const VisitStats& visit = screen->visitStats();
