@@ -9,6 +9,7 @@
 #include "machine/screen/LevelBgLayer.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
+#include "tournaments/TournamentTipLeave.h"
 #include "util/SceneManage.h"
 
 namespace {
@@ -85,6 +86,11 @@ TEST_F(MainRoadTest, ANewPlayerCollectsTheHourlyBonusDownloadsAMachinePlaysItAnd
     EXPECT_EQ(afterSpin, start + 300'000 - totalBet());
 
     ASSERT_TRUE(tapMember("menuBtnHome"));
+    // The machine's tournament ranks the new player from arrival: in a field drawn small, among its prizes,
+    // which leaving asks about.
+    if (waitFor<TournamentTipLeave>(1)) {
+        ASSERT_TRUE(tapLabel("LEAVE"));
+    }
     ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
     ASSERT_TRUE(restart());
     EXPECT_EQ(coins(), afterSpin);
