@@ -9,6 +9,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/TapSeed.h"
 #include "themes/ravo/BonusRavoGame.h"
 #include "themes/ravo/RavoBonusRules.h"
 #include "themes/zivudo/BonusZivUdoGame.h"
@@ -116,16 +117,9 @@ TEST_F(ZivUdoTest, ThreeBonusSymbolsOpenTheJarsWhichPayWhatTheyShowOnceAndHandTh
     const std::int64_t bet = totalBet();
     startSpin(kBonusGrid);
     ASSERT_TRUE(waitFor<BonusZivUdoGame>(30)) << describe();
-    engine::Random whim{7};
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
-                tap(whim.pick(offered).point);
-            }
-            step(9);
-            return find<BonusGameOver>() != nullptr;
-        },
-        120))
+    engine::Random whim{tapSeed()};
+    ASSERT_TRUE(tapAtRandomUntil(
+        whim, [this] { return find<BonusGameOver>() != nullptr; }, 120))
         << describe();
     const std::int64_t win = gameState().bonus.bonusGameWin;
     EXPECT_GT(win, 0);

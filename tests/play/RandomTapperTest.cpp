@@ -11,6 +11,7 @@
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TapSeed.h"
 #include "tools/standin/StandinServer.h"
 
 #include <algorithm>
@@ -26,13 +27,13 @@ namespace {
 
 constexpr int kSteps = 800;
 
+/// Each at a fresh seed, which the test prints.
 struct Run {
-    std::uint64_t seed;
     engine::Size window;
     bool hostileReplies = false;
 
     friend void PrintTo(const Run& run, std::ostream* out) {
-        *out << "seed " << run.seed << " at " << run.window.width << "x" << run.window.height
+        *out << run.window.width << "x" << run.window.height
              << (run.hostileReplies ? " with hostile replies" : "");
     }
 };
@@ -42,7 +43,7 @@ class RandomTapperTest : public GameTest, public testing::WithParamInterface<Run
 TEST_P(RandomTapperTest, PlaysWithoutACrashAHangOrALostCoin) {
     options.keepsRequests = false;
     options.window = GetParam().window;
-    const TapperReport report = tapAtRandom(*this, GetParam().seed, kSteps, {}, GetParam().hostileReplies);
+    const TapperReport report = tapAtRandom(*this, tapSeed(), kSteps, {}, GetParam().hostileReplies);
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.steps, kSteps);
     // It goes past the lobby.
@@ -50,8 +51,8 @@ TEST_P(RandomTapperTest, PlaysWithoutACrashAHangOrALostCoin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapperTest,
-                         testing::Values(Run{1, engine::kDesignSize}, Run{2, engine::kDesignSize},
-                                         Run{3, {1024, 768}}, Run{4, engine::kDesignSize, true}));
+                         testing::Values(Run{engine::kDesignSize}, Run{engine::kDesignSize}, Run{{1024, 768}},
+                                         Run{engine::kDesignSize, true}));
 
 using RandomTapperChecks = GameTest;
 
