@@ -192,6 +192,7 @@ void SnakeLadderLayer::enterCell(BoardCell cell) {
 void SnakeLadderLayer::postTiledEvent() {
     const CellKind kind = m_board.kindOf(m_cell);
     if ((kind != CellKind::Ladder && kind != CellKind::Snake) || ++m_walksThisTurn > kMostWalksInATurn) {
+        m_isStopping = true;
         m_piece->glow();
         return;
     }
@@ -205,6 +206,10 @@ void SnakeLadderLayer::postTiledEvent() {
 }
 
 void SnakeLadderLayer::chessmanStopCallback() {
+    // The glow is the piece's layout's, which comes with the event: only the end of the one asked for acts.
+    if (!std::exchange(m_isStopping, false)) {
+        return;
+    }
     stopAllActions();
     const CellKind kind = m_board.kindOf(m_cell);
     bool chestShows = false;

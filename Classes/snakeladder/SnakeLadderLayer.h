@@ -61,4 +61,6 @@ private:
     int m_stepsLeft = 0;
     int m_walksThisTurn = 0;
     bool m_isIdle = true;
+    /// The piece has landed and glows; the cell acts when the glow ends.
+    bool m_isStopping = false;
 };

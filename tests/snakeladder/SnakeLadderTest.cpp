@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
@@ -103,6 +104,27 @@ TEST_F(SnakeLadder, ABoardIsCrossedOverLadderSnakeAndChestWithARestartInMidRoll)
     ASSERT_TRUE(tapLabel("PLAY"));
     EXPECT_EQ(find<SnakeLadderLayer>()->getLevelName(), "shore");
     EXPECT_TRUE(find<SnakeLadderNoRollsLayer>());
+}
+
+// The piece's layout, which comes with the event's download, tells when its glow ends. A glow that the board
+// did not ask for (one that the layout plays as it loads, say) leaves the cell alone, where the board opened
+// the chest under the idle piece again and spent a die on no roll.
+TEST_F(SnakeLadder, AGlowThatTheBoardDidNotAskForActsOnNothing) {
+    begin();
+    const std::int64_t start = coins();
+    const SnakeLadderLayer* board = openAt("meadow", {0, 5});
+    const int dice = snakeLadder().getDiceNum();
+    engine::post(SnakeMessage::kPieceStopped);
+    wait(1);
+    EXPECT_FALSE(find<SnakeLadderChestCoinRewardLayer>() || find<SnakeLadderChestRollRewardLayer>() ||
+                 find<SnakeLadderChestIncreaseRewardLayer>());
+    EXPECT_EQ(snakeLadder().getDiceNum(), dice);
+    EXPECT_EQ(coins(), start);
+    EXPECT_TRUE(board->getIsClicked());
+
+    roll(1);
+    EXPECT_EQ(board->pieceCell(), (BoardCell{0, 6}));
+    EXPECT_EQ(snakeLadder().getDiceNum(), dice - 1) << "a roll still ends as it did";
 }
 
 TEST_F(SnakeLadder, ThePieceSetsOffOnlyWhenTheDieHasShownItsFace) {
