@@ -227,12 +227,18 @@ TEST_F(BonusWheelTest, TheFirstVisitGivesGemsOnceAndTwoPresetPrivileges) {
     EXPECT_TRUE(shows("WELCOME GIFT")) << describe();
     wait(2.5f);
     EXPECT_EQ(user().getDiamond(), gems + 20);
+    const std::int64_t spunFrom = engine::Clock::get().now();
     for (int spins = 0; spins < 2; ++spins) {
         spin();
         wait(2);
     }
     EXPECT_EQ(Privileges::multiplierWheels(), 1);
-    EXPECT_EQ(DataCenter::getRepeatTime() / 100, 17);
+    // Half an hour of repeats, counted from a moment of the spins, whose wheels turn for as long as they
+    // draw.
+    constexpr std::int64_t kHalfAnHour = 30 * 60;
+    const std::int64_t spinning = engine::Clock::get().now() - spunFrom;
+    EXPECT_LE(DataCenter::getRepeatTime(), kHalfAnHour);
+    EXPECT_GE(DataCenter::getRepeatTime(), kHalfAnHour - spinning);
 
     show(MultipRotaryLayer::createScene());
     wait(0.5f);
