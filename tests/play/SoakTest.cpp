@@ -171,8 +171,9 @@ constexpr const char* kBonusMachine = "China";
 
 TEST_F(SoakTest, CountsAVisitOnceThoughABonusGameCoversTheMachine) {
     ASSERT_TRUE(openWith<WinsItsBonus>(kBonusMachine));
-    // Its one bonus game is the screen's: the spins draw none of their own.
+    // Its one bonus game is the screen's: the spins draw none of their own, nor a round of free spins.
     MachineTest::drawNoBonus();
+    MachineTest::drawNoScatters();
     // The soak ends by leaving the machine; the screen is kept so that its figures can be read after.
     const engine::RefPtr<WinsItsBonus> screen = find<WinsItsBonus>();
     const VisitStats& visit = screen->visitStats();
