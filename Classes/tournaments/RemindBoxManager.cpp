@@ -70,8 +70,27 @@ void RemindBoxManager::initRemindBoxInfo() {
             due.push_back(type);
         }
     }
-    const std::vector<RemindBoxType> chosen = Draw::sample(std::move(due), Draw::between(1, 2));
-    m_order.assign(chosen.begin(), chosen.end());
+    m_order.clear();
+    const int wanted = static_cast<int>(Draw::raw() & 1) + 1;
+    if (std::ssize(due) < wanted) {
+        m_order.assign(due.begin(), due.end());
+        return;
+    }
+    // A kind is drawn from all that are due, and drawn again when it is already in the order. Every draw
+    // leaves at most one kind out, so the bound is met only by a scripted source that repeats itself.
+    std::vector<bool> taken(due.size());
+    for (int draws = 0; std::ssize(m_order) < wanted && draws < Draw::kMaxRedraws; ++draws) {
+        if (const int position = Draw::below(std::ssize(due)); !taken[position]) {
+            taken[position] = true;
+            m_order.push_back(due[position]);
+        }
+    }
+    for (std::size_t position = 0; std::ssize(m_order) < wanted; ++position) {
+        if (!taken[position]) {
+            taken[position] = true;
+            m_order.push_back(due[position]);
+        }
+    }
 }
 
 RemindBoxInfo RemindBoxManager::getCurrRemindBoxInfo() {

@@ -1,9 +1,11 @@
+#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "state/DataCenter.h"
 #include "state/SaveDataThread.h"
 #include "state/SqliteDataCenter.h"
+#include "state/TimedOffers.h"
 #include "tests/support/GameTest.h"
 #include "tournaments/RemindBoxManager.h"
 #include "tournaments/TaskCell.h"
@@ -189,6 +191,21 @@ TEST_F(DailyTaskTest, AReminderThatWasShownRests) {
     EXPECT_FALSE(RemindBoxManager::getShowFlag(RemindBoxType::Task));
     skipTime(1);
     EXPECT_TRUE(RemindBoxManager::getShowFlag(RemindBoxType::Task));
+}
+
+// One or two bubbles, by a draw; then a kind drawn from all that are due, again and again, until enough
+// different ones are drawn.
+TEST_F(DailyTaskTest, TheRemindersOfAVisitAreDrawnFromEveryKindThatIsDue) {
+    engine::Settings::shared().setInt64(HourlyBonusTime::kLastCollectedKey, kDefaultStartTime);
+    engine::Settings::shared().setString(TimedOffers::kPiggyCoinsKey, "360000000");
+    // Due: the login (its position 0), the tasks (1) and the full piggy bank (2).
+    engine::rng().script({1, 0, 0, 2});
+    RemindBoxManager& reminders = *RemindBoxManager::getInstance();
+    reminders.initRemindBoxInfo();
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0U);
+    EXPECT_EQ(reminders.getCurrRemindBoxInfo().name, "facebook");
+    EXPECT_EQ(reminders.getCurrRemindBoxInfo().name, "piggy");
+    EXPECT_EQ(reminders.getCurrRemindBoxInfo().type, RemindBoxType::None);
 }
 
 } // namespace
