@@ -36,13 +36,16 @@ void TwoWayChoice::removeSwallowTouchLayer() {
 }
 
 bool TwoWayChoice::onTouchBegan(const engine::Touch& touch) {
+    const bool claimsMisses = !sides().passesMisses;
     if (m_answered) {
-        return true;
+        return claimsMisses;
     }
     if (isContainsTouchPoint(m_first, touch)) {
         answer(Side::First);
     } else if (isContainsTouchPoint(m_second, touch)) {
         answer(Side::Second);
+    } else {
+        return claimsMisses;
     }
     return true;
 }

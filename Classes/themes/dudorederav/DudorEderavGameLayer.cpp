@@ -60,6 +60,7 @@ const LinkChoicePopup::Look kChoiceLook{
     .offerLabel = "freespin_num",
     .freeSpinSound = "music_dudorederav_choose_fs.mp3",
     .roundSound = "music_dudorederav_choose_reward.mp3",
+    .passesMisses = true,
 };
 
 // The choice opens after the scatters' show, and is carried out once its answer has played.

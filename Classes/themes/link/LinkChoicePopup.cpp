@@ -45,7 +45,8 @@ TwoWayChoice::Sides LinkChoicePopup::sides() const {
     return {.firstArea = m_look.freeSpinArea,
             .secondArea = m_look.roundArea,
             .firstTimeline = m_look.freeSpinTimeline,
-            .secondTimeline = m_look.roundTimeline};
+            .secondTimeline = m_look.roundTimeline,
+            .passesMisses = m_look.passesMisses};
 }
 
 void LinkChoicePopup::answered(Side side) {

@@ -49,6 +49,8 @@ public:
         std::string_view roundSound;
         /// Choosing the free spins marks the first of them, which clears the last win.
         bool marksFirstFreeSpin = false;
+        /// A touch on neither picture, or after the answer, reaches the screen below.
+        bool passesMisses = false;
     };
 
     /// Reads the look's layout and keeps the owner and the free spins on offer; null without the layout.

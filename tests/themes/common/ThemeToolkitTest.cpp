@@ -101,6 +101,7 @@ public:
     std::vector<Side> answers;
     int closings = 0;
     bool closes = false;
+    bool passes = false;
 
 private:
     Sides sides() const override {
@@ -109,7 +110,8 @@ private:
                 .firstTimeline = "left",
                 .secondTimeline = "right",
                 .shieldsWhileOpening = true,
-                .closesItself = closes};
+                .closesItself = closes,
+                .passesMisses = passes};
     }
     void answered(Side side) override { answers.push_back(side); }
     void closed() override { ++closings; }
@@ -126,9 +128,10 @@ public:
             "autoplay": "start"})");
     }
 
-    Choice* open(bool closes = false) {
+    Choice* open(bool closes = false, bool passes = false) {
         auto* choice = engine::loadLayoutAs<Choice>("test_choice", "TestChoice");
         choice->closes = closes;
+        choice->passes = passes;
         for (std::string_view area : {"touch_sprite1", "touch_sprite2"}) {
             find(area, choice)->setSize({100, 100});
         }
@@ -152,6 +155,36 @@ TEST_F(TwoWayChoiceTest, AnswersOnceAndOnlyOnceItHasOpened) {
     EXPECT_EQ(choice->runningTimeline(), "right");
     wait(2);
     EXPECT_TRUE(choice->parent()) << "whoever hears the answer removes it";
+}
+
+/// The screen under a popup: counts the touches that reach it.
+struct Beneath : engine::Node {
+    bool onTouchBegan(const engine::Touch&) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
+
+TEST_F(TwoWayChoiceTest, OneThatPassesMissesLetsTouchesOffItsPicturesAndAfterItsAnswerThrough) {
+    for (const bool passes : {false, true}) {
+        SCOPED_TRACE(passes ? "passes misses" : "claims every touch");
+        auto* beneath = add<Beneath>();
+        beneath->enableTouches(0, true);
+        Choice* choice = open(false, passes);
+        wait(1.1f);
+        tap({500, 500});
+        EXPECT_EQ(beneath->touches, passes ? 1 : 0) << "a touch on neither picture";
+        EXPECT_TRUE(choice->answers.empty());
+        tap({300, 300});
+        EXPECT_EQ(beneath->touches, passes ? 1 : 0) << "the answer is the popup's";
+        tap({700, 300});
+        EXPECT_EQ(beneath->touches, passes ? 2 : 0) << "a touch after the answer";
+        EXPECT_EQ(choice->answers, std::vector{TwoWayChoice::Side::First});
+        choice->removeFromParent();
+        beneath->removeFromParent();
+        step();
+    }
 }
 
 TEST_F(TwoWayChoiceTest, OneThatClosesItselfGoesWhenTheAnswerHasPlayed) {
