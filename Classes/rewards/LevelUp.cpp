@@ -8,6 +8,7 @@
 #include "state/Config.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using namespace rewards;
@@ -101,7 +102,9 @@ void LevelUp::standOverPopups() {
     }
     int depth = zOrder();
     for (const auto& sibling : parent()->children()) {
-        if (dynamic_cast<const CustomerLayer*>(sibling.get())) {
+        // A popup at the very top, such as a tournament's news, stays over the banner.
+        if (dynamic_cast<const CustomerLayer*>(sibling.get()) &&
+            sibling->zOrder() < std::numeric_limits<int>::max()) {
             depth = std::max(depth, sibling->zOrder() + 1);
         }
     }
