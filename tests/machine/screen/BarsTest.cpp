@@ -32,10 +32,12 @@
 #include "tests/support/Pixels.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
+#include "tournaments/TournamentTipNoRank.h"
 
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -413,6 +415,22 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForAPopupThatOpensUnderIt) {
         popup->removeFromParent();
         ASSERT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 4)) << "the banner stayed";
     }
+}
+
+// A popup that keeps the very top, as a tournament's news does, stays over a banner that comes under it: the
+// banner's depth reaches no further than the top (under the sanitizers, reaching past it overflowed).
+TEST_F(BarsTest, ALevelUpsBannerStaysUnderAPopupAtTheVeryTop) {
+    auto* news = TournamentTipNoRank::create(&screen(), 1);
+    ASSERT_TRUE(news);
+    rootLayer().addChild(news, std::numeric_limits<int>::max());
+    gameState().setCurrLevelIdx(2, false);
+    playEffects({EFFECT_LEVELUP});
+    ASSERT_TRUE(waitFor<LevelUp>(1));
+    wait(0.3f);
+    const auto* banner = find<LevelUp>();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(news->zOrder(), std::numeric_limits<int>::max());
+    EXPECT_LT(banner->zOrder(), news->zOrder());
 }
 
 // The queue goes on under a level-up's banner: the spin's win lines and its WIN figure show at once. The
