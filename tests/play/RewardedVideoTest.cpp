@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/scene/InputDispatcher.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/GameMainLayer.h"
@@ -148,6 +149,38 @@ TEST_F(RewardedVideoTest, OnlyWinsInsideTheWindowCountTowardsAnOffer) {
     celebrate(799'999, 1);
     EXPECT_TRUE(find<DoubleWinCoinVideo>());
     EXPECT_EQ(screen().balance().m_lAddCoinTipNum, 799'999);
+}
+
+TEST_F(RewardedVideoTest, TheWinsAnOfferTakesAreDrawnAsTheScreenIsBuiltAndAgainAtEachOffer) {
+    wait(1);
+    ASSERT_TRUE(state().getNoCoinProcessManager()->getHasVideo());
+    SpinWin& win = screen().spinWin();
+    win.fLastWinBetNumRatio = 1;
+    const auto celebrate = [&] {
+        win.m_lWinCoin = 300'000;
+        screen().celebrations().playNormalWinEffect();
+    };
+    // The first count was drawn with the screen, so a win that qualifies and brings no offer draws nothing.
+    engine::rng().script({0});
+    settings().setInt64(DoubleWinCoinVideo::kNextTimeKey, DataCenter::getCurrSystemTime() + 300);
+    celebrate();
+    EXPECT_EQ(engine::rng().scriptedLeft(), 1u);
+    settings().setInt64(DoubleWinCoinVideo::kNextTimeKey, 0);
+    for (int wins = 1; wins < 9 && !find<DoubleWinCoinVideo>(); ++wins) {
+        celebrate();
+    }
+    ASSERT_TRUE(find<DoubleWinCoinVideo>());
+    // The offer draws the next count at once: the scripted 0 asks for five wins.
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+    ASSERT_TRUE(closes<DoubleWinCoinVideo>(15));
+    settings().setInt(DoubleWinCoinVideo::kTimesKey, 0);
+    settings().setInt64(DoubleWinCoinVideo::kNextTimeKey, 0);
+    for (int wins = 0; wins < 4; ++wins) {
+        celebrate();
+    }
+    EXPECT_FALSE(find<DoubleWinCoinVideo>());
+    celebrate();
+    EXPECT_TRUE(find<DoubleWinCoinVideo>());
 }
 
 TEST_F(RewardedVideoTest, AnUnansweredOfferCountsAndLeaves) {

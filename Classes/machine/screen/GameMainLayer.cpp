@@ -59,6 +59,7 @@ GameMainLayer* GameMainLayer::Instance() {
 
 GameMainLayer::GameMainLayer() {
     lineLogic().setNowPlayEffectType(EFFECT_NONE);
+    celebrations().drawDoubleWinStep();
     reelConfig().setReelMotion(reelRow().motion);
 }
 

@@ -99,6 +99,10 @@ void WinCelebrations::playCustomNormalWinEffectNewLevel() {
 
 // ---- Doubling one for a video.
 
+void WinCelebrations::drawDoubleWinStep() {
+    m_iDoubleWinVideoStep = Draw::between(kFewestWinsBetweenOffers, kMostWinsBetweenOffers);
+}
+
 bool WinCelebrations::isDoubleWinOfferDue() {
     const std::int64_t win = m_screen.spinWin().m_lWinCoin;
     const bool qualifies = !winRow().noDoubleWinOffer && !isFreeSpinning() && !m_bNormalWinFlag &&
@@ -107,9 +111,6 @@ bool WinCelebrations::isDoubleWinOfferDue() {
                            !settings().getBool(DataCenter::kBoughtSomethingKey);
     if (!qualifies) {
         return false;
-    }
-    if (m_iDoubleWinVideoStep == 0) {
-        m_iDoubleWinVideoStep = Draw::between(kFewestWinsBetweenOffers, kMostWinsBetweenOffers);
     }
     return ++m_iDoubleWinVideoCount >= m_iDoubleWinVideoStep &&
            RecordBounds::savedTime(settings().getInt64(DoubleWinCoinVideo::kNextTimeKey)) <=
@@ -120,7 +121,8 @@ bool WinCelebrations::isDoubleWinOfferDue() {
 void WinCelebrations::offerDoubleWin() {
     constexpr int kOfferZOrder = 128;
     m_screen.balance().m_lAddCoinTipNum = m_screen.spinWin().m_lWinCoin;
-    m_iDoubleWinVideoCount = m_iDoubleWinVideoStep = 0;
+    m_iDoubleWinVideoCount = 0;
+    drawDoubleWinStep();
     rootLayer().addChild(DoubleWinCoinVideo::create(&m_screen), kOfferZOrder);
     endAutoSpin();
     m_screen.removeShieldLayer();

@@ -28,6 +28,10 @@ public:
     void playNormalWinEffectNewLevel();
     void playCustomNormalWinEffectNewLevel();
 
+    /// Draws how many qualifying wins the next double-win offer takes: once as the screen is built, and again
+    /// at each offer.
+    void drawDoubleWinStep();
+
     // Notifications.
 
     void bigmegaWinAfterRate();
@@ -39,7 +43,7 @@ private:
     void playPlainWin();
     void openWinPopup(SymbolLinkTypeTag effect);
 
-    /// The qualifying wins since the last offer, and how many the next one takes; 0 until that is drawn.
+    /// The qualifying wins since the last offer, and how many the next one takes.
     int m_iDoubleWinVideoCount = 0;
     int m_iDoubleWinVideoStep = 0;
 };
