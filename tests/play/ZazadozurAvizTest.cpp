@@ -105,6 +105,7 @@ TEST_F(ZazadozurAvizTest, ARestartBetweenTheRewardSpinsComesBackToAPlainMachineT
 }
 
 TEST_F(ZazadozurAvizTest, WinningRunsOfTotemsStandTallUntilTheNextSpinsReelsStop) {
+    drawNoScatters(); // free spins would hold the spins that look for totems
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {1, 0, 0, 0, 0, 1});
     setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, {1, 0, 0, 0, 1});
     int spins = 0;
@@ -162,6 +163,7 @@ TEST_F(ZazadozurAvizTest, OnANarrowWindowTheRewardRoundsTipsStandWholeBesideTheR
 // auto spin, as it starts, and its reward spins then start by themselves.
 TEST_F(ZazadozurAvizTest, AutoSpinRunsOnPastACollectedBigWinAndEndsAsTheRewardRoundStarts) {
     setCoins(100'000'000);
+    drawNoScatters(); // free spins would take auto spin's place before the big win
     holdSpin();
     ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(6));
