@@ -68,6 +68,7 @@ public:
 // Free spins draw strips of their own, mostly of tall wilds on these machines, and start by themselves.
 TEST_P(FreeSpinQuickStop, EveryReelComesToRestOnTheGrid) {
     ASSERT_TRUE(openMachine(GetParam()));
+    drawNoBonus();
     constexpr int kSpins = 12;
     awardFreeSpins(kSpins);
     SlotGameModeOne& controller = *screen().gameModeOne();
