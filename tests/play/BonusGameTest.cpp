@@ -715,7 +715,8 @@ TEST_F(BonusGameTest, SpartasDoorsChangeTheTreasureAsTheyTakeItAndItsLabelShowsI
     pick(0); // 100
     // The stages' doors, each dealt as listed: -20, -50 and -60 %, so 80, 40 and 15 (a factor of 0.4 in
     // single precision falls just short of it, and the product is cut).
-    for (const auto& [doors, door] : {std::pair{3u, 2u}, {6u, 5u}, {10u, 9u}}) {
+    for (const auto& [shown, door] : {std::pair{3u, 2u}, {6u, 5u}, {10u, 9u}}) {
+        const std::size_t doors = shown;
         ASSERT_TRUE(waitUntil([&] { return findAll<SpartaDoorNode>().size() == doors; }, 20)) << describe();
         pick(door);
     }
