@@ -14,10 +14,13 @@
 #include "state/AmountText.h"
 #include "state/Config.h"
 #include "state/UserDataCenter.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
+#include "tools/driver/LevelRows.h"
 #include "tournaments/TournamentManager.h"
 
 #include <algorithm>
@@ -233,7 +236,10 @@ TEST_F(VovaroTest, AWholeWitchsColumnLeavesWildsOnTheCellsThatTheRulesDrewAndThe
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     rig(losingGrid());
-    // The fourth reel stands the witch's column whole.
+    // The fourth reel stands the witch's column whole. The spin's draw of the big reels' types keeps the ones
+    // they had, where a drawn plain big wild would take her place.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandomChangeSymbolProb = always(2); });
     gameState().setWildType(3, VovaroRules::kSpecialBigSymbol);
     ProbabilityCtrl::SharedProbaInfo()->setBigSymbolColFull(3);
     screen().getGameMode()->operatNextSpinInfo();
