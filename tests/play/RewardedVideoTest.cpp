@@ -166,10 +166,12 @@ TEST_F(RewardedVideoTest, TheWinsAnOfferTakesAreDrawnAsTheScreenIsBuiltAndAgainA
     celebrate();
     EXPECT_EQ(engine::rng().scriptedLeft(), 1u);
     settings().setInt64(DoubleWinCoinVideo::kNextTimeKey, 0);
-    for (int wins = 1; wins < 9 && !find<DoubleWinCoinVideo>(); ++wins) {
+    int wins = 1;
+    for (; wins < 9 && !find<DoubleWinCoinVideo>(); ++wins) {
         celebrate();
     }
     ASSERT_TRUE(find<DoubleWinCoinVideo>());
+    EXPECT_GE(wins, 5) << "the count drawn with the screen asks for five to nine wins";
     // The offer draws the next count at once: the scripted 0 asks for five wins.
     EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
     ASSERT_TRUE(closes<DoubleWinCoinVideo>(15));
