@@ -97,8 +97,7 @@ void LobbyGreetings::checkDay() {
     engine::Settings& settings = lobby::settings();
     const std::int64_t now = lobby::now();
     const int sinceBonus = DataCenter::GetDiffDays(settings.getInt64(DailyBonusLayer::kLastCollectKey), now);
-    const int sinceWheel = DataCenter::GetDiffDays(settings.getInt64(SegmentRoulette::kSpinTimeKey), now);
-    data.wheels.dailyRouletteIdx = sinceWheel != 0 ? -1 : settings.getInt(SegmentRoulette::kSpinIndexKey);
+    data.wheels.dailyRouletteIdx = SegmentRoulette::todaysIndex(now);
 
     // Compared without sign, so that a clock set back counts as a missed day.
     switch (static_cast<std::uint32_t>(sinceBonus)) {

@@ -22,6 +22,14 @@ BonusRouletteChooseAni* BonusRouletteChooseAni::create(Kind kind) {
 SegmentRoulette::SegmentRoulette(const Segments& segments, Kind kind, const WheelTuning& tuning)
     : m_segments(segments), m_kind(kind), m_motion(*this, tuning) {}
 
+int SegmentRoulette::todaysIndex(std::int64_t now) {
+    if (DataCenter::GetDiffDays(settings().getInt64(kSpinTimeKey), now) != 0) {
+        return kDrawAfresh;
+    }
+    const int stored = settings().getInt(kSpinIndexKey, kDrawAfresh);
+    return stored >= 0 && stored < kSegments ? stored : kDrawAfresh;
+}
+
 int SegmentRoulette::getReultNum() const {
     return StringUtil::toInt(m_segments[m_resultIndex].iNum);
 }
@@ -38,7 +46,7 @@ bool SegmentRoulette::setRollingResult(int pinned) {
     std::ranges::transform(m_segments, weights.begin(), &RouletteSegment::weight);
     m_resultIndex = pinned >= 0 && pinned < kSegments ? pinned : Draw::weighted(weights);
 
-    if (DataCenter::GetDiffDays(settings().getInt64(kSpinTimeKey), now()) == 0) {
+    if (todaysIndex(now()) != kDrawAfresh) {
         return false;
     }
     settings().setInt64(kSpinTimeKey, now());

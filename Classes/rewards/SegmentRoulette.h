@@ -33,6 +33,12 @@ public:
     /// Settings keys: the time of the day's first spin, and the segment that it drew.
     static constexpr const char* kSpinTimeKey = "spin_rotary_time";
     static constexpr const char* kSpinIndexKey = "spin_rotary_dix";
+    static constexpr int kDrawAfresh = -1;
+
+    /// The segment that the day of `now` drew, or `kDrawAfresh` when it drew none, or when what is stored is
+    /// no segment (a damaged settings file): the next spin then draws and stores its result, so that every
+    /// later opening that day stands on it.
+    static int todaysIndex(std::int64_t now);
 
     /// The whole part of the result.
     int getReultNum() const;
@@ -42,7 +48,6 @@ public:
 
 protected:
     enum class Kind { Coins = 1, Multiplier = 4 };
-    static constexpr int kDrawAfresh = -1;
 
     SegmentRoulette(const Segments& segments, Kind kind, const WheelTuning& tuning);
 
@@ -52,7 +57,7 @@ protected:
     /// Then publishes the result.
     virtual void rollingActionEnd() = 0;
 
-    /// Draws, unless `pinned` is a segment. True when this is the day's first result, which is stored.
+    /// Draws, unless `pinned` is a segment. True when this is the day's first sound result, which is stored.
     bool setRollingResult(int pinned);
     void rollingStart();
 

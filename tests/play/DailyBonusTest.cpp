@@ -1,12 +1,15 @@
 // The daily bonus as a player meets it around midnight: once a day, its wheel on the same segment all day
 // long, a new draw after midnight, and a streak that runs on into the new year.
 
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/NineSlice.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/SegmentRoulette.h"
 #include "tests/lobby/LobbyTest.h"
+#include "util/SafePath.h"
 #include "util/TimeUtil.h"
 
 namespace {
@@ -74,6 +77,36 @@ TEST_F(DailyBonusPlay, RollsOverAtMidnightAndIntoTheNewYear) {
     EXPECT_EQ(savedCoins(), before + secondTotal);
     EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), streak + 1);
     EXPECT_EQ(settings().getInt(SegmentRoulette::kSpinIndexKey), 0);
+}
+
+// A settings file whose day's segment is damaged (no segment, or no number) draws once more, and stores that
+// draw: every later opening that day stands on it, so that a player cannot turn the wheel again by ending
+// the game before the collect.
+TEST_F(DailyBonusPlay, ADamagedSegmentOfTheDayIsDrawnOnceAndStoredSound) {
+    int day = 4;
+    for (const engine::Json& damaged : {engine::Json(25), engine::Json("x")}) {
+        SCOPED_TRACE(damaged.dump());
+        // A day of its own for each, whose first opening draws afresh.
+        ASSERT_TRUE(startAt(fmt::format("2029-03-{:02}", day++).c_str(), 10, 0));
+        ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+        EXPECT_EQ(spin(0), "lab_coin0");
+        kill();
+        const std::string file = profile() + SafePath::kSettingsFile;
+        std::optional<engine::Json> stored = engine::Json::parse(engine::Files::readFile(file).value_or(""));
+        ASSERT_TRUE(stored);
+        stored->set(SegmentRoulette::kSpinIndexKey, damaged);
+        ASSERT_TRUE(engine::Files::writeFile(file, stored->dump()));
+
+        for (const std::uint32_t draw : {999u, 0u, 500u}) {
+            ASSERT_TRUE(start());
+            ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+            EXPECT_EQ(spin(draw), "lab_coin19") << "drawn once, on the first opening after the damage";
+            kill();
+        }
+        ASSERT_TRUE(start());
+        EXPECT_EQ(settings().getInt(SegmentRoulette::kSpinIndexKey), 19);
+        kill();
+    }
 }
 
 // The prize grows over the wheel as it stops, wider than the hub: it stands on a plate of its own, which
