@@ -8,6 +8,7 @@
 #include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/dudorederav/DudorEderavGameLayer.h"
+#include "themes/link/LinkChoicePopup.h"
 
 using namespace machine;
 
@@ -151,6 +152,37 @@ TEST_F(DudorEderavTest, ARoundChosenOverTheScattersFreeSpinsLandsThreeLitCoinsOn
                 testing::UnorderedElementsAre(MatrixPos{2, 1}, MatrixPos{2, 2}, MatrixPos{2, 3}));
     ASSERT_TRUE(finishTheRound());
     EXPECT_EQ(coins(), balance + paid().total) << "the round's spin took no bet";
+}
+
+// The choice claims only the tap that answers it: one beside both pictures, and any after the answer, go on
+// to whatever lies beneath.
+TEST_F(DudorEderavTest, TheChoiceTakesOnlyTheTapThatAnswersIt) {
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    wait(1);
+    LinkChoicePopup* choice = machine().chooseLayer();
+    struct Beneath : engine::Node {
+        bool onTouchBegan(const engine::Touch&) override {
+            ++touches;
+            return true;
+        }
+        int touches = 0;
+    };
+    auto* beneath = scene()->add<Beneath>();
+    beneath->enableTouches(choice->touchPriority() + 1, true);
+    const engine::Rect first = find("touch_sprite1", choice)->worldBounds();
+    const engine::Rect second = find("touch_sprite2", choice)->worldBounds();
+    const engine::Vec2 beside{std::min(first.minX(), second.minX()) - 10, 10};
+    ASSERT_FALSE(first.contains(beside) || second.contains(beside));
+
+    tap(beside);
+    EXPECT_EQ(beneath->touches, 1) << "a tap on neither picture";
+    ASSERT_TRUE(tapMember("touch_sprite2"));
+    EXPECT_EQ(beneath->touches, 1) << "the answer is the choice's";
+    tap(beside);
+    EXPECT_EQ(beneath->touches, 2) << "a tap after the answer";
+    beneath->removeFromParent();
+    ASSERT_TRUE(waitUntil([] { return rules().roundRunning(); }, 20)) << "the answer stands";
 }
 
 TEST_F(DudorEderavTest, FreeSpinsChosenSlideWildsOntoWholeReelsAndLandNoCoins) {
