@@ -136,6 +136,9 @@ void SnakeLadderData::flushSnakeLadderData() const {
     });
     // With the coins of a prize, when one is being paid.
     RewardMarks::shared().store({kSaveFile, RewardMarks::File{engine::Plist::dump(save)}});
+    if (onSaved) {
+        onSaved();
+    }
 }
 
 void SnakeLadderData::removeSaveFile() const {
@@ -161,6 +164,9 @@ float SnakeLadderData::addDiceExperience(float percent) {
         addExperienceFullCoinAndSpinNum(0, 0, true);
         return 0;
     }
+    // The dice of each full bar, the fill left and the counters cleared go into one write of the save: a
+    // kill between them would keep the dice of the first bar and lose the others' and the fill.
+    const RewardMarks::Paying oneWrite({});
     const int diceBefore = m_save.dice;
     float gained = -m_save.experience;
     m_save.experience += percent;

@@ -4,6 +4,7 @@
 #include "snakeladder/SnakeLadderConfig.h"
 #include "snakeladder/SnakeLadderLevelData.h"
 
+#include <functional>
 #include <map>
 
 /// The snake-and-ladder event: its configuration, the player's dice, and every board's state. It loads once,
@@ -68,6 +69,9 @@ public:
     void setLastedDiceNum(int points);
     /// Where the roll began.
     void setLastedRowCol(int row, int column);
+
+    /// Called after each save is handed to the store, where a test may look at what a kill would leave.
+    std::function<void()> onSaved;
 
 private:
     struct Save {

@@ -274,6 +274,32 @@ TEST_F(SnakeLadder, TheBarGivesDiceUpToTheCap) {
     EXPECT_EQ(data.getDiceNum(), 14);
 }
 
+// A gain that fills the bar twice gives its dice and keeps what is left of the fill in one write of the save:
+// a kill at any moment of it leaves the stock and the bar as they were before, or as they are after, where
+// a kill after the first grant kept its dice and lost the second grant and the fill.
+TEST_F(SnakeLadder, AGainThatGivesDiceIsStoredWholeOrNotAtAll) {
+    begin();
+    const std::string save = profile() + "snakeladderdata.plist";
+    ASSERT_FLOAT_EQ(snakeLadder().addDiceExperience(30), 30);
+    const std::pair<int, float> before{snakeLadder().getDiceNum(), 30.0f};
+    std::vector<std::string> killedAt;
+    snakeLadder().onSaved = [&] { killedAt.push_back(engine::Files::readFile(save).value_or("")); };
+    EXPECT_FLOAT_EQ(snakeLadder().addDiceExperience(250), 250);
+    snakeLadder().onSaved = nullptr;
+    const std::pair<int, float> after{snakeLadder().getDiceNum(), snakeLadder().getDiceExperience()};
+    ASSERT_EQ(after, (std::pair{before.first + 4, 80.0f}));
+    killedAt.push_back(*engine::Files::readFile(save));
+
+    for (const std::string& bytes : killedAt) {
+        kill();
+        ASSERT_TRUE(engine::Files::writeFile(save, bytes));
+        begin();
+        const std::pair<int, float> found{snakeLadder().getDiceNum(), snakeLadder().getDiceExperience()};
+        EXPECT_TRUE(found == before || found == after) << found.first << " dice, " << found.second << "%";
+    }
+    EXPECT_EQ((std::pair{snakeLadder().getDiceNum(), snakeLadder().getDiceExperience()}), after);
+}
+
 // The fill comes from the profile and the bar's size from the server. A fill that no bar holds reads as an
 // empty bar, where it gave dice up to the cap; and a bar sized at one coin, which a spin fills thousands of
 // times over, gives all of those dice in one step, where it wrote the save once a bar.
