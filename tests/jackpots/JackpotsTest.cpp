@@ -145,6 +145,11 @@ TEST_F(JackpotLadderTest, AGameThatEndsOnAJackpotPaysItsCoinsOnce) {
     // something.
     gameState().setCurrLevelCsvName("OrchardNew");
     ASSERT_TRUE(JackPotCenter::getInstance()->isLevelJackpot(levelKey()));
+    // A pool that reaches its top starts again from its least, as one that stood near its top would while its
+    // pick turns: the ladder's pools start from their least.
+    for (const JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR}) {
+        JackPotCenter::getInstance()->resetCurrentJackpotData(levelKey(), tier, true);
+    }
     const std::int64_t before = coins();
     Played played;
     ASSERT_NO_FATAL_FAILURE(playToAJackpot(ladder::kClassical, played));
