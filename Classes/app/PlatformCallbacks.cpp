@@ -1,6 +1,7 @@
 #include "app/PlatformCallbacks.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Credentials.h"
@@ -67,6 +68,13 @@ void PlatformCallbacks::onPurchaseReceipt(const std::string& receipt, const std:
 
 void PlatformCallbacks::onPurchaseResult(bool ok) {
     onMainThread([ok] {
+        // A second answer to a purchase, or one for a purchase that this run never started, pays nothing;
+        // told to the screens, it would read as a purchase made or failed, which they report.
+        if (!PurchaseRoad::get().isUnderWay()) {
+            engine::log::error("The store's answer ({}) comes with no purchase under way; it is passed over",
+                               ok ? "paid" : "not paid");
+            return;
+        }
         const bool taken = PurchaseRoad::get().settle(ok);
         const BuyKind kind = DataCenter::SharedDataCenter()->purchase.buyKind;
         if (const char* notification = purchaseNotification(kind)) {

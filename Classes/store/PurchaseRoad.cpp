@@ -196,7 +196,7 @@ void PurchaseRoad::noteReceipt(const std::string& transactionId) {
 
 bool PurchaseRoad::settle(bool paid) {
     if (!m_offer) {
-        return paid;
+        return false;
     }
     const PurchaseOffer offer = *std::exchange(m_offer, std::nullopt);
     const engine::RefPtr<engine::Node> seller = std::exchange(m_seller, nullptr).get();

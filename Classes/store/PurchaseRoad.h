@@ -33,9 +33,9 @@ public:
     void buy(PurchaseOffer offer, engine::Node* seller = nullptr, OnResult onResult = {});
     /// The host's proof of the purchase under way; one that comes with none under way is not kept.
     void noteReceipt(const std::string& transactionId);
-    /// The host's answer. One that comes with no purchase under way changes nothing. A yes whose transaction
-    /// was granted before is refused as a failure, so that a receipt handed over again pays nothing. Returns
-    /// the outcome that the game takes.
+    /// The host's answer. One that comes with no purchase under way changes nothing and is no payment. A yes
+    /// whose transaction was granted before is refused as a failure, so that a receipt handed over again pays
+    /// nothing. Returns the outcome that the game takes.
     bool settle(bool paid);
     bool isUnderWay() const { return m_offer.has_value(); }
 

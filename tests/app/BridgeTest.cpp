@@ -3,6 +3,7 @@
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
 #include "state/StateUtil.h"
+#include "store/PurchaseRoad.h"
 #include "tables/CsvUtil.h"
 #include "tables/download/DownloadedTables.h"
 #include "tests/support/GameTest.h"
@@ -46,13 +47,37 @@ TEST_F(Bridge, AnAnswerFromAnotherThreadWaitsForTheNextFrame) {
     std::vector<bool> results;
     scene()->observe("inbox_mode_on_buy_callback",
                      [&](const engine::Payload& ok) { results.push_back(!ok.isEmpty()); });
-    platform.game().onPurchaseResult(true);
-    data().purchase.buyKind = BuyKind::InboxOffer;
+    PurchaseRoad::get().buy({.kind = BuyKind::InboxOffer, .productId = "pack", .gems = 1});
     std::thread([&] { platform.game().onPurchaseResult(true); }).join();
-    platform.game().onPurchaseResult(false);
-    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_THAT(results, ElementsAre());
     step();
-    EXPECT_THAT(results, ElementsAre(false, true));
+    EXPECT_THAT(results, ElementsAre(true));
+    PurchaseRoad::get().buy({.kind = BuyKind::InboxOffer, .productId = "pack", .gems = 1});
+    platform.game().onPurchaseResult(false);
+    EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+// Only the purchase under way is answered: a second answer to it, or one that comes with none under way, as a
+// host may send after a restart, tells no screen of a purchase, which screens would report as made.
+TEST_F(Bridge, AnAnswerWithNoPurchaseUnderWayIsToldToNoScreen) {
+    std::vector<bool> results;
+    scene()->observe("msg_no_rank_buy", [&](const engine::Payload& ok) { results.push_back(!ok.isEmpty()); });
+    // A popup names its kind as it opens, before anything is bought.
+    data().purchase.buyKind = BuyKind::TournamentNoRank;
+    platform.game().onPurchaseResult(true);
+    platform.game().onPurchaseResult(false);
+    EXPECT_THAT(results, ElementsAre());
+
+    const std::int64_t gems = data().getTotalDiamondNum();
+    for (const bool first : {true, false}) {
+        results.clear();
+        PurchaseRoad::get().buy({.kind = BuyKind::TournamentNoRank, .productId = "pack", .gems = 1});
+        platform.finishPurchase(first);
+        platform.finishPurchase(true);
+        platform.finishPurchase(false);
+        EXPECT_THAT(results, ElementsAre(first)) << first;
+    }
+    EXPECT_EQ(data().getTotalDiamondNum(), gems + 1);
 }
 
 TEST_F(Bridge, TellsWhenTheHourlyBonusIsFull) {

@@ -17,6 +17,7 @@
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
 #include "state/UserDataCenter.h"
+#include "store/PurchaseRoad.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
@@ -148,11 +149,15 @@ TEST_F(Dialogs, SettingsFollowTheSocialAccountAndTheRemoveAdsPurchase) {
     platform.game().onSocialLogout(true);
     EXPECT_EQ(socialPicture(), "btn_fb_connect_up.png");
 
-    data().purchase.buyKind = BuyKind::RemoveAds;
+    const auto buyRemoveAds = [] {
+        PurchaseRoad::get().buy({.kind = BuyKind::RemoveAds, .productId = "ads"});
+    };
+    buyRemoveAds();
     SwallowTouchLayer::raise(find<OptionSettingLayer>());
     platform.finishPurchase(false);
     EXPECT_FALSE(find<SwallowTouchLayer>());
     EXPECT_TRUE(menu->item(6)->isEnabled());
+    buyRemoveAds();
     platform.finishPurchase();
     EXPECT_FALSE(menu->item(6)->isEnabled());
 }

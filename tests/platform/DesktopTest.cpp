@@ -15,6 +15,7 @@
 #include "platform/desktop/TextPanel.h"
 #include "state/DataCenter.h"
 #include "store/Packages.h"
+#include "store/PurchaseRoad.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Pixels.h"
 #include "tools/dev/PlayCommands.h"
@@ -321,13 +322,18 @@ TEST_F(Desktop, ThePrivacyPolicyIsAScrollingPanelOfTheGamesOwnText) {
 }
 
 TEST_F(Desktop, TheStoreAsksEvenThroughThePurchaseShield) {
-    DataCenter::SharedDataCenter()->purchase.buyKind = BuyKind::CoinStore;
+    // The game's store road, whose own host is the test's, takes the answers of this one.
+    const auto startPurchase = [] {
+        PurchaseRoad::get().buy({.kind = BuyKind::CoinStore, .productId = "pack", .keepsBooks = false});
+    };
     recordOutcomes("msg_buy");
+    startPurchase();
     host.buy("pack");
     SwallowTouchLayer::raise(scene());
     step();
     EXPECT_TRUE(shows("no money moves"));
     tapLabel("BUY");
+    startPurchase();
     host.buy("pack");
     step();
     pressBack();
