@@ -65,6 +65,10 @@ protected:
                 } else if (shows("CHOOSE YOUR BREW")) {
                     // Witch's Brew offers its round or its bottles; the round is the one under test.
                     tapLabel("FREE SPINS");
+                } else if (shows("TRADE YOUR FREE SPINS?")) {
+                    // Spins drawn on the way bring Vuvavorov Urura's waiting spins past 15, which it offers
+                    // to buy; the round is the one under test.
+                    tapMember("spr_touch2");
                 } else if (onBonusGame() && m_frames++ % kFramesPerTap == 0) {
                     // A bonus game won on the way, over the machine. Its result's COLLECT may be a picture
                     // that the popup's own touch takes (Frosty Dice's). Every other tap takes the first thing
