@@ -220,7 +220,12 @@ const RoundRig kRounds[] = {
     {.key = "Zazaro"},
     {.key = "Revaveri"},
     {.key = "Ghost"},
-    {.key = "Rureru"},
+    {.key = "Rureru",
+     .tables =
+         [](CsvLevelsInfo& level) {
+             // The pairs drawn beneath the rigged grid would turn its scatters wild.
+             level.vecPairSymbolProb = always(0);
+         }},
     {.key = "Vodizido"},
     {.key = "RivavAvo"},
     {.key = "Zorev"},
