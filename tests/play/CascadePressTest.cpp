@@ -7,6 +7,7 @@
 #include "machine/screen/SpinState.h"
 #include "rewards/LevelUp.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/TapSeed.h"
 #include "tournaments/TaskTip.h"
 
 using namespace machine;
@@ -99,9 +100,7 @@ protected:
     bool m_sawStep = false;
     int m_checked = 0;
     int m_pressesInCascades = 0;
-    // At a fixed seed: the taps that answer a popup or a bonus game take draws of the game, and so decide how
-    // many of the later presses fall in a cascade, which the test counts.
-    engine::Random m_whim{7};
+    engine::Random m_whim{tapSeed()};
 };
 
 TEST_F(CascadePressTest, EverySpinPaysWhatItsWinLabelShowsWherePressesFall) {
