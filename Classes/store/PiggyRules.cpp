@@ -6,6 +6,9 @@
 #include "state/TimedOffers.h"
 #include "store/Packages.h"
 #include "store/PurchaseRoad.h"
+#include "util/NumAddAndSub.h"
+
+#include <algorithm>
 
 namespace PiggyRules {
 namespace {
@@ -49,8 +52,9 @@ void breakOpen() {
 } // namespace
 
 std::int64_t savedCoins() {
-    return std::max<std::int64_t>(0,
-                                  engine::Json(settings().getString(TimedOffers::kPiggyCoinsKey)).toInt64());
+    // Spins never fill the bank past its capacity: more came from a damaged settings file, and is not sold.
+    return std::clamp<std::int64_t>(NumAddAndSub::toInt64(settings().getString(TimedOffers::kPiggyCoinsKey)),
+                                    0, TimedOffers::getPiggyCapacity());
 }
 
 bool isFull() {

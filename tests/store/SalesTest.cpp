@@ -241,4 +241,19 @@ TEST_F(SalesTest, ThePiggyBankIsValuedAndGrowsAtEverySecondBreak) {
     EXPECT_TRUE(PiggyRules::isFull());
 }
 
+// Spins never fill the bank past its capacity: a saved amount beyond it came from a damaged or edited
+// settings file, and the bank holds and sells no more than it can, without the VIP bonus over it running past
+// 64 bits.
+TEST_F(SalesTest, ThePiggyBankHoldsNoMoreThanItsCapacityWhateverTheFileSays) {
+    const std::int64_t capacity = TimedOffers::getPiggyCapacity();
+    for (const char* saved : {"120000001", "999999999999", "9000000000000000000", "99999999999999999999"}) {
+        engine::Settings::shared().setString(TimedOffers::kPiggyCoinsKey, saved);
+        EXPECT_EQ(PiggyRules::savedCoins(), capacity) << saved;
+        const PurchaseOffer offer = PiggyRules::offer();
+        EXPECT_EQ(offer.baseAmount, capacity) << saved;
+        EXPECT_EQ(offer.coins, withBonus(Currency::Coins, capacity, vipBonusPercent())) << saved;
+        EXPECT_TRUE(PiggyRules::isFull()) << saved;
+    }
+}
+
 } // namespace
