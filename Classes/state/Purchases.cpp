@@ -235,8 +235,9 @@ void Purchases::updateSaleBetIdx() {
     if (isNewDay) {
         settings().setInt64(kSaleRandomTimeKey, now);
     }
+    // One that no store holds came from a damaged file, and is drawn again.
     const int drawnToday = isNewDay ? -1 : settings().getInt(kLastSaleProductKey, -1);
-    if (drawnToday != -1) {
+    if (drawnToday >= 0 && drawnToday <= kTopTier) {
         purchase.storeSaleIndex = drawnToday;
     } else {
         randomSaleBetIdx(settings().getInt(kNowSaleProductKey, -1));

@@ -167,6 +167,16 @@ TEST_F(Economy, TheSalePackageIsDrawnOnceADayFromTheLargestBought) {
     skipTime(kDay);
     data().updateSaleBetIdx();
     EXPECT_EQ(data().purchase.storeSaleIndex, 3);
+
+    // A day's package that no store holds came from a damaged settings file: the special offer would name one
+    // package and the store raise none. It is drawn again.
+    for (const int damaged : {6, 99, -7}) {
+        settings().setInt("last_sale_buy_product_idx", damaged);
+        scriptDraws({1});
+        data().updateSaleBetIdx();
+        EXPECT_EQ(data().purchase.storeSaleIndex, 4) << damaged;
+        EXPECT_EQ(settings().getInt("last_sale_buy_product_idx"), 4) << damaged;
+    }
 }
 
 using CoinPurchase = GameTest;
