@@ -369,6 +369,29 @@ TEST_P(VedavoDeduvuTest, ARoundInsideFreeSpinsPaysIntoTheirWinWhichTheResultPays
     EXPECT_EQ(unpaidWin(), before + round) << "the result pays the round with the free spins";
 }
 
+TEST_P(VedavoDeduvuTest, ARoundInsideFreeSpinsBringsTheirMusicBackAsItsWinPopupCloses) {
+    ASSERT_TRUE(enterFreeSpins());
+    // Six coins worth the bet each: short of a big win, whose own music would follow the popup.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRaseFreespin, always(0));
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    ASSERT_LT(linkScreen().round().lastPayout().total, 8 * totalBet());
+    landCoins(0);
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() != nullptr; })) << describe();
+    engine::Audio& audio = engine::Audio::shared();
+    const std::string music =
+        logsByKind() ? "sound_vedavodeduvu_freespin_bg.mp3" : "sound_riduzuvuda_freespin_bg.mp3";
+    EXPECT_NE(audio.currentMusic(), music) << "the collect has faded the music out";
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() == nullptr; })) << describe();
+    EXPECT_TRUE(gameState().freeSpin.isInFreeSpin);
+    EXPECT_FALSE(reelsTurn()) << "before the next free spin";
+    EXPECT_EQ(audio.currentMusic(), music);
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_P(VedavoDeduvuTest, ARoundStartedOnTheLastFreeSpinEndsTheFreeSpinsOnlyOnceItIsPaid) {
     ASSERT_TRUE(enterFreeSpins());
     const std::int64_t before = lastWin();

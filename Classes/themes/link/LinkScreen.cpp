@@ -879,9 +879,10 @@ void LinkScreen::showResult(std::int64_t total) {
 
 void LinkScreen::onWinPopupClosed() {
     if (std::exchange(m_winPopupShown, false)) {
-        if (m_look.musicAsWinPopupCloses) {
-            sound().playBackgroudMusic(
-                gameState().freeSpin.isInFreeSpin ? freeSpinMusic() : linkName(m_look.musicAsWinPopupCloses));
+        if (gameState().freeSpin.isInFreeSpin) {
+            sound().playBackgroudMusic(freeSpinMusic());
+        } else if (m_look.musicAsWinPopupCloses) {
+            sound().playBackgroudMusic(linkName(m_look.musicAsWinPopupCloses));
         }
         updateFSOverAddCoin();
         runLater(&LinkScreen::finishRound, m_look.endPause);

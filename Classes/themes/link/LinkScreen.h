@@ -227,9 +227,9 @@ struct LinkLook {
     bool countsWinningSpin = false;
     /// The music fades out as the round is collected.
     bool fadesOutAtCollect = false;
-    /// Played as the round's win popup closes ("{lower}" the key in lower case), and in free spins the free
-    /// spins' music in its place, so that the music faded out at the collect comes back with the reels; null:
-    /// the music waits for the next spin.
+    /// Played as the round's win popup closes outside free spins ("{lower}" the key in lower case), so that
+    /// the music faded out at the collect comes back with the reels; null: the music waits for the next spin.
+    /// In free spins their own music comes back as the popup closes, whatever this says.
     const char* musicAsWinPopupCloses = nullptr;
     /// A win below the big win plays the sound of its band ("%d" 1 for up to once the bet, 2 up to three
     /// times, 3 up to five times, 4 above; "{lower}" the key in lower case) and rains coins of this shower;

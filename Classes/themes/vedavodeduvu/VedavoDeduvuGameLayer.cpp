@@ -44,7 +44,7 @@ LinkLook diamondLook() {
     // A jackpot coin's popup opens 2.5 s after the coin lifts, as the other chip machines' do, a while after
     // its chip lands.
     look.jackpotCoinAfter = kJackpotPopupAfterLift - look.walk.flightSeconds;
-    // Its music stays faded out from the collect to the next spin.
+    // Outside free spins its music stays faded out from the collect to the next spin.
     look.musicAsWinPopupCloses = nullptr;
     look.jackpotLabels.scaleOf = VedavoDeduvuGameLayer::poolScale;
     look.symbolDepths = symbolDepths;
