@@ -85,6 +85,57 @@ TEST_F(ZiDozezTest, TheRoundsMusicFollowsItsTipAndItsEndSoundsOverTheBar) {
         << "once the last bolt has landed";
 }
 
+TEST_F(ZiDozezTest, TheBarPlaysItsCountAsItShowsOneAndTheCollectStopsTheMusicForItsChord) {
+    constexpr const char* kChord = "music_zidozez_freespin_over.mp3";
+    const engine::Audio& audio = engine::Audio::shared();
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
+    const engine::Node* bar = linkScreen().winMoney()->child<engine::Node>(112);
+    ASSERT_TRUE(bar);
+    EXPECT_NE(bar->runningTimeline(), "freespinnum") << "not as the bar opens";
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().shownCount() == 1; }, 1));
+    EXPECT_EQ(bar->runningTimeline(), "freespinnum") << "as it counts its first respin";
+    landCoins(0);
+    const int chords = audio.timesPlayed(kChord);
+    ASSERT_TRUE(waitUntil([&] { return audio.timesPlayed(kChord) > chords; }, 120));
+    EXPECT_EQ(audio.currentMusic(), "") << "the round's music stops for the chord, with no fade";
+    ASSERT_TRUE(finishTheRound());
+}
+
+TEST_F(ZiDozezTest, AJackpotCoinsPopupOpensASecondAndAHalfAfterItsBoltStarts) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6)); // every coin a Mini
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([] { return linkScreen().lastFlight() != nullptr; }, 10));
+    wait(1.3f);
+    EXPECT_FALSE(find<JackpotWonLayer>()) << "the bolt has landed, the popup waits";
+    EXPECT_TRUE(waitUntil([this] { return find<JackpotWonLayer>() != nullptr; }, 0.4f));
+    ASSERT_TRUE(finishTheRound());
+}
+
+TEST_F(ZiDozezTest, ARoundInsideFreeSpinsStartsTheirMusicAgainAsItsShowCloses) {
+    constexpr const char* kMusic = "sound_zidozez_freespin_bg.mp3";
+    const engine::Audio& audio = engine::Audio::shared();
+    ASSERT_TRUE(enterFreeSpins());
+    // Coins worth the bet each: short of a big win, whose own music would follow the round.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRaseFreespin, always(0));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(6));
+    ASSERT_TRUE(playUntilStarted());
+    ASSERT_TRUE(waitUntil(collecting, 120)) << describe();
+    ASSERT_TRUE(waitUntil([&] { return audio.currentMusic().empty(); }, 5)) << "the collect stops it";
+    ASSERT_TRUE(tapPopupsUntil([&] { return audio.currentMusic() == kMusic || reelsTurn(); })) << describe();
+    ASSERT_LT(paid().total, 8 * totalBet());
+    EXPECT_FALSE(reelsTurn()) << "before the next free spin";
+    EXPECT_TRUE(linkScreen().roundShown());
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_F(ZiDozezTest, TheRoundsTipStrikesBeforeTheFirstRespinAndEachCoinsBoltCarriesItToTheBar) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));

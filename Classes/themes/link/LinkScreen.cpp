@@ -896,6 +896,14 @@ void LinkScreen::removeCustomRespinOverLayer() {
 void LinkScreen::finishRound() {
     m_walk.stop();
     m_roundFinished = true;
+    if (m_look.freeSpinMusicAtClose && gameState().freeSpin.isInFreeSpin) {
+        // As the queue goes on, ahead of a big win's own music.
+        if (m_look.endsWithCoinsEnding) {
+            after(kFinishPause, [] { sound().playBackgroudMusic(freeSpinMusic()); });
+        } else {
+            sound().playBackgroudMusic(freeSpinMusic());
+        }
+    }
     if (!m_look.endsWithCoinsEnding) {
         closeRound();
         showNewAllEffect();

@@ -231,6 +231,9 @@ struct LinkLook {
     /// the music faded out at the collect comes back with the reels; null: the music waits for the next spin.
     /// In free spins their own music comes back as the popup closes, whatever this says.
     const char* musicAsWinPopupCloses = nullptr;
+    /// In free spins their music starts again as the round's show closes, as the queue goes on to the round's
+    /// wins; without, it waits for the next spin.
+    bool freeSpinMusicAtClose = false;
     /// A win below the big win plays the sound of its band ("%d" 1 for up to once the bet, 2 up to three
     /// times, 3 up to five times, 4 above; "{lower}" the key in lower case) and rains coins of this shower;
     /// null and 0: the machine's usual show.

@@ -44,7 +44,7 @@ constexpr LinkLook kLook{
               .startSound = "music_{lower}_goin_lightning.mp3"},
     // The bar flashes as the round is collected and as each bolt lands.
     .counterBar = {.layout = "Socre_%s_Middlebar.ccbi",
-                   .openingTimeline = "freespinnum",
+                   .firstCountTimeline = "freespinnum",
                    .threeTimeline = "3show",
                    .threeSound = "music_{lower}_lightning_count_3.mp3",
                    .landTimeline = "jiesuan2"},
@@ -54,8 +54,12 @@ constexpr LinkLook kLook{
     // The walk's timer starts as the Grand's popup closes.
     .afterGrandPause = 1.3f,
     .collectSound = "music_{lower}_freespin_over.mp3",
+    // The round's music stops for the closing chord.
+    .stopsMusicAtCollect = true,
     .collectBar = "jiesuan",
     .jackpotCoinSound = "music_{lower}_jackpotwinframe.mp3",
+    // A jackpot coin's popup opens a second and a half after its bolt starts.
+    .jackpotCoinAfter = 1.5f - kScreenBoltWalk.flightSeconds,
     .result = LinkLook::Result::Nothing,
     .resultSound = "music_{lower}_linghtning_over_win.mp3",
     .poolsGiveWay = true,
@@ -66,7 +70,8 @@ constexpr LinkLook kLook{
     .endPause = 2.0f,
     .jackpotLabels = {.scaleOf = ZiDozezGameLayer::poolScale},
     .countsWinningSpin = true,
-    .fadesOutAtCollect = true,
+    // In free spins their music starts again as the round's show closes.
+    .freeSpinMusicAtClose = true,
     .stillReelsAfterFreeSpins = true,
     .bigCoinLocks = "action10_actionframe2",
     .bigCoinEnding = "action10_actionframe1",
