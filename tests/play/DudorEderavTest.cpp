@@ -126,6 +126,26 @@ TEST_F(DudorEderavTest, TheRoundsCoinsLockHalfASecondAfterItsStart) {
     ASSERT_TRUE(finishTheRound());
 }
 
+TEST_F(DudorEderavTest, TheRoundsWinPanelOpensHalfASecondAfterItsWalkEnds) {
+    constexpr const char* kWalkEnd = "music_dudorederav_link_over_win.mp3";
+    constexpr int kWinPanelTag = 115;
+    // Three coins and no more: short of a big win, which would come before the panel.
+    landCoins(3);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(3));
+    const engine::Audio& audio = engine::Audio::shared();
+    const int ends = audio.timesPlayed(kWalkEnd);
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([] { return !paid().amounts.empty(); }, 5));
+    ASSERT_LT(paid().total, 8 * totalBet());
+    ASSERT_TRUE(tapPopupsUntil([&] { return audio.timesPlayed(kWalkEnd) > ends; }));
+    wait(0.35f);
+    EXPECT_FALSE(rootLayer().child(kWinPanelTag));
+    EXPECT_TRUE(waitUntil([] { return rootLayer().child(kWinPanelTag) != nullptr; }, 0.3f));
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_F(DudorEderavTest, ARoundOfFifteenOrMoreEndsInTheGrandWhichIsPaidWithTheLitCoins) {
     planRound(3, 15, 3);
     const std::int64_t before = coins();

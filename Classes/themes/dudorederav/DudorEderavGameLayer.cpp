@@ -47,8 +47,11 @@ constexpr LinkLook kLook{
     // Free spins show the pools' panel's free-spin plate, and their end hides it.
     .freeSpinPools = "freespin_show",
     .freeSpinPoolsBack = "freespin_hide",
-    .endPause = 0.5f,
+    // The coins' ending and the win panel come half a second after the walk's end, and in free spins their
+    // music with them.
+    .endPause = 0,
     .endingPause = 3.1f,
+    .freeSpinMusicAtClose = true,
 };
 
 const LinkChoicePopup::Look kChoiceLook{
@@ -621,9 +624,6 @@ void DudorEderavGameLayer::addLastWinEffect() {
 void DudorEderavGameLayer::showResult(std::int64_t /*total*/) {
     sound().playEffectMusic("music_dudorederav_link_over_win.mp3");
     closeMiddleBar();
-    if (gameState().freeSpin.isInFreeSpin) {
-        sound().playBackgroudMusic("sound_dudorederav_freespin_bg.mp3");
-    }
     LinkScreenWith::showResult(m_round.lastPayout().total);
 }
 
