@@ -146,13 +146,53 @@ TEST_F(DudorEderavTest, TheRoundsWinPanelOpensHalfASecondAfterItsWalkEnds) {
     ASSERT_TRUE(finishTheRound());
 }
 
-TEST_F(DudorEderavTest, ARoundOfFifteenOrMoreEndsInTheGrandWhichIsPaidWithTheLitCoins) {
+TEST_F(DudorEderavTest, AJackpotCoinsPopupOpensASecondAndAHalfAfterTheCoinIsCollected) {
+    constexpr const char* kLift = "music_dudorederav_boom.mp3";
+    constexpr float kFrame = 1.0f / 60;
+    // A full window, lit through: the respins' coins are Minis, and the Grand comes first.
     planRound(3, 15, 3);
-    const std::int64_t before = coins();
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6));
+    const engine::Audio& audio = engine::Audio::shared();
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
+    ASSERT_TRUE(waitUntil([this] { return find<JackpotWonLayer>() != nullptr; }, 10)) << "the Grand's";
+    int lifts = audio.timesPlayed(kLift);
+    float sinceLift = 0;
+    bool lifted = false;
+    for (int frame = 0; frame < 60 * 60 && !(lifted && find<JackpotWonLayer>()); ++frame) {
+        if (!lifted && find<JackpotWonLayer>()) {
+            tapLabel("COLLECT");
+            tap(engine::screenCenter());
+        }
+        wait(kFrame);
+        sinceLift += kFrame;
+        if (audio.timesPlayed(kLift) > lifts) {
+            lifts = audio.timesPlayed(kLift);
+            sinceLift = 0;
+            lifted = true;
+        }
+    }
+    ASSERT_TRUE(lifted && find<JackpotWonLayer>()) << describe();
+    EXPECT_NEAR(sinceLift, 1.5f, 0.05f) << "from the jackpot coin's collect to its popup";
     ASSERT_TRUE(finishTheRound());
+}
+
+TEST_F(DudorEderavTest, ARoundOfFifteenOrMoreEndsInTheGrandWhichIsPaidWithTheLitCoins) {
+    planRound(3, 15, 3);
+    const std::int64_t before = coins();
+    const int frames = engine::Audio::shared().timesPlayed("music_dudorederav_jackpotwinframe.mp3");
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    // No coin is a jackpot: the one jackpot popup is the Grand's, before the walk.
+    ASSERT_TRUE(waitUntil([this] { return find<JackpotWonLayer>() != nullptr; }, 10)) << describe();
+    EXPECT_FALSE(find<JackpotGrandWinLayer>()) << "the Grand shows as its tier's jackpot popup";
+    EXPECT_EQ(machine().walk().collected(), 0);
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("music_dudorederav_jackpotwinframe.mp3"), frames + 1);
+    bool grandLayer = false;
+    ASSERT_TRUE(finishTheRound([&] { grandLayer = grandLayer || find<JackpotGrandWinLayer>(); }));
+    EXPECT_FALSE(grandLayer);
     const LinkPayout& payout = paid();
     EXPECT_GT(payout.grand, 0);
     EXPECT_EQ(payout.total, litWorth() + payout.grand);

@@ -43,6 +43,8 @@ constexpr LinkLook kLook{
              .liftSound = "music_{lower}_boom.mp3"},
     .collectPause = 0.0f,
     .jackpotCoin = LinkLook::JackpotCoin::WonPopup,
+    // A jackpot coin's popup opens a second and a half after the coin is collected.
+    .jackpotCoinAfter = 1.0f,
     .result = LinkLook::Result::Nothing,
     // Free spins show the pools' panel's free-spin plate, and their end hides it.
     .freeSpinPools = "freespin_show",
@@ -613,8 +615,8 @@ void DudorEderavGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amoun
 }
 
 void DudorEderavGameLayer::showGrand(std::int64_t amount) {
-    sound().playEffectMusic("music_dudorederav_jackpotwinframe.mp3");
-    LinkScreenWith::showGrand(amount);
+    // The Grand is shown as the jackpot popup of its tier; the walk starts as it closes.
+    showJackpotCoin(JACKPOT_GRAND, amount);
 }
 
 void DudorEderavGameLayer::addLastWinEffect() {
