@@ -126,6 +126,25 @@ TEST_F(DudorEderavTest, TheRoundsCoinsLockHalfASecondAfterItsStart) {
     ASSERT_TRUE(finishTheRound());
 }
 
+TEST_F(DudorEderavTest, TheLitCoinsStopJumpingAsTheRoundIsCollected) {
+    landCoins(3);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    ASSERT_TRUE(waitUntil([] { return !paid().amounts.empty(); }, 5));
+    int jumps = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        wait(1.0f / 60);
+        for (const auto& coin : machine().round().coins()) {
+            const engine::Node* art = coin->getFirstNode();
+            jumps += art && art->runningTimeline() == "jump" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(jumps, 0) << "no coin jumps while the round is collected";
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_F(DudorEderavTest, TheRoundsWinPanelOpensHalfASecondAfterItsWalkEnds) {
     constexpr const char* kWalkEnd = "music_dudorederav_link_over_win.mp3";
     constexpr int kWinPanelTag = 115;

@@ -604,6 +604,14 @@ void DudorEderavGameLayer::closeMiddleBar() {
 }
 
 void DudorEderavGameLayer::showRoundExtras() {
+    // The lit coins stop jumping and rest until the walk collects them.
+    m_stopJump = true;
+    unschedule(kJumpKey);
+    for (const MatrixPos& cell : lamps().litCells()) {
+        if (SymbolSpriteUnit* coin = coinAt(cell)) {
+            coin->runAnimationByName("idleframe");
+        }
+    }
     sound().stopBackgroudMusic();
     sound().playEffectMusic("music_dudorederav_freespin_over.mp3");
     after(kCountUpDelay, [this] { startCountUp(); });
