@@ -197,10 +197,10 @@ Course playCourse(std::uint64_t seed, int steps, bool disturbed) {
 // replies that arrive together are taken in the order of their requests, and one that arrives while a frame
 // runs waits for the next, however soon it comes; and a stall that is lifted lets go of what it held at once.
 TEST(RandomTapperCourse, OneSeedPlaysOneGameUnderLoadAndLateReplies) {
-    constexpr std::uint64_t kSeed = 6;
+    const std::uint64_t seed = tapSeed();
     constexpr int kCourseSteps = 2500;
-    const Course quiet = playCourse(kSeed, kCourseSteps, false);
-    const Course disturbed = playCourse(kSeed, kCourseSteps, true);
+    const Course quiet = playCourse(seed, kCourseSteps, false);
+    const Course disturbed = playCourse(seed, kCourseSteps, true);
     ASSERT_THAT(quiet.report.failures, testing::IsEmpty()) << quiet.report.toJson();
     EXPECT_EQ(disturbed.report.visited, quiet.report.visited) << disturbed.report.toJson();
     EXPECT_EQ(disturbed.report.moves, quiet.report.moves);
