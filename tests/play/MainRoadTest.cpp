@@ -35,6 +35,9 @@ TEST_F(MainRoadTest, ATileOpensItsMachineWhichLeadsBackToTheLobby) {
     EXPECT_FALSE(MainMenuScene::Instance());
     EXPECT_EQ(DataCenter::SharedDataCenter()->getcurrLevelCvsName(), "OrchardNew");
     skipGuide();
+    // A bonus game or free spins drawn beneath the losing grid would hold the spin.
+    drawNoBonus();
+    drawNoScatters();
 
     const std::int64_t before = coins();
     startSpin(losingGrid());
@@ -80,6 +83,10 @@ TEST_F(MainRoadTest, ANewPlayerCollectsTheHourlyBonusDownloadsAMachinePlaysItAnd
     ASSERT_TRUE(tap(tileOf(kNextTile)));
     ASSERT_TRUE(isSettledIn(eSceneId::Machine));
     skipGuide();
+    // Ghost's rules keep a bonus symbol drawn beneath the losing grid, whose wild reel may win big enough to
+    // stand over the way home; free spins drawn on the way would hold it too.
+    drawNoBonus();
+    drawNoScatters();
     startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     const std::int64_t afterSpin = coins();
