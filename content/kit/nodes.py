@@ -215,11 +215,13 @@ def grid(nodes, columns, spacing=16, **keys):
 
 @dataclass
 class Timeline:
-    """What a timeline has besides its nodes' tracks. `calls` and `sounds` map a time to a name."""
+    """What a timeline has besides its nodes' tracks. `calls` and `sounds` map a time to a name. One `over` the
+    last plays over the look that that one left, putting none of it back."""
 
     duration: float = 0
     next: str = None
     loop: bool = False
+    over: bool = False
     calls: dict = field(default_factory=dict)
     sounds: dict = field(default_factory=dict)
     calls_of: str = None
@@ -255,6 +257,7 @@ def _timeline_json(name, timeline, node_tracks):
     data = {
         "duration": max(timeline.duration, *times, *timeline.calls, 0),
         "next": name if timeline.loop else timeline.next,
+        "over": timeline.over,
         "tracks": tracks,
         "calls": [{"time": time, "callback": callback, "of": timeline.calls_of or "root"}
                   for time, callback in sorted(timeline.calls.items())],

@@ -51,16 +51,19 @@ def _stock(face, timelines, **tracks):
                 face.play(timeline, {name: [(keys[-1][0], mine[-1][1])]})
 
 
+def win_beat(growth, wobble=True):
+    """A win's motion: the symbol jumps out of its cell with a wobble, and then beats until the line's turn ends."""
+    beat = (WIN_SECONDS - 0.5) / 4
+    turns = [(0, 0, "out"), (0.12, -7, "inOut"), (0.26, 6, "inOut"), (0.4, -3, "inOut"), (0.52, 0)]
+    return {"scale": [(0, 1, "out"), (0.14, 1 + 2 * growth, "inOut"), (0.32, 1 - 0.4 * growth, "inOut"),
+                      *((0.5 + beat * step, 1 + growth * (step % 2), "inOut") for step in range(4)), (0.5 + beat * 4, 1)],
+            "rotation": turns if wobble else [(0, 0)]}
+
+
 def _animated(face, growth, wobble=True):
     """Gives a face the timelines that wins and effects play. All of them end, since effects wait for them."""
     pop = {"scale": [(0, 0.5, "backOut"), (0.3, 1 + growth, "inOut"), (0.6, 1)]}
-    # A win jumps out of its cell with a wobble, and then beats until the line's turn ends.
-    beat = (WIN_SECONDS - 0.5) / 4
-    turns = [(0, 0, "out"), (0.12, -7, "inOut"), (0.26, 6, "inOut"), (0.4, -3, "inOut"), (0.52, 0)]
-    _stock(face, "actionframe", scale=[(0, 1, "out"), (0.14, 1 + 2 * growth, "inOut"), (0.32, 1 - 0.4 * growth, "inOut"),
-                                       *((0.5 + beat * step, 1 + growth * (step % 2), "inOut") for step in range(4)),
-                                       (0.5 + beat * 4, 1)],
-           rotation=turns if wobble else [(0, 0)])
+    _stock(face, "actionframe", **win_beat(growth, wobble))
     _stock(face, [f"actionframe{number}" for number in range(6)], **pop)
     # A landing punches out of its cell and settles back with a small bounce.
     _stock(face, ["buling", "idleframe_buling", "idleframe_actionframe"],

@@ -110,7 +110,7 @@ private:
     }
 
     Timeline parseTimeline(const std::string& name, const Json& json) {
-        Timeline timeline{name, json["duration"].asFloat(), json["next"].asString()};
+        Timeline timeline{name, json["duration"].asFloat(), json["next"].asString(), json["over"].asBool()};
         for (const Json& track : json["tracks"].items()) {
             const auto property = propertyNamed(track["property"].asString());
             if (!property || track["keys"].items().empty()) {

@@ -74,6 +74,8 @@ struct Timeline {
     std::string name;
     float duration = 0;
     std::string next;
+    /// Plays over the look that the timeline before it left: starting it puts nothing of that one back.
+    bool over = false;
     std::vector<Track> tracks;
     /// In order of time.
     std::vector<Cue> cues;

@@ -74,7 +74,7 @@ bool TimelinePlayer::play(std::string_view name) {
     if (!timeline) {
         return false;
     }
-    if (m_lastStarted && m_lastStarted != timeline) {
+    if (m_lastStarted && m_lastStarted != timeline && !timeline->over) {
         for (const Track& track : m_lastStarted->tracks) {
             if (!animates(*timeline, track)) {
                 restore(track);

@@ -5,6 +5,7 @@ import random
 from content.kit import *
 from content.machine.rows import says, sets
 from content.reels import painters
+from content.reels.symbols import win_beat
 
 from .stage import for_machines, for_rows
 
@@ -125,12 +126,14 @@ def diamonds(stage):
     veil = shade(150).play(names, motion.fade_in(to=150), motion.fade_out(2.4, opacity=150))
     layout("Diamond", layer(veil, content.pin(), cls="DiamondAnimaLayer"))
 
-    # "actionframe<kind>" shows that symbol. It has no other timeline, since one would put the first picture back.
+    # "actionframe<kind>" shows that symbol. A win beats over whichever it shows: the beat plays over the symbol's
+    # timeline, where a plain one would put the first picture back.
     face = sprite(stage.pay(0))
     for kind in range(9):
         face.play(f"actionframe{kind}", motion.pop_in(), picture=[(0, stage.pay(kind))])
         stage.symbol(f"Socre_%s_{9 - kind}_{kind}", stage.pay(kind))
-    layout(f"{stage.key}Change", group(face, stage.holding_frame(ICE)))
+    face.play("actionframe", win_beat(min(0.12, 18 / max(stage.cell))))
+    layout(f"{stage.key}Change", group(face, stage.holding_frame(ICE)), {"actionframe": Timeline(over=True)})
 
 
 def _ice_floor(stage):

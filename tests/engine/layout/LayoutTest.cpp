@@ -182,7 +182,9 @@ protected:
                 "open": {"duration": 0.5, "tracks": [{"node": 1, "property": "scale", "keys": [[0, 0], [0.5, 3]]}]},
                 "slide": {"duration": 1, "next": "blip", "calls": [{"time": 0.5, "callback": "half"}],
                           "tracks": [{"node": 1, "property": "move", "keys": [[0, [0, 0]], [1, [100, 0]]]}]},
-                "blip": {}}})");
+                "blip": {},
+                "beat": {"over": true, "duration": 0.5,
+                         "tracks": [{"node": 1, "property": "move", "keys": [[0, [0, 0]], [0.5, [0, 20]]]}]}}})");
         m_root = loadLayout("Show", this);
         m_root->onTimelineEnd([this] { m_journal += m_root->lastTimeline() + ' '; });
         scene()->addChild(m_root);
@@ -260,6 +262,18 @@ TEST_F(TimelineTest, ANewTimelineDropsTheOldCompletionAndRestoresWhatItAnimated)
     wait(0.4f);
     EXPECT_FLOAT_EQ(actor->x(), 50);
     EXPECT_EQ(m_journal, "");
+}
+
+TEST_F(TimelineTest, OnePlayedOverTheLastPutsNothingOfItBack) {
+    const Node* actor = m_root->childAt(0);
+    wait(0.5f);
+    ASSERT_FLOAT_EQ(actor->scale(), 6) << "the opening's last look";
+    m_root->playTimeline("beat");
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(actor->scale(), 6) << "what the opening left stays under the beat";
+    EXPECT_FLOAT_EQ(actor->y(), 20);
+    m_root->playTimeline("beat");
+    EXPECT_FLOAT_EQ(actor->y(), 0) << "it plays again from its start";
 }
 
 TEST_F(TimelineTest, TheCallbackMayClearItselfStartAnotherOrRemoveTheNode) {

@@ -4,6 +4,7 @@
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/screen/ScreenMessages.h"
@@ -473,6 +474,46 @@ TEST_F(SetPiecesTest, TurnedSymbolsThatWonLeaveTheReelsAndTheSpriteTable) {
         EXPECT_EQ(screen().getReelCopySymbol(cell)->symbolType(), SYMBOL_SCORE_9);
     }
     EXPECT_EQ(showing("Change").size(), 1u);
+}
+
+TEST_F(SetPiecesTest, AWinningTurnedSymbolBeatsAsTheSymbolThatItTurnedInto) {
+    ASSERT_TRUE(openMachine("Diamond"));
+    const auto faceOf = [](const SymbolSpriteUnit& unit) {
+        return dynamic_cast<const engine::Sprite*>(unit.getFirstNode()->childAt(0));
+    };
+    // The best symbol is the change sprite's first picture too; another shows whether a beat puts that back.
+    for (const TAG_SYMBOL_TYPE chosen : {SYMBOL_SCORE_9, SYMBOL_SCORE_7}) {
+        SCOPED_TRACE(chosen);
+        startSpin({"10034", "34343", "43431"});
+        ASSERT_TRUE(waitUntilIdle());
+        outcome().features().shared.m_eChooseSymbolType = chosen;
+        outcome().features().changedSymbols.randomFreeSpinChangeSymbolCtrl();
+        lineLogic().saveCurrSpinAllEffectData();
+        playEffects({EFFECT_NEED_FIX_SYMBOL});
+        expectQueueGoesOnOnce();
+
+        const MatrixPos cell = outcome().getVecAllChangeSymbolPos().front();
+        SymbolSpriteUnit* change = gameState().getSprite(cell.y, cell.x);
+        ASSERT_EQ(change->getCCBName(), themed("%sChange.ccbi"));
+        const engine::Sprite* face = faceOf(*change);
+        ASSERT_TRUE(face);
+        const engine::Sprite* beneath = faceOf(*screen().getReelCopySymbol(cell));
+        const std::string shown = face->pictureName();
+        EXPECT_EQ(shown, beneath ? beneath->pictureName() : "") << "it shows what the reel now holds";
+
+        MissRecord::find()->take();
+        change->runAnimation(ANIM_ACTION); // as the win display has each winning cell's symbol play
+        EXPECT_THAT(missedTimelines(MissRecord::find()->take()), testing::IsEmpty());
+        wait(0.14f);
+        EXPECT_GT(face->scale(), 1.05f) << "it jumps out of its cell";
+        EXPECT_EQ(face->pictureName(), shown);
+        wait(2);
+        EXPECT_FLOAT_EQ(face->scale(), 1);
+        EXPECT_EQ(face->pictureName(), shown) << "the beat leaves the symbol that it showed";
+
+        screen().part<ChangedSymbolPiece>().clearChangedSymbols();
+        step();
+    }
 }
 
 TEST_F(SetPiecesTest, EachShotOfTheBigWildBangsAndBurstsOverTheCellThatItHits) {
