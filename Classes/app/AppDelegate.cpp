@@ -15,6 +15,7 @@
 #include "net/DataUploadAndDownload.h"
 #include "net/PlayerReports.h"
 #include "outcome/OddsManager.h"
+#include "rewards/LevelUpDataManager.h"
 #include "rewards/MultipFunctionRolutette.h"
 #include "rewards/NewAdsControl.h"
 #include "rewards/VideoReward.h"
@@ -56,6 +57,7 @@ void startManagers() {
     VideoReward::payOwed();
     ActivityLayer::payOwedPrizes();
     MultipFunctionRolutette::payOwed();
+    LevelUpDataManager::payOwed();
     TaskDateManager::getInstance()->initTaskData();
     LottoManager::getInstance();
     data.lobby.lobbyPromShiftPending = true;

@@ -3,6 +3,7 @@
 #include "dialogs/CustomerLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/DrawnArea.h"
+#include "rewards/LevelUpDataManager.h"
 #include "rewards/Privileges.h"
 #include "rewards/RewardServices.h"
 #include "state/Config.h"
@@ -31,11 +32,7 @@ LevelUp* LevelUp::create(engine::LayoutOwner* owner) {
 }
 
 std::int64_t LevelUp::getHaveLevelReward() {
-    std::int64_t coins = 0;
-    for (int level = gameState().getLastLevel(); level < gameState().getCurrLevelIdx(); ++level) {
-        coins += Config::SharedConfig()->getPassLevelHaveRewrad(level);
-    }
-    return coins;
+    return LevelUpDataManager::coinsOfLevels(gameState().getLastLevel(), gameState().getCurrLevelIdx());
 }
 
 void LevelUp::bind(engine::LayoutBinder& layout) {
@@ -139,6 +136,7 @@ void LevelUp::watchPopups(float /*elapsed*/) {
 }
 
 void LevelUp::coinAddEffect() {
+    const RewardMarks::Paying paying({LevelUpDataManager::settled()});
     Privileges::grant(PrizeKind::Coins, getHaveLevelReward());
 }
 

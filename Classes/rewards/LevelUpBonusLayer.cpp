@@ -240,8 +240,8 @@ void LevelUpBonusLayer::addReward() {
     const LevelUpReward& reward = LevelUpDataManager::reward(m_result.randomKind);
     const bool wasBoosted = DataCenter::getDoubleExpTime() > 0;
     {
-        // The coins and the extra prize are stored together.
-        const RewardMarks::Paying paying({});
+        // The coins and the extra prize are stored together, and the level-up owes them no more.
+        const RewardMarks::Paying paying({LevelUpDataManager::settled()});
         Privileges::grant(PrizeKind::Coins, m_isDoubled ? 2 * m_result.coins : m_result.coins);
         Privileges::grant(reward.kind, reward.value);
     }

@@ -1,9 +1,15 @@
 #include "rewards/LevelUpDataManager.h"
 
+#include "engine/core/Log.h"
 #include "rewards/RewardServices.h"
+#include "state/Config.h"
+#include "state/RecordBounds.h"
 #include "tables/CsvUtil.h"
 #include "tables/ShippedRecords.h"
 #include "util/Draw.h"
+#include "util/StringUtil.h"
+
+#include <limits>
 
 using namespace rewards;
 
@@ -60,6 +66,53 @@ void LevelUpDataManager::initProbability() {
             m_kinds.push_back(findRewardIndexByName(name));
             m_weights.push_back(weight);
         }
+    }
+}
+
+std::int64_t LevelUpDataManager::coinsOfLevels(int from, int to) {
+    std::int64_t coins = 0;
+    for (int level = from; level < to; ++level) {
+        const std::int64_t reward =
+            std::max<std::int64_t>(Config::SharedConfig()->getPassLevelHaveRewrad(level), 0);
+        coins = coins > std::numeric_limits<std::int64_t>::max() - reward
+                    ? std::numeric_limits<std::int64_t>::max()
+                    : coins + reward;
+    }
+    return coins;
+}
+
+RewardMarks::Mark LevelUpDataManager::owed(int from, int to) {
+    return {kOwedKey, fmt::format("{};{}", from, to)};
+}
+
+void LevelUpDataManager::payOwed() {
+    const std::string text = settings().getString(kOwedKey);
+    if (text.empty()) {
+        return;
+    }
+    const std::vector<int> levels = StringUtil::tokenizeStrInt(text, ";");
+    const RewardMarks::Paying paying({settled()});
+    if (levels.size() != 2 || levels[0] < 1 || levels[1] <= levels[0] ||
+        levels[1] > RecordBounds::kMaxLevel) {
+        engine::log::warning(
+            "The reward owed of a level-up reads \"{}\", which names no levels; it is dropped", text);
+        return;
+    }
+    const int from = levels[0];
+    const int to = levels[1];
+    if (bringsBonusGame(to)) {
+        // The bonus game's prize, with the reward that its ring would have stopped on.
+        const LevelUpRewardResult result = getInstance()->createResult(to);
+        const LevelUpReward& prize = reward(result.randomKind);
+        const std::int64_t prizeCoins = prize.kind == PrizeKind::Coins ? prize.value : 0;
+        engine::log::info("{}{}, of the bonus game of level {} with its prize \"{}\"", kPayingOwedLog,
+                          result.coins + prizeCoins, to, prize.name);
+        Privileges::grant(PrizeKind::Coins, result.coins);
+        Privileges::grant(prize.kind, prize.value);
+    } else {
+        const std::int64_t coins = coinsOfLevels(from, to);
+        engine::log::info("{}{}, of levels {} to {}", kPayingOwedLog, coins, from, to - 1);
+        Privileges::grant(PrizeKind::Coins, coins);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rewards/Privileges.h"
+#include "state/RewardMarks.h"
 
 #include <string_view>
 #include <vector>
@@ -34,6 +35,23 @@ public:
     /// A reward of nothing, without a name, for a kind that is not one.
     static const LevelUpReward& reward(LevelUpRewardBonusType kind);
     static LevelUpRewardBonusType findRewardIndexByName(std::string_view name);
+
+    /// Whether reaching `level` opens the bonus game, which pays in place of the banner.
+    static bool bringsBonusGame(int level) { return level % 10 == 9; }
+    /// The coins that the levels from `from` up to `to` - 1 earn as they are passed.
+    static std::int64_t coinsOfLevels(int from, int to);
+
+    /// Settings key: the levels of a level-up whose reward is not paid yet, as "from;to"; empty when none is.
+    /// It is stored in one transaction with the new level, and cleared in one with the payment of the banner
+    /// or the bonus game, so that a game ended in between pays it at the next start, and only once.
+    static constexpr const char* kOwedKey = "level_up_owed";
+    static RewardMarks::Mark owed(int from, int to);
+    static RewardMarks::Mark settled() { return {kOwedKey, std::string()}; }
+    /// Pays what a level-up still owes: the coins of the levels passed, or the prize of the bonus game of the
+    /// level that brings one. At start, and before a new level-up is owed.
+    static void payOwed();
+    /// Logged, with the coins that follow it, as a start or a new level-up pays what a level-up still owed.
+    static constexpr std::string_view kPayingOwedLog = "Paying the coins that a level-up still owes: ";
 
 private:
     void initProbability();

@@ -688,6 +688,7 @@ TEST_F(VuvavorovUruraResumeTest, AGameEndedOnABoughtRepeatsLastSpinIsPaidTheBett
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     ASSERT_TRUE(buyRepeatTime()) << describe();
     const std::int64_t bought = coins() - before;
+    const int levelBeforeRepeat = gameState().getCurrLevelIdx();
     ASSERT_TRUE(tapMember("remenu"));
     const auto nextSpin = [this] {
         if (find<CustomFreeSpinLayer>() && shows("START")) {
@@ -708,7 +709,8 @@ TEST_F(VuvavorovUruraResumeTest, AGameEndedOnABoughtRepeatsLastSpinIsPaidTheBett
     }
     kill();
     ASSERT_TRUE(open());
-    EXPECT_EQ(coins(), before + bought + firstRound);
+    // A level that the last spin reached owes its coins, which its banner would have paid after the reels.
+    EXPECT_EQ(coins(), before + bought + firstRound + levelRewardsSince(levelBeforeRepeat));
 }
 
 // A game ended part-way through a bought repeat comes back as the repeat, whose result pays the better of its

@@ -15,6 +15,7 @@
 #include "machine/screen/SpinState.h"
 #include "minigames/ScratchCards.h"
 #include "outcome/GameMode.h"
+#include "rewards/LevelUpDataManager.h"
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
@@ -291,6 +292,10 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
         if (line.starts_with(storing)) {
             trace.write("saving", line.substr(storing.size()));
         }
+        if (line.starts_with(LevelUpDataManager::kPayingOwedLog)) {
+            const std::string paid = line.substr(LevelUpDataManager::kPayingOwedLog.size());
+            trace.write("owedPaid", paid.substr(0, paid.find(',')));
+        }
         if (g_killAtNextLine) {
             constexpr std::size_t kQuoted = 60;
             trace.write("killedAt", line.substr(0, kQuoted));
@@ -387,6 +392,8 @@ struct Leftover {
     std::int64_t waitingWin = 0;
     /// Reward marks stored with their coins and not yet copied to the settings store, as texts.
     std::map<std::string, std::string> pendingMarks;
+    /// A level-up's reward that the next start is to pay: the journal's mark, or else the settings file's.
+    bool owesLevelUp = false;
 };
 
 Leftover readDatabase(const std::string& profile) {
@@ -414,6 +421,13 @@ Leftover readDatabase(const std::string& profile) {
         for (auto& [key, value] : database.pairs("select Key, Value from pendingMarks")) {
             left.pendingMarks[std::move(key)] = std::move(value);
         }
+        const auto owed = left.pendingMarks.find(LevelUpDataManager::kOwedKey);
+        left.owesLevelUp = owed != left.pendingMarks.end()
+                               ? !owed->second.empty()
+                               : !engine::Json::parse(settings)
+                                      .value_or(engine::Json())[LevelUpDataManager::kOwedKey]
+                                      .toString()
+                                      .empty();
     }
     return left;
 }
@@ -617,6 +631,7 @@ private:
         }
         m_lastStored.reset();
         m_expectedStart.reset();
+        m_owesLevelUp = false;
     }
 
     /// How long the stage took that the child timed last under the word: a start, a purchase.
@@ -702,9 +717,24 @@ private:
         if (started == trace.end() || !m_expectedStart) {
             return;
         }
-        if (started->value != *m_expectedStart) {
+        // A level-up's reward that the last kill left owed is paid as the game starts, once; the amount is
+        // the level table's, which the game's own tests hold to.
+        std::int64_t owedPaid = 0;
+        int payments = 0;
+        for (auto line = trace.begin(); line != started; ++line) {
+            if (line->word == "owedPaid") {
+                owedPaid += std::atoll(line->value.c_str());
+                ++payments;
+            }
+        }
+        if (payments != (m_owesLevelUp ? 1 : 0)) {
+            fail(kill, fmt::format("the last kill left {} level-up's reward owed, but the start paid {}",
+                                   m_owesLevelUp ? "a" : "no", payments));
+        }
+        const std::string expected = std::to_string(std::atoll(m_expectedStart->c_str()) + owedPaid);
+        if (started->value != expected) {
             fail(kill, fmt::format("the game started with {} coins, but the last kill left {}",
-                                   started->value, *m_expectedStart));
+                                   started->value, expected));
         }
     }
 
@@ -755,6 +785,7 @@ private:
     /// What the profile holds is what the next run must start from.
     void takeLeftover(const Leftover& left) {
         m_lastStored = left.coins;
+        m_owesLevelUp = left.hasRecord && left.owesLevelUp;
         m_expectedStart.reset();
         if (!left.hasRecord) {
             m_expectedStart = m_newPlayerStart;
@@ -807,6 +838,7 @@ private:
     std::string m_profile;
     std::optional<std::string> m_lastStored;
     std::optional<std::string> m_expectedStart;
+    bool m_owesLevelUp = false;
     /// The balance that a start on an empty profile began with, once one got that far.
     std::optional<std::string> m_newPlayerStart;
     void (*m_oldHandler)(int) = nullptr;

@@ -19,6 +19,7 @@
 #include "quests/QuestDataManager.h"
 #include "rewards/LevelUp.h"
 #include "rewards/LevelUpBonusLayer.h"
+#include "rewards/LevelUpDataManager.h"
 #include "util/JniGameForAndroidNS.h"
 
 #include <algorithm>
@@ -29,10 +30,6 @@
 using namespace machine;
 
 namespace {
-
-bool bringsBonusGame(int level) {
-    return level % 10 == 9;
-}
 
 /// So that it is ready by the time its level is reached.
 void downloadNextMachine() {
@@ -222,7 +219,7 @@ void LevelProgress::updataProgressValue() {
 void LevelProgress::playLevelUpEffect() {
     constexpr float kLevelDelay = 1;
     constexpr int kBannerZOrder = 127;
-    if (bringsBonusGame(gameState().getCurrLevelIdx())) {
+    if (LevelUpDataManager::bringsBonusGame(gameState().getCurrLevelIdx())) {
         if (LevelUpBonusLayer* bonus = LevelUpBonusLayer::create(&m_screen, false)) {
             rootLayer().addChild(bonus, 0, RootTag::kLevelUp);
         } else {

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "machine/MachineServices.h"
+#include "rewards/LevelUpDataManager.h"
 #include "state/RecordBounds.h"
 #include "state/SaveDataThread.h"
 #include "state/UserDataCenter.h"
@@ -73,7 +74,8 @@ bool ProgressBar::updateProgress(std::int64_t bet) {
 /// of full.
 void ProgressBar::levelUp() {
     DataCenter& state = gameState();
-    int level = state.getCurrLevelIdx();
+    const int from = state.getCurrLevelIdx();
+    int level = from;
     while (m_needExper > 0 && m_currExper >= m_needExper && level < RecordBounds::kMaxLevel) {
         std::int64_t passed = 1;
         if (level >= DataCenter::getTotalLevelNum()) {
@@ -93,7 +95,15 @@ void ProgressBar::levelUp() {
     state.setCurrLevelIdx(state.getCurrLevelIdx(), batch);
     state.setCurrLevelExper(m_currExper);
     UserDataCenter::ShareUserDataCenter()->setCurrLevelExperVal(m_currExper, batch);
-    SaveDataThread::getInstance()->push(std::move(batch));
+    if (state.getCurrLevelIdx() == from) {
+        SaveDataThread::getInstance()->push(std::move(batch));
+        return;
+    }
+    // The new level is stored with the reward that it owes until the banner or the bonus game pays it. One
+    // that the last level-up still owes, whose banner never came, is paid first.
+    LevelUpDataManager::payOwed();
+    const RewardMarks::Paying owing({LevelUpDataManager::owed(from, state.getCurrLevelIdx())});
+    RewardMarks::shared().hold(batch);
 }
 
 double ProgressBar::getPercent() const {

@@ -1,0 +1,94 @@
+// A game ended at the worst moment of a level-up: the new level is stored as the spin starts, and its reward
+// (the coins of the levels passed, or on every tenth level the bonus game) only once the reels have stopped
+// and the player has collected. Whatever is still owed then is paid at the next start, once.
+
+#include "engine/scene/Director.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/GameScene.h"
+#include "rewards/LevelUp.h"
+#include "rewards/LevelUpBonusLayer.h"
+#include "rewards/LevelUpDataManager.h"
+#include "tests/support/MachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+class LevelUpKillTest : public MachineTest {
+protected:
+    /// Opens the machine at `level`, one spin short of the next.
+    void openOneSpinShortOf(int level) {
+        ASSERT_TRUE(openMachine());
+        gameState().setCurrLevelIdx(level - 1, false);
+        gameState().setCurrLevelExper(reelConfig().getPassLevelNeedExperienceVal() - 1);
+        engine::director().replaceScene(GameScene::createScene());
+        step();
+        drawNoScatters();
+        drawNoBonus();
+    }
+
+    /// Ends the game and starts it again on the machine: the balance that it starts with.
+    std::int64_t killAndReopen() {
+        kill();
+        EXPECT_TRUE(openMachine());
+        return coins();
+    }
+};
+
+TEST_F(LevelUpKillTest, TheCoinsOfALevelWhoseBannerNeverCameArePaidAtTheNextStartOnce) {
+    openOneSpinShortOf(13);
+    startSpin(losingGrid());
+    ASSERT_EQ(gameState().getCurrLevelIdx(), 13);
+    ASSERT_FALSE(find<LevelUp>()) << "the reels still turn";
+    const std::int64_t reward = reelConfig().getPassLevelHaveRewrad(12);
+    ASSERT_GT(reward, 0);
+    kill();
+    const std::int64_t saved = savedCoins();
+
+    ASSERT_TRUE(openMachine());
+    EXPECT_EQ(gameState().getCurrLevelIdx(), 13);
+    EXPECT_EQ(coins(), saved + reward) << "the level's coins, which the banner would have paid";
+    EXPECT_EQ(savedCoins(), saved + reward);
+    EXPECT_EQ(killAndReopen(), saved + reward) << "and only once";
+
+    // A banner that shows pays them itself, and the next start owes nothing.
+    openOneSpinShortOf(15);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitFor<LevelUp>(10));
+    ASSERT_TRUE(waitUntilIdle());
+    const std::int64_t paid = coins();
+    EXPECT_EQ(killAndReopen(), paid);
+}
+
+TEST_F(LevelUpKillTest, ABonusGameLeftBeforeItsCollectIsPaidAtTheNextStartOnce) {
+    openOneSpinShortOf(19);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitFor<LevelUpBonusLayer>(10)) << describe();
+    kill();
+    const std::int64_t saved = savedCoins();
+
+    ASSERT_TRUE(openMachine());
+    const LevelUpRewardResult owed = LevelUpDataManager::getInstance()->getRewardInfo();
+    const LevelUpReward& prize = LevelUpDataManager::reward(owed.randomKind);
+    ASSERT_GT(owed.coins, 0);
+    const std::int64_t paid = saved + owed.coins + (prize.kind == PrizeKind::Coins ? prize.value : 0);
+    EXPECT_EQ(coins(), paid) << "the game's prize, with its reward";
+    EXPECT_FALSE(find<LevelUpBonusLayer>());
+    EXPECT_EQ(killAndReopen(), paid) << "and only once";
+
+    // A bonus game that is collected pays itself, and the next start owes nothing.
+    openOneSpinShortOf(29);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitFor<LevelUpBonusLayer>(10)) << describe();
+    wait(1);
+    ASSERT_TRUE(tapLabel("PLAY")) << describe();
+    wait(12);
+    ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+    ASSERT_TRUE(waitUntil([this] { return !find<LevelUpBonusLayer>(); }, 5));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_GT(coins(), paid);
+    const std::int64_t collected = coins();
+    EXPECT_EQ(killAndReopen(), collected);
+}
+
+} // namespace
