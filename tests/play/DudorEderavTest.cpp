@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "lines/GameLineLogic.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
@@ -142,6 +143,27 @@ TEST_F(DudorEderavTest, TheLitCoinsStopJumpingAsTheRoundIsCollected) {
         }
     }
     EXPECT_EQ(jumps, 0) << "no coin jumps while the round is collected";
+    ASSERT_TRUE(finishTheRound());
+}
+
+TEST_F(DudorEderavTest, EachCoinsAmountJoinsTheLastWinAsTheCoinIsCollected) {
+    constexpr const char* kLift = "music_dudorederav_boom.mp3";
+    landCoins(3);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(3));
+    const engine::Audio& audio = engine::Audio::shared();
+    const auto shown = [] { return screen().nodes().m_labelLastWin->text(); };
+    pressSpin();
+    ASSERT_TRUE(waitUntil(collecting, 120));
+    landCoins(0);
+    int lifts = audio.timesPlayed(kLift);
+    int collected = 0;
+    while (collected < 2 && waitUntil([&] { return audio.timesPlayed(kLift) > lifts; }, 5)) {
+        lifts = audio.timesPlayed(kLift);
+        const std::string before = shown();
+        EXPECT_TRUE(waitUntil([&] { return shown() != before; }, 0.1f)) << "coin " << collected;
+        ++collected;
+    }
+    EXPECT_EQ(collected, 2);
     ASSERT_TRUE(finishTheRound());
 }
 

@@ -38,13 +38,16 @@ constexpr LinkLook kLook{
              .period = 0.9f,
              .flight = LinkCollectWalk::Flight::Rim,
              .flightLayout = "%s_Specialrim.ccbi",
-             .flightSeconds = 0.5f,
+             // Each coin's amount joins the last win as it is collected, under a rim that flashes for half a
+             // second.
+             .rimSeconds = 0.5f,
+             .flightSeconds = 0,
              .lift = "actionframe",
              .liftSound = "music_{lower}_boom.mp3"},
     .collectPause = 0.0f,
     .jackpotCoin = LinkLook::JackpotCoin::WonPopup,
     // A jackpot coin's popup opens a second and a half after the coin is collected.
-    .jackpotCoinAfter = 1.0f,
+    .jackpotCoinAfter = 1.5f,
     .result = LinkLook::Result::Nothing,
     // Free spins show the pools' panel's free-spin plate, and their end hides it.
     .freeSpinPools = "freespin_show",

@@ -44,6 +44,8 @@ public:
         const char* flightLayout = nullptr;
         /// The rim flash is scaled to this many times the bottom bar's scale; 0: as laid out.
         float rimScale = 0;
+        /// How long the rim flash stays; 0: until its value lands.
+        float rimSeconds = 0;
         /// The length of the bolt's art, which is stretched to reach from the bar to the coin.
         float boltLength = 430;
         /// The bolt of a coin near the bar (`nearBar`), "%s" the level key; null: every coin's is

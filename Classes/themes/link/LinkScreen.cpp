@@ -675,7 +675,8 @@ void LinkScreen::layRim(engine::Node& rim) {
     if (const engine::Node* bar = nodes().m_spriteMiddleBg.get(); bar && look.rimScale > 0) {
         rim.setScale(look.rimScale * bar->scale());
     }
-    rim.run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
+    rim.run(act::sequence(act::delay(look.rimSeconds > 0 ? look.rimSeconds : look.flightSeconds),
+                          act::removeSelf()));
 }
 
 void LinkScreen::flashRimOnLastWin() {
