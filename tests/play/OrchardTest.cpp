@@ -281,6 +281,8 @@ TEST_F(OrchardTest, AJackpotInFreeSpinsJoinsTheRoundsWinOnly) {
     harvestEverySpin(JACKPOT_MINI);
     // The special wild that a harvest brings in free spins multiplies, and adds no spins to the round.
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0));
+    // Spins that scatters drawn on the way add to the round would play unrigged, and their wins join it.
+    drawNoScatters();
     const std::int64_t before = coins();
     awardFreeSpins(2);
     ASSERT_TRUE(waitUntil(reelsTurn));
