@@ -16,6 +16,7 @@
 #include "snakeladder/SnakeLadderResources.h"
 #include "snakeladder/SnakeLadderRollPopups.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "store/StoreMessages.h"
 #include "util/TimeUtil.h"
 
@@ -87,6 +88,9 @@ void addSnakeLadderDiceExperience(SnakeLadderDiceExperienceNode* bar) {
     if (!snakeLadderIsOpen(true)) {
         return;
     }
+    // The spin counted and its fill in one write of the save, so that a kill between them keeps both or
+    // neither.
+    const RewardMarks::Paying oneWrite({});
     const std::int64_t bet = DataCenter::SharedDataCenter()->getTotalBetNum();
     snakeLadder().addExperienceFullCoinAndSpinNum(bet, 1, false);
     const float percent =

@@ -300,6 +300,27 @@ TEST_F(SnakeLadder, AGainThatGivesDiceIsStoredWholeOrNotAtAll) {
     EXPECT_EQ((std::pair{snakeLadder().getDiceNum(), snakeLadder().getDiceExperience()}), after);
 }
 
+// A paid spin's gain and the counts of what was bet since the last dice go into the save in one write: a kill
+// in between left the spin counted and its fill lost.
+TEST_F(SnakeLadder, ASpinsGainIsStoredWithItsCountsInOneWrite) {
+    begin();
+    quit();
+    ASSERT_TRUE(openMachine());
+    const std::string save = profile() + "snakeladderdata.plist";
+    const std::string before = *engine::Files::readFile(save);
+    std::vector<std::string> killedAt;
+    snakeLadder().onSaved = [&] { killedAt.push_back(engine::Files::readFile(save).value_or("")); };
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    snakeLadder().onSaved = nullptr;
+    ASSERT_GT(snakeLadder().getDiceExperience(), 0);
+    const std::string after = *engine::Files::readFile(save);
+    ASSERT_NE(after, before);
+    for (const std::string& bytes : killedAt) {
+        EXPECT_TRUE(bytes == before || bytes == after) << bytes;
+    }
+}
+
 // The fill comes from the profile and the bar's size from the server. A fill that no bar holds reads as an
 // empty bar, where it gave dice up to the cap; and a bar sized at one coin, which a spin fills thousands of
 // times over, gives all of those dice in one step, where it wrote the save once a bar.
