@@ -214,7 +214,11 @@ void LevelUpBonusLayer::doubleRewardCoin(bool completed) {
     m_isDoubled = completed;
     showIf(m_doubleMenu, false);
     showIf(m_collectMenu, true);
-    if (!completed || !m_coinLabel) {
+    if (!completed) {
+        return;
+    }
+    LevelUpDataManager::oweDoubled();
+    if (!m_coinLabel) {
         return;
     }
     m_coinLabel->setScale(1.2f);

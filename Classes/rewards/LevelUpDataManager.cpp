@@ -85,6 +85,12 @@ RewardMarks::Mark LevelUpDataManager::owed(int from, int to) {
     return {kOwedKey, fmt::format("{};{}", from, to)};
 }
 
+void LevelUpDataManager::oweDoubled() {
+    if (const std::string owed = settings().getString(kOwedKey); !owed.empty()) {
+        RewardMarks::shared().store({kOwedKey, owed + ";2"});
+    }
+}
+
 void LevelUpDataManager::payOwed() {
     const std::string text = settings().getString(kOwedKey);
     if (text.empty()) {
@@ -92,8 +98,8 @@ void LevelUpDataManager::payOwed() {
     }
     const std::vector<int> levels = StringUtil::tokenizeStrInt(text, ";");
     const RewardMarks::Paying paying({settled()});
-    if (levels.size() != 2 || levels[0] < 1 || levels[1] <= levels[0] ||
-        levels[1] > RecordBounds::kMaxLevel) {
+    if ((levels.size() != 2 && (levels.size() != 3 || levels[2] != 2)) || levels[0] < 1 ||
+        levels[1] <= levels[0] || levels[1] > RecordBounds::kMaxLevel) {
         engine::log::warning(
             "The reward owed of a level-up reads \"{}\", which names no levels; it is dropped", text);
         return;
@@ -104,10 +110,15 @@ void LevelUpDataManager::payOwed() {
         // The bonus game's prize, with the reward that its ring would have stopped on.
         const LevelUpRewardResult result = getInstance()->createResult(to);
         const LevelUpReward& prize = reward(result.randomKind);
+        const bool doubled = levels.size() == 3;
+        const std::int64_t coins = !doubled ? result.coins
+                                   : result.coins > std::numeric_limits<std::int64_t>::max() / 2
+                                       ? std::numeric_limits<std::int64_t>::max()
+                                       : 2 * result.coins;
         const std::int64_t prizeCoins = prize.kind == PrizeKind::Coins ? prize.value : 0;
-        engine::log::info("{}{}, of the bonus game of level {} with its prize \"{}\"", kPayingOwedLog,
-                          result.coins + prizeCoins, to, prize.name);
-        Privileges::grant(PrizeKind::Coins, result.coins);
+        engine::log::info("{}{}, of the bonus game of level {}{} with its prize \"{}\"", kPayingOwedLog,
+                          coins + prizeCoins, to, doubled ? ", doubled by a video," : "", prize.name);
+        Privileges::grant(PrizeKind::Coins, coins);
         Privileges::grant(prize.kind, prize.value);
     } else {
         const std::int64_t coins = coinsOfLevels(from, to);

@@ -41,12 +41,15 @@ public:
     /// The coins that the levels from `from` up to `to` - 1 earn as they are passed.
     static std::int64_t coinsOfLevels(int from, int to);
 
-    /// Settings key: the levels of a level-up whose reward is not paid yet, as "from;to"; empty when none is.
+    /// Settings key: the levels of a level-up whose reward is not paid yet, as "from;to", and ";2" after them
+    /// once a video has doubled its bonus game's coins; empty when none is.
     /// It is stored in one transaction with the new level, and cleared in one with the payment of the banner
     /// or the bonus game, so that a game ended in between pays it at the next start, and only once.
     static constexpr const char* kOwedKey = "level_up_owed";
     static RewardMarks::Mark owed(int from, int to);
     static RewardMarks::Mark settled() { return {kOwedKey, std::string()}; }
+    /// The owed bonus game's coin prize counts twice from now on: a watched video has doubled it.
+    static void oweDoubled();
     /// Pays what a level-up still owes: the coins of the levels passed, or the prize of the bonus game of the
     /// level that brings one. At start, and before a new level-up is owed.
     static void payOwed();

@@ -76,8 +76,23 @@ TEST_F(LevelUpKillTest, ABonusGameLeftBeforeItsCollectIsPaidAtTheNextStartOnce) 
     EXPECT_FALSE(find<LevelUpBonusLayer>());
     EXPECT_EQ(killAndReopen(), paid) << "and only once";
 
-    // A bonus game that is collected pays itself, and the next start owes nothing.
+    // One whose coins a watched video has doubled is paid doubled.
     openOneSpinShortOf(29);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitFor<LevelUpBonusLayer>(10)) << describe();
+    find<LevelUpBonusLayer>()->doubleRewardCoin(true);
+    kill();
+    const std::int64_t savedBeforeDouble = savedCoins();
+    ASSERT_TRUE(openMachine());
+    const LevelUpRewardResult doubled = LevelUpDataManager::getInstance()->getRewardInfo();
+    const LevelUpReward& itsPrize = LevelUpDataManager::reward(doubled.randomKind);
+    const std::int64_t paidDoubled =
+        savedBeforeDouble + 2 * doubled.coins + (itsPrize.kind == PrizeKind::Coins ? itsPrize.value : 0);
+    EXPECT_EQ(coins(), paidDoubled) << "twice the game's coins, with its reward";
+    EXPECT_EQ(killAndReopen(), paidDoubled) << "and only once";
+
+    // A bonus game that is collected pays itself, and the next start owes nothing.
+    openOneSpinShortOf(39);
     startSpin(losingGrid());
     ASSERT_TRUE(waitFor<LevelUpBonusLayer>(10)) << describe();
     wait(1);
@@ -86,7 +101,7 @@ TEST_F(LevelUpKillTest, ABonusGameLeftBeforeItsCollectIsPaidAtTheNextStartOnce) 
     ASSERT_TRUE(tapLabel("COLLECT")) << describe();
     ASSERT_TRUE(waitUntil([this] { return !find<LevelUpBonusLayer>(); }, 5));
     ASSERT_TRUE(waitUntilIdle());
-    EXPECT_GT(coins(), paid);
+    EXPECT_GT(coins(), paidDoubled);
     const std::int64_t collected = coins();
     EXPECT_EQ(killAndReopen(), collected);
 }
