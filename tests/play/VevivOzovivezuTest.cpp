@@ -21,6 +21,7 @@
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/play/TapsBeneath.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "util/SoundEffectControl.h"
 
@@ -407,6 +408,47 @@ TEST_F(VevivOzovivezuTest, ARoundChosenOverTheScattersFreeSpinsStartsOnASpinThat
     ASSERT_TRUE(finishRound());
     EXPECT_EQ(coins(), balance + machine().round().lastPayout().total) << "the round's spin took no bet";
 }
+
+// Once answered, the choice lets every tap through to the machine, whose buttons wait while the answer is
+// carried out; before the answer it takes every tap, also one beside both pictures.
+class VevivOzovivezuChoiceTest : public VevivOzovivezuTest,
+                                 public testing::WithParamInterface<const char*> {};
+
+TEST_P(VevivOzovivezuChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForTheAnswer) {
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    wait(1);
+    struct Beneath : engine::Node {
+        bool onTouchBegan(const engine::Touch&) override {
+            ++touches;
+            return false;
+        }
+        int touches = 0;
+    };
+    const engine::RefPtr<Beneath> beneath = scene()->add<Beneath>();
+    beneath->enableTouches(machine().chooseLayer()->touchPriority() + 1, false);
+    EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty());
+    EXPECT_EQ(beneath->touches, 0);
+    ASSERT_FALSE(machine().chooseLayer()->hasAnswered()) << "a tap beside both pictures answers nothing";
+
+    const std::int64_t balance = coins();
+    ASSERT_TRUE(tapMember(GetParam()));
+    // Until the popup goes, a second after the answer, as the answer is carried out.
+    for (int round = 0; round < 10 && machine().chooseLayer(); ++round) {
+        EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty()) << round;
+    }
+    EXPECT_GT(beneath->touches, 0) << "the taps after the answer passed";
+    beneath->removeFromParent();
+    if (GetParam() == std::string_view("touch_sprite1")) {
+        ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() == 5; }, 20)) << describe();
+    } else {
+        ASSERT_TRUE(waitUntil([] { return rules().roundRunning(); }, 20)) << describe();
+    }
+    EXPECT_EQ(coins(), balance) << "no tap beneath started a spin that took a bet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, VevivOzovivezuChoiceTest,
+                         testing::Values("touch_sprite1", "touch_sprite2"));
 
 TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTheirLook) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));

@@ -17,6 +17,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/TapsBeneath.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
@@ -211,6 +212,47 @@ TEST_F(VovaroTest, ChoosingFreeSpinsStartsTheOfferedRound) {
     EXPECT_EQ(lineLogic().getFreeSpinCount(), offered);
     EXPECT_FALSE(find<BonusGameVovaro>()) << "one answer only";
 }
+
+// Once answered, the choice lets every tap through to the machine, whose buttons wait while the answer is
+// carried out; before the answer it takes every tap, also one beside both pictures.
+class VovaroChoiceTest : public VovaroTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(VovaroChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForTheAnswer) {
+    startSpin(kBonusGrid);
+    VovaroChooseLayer* choice = waitForChoice();
+    ASSERT_TRUE(choice) << describe();
+    const int offered = choice->freeSpinNum();
+    struct Beneath : engine::Node {
+        bool onTouchBegan(const engine::Touch&) override {
+            ++touches;
+            return false;
+        }
+        int touches = 0;
+    };
+    const engine::RefPtr<Beneath> beneath = scene()->add<Beneath>();
+    beneath->enableTouches(choice->touchPriority() + 1, false);
+    EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty());
+    EXPECT_EQ(beneath->touches, 0);
+    ASSERT_FALSE(choice->hasAnswered()) << "a tap beside both pictures answers nothing";
+
+    const std::int64_t balance = coins();
+    ASSERT_TRUE(tapMember(GetParam()));
+    // Until the popup goes, a second and a half after the answer, as the answer is carried out.
+    for (int round = 0; round < 10 && find<VovaroChooseLayer>(); ++round) {
+        EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty()) << round;
+    }
+    EXPECT_GT(beneath->touches, 0) << "the taps after the answer passed";
+    beneath->removeFromParent();
+    if (GetParam() == std::string_view("touch_sprite1")) {
+        ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 10)) << describe();
+        EXPECT_EQ(lineLogic().getFreeSpinCount(), offered);
+    } else {
+        ASSERT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
+    }
+    EXPECT_EQ(coins(), balance) << "no tap beneath started a spin that took a bet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, VovaroChoiceTest, testing::Values("touch_sprite1", "touch_sprite2"));
 
 TEST_F(VovaroTest, TheBottlesInFreeSpinsJoinTheRoundWhichKeepsItsSpins) {
     awardFreeSpins(3);

@@ -36,16 +36,16 @@ void TwoWayChoice::removeSwallowTouchLayer() {
 }
 
 bool TwoWayChoice::onTouchBegan(const engine::Touch& touch) {
-    const bool claimsMisses = !sides().passesMisses;
+    const Sides names = sides();
     if (m_answered) {
-        return claimsMisses;
+        return !names.passesAfterAnswer;
     }
     if (isContainsTouchPoint(m_first, touch)) {
         answer(Side::First);
     } else if (isContainsTouchPoint(m_second, touch)) {
         answer(Side::Second);
     } else {
-        return claimsMisses;
+        return !names.passesMisses;
     }
     return true;
 }

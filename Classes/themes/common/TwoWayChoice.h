@@ -11,7 +11,8 @@ class Sprite;
 /// A popup that offers two pictures and takes one answer: free spins or a bonus game, coins or spins kept.
 /// A touch in either picture's bounding box answers, plays that side's timeline and tells the subclass; any
 /// later touch changes nothing. Every touch is taken, also outside the pictures, unless `passesMisses` lets
-/// a touch on neither picture, and every touch after the answer, reach whatever lies below.
+/// a touch on neither picture reach whatever lies below, and `passesAfterAnswer` every touch after the
+/// answer.
 ///
 /// With `shieldsWhileOpening` a shield (tag 678) keeps touches off the pictures until the opening timeline
 /// ends. With `closesItself` the popup removes itself when the answer's timeline ends, after `closed`;
@@ -28,6 +29,7 @@ public:
         bool shieldsWhileOpening = false;
         bool closesItself = false;
         bool passesMisses = false;
+        bool passesAfterAnswer = false;
     };
 
     void bind(engine::LayoutBinder& layout) override;

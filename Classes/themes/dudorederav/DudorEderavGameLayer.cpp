@@ -69,6 +69,7 @@ const LinkChoicePopup::Look kChoiceLook{
     .freeSpinSound = "music_dudorederav_choose_fs.mp3",
     .roundSound = "music_dudorederav_choose_reward.mp3",
     .passesMisses = true,
+    .passesAfterAnswer = true,
 };
 
 // The choice opens after the scatters' show, and is carried out once its answer has played.

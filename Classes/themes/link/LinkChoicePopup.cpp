@@ -46,7 +46,8 @@ TwoWayChoice::Sides LinkChoicePopup::sides() const {
             .secondArea = m_look.roundArea,
             .firstTimeline = m_look.freeSpinTimeline,
             .secondTimeline = m_look.roundTimeline,
-            .passesMisses = m_look.passesMisses};
+            .passesMisses = m_look.passesMisses,
+            .passesAfterAnswer = m_look.passesAfterAnswer};
 }
 
 void LinkChoicePopup::answered(Side side) {

@@ -49,8 +49,9 @@ public:
         std::string_view roundSound;
         /// Choosing the free spins marks the first of them, which clears the last win.
         bool marksFirstFreeSpin = false;
-        /// A touch on neither picture, or after the answer, reaches the screen below.
+        /// A touch on neither picture reaches the screen below; so does every touch after the answer.
         bool passesMisses = false;
+        bool passesAfterAnswer = false;
     };
 
     /// Reads the look's layout and keeps the owner and the free spins on offer; null without the layout.

@@ -124,6 +124,7 @@ const LinkChoicePopup::Look kChoiceLook{
     .freeSpinSound = "vevivozovivezu_choosefs_effect.mp3",
     .roundSound = "vevivozovivezu_choosereward_effect.mp3",
     .marksFirstFreeSpin = true,
+    .passesAfterAnswer = true,
 };
 
 constexpr float kChoiceDelay = 4.5f;

@@ -16,7 +16,8 @@ TwoWayChoice::Sides VovaroChooseLayer::sides() const {
             .secondArea = "touch_sprite2",
             .firstTimeline = "freesping",
             .secondTimeline = "bounsgame",
-            .shieldsWhileOpening = true};
+            .shieldsWhileOpening = true,
+            .passesAfterAnswer = true};
 }
 
 void VovaroChooseLayer::answered(Side side) {

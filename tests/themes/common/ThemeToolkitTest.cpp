@@ -101,7 +101,8 @@ public:
     std::vector<Side> answers;
     int closings = 0;
     bool closes = false;
-    bool passes = false;
+    bool passesMisses = false;
+    bool passesAfterAnswer = false;
 
 private:
     Sides sides() const override {
@@ -111,7 +112,8 @@ private:
                 .secondTimeline = "right",
                 .shieldsWhileOpening = true,
                 .closesItself = closes,
-                .passesMisses = passes};
+                .passesMisses = passesMisses,
+                .passesAfterAnswer = passesAfterAnswer};
     }
     void answered(Side side) override { answers.push_back(side); }
     void closed() override { ++closings; }
@@ -128,10 +130,11 @@ public:
             "autoplay": "start"})");
     }
 
-    Choice* open(bool closes = false, bool passes = false) {
+    Choice* open(bool closes = false, bool passesMisses = false, bool passesAfterAnswer = false) {
         auto* choice = engine::loadLayoutAs<Choice>("test_choice", "TestChoice");
         choice->closes = closes;
-        choice->passes = passes;
+        choice->passesMisses = passesMisses;
+        choice->passesAfterAnswer = passesAfterAnswer;
         for (std::string_view area : {"touch_sprite1", "touch_sprite2"}) {
             find(area, choice)->setSize({100, 100});
         }
@@ -166,20 +169,28 @@ struct Beneath : engine::Node {
     int touches = 0;
 };
 
-TEST_F(TwoWayChoiceTest, OneThatPassesMissesLetsTouchesOffItsPicturesAndAfterItsAnswerThrough) {
-    for (const bool passes : {false, true}) {
-        SCOPED_TRACE(passes ? "passes misses" : "claims every touch");
+TEST_F(TwoWayChoiceTest, TouchesOffItsPicturesAndAfterItsAnswerPassAsItsSidesSay) {
+    struct Case {
+        const char* name;
+        bool passesMisses;
+        bool passesAfterAnswer;
+    };
+    for (const Case& with : {Case{"claims every touch", false, false}, Case{"passes misses too", true, true},
+                             Case{"passes after the answer only", false, true}}) {
+        SCOPED_TRACE(with.name);
         auto* beneath = add<Beneath>();
         beneath->enableTouches(0, true);
-        Choice* choice = open(false, passes);
+        Choice* choice = open(false, with.passesMisses, with.passesAfterAnswer);
         wait(1.1f);
         tap({500, 500});
-        EXPECT_EQ(beneath->touches, passes ? 1 : 0) << "a touch on neither picture";
+        const int missed = with.passesMisses ? 1 : 0;
+        EXPECT_EQ(beneath->touches, missed) << "a touch on neither picture";
         EXPECT_TRUE(choice->answers.empty());
         tap({300, 300});
-        EXPECT_EQ(beneath->touches, passes ? 1 : 0) << "the answer is the popup's";
+        EXPECT_EQ(beneath->touches, missed) << "the answer is the popup's";
         tap({700, 300});
-        EXPECT_EQ(beneath->touches, passes ? 2 : 0) << "a touch after the answer";
+        tap({500, 500});
+        EXPECT_EQ(beneath->touches, missed + (with.passesAfterAnswer ? 2 : 0)) << "touches after the answer";
         EXPECT_EQ(choice->answers, std::vector{TwoWayChoice::Side::First});
         choice->removeFromParent();
         beneath->removeFromParent();
