@@ -169,6 +169,39 @@ TEST_F(DazovTest, ThreeBonusSymbolsOpenTheDiceBoardWhichPaysItsPointsTimesTheBet
     }
 }
 
+// The settlement claims no touch, its buttons' neither: each goes on to the board, whose throws are over.
+TEST_F(DazovTest, TheSettlementLetsEveryTouchThroughToTheBoardWhichThrowsNoMore) {
+    pressSpin();
+    ASSERT_TRUE(playDrawn(kBonusLine)) << describe();
+    ASSERT_GT(throwToTheEnd(), 0);
+    auto* settlement = find<DazovBonusGameJiesuan>();
+    auto* board = find<DazovBonusGame>();
+    ASSERT_TRUE(settlement && board);
+    struct Beneath : engine::Node {
+        bool onTouchBegan(const engine::Touch&) override {
+            ++touches;
+            return false;
+        }
+        int touches = 0;
+    };
+    // Held: collecting ends the game, and the board goes with its scene.
+    const engine::RefPtr<Beneath> beneath = board->add<Beneath>();
+    beneath->enableTouches(settlement->touchPriority() + 1, false);
+    const std::int64_t paid = coins();
+    ASSERT_TRUE(board->throwButtonArea());
+    tap(board->throwButtonArea()->worldPosition());
+    EXPECT_EQ(beneath->touches, 1) << "before its buttons wake";
+    ASSERT_TRUE(waitUntil([&] { return settlement->canTouch(); }, 2));
+    tap(board->throwButtonArea()->worldPosition());
+    EXPECT_EQ(beneath->touches, 2) << "beside its buttons";
+    EXPECT_EQ(board->stepNum(), 0);
+    EXPECT_FALSE(board->canThrow()) << "the board throws no more";
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    EXPECT_EQ(beneath->touches, 3) << "on a button";
+    ASSERT_TRUE(waitUntil([&] { return !find<DazovBonusGame>(); }, 10));
+    EXPECT_EQ(coins(), paid) << "the settlement paid as it opened, and nothing since";
+}
+
 // The developer tools' board, opened with no spin before it, comes back as play's does: the settlement's
 // payment is booked and the top bar shows it at once, not at the next spin.
 TEST_F(DazovTest, TheBoardOpenedByTheDeveloperToolsShowsWhatItPaidInTheTopBarOnItsReturn) {

@@ -51,14 +51,15 @@ void DazovBonusGameJiesuan::onEnter() {
     scheduleOnce(&DazovBonusGameJiesuan::setCanTouch, kTouchableAfter);
 }
 
+// No touch is claimed, a button's neither: each goes on to the board beneath, whose throws are over.
 bool DazovBonusGameJiesuan::onTouchBegan(const engine::Touch& touch) {
     if (!m_canTouch || m_isDone) {
-        return true;
+        return false;
     }
     const bool continues = isContainsTouchPoint(collectButton(), touch);
     const bool releases = !continues && isContainsTouchPoint(increaseButton(), touch);
     if (!continues && !releases) {
-        return true;
+        return false;
     }
     m_isDone = true;
     if (SymbolSpriteUnit* button = continues ? m_continueBtn.get() : m_releaseBtn.get()) {
@@ -70,7 +71,7 @@ bool DazovBonusGameJiesuan::onTouchBegan(const engine::Touch& touch) {
         // The wheel stands over the board in the panel's place.
         removeFromParent();
     }
-    return true;
+    return false;
 }
 
 std::string DazovBonusGameJiesuan::totalText(std::int64_t total) const {
