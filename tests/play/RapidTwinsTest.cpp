@@ -26,6 +26,7 @@
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
 #include "tools/driver/LevelRows.h"
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -642,6 +643,31 @@ TEST_P(RapidTwinsTest, ThreeOrFourRapidSymbolsPayTheBetOrFiveBetsAtOnceWithoutAP
         EXPECT_GE(lastWin(), bets * totalBet()) << count << " rapid symbols";
         EXPECT_EQ(coins(), before - totalBet() + lastWin());
         EXPECT_EQ(savedCoins(), coins());
+    }
+}
+
+// The rapid symbols pay before the spin's small-win celebration, which sounds for the whole win, theirs with
+// the lines': four of them alone (five bets) sound the third of the machine's four win sounds.
+TEST_P(RapidTwinsTest, TheSmallWinSoundIsThatOfTheSpinsWinWithTheRapidSymbolsPay) {
+    const engine::Audio& audio = engine::Audio::shared();
+    const auto sound = [](int band) {
+        return TwinRapidGameLayer::soundOf(fmt::format("_lastwin{}_effect.mp3", band));
+    };
+    for (const int count : {3, 4}) {
+        drawRapid(count, 0);
+        int before[5] = {};
+        for (int band = 1; band <= 4; ++band) {
+            before[band] = audio.timesPlayed(sound(band));
+        }
+        startSpin({"012345", "123450", "234501"});
+        ASSERT_TRUE(settle()) << describe();
+        const double bets = static_cast<double>(lastWin()) / static_cast<double>(totalBet());
+        ASSERT_GE(bets, count == 3 ? 1 : 5) << describe();
+        const int expected = bets <= 1 ? 1 : bets <= 3 ? 2 : bets <= 5 ? 3 : 4;
+        for (int band = 1; band <= 4; ++band) {
+            EXPECT_EQ(audio.timesPlayed(sound(band)) - before[band], band == expected ? 1 : 0)
+                << count << " rapid symbols, a win of " << bets << " bets, sound " << band;
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "themes/rapid/TwinRapidRoulette.h"
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
+#include "util/SafeMath.h"
 #include "util/SoundEffectControl.h"
 #include "util/StringUtil.h"
 #include <fmt/format.h>
@@ -312,6 +313,10 @@ void TwinRapidGameLayer::startJackpotAnimation() {
     const auto count = static_cast<int>(m_rules.rules().counting().size());
     const int side = m_rules.rules().jackpotSide() == 0 ? kYin : kYang;
     m_jackpotWin = updateJackPotWins(side, count, rapid::WonBy::RapidSymbols);
+    // The spin's win holds the rapid symbols' pay from now: its small-win sound, which follows, is the band
+    // of both.
+    spinWin().fLastWinBetNumRatio +=
+        SafeMath::divide(static_cast<float>(m_jackpotWin), static_cast<float>(gameState().getTotalBetNum()));
     if (rapid::rowTier(count) && m_jackpotWin > 0) {
         // The ladder has paid the row; the popup shows it, and the queue goes on when it closes.
         showJackPotSettlementLayer(count, 1, side);
