@@ -106,6 +106,14 @@ void LevelUpDataManager::payOwed() {
     }
     const int from = levels[0];
     const int to = levels[1];
+    // The mark is stored with its level: a record that holds a lower one (a database lost or restored since)
+    // never reached it.
+    if (gameState().getCurrLevelIdx() < to) {
+        engine::log::warning(
+            "The reward owed of a level-up names level {}, above the player's {}; it is dropped", to,
+            gameState().getCurrLevelIdx());
+        return;
+    }
     if (bringsBonusGame(to)) {
         // The bonus game's prize, with the reward that its ring would have stopped on.
         const LevelUpRewardResult result = getInstance()->createResult(to);

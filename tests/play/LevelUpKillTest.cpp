@@ -10,6 +10,8 @@
 #include "rewards/LevelUpDataManager.h"
 #include "tests/support/MachineTest.h"
 
+#include <sqlite3.h>
+
 using namespace machine;
 
 namespace {
@@ -50,6 +52,23 @@ TEST_F(LevelUpKillTest, TheCoinsOfALevelWhoseBannerNeverCameArePaidAtTheNextStar
     EXPECT_EQ(coins(), saved + reward) << "the level's coins, which the banner would have paid";
     EXPECT_EQ(savedCoins(), saved + reward);
     EXPECT_EQ(killAndReopen(), saved + reward) << "and only once";
+
+    // A level that the record lost since (a database restored from before it) owes nothing.
+    openOneSpinShortOf(14);
+    startSpin(losingGrid());
+    ASSERT_EQ(gameState().getCurrLevelIdx(), 14);
+    kill();
+    const std::int64_t beforeTheLevel = savedCoins();
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((profile() + "quillmoss_db").c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, "update userInfo set Value = '13' where Key = 'currLevelNum'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(database);
+    }
+    ASSERT_TRUE(openMachine());
+    EXPECT_EQ(coins(), beforeTheLevel);
 
     // A banner that shows pays them itself, and the next start owes nothing.
     openOneSpinShortOf(15);
