@@ -225,7 +225,7 @@ void LevelUpBonusLayer::doubleRewardCoin(bool completed) {
     after(kSparksDelay,
           [this] { addBurst(m_coinLabel->parent(), "Orchard_AddCoinParticle", m_coinLabel->position()); });
     m_countUp.start({.from = m_result.coins,
-                     .to = 2 * m_result.coins,
+                     .to = LevelUpDataManager::doubled(m_result.coins),
                      .step = m_result.coins / kFrames,
                      .show = [this](std::int64_t shown) { showAmount(m_coinLabel, shown); },
                      .done = [this] { m_coinLabel->setScale(1); }});
@@ -246,7 +246,8 @@ void LevelUpBonusLayer::addReward() {
     {
         // The coins and the extra prize are stored together, and the level-up owes them no more.
         const RewardMarks::Paying paying({LevelUpDataManager::settled()});
-        Privileges::grant(PrizeKind::Coins, m_isDoubled ? 2 * m_result.coins : m_result.coins);
+        Privileges::grant(PrizeKind::Coins,
+                          m_isDoubled ? LevelUpDataManager::doubled(m_result.coins) : m_result.coins);
         Privileges::grant(reward.kind, reward.value);
     }
 

@@ -44,6 +44,13 @@ constexpr int kLevelsPerRow = 10;
 constexpr std::int64_t kCoinsBeyondTable = 3'500'000;
 constexpr LevelUpRewardBonusType kFixedKindBeyondTable = 3;
 
+/// Coins added up, at most what 64 bits hold: the tables may hold any amount.
+std::int64_t plus(std::int64_t coins, std::int64_t more) {
+    const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    more = std::max<std::int64_t>(more, 0);
+    return coins > most - more ? most : coins + more;
+}
+
 } // namespace
 
 LevelUpDataManager* LevelUpDataManager::getInstance() {
@@ -72,11 +79,7 @@ void LevelUpDataManager::initProbability() {
 std::int64_t LevelUpDataManager::coinsOfLevels(int from, int to) {
     std::int64_t coins = 0;
     for (int level = from; level < to; ++level) {
-        const std::int64_t reward =
-            std::max<std::int64_t>(Config::SharedConfig()->getPassLevelHaveRewrad(level), 0);
-        coins = coins > std::numeric_limits<std::int64_t>::max() - reward
-                    ? std::numeric_limits<std::int64_t>::max()
-                    : coins + reward;
+        coins = plus(coins, Config::SharedConfig()->getPassLevelHaveRewrad(level));
     }
     return coins;
 }
@@ -85,8 +88,14 @@ RewardMarks::Mark LevelUpDataManager::owed(int from, int to) {
     return {kOwedKey, fmt::format("{};{}", from, to)};
 }
 
+std::int64_t LevelUpDataManager::doubled(std::int64_t coins) {
+    return plus(coins, coins);
+}
+
 void LevelUpDataManager::oweDoubled() {
-    if (const std::string owed = settings().getString(kOwedKey); !owed.empty()) {
+    const std::string owed = settings().getString(kOwedKey);
+    // Once: a second video's result doubles nothing more.
+    if (StringUtil::tokenizeStrInt(owed, ";").size() == 2) {
         RewardMarks::shared().store({kOwedKey, owed + ";2"});
     }
 }
@@ -118,14 +127,11 @@ void LevelUpDataManager::payOwed() {
         // The bonus game's prize, with the reward that its ring would have stopped on.
         const LevelUpRewardResult result = getInstance()->createResult(to);
         const LevelUpReward& prize = reward(result.randomKind);
-        const bool doubled = levels.size() == 3;
-        const std::int64_t coins = !doubled ? result.coins
-                                   : result.coins > std::numeric_limits<std::int64_t>::max() / 2
-                                       ? std::numeric_limits<std::int64_t>::max()
-                                       : 2 * result.coins;
+        const bool isDoubled = levels.size() == 3;
+        const std::int64_t coins = isDoubled ? doubled(result.coins) : result.coins;
         const std::int64_t prizeCoins = prize.kind == PrizeKind::Coins ? prize.value : 0;
         engine::log::info("{}{}, of the bonus game of level {}{} with its prize \"{}\"", kPayingOwedLog,
-                          coins + prizeCoins, to, doubled ? ", doubled by a video," : "", prize.name);
+                          plus(coins, prizeCoins), to, isDoubled ? ", doubled by a video," : "", prize.name);
         Privileges::grant(PrizeKind::Coins, coins);
         Privileges::grant(prize.kind, prize.value);
     } else {

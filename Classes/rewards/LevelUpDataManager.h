@@ -50,6 +50,8 @@ public:
     static RewardMarks::Mark settled() { return {kOwedKey, std::string()}; }
     /// The owed bonus game's coin prize counts twice from now on: a watched video has doubled it.
     static void oweDoubled();
+    /// Twice the coins, at most what 64 bits hold.
+    static std::int64_t doubled(std::int64_t coins);
     /// Pays what a level-up still owes: the coins of the levels passed, or the prize of the bonus game of the
     /// level that brings one. At start, and before a new level-up is owed.
     static void payOwed();

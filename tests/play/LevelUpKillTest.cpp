@@ -99,6 +99,8 @@ TEST_F(LevelUpKillTest, ABonusGameLeftBeforeItsCollectIsPaidAtTheNextStartOnce) 
     openOneSpinShortOf(29);
     startSpin(losingGrid());
     ASSERT_TRUE(waitFor<LevelUpBonusLayer>(10)) << describe();
+    // A second video's result doubles nothing more.
+    find<LevelUpBonusLayer>()->doubleRewardCoin(true);
     find<LevelUpBonusLayer>()->doubleRewardCoin(true);
     kill();
     const std::int64_t savedBeforeDouble = savedCoins();
