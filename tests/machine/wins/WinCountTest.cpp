@@ -1,7 +1,10 @@
-// How a big or mega win counts its amount up, and what a tap does while it counts.
+// How a big or mega win and the wheel that multiplies it count their amounts up, and what a tap does
+// meanwhile.
 #include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/BigWinEnhance.h"
+#include "rewards/Privileges.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
 #include <string>
@@ -100,6 +103,51 @@ TEST_F(WinCountTest, ATapEndsTheCountOnceAndForAll) {
         EXPECT_TRUE(buttonsShow(popup));
         popup->removeFromParent();
         wait(0.1f);
+    }
+}
+
+// The wheel's COLLECT is dropped while the wheel turns. Once it stops, the amount counts from the prize to
+// the product in thirtieths of what the wheel added, and COLLECT during the count shows the product at once.
+TEST_F(WinCountTest, TheWheelCountsFromThePrizeToWhatItMultipliedItTo) {
+    const std::int64_t prize = 3'000'000;
+    for (const bool collectsEarly : {false, true}) {
+        SCOPED_TRACE(collectsEarly ? "collected during the count" : "counted to the end");
+        Privileges::grant(PrizeKind::MultiplierWheels, 1);
+        BigWinEnhance* wheel = BigWinEnhance::open(scene(), nullptr, NODE_ROULETTE_TYPE::Tournament, prize);
+        ASSERT_TRUE(wheel);
+        wait(1);
+        const std::int64_t before = coins();
+        scriptDraws({30}); // x2.5
+        ASSERT_TRUE(tapLabel("SPIN"));
+        wait(1);
+        (void)tapLabel("COLLECT");
+        wait(1);
+        ASSERT_EQ(find<BigWinEnhance>(), wheel) << "COLLECT waits for the wheel";
+        EXPECT_EQ(coins(), before);
+
+        const std::string product = DataCenter::changeNumToString(prize * 5 / 2);
+        std::vector<std::string> shown{textOf("win_amount", wheel)};
+        ASSERT_EQ(shown.front(), "3,000,000");
+        const bool arrived = waitUntil(
+            [&] {
+                if (const std::string now = textOf("win_amount", wheel); now != shown.back()) {
+                    shown.push_back(now);
+                }
+                return shown.back() == product || (collectsEarly && shown.size() == 3);
+            },
+            15);
+        ASSERT_TRUE(arrived) << shown.back();
+        EXPECT_EQ(shown[1], "3,150,000");
+        EXPECT_EQ(coins(), before + prize * 5 / 2) << "paid as the wheel stops";
+        if (collectsEarly) {
+            ASSERT_TRUE(tapLabel("COLLECT"));
+            EXPECT_EQ(textOf("win_amount", wheel), product);
+        } else {
+            EXPECT_EQ(shown.size() - 1, 30u);
+            ASSERT_TRUE(tapLabel("COLLECT"));
+        }
+        ASSERT_TRUE(waitUntil([this] { return !find<BigWinEnhance>(); }, 3));
+        EXPECT_EQ(coins(), before + prize * 5 / 2) << "and once";
     }
 }
 
