@@ -38,9 +38,11 @@ std::string statusKey(int position, int scene) {
         return "download_status_vr_" + MachineTiles::getOldLevelSavedSuffIdx(machineAt(position, kVipRoom));
     }
     // The list of the scene that was asked for, so that a lobby download that ends while the player is in
-    // the VIP room is not filed under a machine of that room.
-    const int list = scene == kMachineScreen ? MachineTiles::kCurrentScene : scene;
-    return "download_status_" + MachineTiles::getOldLevelSavedSuffIdx(machineAt(position, list));
+    // the VIP room is not filed under a machine of that room. The machine screen's own is the lobby's, the
+    // list that a download started there fetches from: read through the room it was entered from, the
+    // lobby's next machine, fetched on a level-up in a machine of the VIP room, would be filed under the
+    // room's machine at the same place.
+    return "download_status_" + MachineTiles::getOldLevelSavedSuffIdx(machineAt(position, scene));
 }
 
 bool isTag(int tag) {

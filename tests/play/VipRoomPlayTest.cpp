@@ -2,6 +2,8 @@
 // the lobby.
 
 #include "dialogs/CoverLayer.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/Menu.h"
 #include "lobby/VipRoomScene.h"
 #include "lobby/VipRoomScorllLayer.h"
@@ -25,37 +27,42 @@ protected:
         }
         return nullptr;
     }
+
+    /// From the lobby into the VIP room, where its first machine is downloaded and opened.
+    void enterRoomMachine() {
+        ASSERT_TRUE(enterLobby());
+        UserDataCenter::ShareUserDataCenter()->setVipLevel(2);
+        ASSERT_TRUE(tap(roomButton())) << describe();
+        ASSERT_TRUE(isSettledIn(eSceneId::VipRoom));
+        wait(2); // a promoted sale may greet the room
+        while (find<CustomerLayer>() && tapMember("close")) {
+            wait(1);
+        }
+
+        NormalLevelLayer* zezi = VipRoomScene::Instance()->list()->tile(0);
+        ASSERT_TRUE(tap(zezi));
+        ASSERT_TRUE(waitFor<DownloadLayer>());
+        wait(1);
+        ASSERT_TRUE(tapLabel("DOWNLOAD"));
+        ASSERT_TRUE(waitUntil([] {
+            return DataCenter::SharedDataCenter()->getDownloadStatusForTag(
+                       1, static_cast<int>(eSceneId::VipRoom)) == LEVEL_DOWNLOAD_STATUS::Ready;
+        }));
+        wait(1);
+        const engine::Node* offer = find("download_tip", zezi);
+        ASSERT_TRUE(offer);
+        EXPECT_FALSE(offer->isShown()) << "the machine is no longer offered for download";
+        EXPECT_FALSE(find("download", zezi)->isShown());
+        ASSERT_TRUE(tap(zezi));
+        ASSERT_TRUE(isSettledIn(eSceneId::Machine));
+        EXPECT_EQ(DataCenter::SharedDataCenter()->getcurrLevelCvsName(), "Zezi");
+        CoverLayer::markGuideFinished();
+        machine::rootLayer().removeChildByTag(RootTag::kGuideCover);
+    }
 };
 
 TEST_F(VipRoomPlayTest, AMachineOfTheRoomIsDownloadedPlayedAndLeft) {
-    ASSERT_TRUE(enterLobby());
-    UserDataCenter::ShareUserDataCenter()->setVipLevel(2);
-    ASSERT_TRUE(tap(roomButton())) << describe();
-    ASSERT_TRUE(isSettledIn(eSceneId::VipRoom));
-    wait(2); // a promoted sale may greet the room
-    while (find<CustomerLayer>() && tapMember("close")) {
-        wait(1);
-    }
-
-    NormalLevelLayer* zezi = VipRoomScene::Instance()->list()->tile(0);
-    ASSERT_TRUE(tap(zezi));
-    ASSERT_TRUE(waitFor<DownloadLayer>());
-    wait(1);
-    ASSERT_TRUE(tapLabel("DOWNLOAD"));
-    ASSERT_TRUE(waitUntil([] {
-        return DataCenter::SharedDataCenter()->getDownloadStatusForTag(
-                   1, static_cast<int>(eSceneId::VipRoom)) == LEVEL_DOWNLOAD_STATUS::Ready;
-    }));
-    wait(1);
-    const engine::Node* offer = find("download_tip", zezi);
-    ASSERT_TRUE(offer);
-    EXPECT_FALSE(offer->isShown()) << "the machine is no longer offered for download";
-    EXPECT_FALSE(find("download", zezi)->isShown());
-    ASSERT_TRUE(tap(zezi));
-    ASSERT_TRUE(isSettledIn(eSceneId::Machine));
-    EXPECT_EQ(DataCenter::SharedDataCenter()->getcurrLevelCvsName(), "Zezi");
-    CoverLayer::markGuideFinished();
-    machine::rootLayer().removeChildByTag(RootTag::kGuideCover);
+    ASSERT_NO_FATAL_FAILURE(enterRoomMachine());
 
     const std::int64_t before = coins();
     startSpin(losingGrid());
@@ -65,6 +72,33 @@ TEST_F(VipRoomPlayTest, AMachineOfTheRoomIsDownloadedPlayedAndLeft) {
     // A machine leads back to the lobby, wherever it was entered from.
     ASSERT_TRUE(tapMember("menuBtnHome")) << describe();
     EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
+}
+
+// The level before a lobby machine opens fetches that machine, also while the player is in a machine of the
+// VIP room, whose list holds other machines at the same places: the lobby's machine is the one marked ready.
+TEST_F(VipRoomPlayTest, ALevelUpInTheRoomFetchesTheLobbysNextMachineAndMarksThatOneReady) {
+    ASSERT_NO_FATAL_FAILURE(enterRoomMachine());
+    DataCenter& state = *DataCenter::SharedDataCenter();
+    constexpr int kLobby = static_cast<int>(eSceneId::Lobby);
+    constexpr int kVipRoom = static_cast<int>(eSceneId::VipRoom);
+    constexpr int kNextGroup = 5;
+    state.setCurrLevelIdx(state.getBigLevelIdxInfo(0, kNextGroup) - 1, false);
+    const int tile = state.getBigLevelTagForCurrLevelIdx() + 1;
+    const std::string lobbyMachine = state.getCsvNameByTag(tile, true, kLobby);
+    const std::string roomMachine = state.getCsvNameByTag(tile, true, kVipRoom);
+    ASSERT_FALSE(roomMachine.empty()) << "the room has no machine at the lobby tile " << tile;
+    ASSERT_NE(lobbyMachine, roomMachine);
+    ASSERT_EQ(state.getDownloadStatusForTag(tile, kLobby), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+
+    playEffects({EFFECT_LEVELUP});
+    ASSERT_FALSE(state.getDownVec().empty()) << "the level-up fetched nothing";
+    ASSERT_TRUE(waitUntil([&state] { return state.getDownVec().empty(); }, 30));
+    EXPECT_TRUE(engine::Files::isFolder(engine::Files::shared().writablePath() + "Level_" + lobbyMachine));
+    EXPECT_EQ(state.getDownloadStatusForTag(tile, kLobby), LEVEL_DOWNLOAD_STATUS::Ready) << lobbyMachine;
+    EXPECT_EQ(engine::Settings::shared().getInt("download_status_" +
+                                                MachineTiles::getOldLevelSavedSuffIdx(roomMachine)),
+              0)
+        << roomMachine << " would pass for downloaded in the lobby, and be fetched again at the next start";
 }
 
 } // namespace

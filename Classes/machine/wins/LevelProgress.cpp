@@ -33,11 +33,13 @@ namespace {
 
 /// So that it is ready by the time its level is reached.
 void downloadNextMachine() {
+    // A tile of the lobby, also on a machine entered from the VIP room.
+    constexpr int kLobby = static_cast<int>(eSceneId::Lobby);
     const int tile = gameState().getBigLevelTagForCurrLevelIdx() + 1;
-    if (gameState().getDownloadStatusForTag(tile) != LEVEL_DOWNLOAD_STATUS::NotDownloaded) {
+    if (gameState().getDownloadStatusForTag(tile, kLobby) != LEVEL_DOWNLOAD_STATUS::NotDownloaded) {
         return;
     }
-    gameState().setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS::Downloading, tile);
+    gameState().setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS::Downloading, tile, kLobby);
     DownloadResourceClass* download = DownloadResourceClass::create();
     gameState().pushDownVec(download);
     download->download(tile);
