@@ -128,6 +128,8 @@ TEST_F(RuvudAravTest,
     ASSERT_TRUE(tapLabel("START"));
 
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 10)) << describe();
+    // Scatters drawn beneath the round's rigged spins would add spins to it.
+    drawNoScatters();
     EXPECT_EQ(coins(), before - bet + baseWin);
     const int spins = lineLogic().getFreeSpinCount();
     EXPECT_EQ(spins, 5 + 12);
