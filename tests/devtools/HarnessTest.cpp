@@ -186,7 +186,15 @@ TEST_F(Simulators, VezedurKeepsItsShuffledBoardFromGameToGame) {
     EXPECT_GT(std::ranges::count_if(wins, [&](std::int64_t win) { return win != wins.front(); }), 0);
 }
 
-struct Harness : MachineTest {};
+struct Harness : MachineTest {
+    /// Golden Orchard's jackpot game, which a spin draws one time in 160, comes one spin in twenty, so that a
+    /// run of 600 spins meets it at any seed.
+    static void harvestOften() {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomOneSymbolNum = {20, 19, 1};
+        });
+    }
+};
 
 TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
     // Free spins, a jackpot game of the theme's own, a cascade, random-wild restarts, a shift of all symbols,
@@ -196,6 +204,9 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
     for (const char* key : {"OrchardNew", "Candy", "Egpyt", "Dolphin", "Panda", "RidUzur", "Vavevo",
                             "Rizozur", "Vav", "RazovoZuved"}) {
         ASSERT_TRUE(openMachine(key));
+        if (key == std::string_view("OrchardNew")) {
+            harvestOften();
+        }
         engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
         ASSERT_TRUE(harness);
         setCoins(1'000'000'000);
@@ -343,6 +354,7 @@ TEST_F(Harness, MovesTheCascadeBarsAsPlayMovesThem) {
 
 TEST_F(Harness, LeavesNoSimulatorBehindItWhenItGoes) {
     ASSERT_TRUE(openMachine("OrchardNew"));
+    harvestOften();
     TestSlotProg::create(&screen());
     step(); // The harness's only holder was the frame's pool.
     setCoins(1'000'000'000);
