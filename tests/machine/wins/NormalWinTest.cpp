@@ -1,4 +1,5 @@
-// The sound and coin shower of a win below a big win, by how many total bets it is worth.
+// The sound and coin shower of a win below a big win, by how many total bets it is worth, and the banner of a
+// line of five.
 #include "engine/audio/Audio.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
@@ -62,6 +63,21 @@ TEST_F(NormalWinTest, TheSoundAndTheShowerFollowTheRatioOfTheWinToTheBet) {
         coins->removeFromParent();
         wait(0.1f);
     }
+}
+
+// The five-of-a-kind banner holds the effect queue while its timeline plays, sounds once, and the queue's
+// next step takes it away.
+TEST_F(NormalWinTest, FiveOfAKindHoldsTheQueueUntilItsBannerHasPlayed) {
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    engine::Audio::shared().clearHistory();
+    playEffects({EFFECT_FIVE_OF_KIND});
+    wait(0.2f);
+    ASSERT_TRUE(rootLayer().child(RootTag::kFiveOfKind));
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("Orchard_five_of_kind.mp3"), 1);
+    EXPECT_FALSE(screen().spinState().m_bEffectCallBackOver) << "the queue waits for the banner";
+    ASSERT_TRUE(waitUntilIdle(10));
+    EXPECT_FALSE(rootLayer().child(RootTag::kFiveOfKind)) << "the queue's next step took it away";
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("Orchard_five_of_kind.mp3"), 1);
 }
 
 } // namespace
