@@ -55,6 +55,8 @@ public:
     /// Pays what a level-up still owes: the coins of the levels passed, or the prize of the bonus game of the
     /// level that brings one. At start, and before a new level-up is owed.
     static void payOwed();
+    /// Logged, with the level that follows it, as a spin raises the player's level.
+    static constexpr std::string_view kLevelReachedLog = "The player reaches level ";
     /// Logged, with the coins that follow it, as a start or a new level-up pays what a level-up still owed.
     static constexpr std::string_view kPayingOwedLog = "Paying the coins that a level-up still owes: ";
 

@@ -183,6 +183,20 @@ TEST(KillRunsTest, KillsInsideAFeature) {
     EXPECT_GE(leftAWin, 1) << report.toJson();
 }
 
+// Golden Orchard's first paid spin raises the level, and each kill comes at the first line that the game logs
+// after it, while the level's reward is owed: as it is stored, before the banner, or in the bonus game of a
+// level that ends in 9. The next start must pay what the kill left owed, once, and nothing that it did not.
+TEST(KillRunsTest, KillsAfterALevelUp) {
+    const KillReport report = killAtRandom({.kills = 6,
+                                            .seed = 11,
+                                            .pace = 0,
+                                            .moment = KillMoment::LevelUp,
+                                            .atLogLine = 100,
+                                            .machine = "OrchardNew"});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(report.afterLevelUp, 6) << report.toJson();
+}
+
 // Nothing rigged: the restless player meets Thunder Coins' free spins or link round by its own spins, at a
 // fresh seed each run, which the test prints. A run buys coins every so often, and a store left open over
 // the reels would bury them, so that a run met no feature in all its moves. Its triggers come every few

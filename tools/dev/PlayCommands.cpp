@@ -197,6 +197,7 @@ int killRepeatedly(const KillArguments& arguments) {
         {"purchase", KillMoment::Purchase},
         {"background", KillMoment::Background},
         {"feature", KillMoment::Feature},
+        {"level-up", KillMoment::LevelUp},
     };
     const KillMoment moment = kMoments.at(arguments.moment);
     if (moment == KillMoment::FirstStart && !arguments.profile.empty()) {

@@ -125,12 +125,15 @@ void addKillCommand(CLI::App& app, Run& chosen) {
                     "into play; 1 by default")
         ->check(CLI::Range(0.0, 100.0));
     kills
-        .add_option("--moment", given->moment,
-                    "Aim every kill at one moment: start, first-start (on an emptied profile), purchase, "
-                    "background or feature (a machine's run, which plays until free spins, a respin or link "
-                    "round or a bonus game is under way; the random tapper's are killed in play) or play; "
-                    "each in turn by default")
-        ->check(CLI::IsMember({"start", "first-start", "purchase", "background", "feature", "play"}));
+        .add_option(
+            "--moment", given->moment,
+            "Aim every kill at one moment: start, first-start (on an emptied profile), purchase, "
+            "background or feature (a machine's run, which plays until free spins, a respin or link "
+            "round or a bonus game is under way; the random tapper's are killed in play), level-up (a "
+            "machine's run whose first paid spin raises the level, killed while its banner or bonus "
+            "game owes the reward) or play; each in turn by default")
+        ->check(
+            CLI::IsMember({"start", "first-start", "purchase", "background", "feature", "level-up", "play"}));
     kills
         .add_option("--at-log-line", given->atLogLine,
                     "Percent of the kills that come at the first line the game logs after their delay, "

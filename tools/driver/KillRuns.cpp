@@ -11,6 +11,7 @@
 #include "lobby/VipLevelUpTip.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "minigames/ScratchCards.h"
@@ -84,6 +85,9 @@ constexpr int kActsBetweenRewards = 25;
 constexpr int kMostActsToAFeature = 20'000;
 /// One aimed at a feature comes within as long as the last feature took, from the moment it began.
 constexpr milliseconds kFeatureGuess{100};
+/// How long after a level-up its kill may come: through the rest of the spin to the banner, or into the bonus
+/// game that waits for the player.
+constexpr milliseconds kLevelUpGuess{6000};
 constexpr std::uint64_t kKillSalt = 0x4b11'1e55;
 
 // ---- The child: plays until it is killed, and traces what it stores.
@@ -165,6 +169,17 @@ bool isFeatureUnderWay() {
     return isFreeSpinning() || state.respin.isInRespinMode || state.respin.isRespinReelMode ||
            state.respin.rewardSpinNum > 0 || (screen != nullptr && screen->spinState().m_bRewardSpinMode) ||
            lineLogic().getNowPlayEffectType() == EFFECT_BONUS;
+}
+
+/// Builds the machine's screen anew with its level bar one point short of the next level, so that the first
+/// paid spin raises it.
+void startOneSpinShortOfTheNextLevel(Driver& game) {
+    using namespace machine;
+    gameState().setCurrLevelExper(
+        std::max<std::int64_t>(reelConfig().getPassLevelNeedExperienceVal() - 1, 0));
+    engine::director().replaceScene(GameScene::createScene());
+    game.waitUntil(
+        [] { return GameMainLayer::Instance() != nullptr && !engine::director().isChangingScene(); });
 }
 
 /// Has the first paid spin stop on the grid.
@@ -292,6 +307,9 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
         if (line.starts_with(storing)) {
             trace.write("saving", line.substr(storing.size()));
         }
+        if (line.starts_with(LevelUpDataManager::kLevelReachedLog)) {
+            trace.write("levelUp", line.substr(LevelUpDataManager::kLevelReachedLog.size()));
+        }
         if (line.starts_with(LevelUpDataManager::kPayingOwedLog)) {
             const std::string paid = line.substr(LevelUpDataManager::kPayingOwedLog.size());
             trace.write("owedPaid", paid.substr(0, paid.find(',')));
@@ -321,6 +339,9 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
         tapAtRandom(game, seed, kMoves, [&trace] { trace.write("stored", storedCoins()); });
         traceEnd();
         std::_Exit(EXIT_SUCCESS);
+    }
+    if (aimed.aim == KillMoment::LevelUp) {
+        startOneSpinShortOfTheNextLevel(game);
     }
     RestlessPlayer player(game);
     engine::Random whim(seed);
@@ -497,6 +518,8 @@ private:
             waitFor(child.pid(), tracePath, {"leaving"}, kAimedActLimit);
         } else if (aim == KillMoment::Feature) {
             waitFor(child.pid(), tracePath, {"feature", "noFeature"}, kFeatureLimit);
+        } else if (aim == KillMoment::LevelUp) {
+            waitFor(child.pid(), tracePath, {"levelUp"}, kFeatureLimit);
         }
         std::this_thread::sleep_for(delay);
         if (atLogLine) {
@@ -533,6 +556,7 @@ private:
         m_report.inBackground += isBetween(trace, "leaving", "back") ? 1 : 0;
         m_report.duringFeature += isBetween(trace, "feature", "featureOver") ? 1 : 0;
         m_report.foundNoFeature += aim == KillMoment::Feature && !hasWord(trace, "feature") ? 1 : 0;
+        m_report.afterLevelUp += aim == KillMoment::LevelUp && hasWord(trace, "levelUp") ? 1 : 0;
         noteTime(trace, "bought", m_lastPurchase);
         noteTime(trace, "back", m_lastBackground);
         noteTime(trace, "featureOver", m_lastFeature);
@@ -561,6 +585,8 @@ private:
             return "going to the background";
         case KillMoment::Feature:
             return "a feature began";
+        case KillMoment::LevelUp:
+            return "the level rose";
         case KillMoment::Play:
         case KillMoment::Any:
             break;
@@ -576,7 +602,7 @@ private:
             const bool fits =
                 (m_options.moment != KillMoment::FirstStart || m_options.profile.empty()) &&
                 ((m_options.moment != KillMoment::Purchase && m_options.moment != KillMoment::Background &&
-                  m_options.moment != KillMoment::Feature) ||
+                  m_options.moment != KillMoment::Feature && m_options.moment != KillMoment::LevelUp) ||
                  playsMachine);
             return fits ? m_options.moment : KillMoment::Play;
         }
@@ -615,6 +641,9 @@ private:
             break;
         case KillMoment::Feature:
             longest = m_lastFeature;
+            break;
+        case KillMoment::LevelUp:
+            longest = kLevelUpGuess;
             break;
         case KillMoment::Play:
         case KillMoment::Any:
@@ -860,6 +889,7 @@ std::string KillReport::toJson() const {
                          {"inBackground", inBackground},
                          {"duringFeature", duringFeature},
                          {"foundNoFeature", foundNoFeature},
+                         {"afterLevelUp", afterLevelUp},
                          {"atLogLine", atLogLine},
                          {"endedEarly", endedEarly},
                          {"endings", Json::array({endings.begin(), endings.end()})},

@@ -17,6 +17,9 @@ enum class KillMoment {
     /// Once free spins, a respin or link round, or a bonus game is under way; a machine's run plays until one
     /// is, and kills in play when none came within its spins.
     Feature,
+    /// Once the level has risen on a machine's first paid spin, which starts one spin short of the next
+    /// level: while its banner or bonus game owes the level's reward. Only when asked for.
+    LevelUp,
 };
 
 struct KillOptions {
@@ -47,8 +50,9 @@ struct KillReport {
     int inBackground = 0;     ///< While it went to the background on purpose.
     int duringFeature = 0;    ///< While free spins, a respin or link round, or a bonus game was under way.
     int foundNoFeature = 0;   ///< Aimed at a feature, but none came within the run's spins: killed in play.
-    int atLogLine = 0;        ///< At the first line that the game logged after the kill's delay.
-    int endedEarly = 0;       ///< The game ended before it was killed.
+    int afterLevelUp = 0; ///< After the level rose, whose reward was owed until its banner or game paid it.
+    int atLogLine = 0;    ///< At the first line that the game logged after the kill's delay.
+    int endedEarly = 0;   ///< The game ended before it was killed.
     /// Of those that ended by themselves, when and after what line: the random tapper may leave the game.
     std::vector<std::string> endings;
     std::vector<std::string> failures;

@@ -99,6 +99,7 @@ void ProgressBar::levelUp() {
         SaveDataThread::getInstance()->push(std::move(batch));
         return;
     }
+    engine::log::info("{}{}", LevelUpDataManager::kLevelReachedLog, state.getCurrLevelIdx());
     // The new level is stored with the reward that it owes until the banner or the bonus game pays it. One
     // that the last level-up still owes, whose banner never came, is paid first.
     LevelUpDataManager::payOwed();
