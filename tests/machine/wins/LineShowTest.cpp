@@ -1,5 +1,8 @@
-// When the winning lines of a spin in normal play show: all of them, then one after another, round and round.
+// When the winning lines of a spin show: in normal play all of them, then one after another, round and round;
+// in auto spin all together, blinking.
+#include "engine/core/Clock.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/SpinState.h"
 #include "machine/wins/LineDisplay.h"
 #include "tests/support/MachineTest.h"
 
@@ -56,6 +59,25 @@ TEST_F(LineShowTest, AllLinesShowThenEachInTurnRoundAndRound) {
     rig(losingGrid());
     wait(0.1f);
     EXPECT_TRUE(screen().lines().lineNodes().empty()) << "the next spin takes them away";
+}
+
+// In auto spin the lines blink, all together: none for a second after the reels stop, then all of them, until
+// the next auto spin takes them away half a second or so later.
+TEST_F(LineShowTest, InAutoSpinAllLinesComeTogetherASecondAfterTheStop) {
+    ASSERT_TRUE(openMachine());
+    holdSpin();
+    rig({"88834", "88834", "01234"});
+    ASSERT_TRUE(waitUntil([] { return screen().spinState().m_bDoneCallBackOver; }, 10));
+    int frames = 0;
+    ASSERT_TRUE(waitUntil(
+        [&frames] {
+            ++frames;
+            return !shownLines().empty();
+        },
+        3));
+    EXPECT_NEAR(frames, engine::kFramesPerSecond, 2) << "a second after the stop";
+    EXPECT_EQ(shownLines().size(), screen().lines().lineNodes().size()) << "all lines together";
+    EXPECT_GE(shownLines().size(), 2u);
 }
 
 } // namespace
