@@ -69,7 +69,10 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     centre_y = max(top - box[1] + hero.height / 2, ground + (box[3] - box[1]) * 0.05 - box[3] + hero.height / 2)
     head_y = centre_y - hero.height / 2 + box[1] + (box[3] - box[1]) * 0.3
     beams = art.rays(width * 1.5, width * 1.5, lighter(palette.accent, 0.3), 16).image()
-    paint.place(image, beams, (centre_x, head_y), 0.3)
+    # Within the frame: beyond its rounded corners they would pale the picture's whole box on any backdrop.
+    light = paint.canvas(*size)
+    paint.place(light, beams, (centre_x, head_y), 0.3)
+    image.alpha_composite(_within(light, body))
     side = box[3] - box[1]
     # Farther off, on the ground behind the hero's shoulder: smaller, softer and in the air's colour.
     behind = _symbol(glyphs[3], min(side * 0.44, width * (0.3 if tall else 0.22)), -6, palette, 1, far=True)
@@ -86,7 +89,9 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
         front = _symbol(glyph, min(side * 0.5, width * share * (1 if tall else 0.8)), turn, palette, toward)
         _grounded(image, front.width * 0.8, width * x, foot, side * 0.4, 0.6)
         _stand(image, front, x, foot)
-    _motes(image, palette, title, (centre_x, head_y), width * 0.42)
+    dust = paint.canvas(*size)
+    _motes(dust, palette, title, (centre_x, head_y), width * 0.42)
+    image.alpha_composite(_within(dust, body))
 
     plate = paint.rounded(size, 14, (12, plate_top(size), 12, height * 0.04))
     paint.fill(image, plate, paint.gradient(size, darker(palette.dark, 0.2), darker(palette.dark, 0.6)), 0.8)
