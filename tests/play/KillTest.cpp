@@ -1,6 +1,7 @@
 // The game killed at random moments of play and purchases: each time it starts again with a sound database
 // and a balance that it had stored. scripts/whole-game makes 200 kills; `./dev kills` any number.
 
+#include "tests/support/TapSeed.h"
 #include "tools/driver/KillRuns.h"
 #include "tools/driver/TempFolder.h"
 
@@ -11,7 +12,7 @@
 namespace {
 
 TEST(KillTest, StartsAgainWithASoundDatabaseAndAStoredBalance) {
-    const KillReport report = killAtRandom({.kills = 12, .seed = 1});
+    const KillReport report = killAtRandom({.kills = 12, .seed = killSeed()});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.kills, 12);
 }
@@ -46,7 +47,8 @@ TEST(KillTest, FindsABalanceThatTheRunNeverStoredAndADamagedDatabase) {
 /// earlier run, or the game played after it.
 TEST(KillTest, StartsFromTheBalanceOfAProfileThatItFinds) {
     const TempFolder profile;
-    const KillOptions options{.kills = 2, .seed = 2, .profile = profile.path(), .moment = KillMoment::Play};
+    const KillOptions options{
+        .kills = 2, .seed = killSeed(), .profile = profile.path(), .moment = KillMoment::Play};
     KillReport report = killAtRandom(options);
     ASSERT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     sqlite3* database = nullptr;

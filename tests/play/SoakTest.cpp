@@ -10,6 +10,7 @@
 #include "store/PurchaseRoad.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/TapSeed.h"
 #include "themes/rapid/RapidJackpotReport.h"
 #include "tools/dev/PlayCommands.h"
 #include "tools/driver/RiggedSpin.h"
@@ -145,9 +146,7 @@ TEST_F(SoakTest, KeepsTheWinsOfAForfeitedRoundAndItsOwnTopUpsApart) {
 /// whims are drawn from a fresh seed each run, which the test prints.
 TEST_F(SoakTest, CountsWhatThePlayerBoughtAmongTheOtherCredits) {
     constexpr const char* kBuyingMachine = "Pirates";
-    options.seed =
-        std::getenv("SOAK_TEST_SEED") ? std::stoull(std::getenv("SOAK_TEST_SEED")) : std::random_device{}();
-    std::cout << "the seed of this soak is " << options.seed << " (SOAK_TEST_SEED plays it again)\n";
+    options.seed = soakSeed();
     ASSERT_TRUE(openWith<RepeatsARoundOfWins>(kBuyingMachine));
     const SoakReport report = soak(*this, kBuyingMachine, 30);
     EXPECT_THAT(report.failures, testing::IsEmpty());
@@ -355,9 +354,11 @@ TEST_F(SoakTest, FindsNodesAndTimersThatPileUp) {
 // player opens from the lobby.
 TEST(SoakInOneRun, PlaysTheMachinesOneAfterAnotherFromTheLobby) {
     const std::vector<std::string> keys = {kMachine, "OrchardNew", "Candy"};
+    const std::uint64_t seed = soakSeed();
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int status = soakMachines({.keys = keys, .spins = 3, .seed = 7, .oneRun = true, .shuffled = true});
+    const int status =
+        soakMachines({.keys = keys, .spins = 3, .seed = seed, .oneRun = true, .shuffled = true});
     const std::string lines = testing::internal::GetCapturedStdout();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, EXIT_SUCCESS) << lines << said;

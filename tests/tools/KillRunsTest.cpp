@@ -2,6 +2,7 @@
 // and the checks that a profile left by a kill must pass.
 
 #include "tools/driver/KillRuns.h"
+#include "tests/support/TapSeed.h"
 #include "tests/tools/TmpdirAt.h"
 #include "tools/driver/SavedDatabase.h"
 #include "tools/driver/TempFolder.h"
@@ -35,7 +36,7 @@ TEST(KillRunsTest, LeavesNothingInTmpdir) {
     KillReport report;
     {
         const TmpdirAt tmpdir(scratch.path());
-        report = killAtRandom({.kills = 4, .seed = 1});
+        report = killAtRandom({.kills = 4, .seed = killSeed()});
     }
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_THAT(namesIn(scratch.path()), testing::IsEmpty());
@@ -47,19 +48,20 @@ TEST(KillRunsTest, LeavesNothingInTmpdir) {
 // a step that the game logs. A kill that waits for a line may meet it after the act: some of each kind must
 // land, not every one.
 TEST(KillRunsTest, AimsAtItsMoments) {
-    KillReport report = killAtRandom({.kills = 5, .seed = 2, .moment = KillMoment::FirstStart});
+    const std::uint64_t seed = killSeed();
+    KillReport report = killAtRandom({.kills = 5, .seed = seed, .moment = KillMoment::FirstStart});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringFirstStart, 1) << report.toJson();
 
-    report = killAtRandom({.kills = 5, .seed = 2, .moment = KillMoment::Purchase});
+    report = killAtRandom({.kills = 5, .seed = seed, .moment = KillMoment::Purchase});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringPurchase, 1) << report.toJson();
 
-    report = killAtRandom({.kills = 6, .seed = 2, .moment = KillMoment::Background});
+    report = killAtRandom({.kills = 6, .seed = seed, .moment = KillMoment::Background});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.inBackground, 1) << report.toJson();
 
-    report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::Play, .atLogLine = 100});
+    report = killAtRandom({.kills = 3, .seed = seed, .moment = KillMoment::Play, .atLogLine = 100});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.atLogLine, 3) << report.toJson();
 }
@@ -68,8 +70,11 @@ TEST(KillRunsTest, AimsAtItsMoments) {
 // lobby: the profile has entered that machine and no other.
 TEST(KillRunsTest, PlaysTheMachineItIsGiven) {
     const TempFolder profile;
-    const KillReport report = killAtRandom(
-        {.kills = 4, .seed = 5, .profile = profile.path(), .moment = KillMoment::Play, .machine = "China"});
+    const KillReport report = killAtRandom({.kills = 4,
+                                            .seed = killSeed(),
+                                            .profile = profile.path(),
+                                            .moment = KillMoment::Play,
+                                            .machine = "China"});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     std::vector<std::string> entered;
     std::ifstream settings(profile.path() + "/settings.json");
@@ -84,16 +89,17 @@ TEST(KillRunsTest, PlaysTheMachineItIsGiven) {
 // Once a balance was stored, losing it is a fault. A start on a profile that lost its whole record begins as
 // a new player's, and one that lost the balance's row with a repaired one, which is stored from then on.
 TEST(KillRunsTest, FindsALostBalance) {
+    const std::uint64_t seed = killSeed();
     KillReport report =
         killAtRandom({.kills = 3,
-                      .seed = 3,
+                      .seed = seed,
                       .moment = KillMoment::Play,
                       .afterKill = afterKill(1, "delete from userInfo where Key = 'coinNum'")});
     ASSERT_THAT(report.failures, testing::SizeIs(1)) << report.toJson();
     EXPECT_THAT(report.failures[0], testing::HasSubstr("kill 1: the database lost the balance"));
 
     report = killAtRandom({.kills = 3,
-                           .seed = 3,
+                           .seed = seed,
                            .moment = KillMoment::Play,
                            .afterKill = afterKill(1, "drop table userInfo")});
     ASSERT_THAT(report.failures, testing::SizeIs(1)) << report.toJson();
@@ -113,6 +119,7 @@ std::function<void(int, const std::string&)> truncateAfterKill(int at) {
 
 // A balance that the game never handed to the store, and a database emptied after a kill, are faults.
 TEST(KillRunsTest, FindsABalanceThatWasNotStored) {
+    const std::uint64_t seed = killSeed();
     const struct {
         std::function<void(int, const std::string&)> damage;
         const char* failure;
@@ -123,7 +130,7 @@ TEST(KillRunsTest, FindsABalanceThatWasNotStored) {
     };
     for (const auto& damaged : cases) {
         const KillReport report =
-            killAtRandom({.kills = 3, .seed = 3, .moment = KillMoment::Play, .afterKill = damaged.damage});
+            killAtRandom({.kills = 3, .seed = seed, .moment = KillMoment::Play, .afterKill = damaged.damage});
         // A balance that was never stored may also break what goes with it, such as a reward's mark.
         EXPECT_THAT(report.failures, testing::Contains(testing::HasSubstr(damaged.failure)))
             << report.toJson();
@@ -137,7 +144,7 @@ TEST(KillRunsTest, FindsARecordWithoutItsBalance) {
     int damaged = 0;
     const KillReport report =
         killAtRandom({.kills = 5,
-                      .seed = 4,
+                      .seed = killSeed(),
                       .moment = KillMoment::FirstStart,
                       .afterKill = [&](int, const std::string& profile) {
                           sqlite3* database = nullptr;
@@ -163,7 +170,7 @@ TEST(KillRunsTest, FindsARecordWithoutItsBalance) {
 TEST(KillRunsTest, KillsInsideAFeature) {
     int leftAWin = 0;
     const KillReport report = killAtRandom({.kills = 8,
-                                            .seed = 7,
+                                            .seed = killSeed(),
                                             .pace = 1,
                                             .moment = KillMoment::Feature,
                                             .atLogLine = 0,
@@ -202,9 +209,7 @@ TEST(KillRunsTest, KillsAfterALevelUp) {
 // the reels would bury them, so that a run met no feature in all its moves. Its triggers come every few
 // dozen spins, and a run gives up only after a thousand or so.
 TEST(KillRunsTest, MeetsAFeatureByPlayingForIt) {
-    const std::uint64_t seed =
-        std::getenv("KILL_TEST_SEED") ? std::stoull(std::getenv("KILL_TEST_SEED")) : std::random_device{}();
-    std::cout << "the seed of these kills is " << seed << " (KILL_TEST_SEED kills them again)\n";
+    const std::uint64_t seed = killSeed();
     const KillReport report = killAtRandom(
         {.kills = 4, .seed = seed, .moment = KillMoment::Feature, .atLogLine = 0, .machine = "ViziRirid"});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
