@@ -46,7 +46,9 @@ def tournament():
     reads."""
     size = width, height = TOURNAMENT_BOX
     inner = width - 14
-    figure = width - 8  # The win's, which the code keeps at every scale: a win of billions reads at its widest.
+    # The win's, which the code keeps at every scale: a win of billions reads at its widest, in from the rim as
+    # far as the words above it.
+    figure = inner
     figures = column(
         row(icon("🏆", 38), label("1st", 56, GOLD, round((inner - 40) / 0.6), member="lab_rank", scale=0.6), spacing=2),
         # Which tournament the time and pool below are of: the lists show all of them side by side.

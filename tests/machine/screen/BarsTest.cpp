@@ -4,6 +4,7 @@
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "lines/GameLineLogic.h"
 #include "lobby/NewWorldUnlockedLayer.h"
@@ -18,6 +19,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/WindowFit.h"
+#include "machine/screen/events/TournamentPanel.h"
 #include "machine/screen/progress/ProgressBar.h"
 #include "machine/wins/LineDisplay.h"
 #include "machine/wins/PayTableLayer.h"
@@ -621,6 +623,29 @@ TEST_F(TournamentBoxTest, OnANarrowWindowStandsLeftOfTheReelsWithEveryWordReadab
             EXPECT_GE(expectEachWordLegible(findAll<engine::Label>({}, nodes.m_nodeTournament.get())).size(),
                       6u)
                 << "the place, the name, the time, the pool, the win and their captions";
+            // A win of every length keeps clear of the box's rim, which the longest drew up to.
+            // Added up: 14,160,000, then 1,014,159,999 and 101,014,159,998.
+            for (const std::int64_t win : {14'160'000LL, 999'999'999LL, 99'999'999'999LL}) {
+                screen().part<TournamentPanel>().countWin(win);
+                screen().part<TournamentPanel>().delayUpdateGlobalSchedule();
+                // The box's panel is the largest picture in it.
+                const engine::Sprite* panel = nullptr;
+                for (const engine::Sprite* sprite :
+                     findAll<engine::Sprite>({}, nodes.m_nodeTournament.get())) {
+                    if (!panel || sprite->size().width * sprite->size().height >
+                                      panel->size().width * panel->size().height) {
+                        panel = sprite;
+                    }
+                }
+                ASSERT_TRUE(panel);
+                const engine::Rect rim = panel->worldBounds();
+                const auto figure = engine::drawnArea(nodes.m_labelTourWin.get());
+                ASSERT_TRUE(figure);
+                const float margin = std::min(figure->minX() - rim.minX(), rim.maxX() - figure->maxX());
+                EXPECT_GE(margin, 4) << nodes.m_labelTourWin->text() << " at " << figure->minX() << " to "
+                                     << figure->maxX() << ", in a box from " << rim.minX() << " to "
+                                     << rim.maxX();
+            }
             quit();
         }
     }
