@@ -53,10 +53,11 @@ ROWS = [
             flank="boughs", letters="woodland",  # Its card letters dressed in its woods' leaves and acorns.
             cabinet={"rim": "carved", "crest": "leaves", "shape": "gable", "finial": "acorn", "title": "lintel"}),
 
-    # Single cells turn wild.
+    # Single cells turn wild. Its pay_scale is set by tier 1.0 over 6,000,000 spins: at 0.355 it returned 1.016 over
+    # 3,000,000 at seed 1168932546; at 0.35, 1.002 and 1.002 at seeds 3144551013 and 3556386967.
     Machine("Christmas", "Sleigh Bells", "🦌‍🔔 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅‍🔔", "🌟", "🎁", slot_mode=17,
             features={**bonuses(20, 8, 2), "move_change_to_wild_multi_prob": weights(70, 24, 5, 1)}, lobby_rank=73,
-            pay_scale=0.355,
+            pay_scale=0.35,
             scenery=Snowfield("night", False, "village")),
     Machine("Ox", "Prairie Stampede", "🦃 🐺‍🌾 🦌‍🌾 🪶‍🌾 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
             features={**bonuses(12, 3, 1), "move_row_change_to_wild_prob": weights(0, 45, 35, 15, 5)}, lobby_rank=61,
