@@ -63,9 +63,11 @@ ROWS = [
     # Slot mode 72, whose reels draw and dress the special scatters and bonuses of the spin's lists and whose lines
     # are the machine's own show. The special scatters chain into free spins, and the slippers fill the collect path.
     # Its scene is the ball's palace at midnight, under fireworks, apart from Crimson Night's castle. Its lines pay
-    # at a scale that leaves room for the free spins, whose wand wilds stand in every spin of the round.
+    # at a scale that leaves room for the free spins, whose wand wilds stand in every spin of the round. That scale is
+    # set by tier 1.0 over 3,000,000 spins: at 1.1 it returned 1.018; at 1.085, 0.998 and 1.003 at seeds 2210826991
+    # and 1876746825.
     Machine("DodozadER", "Slipper Castle", "👸 🎃‍👑 🐭 🕰️ 👑‍🫧", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
-            bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.1, scene="palace", frame="gold", tile="arch",
+            bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.085, scene="palace", frame="gold", tile="arch",
             face="regal", cabinet={"shape": "turrets"}, flank="none",  # The palace's towers and ribbons over the frame, the
             # fairy's star on each post.
             features={
