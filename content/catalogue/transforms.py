@@ -185,8 +185,10 @@ ROWS = [
             pay_scale=0.53,
             scene="dawn", frame="jade", tile="octagon", letters="gem", face="classic"),
     # Free spins hold a reel wild; a 9 beside it turns its reel wild too. Three bonus symbols open a pick of cards.
+    # Its pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.58 it returned 0.976; at 0.602, 1.001 and 1.001 at
+    # seeds 2210826991 and 1876746825.
     Machine("RereriNew", "Leaf Spirit", "🧚‍🍂 🐌 🐸 🐞 🌼", palette(118, GOLD, -20), letter_charm="🌿", wild="🍃", scatter="🌳", bonus="🌰",
-            slot_mode=76, bonus_game=True, lobby_rank=27, pay_scale=0.58,
+            slot_mode=76, bonus_game=True, lobby_rank=27, pay_scale=0.602,
             features={"symbol_show_col": weights(30, 30, 20, 10, 10), "symbol_show_col_free_spin": ANY_REEL,
                       "random_one_bool_tag": weights(70, 30)},
             scene="jungle", frame="wood", tile="arch", letters="wood", face="script",
