@@ -126,8 +126,10 @@ ROWS = [
             scenery=Party("bokeh", "balloons")),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie. Its girl
     # in her raincoat, its man and its dog are the town's survivors, painted as its zombies are (content/kit/people.py).
+    # Its pay_scale is set by tier 1.0 over 3,000,000 spins: its return steps, not glides, near 1.0, from 0.987 at
+    # 0.2675 to 1.008, 1.012 and 1.010 at 0.2677 (seeds 186454626, 2210826991 and 1876746825), where 0.27 gave 1.018.
     Machine("Zombie", "Zombie Night", "🧒 👨 🐕‍🦺 🧠 🔦", palette(180, SILVER, -14, 0.7), letter_charm="🦴", wild="🧟", scatter="☣️",
-            bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.27, scene="graveyard", frame="iron", ornament="rivets",
+            bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.2677, scene="graveyard", frame="iron", ornament="rivets",
             tile="shield", letters="stone", face="tall", key_art="🧟 🧠 🔦 👨 🪦", hero="🧟",
             # Rusted iron and a cemetery's fence, where Moonlit Manor stands in stone under spires and torches.
             flank="fence", cabinet={"banner": "plate", "finial": "spike", "shape": "plain"}),
