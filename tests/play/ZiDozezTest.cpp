@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/DrawnArea.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
 #include "reels/SlotReelLayer.h"
@@ -233,8 +234,9 @@ TEST_F(ZiDozezTest, TheBoardKeepsTheFreeSpinsTotalAndABigScatterRaisesItByThree)
     EXPECT_EQ(machine.freeSpinTotal(), awarded) << "a spin played raises nothing";
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
     ASSERT_TRUE(playNextSpin(losingGrid()));
-    ASSERT_TRUE(waitUntilIdle());
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_1));
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10) && tapLabel("START"));
+    ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), awarded - 2 + 3);
     EXPECT_EQ(machine.freeSpinTotal(), awarded + 3);
     EXPECT_EQ(textOf("freeSpinsLeft"), std::to_string(awarded + 1));
@@ -325,3 +327,24 @@ TEST_F(ZiDozezTest, TheUncalledLockPromptAndPoolBoltShowWhenAskedThoughNoBetLock
 }
 
 } // namespace
+
+TEST_F(ZiDozezTest, ABigScattersBannerOfThreeMoreHoldsTheFreeSpinsUntilItClosesOnTheNewCount) {
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    const int left = lineLogic().getFreeSpinCount();
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCATTER));
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, always(SYMBOL_SCORE_1));
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << "the big scatter's banner";
+    EXPECT_TRUE(shows("MORE FREE SPINS"));
+    EXPECT_EQ(textOf("spintimes"), "3");
+    wait(20);
+    EXPECT_NE(find<CustomFreeSpinLayer>(), nullptr) << "the banner waits for its button";
+    EXPECT_FALSE(reelsTurn()) << "no free spin starts under the banner";
+    EXPECT_EQ(textOf("freeSpinsLeft"), std::to_string(left - 1))
+        << "the board tells the new count at the close";
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() == nullptr; }, 5));
+    EXPECT_EQ(textOf("freeSpinsLeft"), std::to_string(left - 1 + 3));
+    EXPECT_TRUE(waitUntil(reelsTurn, 10)) << "the free spins go on";
+}

@@ -1,6 +1,7 @@
 #include "themes/zidozez/ZiDozezGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
@@ -121,6 +122,11 @@ void ZiDozezGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     if (effect == LinkRules::kFreeSpinsAdded) {
         m_threeMore = true;
         showFreeSpinLayer();
+        // The banner tells the new count as it closes, and the queue goes on then; without one, at once.
+        if (rootLayer().child<CustomFreeSpinLayer>(CustomFreeSpinLayer::kZOrder)) {
+            return;
+        }
+        m_threeMore = false;
         showFreeSpinsLeft();
     }
     showNewAllEffect();
@@ -158,7 +164,12 @@ void ZiDozezGameLayer::showFreeSpinsLeft() {
 }
 
 void ZiDozezGameLayer::setFreeSpinChangeNum(int count) {
+    const bool rose = count > m_freeSpinBar.shownCount();
     m_freeSpinBar.setCount(count);
+    // The big scatter's banner has closed on its three more.
+    if (rose && std::exchange(m_threeMore, false)) {
+        showNewAllEffect();
+    }
 }
 
 void ZiDozezGameLayer::restoreFreeSpinTotal() {
@@ -176,7 +187,7 @@ void ZiDozezGameLayer::setFreeSpinBarShown(bool shown) {
 }
 
 void ZiDozezGameLayer::showFreeSpinLayer() {
-    showNumberedFreeSpinBanner(std::exchange(m_threeMore, false), kBigScatterSpins);
+    showNumberedFreeSpinBanner(m_threeMore, kBigScatterSpins);
 }
 
 float ZiDozezGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) {

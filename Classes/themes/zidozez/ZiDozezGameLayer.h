@@ -67,7 +67,8 @@ private:
     void showFreeSpinBar();
     void showFreeSpinsLeft();
     void setFreeSpinBarShown(bool shown);
-    /// The free spins left grew to `count`: by a big scatter's three when they rose by little.
+    /// The free spins left grew to `count`: by a big scatter's three when they rose by little, and then the
+    /// queue, held while its banner stood, goes on.
     void setFreeSpinChangeNum(int count);
     /// A bought repeat of the free spins starts from the total kept.
     void restoreFreeSpinTotal();
@@ -75,7 +76,7 @@ private:
     /// The free spins left and their total, counted on the pools' panel.
     LinkFreeSpinBar m_freeSpinBar;
     int m_keptFreeSpinTotal = 0;
-    /// The next banner announces a big scatter's three more.
+    /// The next banner announces a big scatter's three more, and the queue waits for it to close.
     bool m_threeMore = false;
     LinkJackpotLocks m_locks{*this, {}};
     engine::WeakPtr<engine::Node> m_jackpotBolt;

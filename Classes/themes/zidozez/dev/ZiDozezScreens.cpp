@@ -1,5 +1,5 @@
-// Pharaoh's Bolt's moments: a round of coins to its tip and count-up, its free spins' big symbols, and the
-// won popup of a pool.
+// Pharaoh's Bolt's moments: a round of coins to its tip and count-up, its free spins' big symbols and the
+// banner of a big scatter's three more, and the won popup of a pool.
 
 #include "themes/zidozez/ZiDozezMachine.h"
 
@@ -20,6 +20,7 @@ void ZiDozezMachine::addDevScreens(ScreenTable& screens) {
     moments::addMoment(screens, "ZiDozez", "count-up", countUp, 0.4f);
     moments::addMoment(screens, "ZiDozez", "free-spin-big-symbol", bigSymbol, 4.0f);
     moments::addMoment(screens, "ZiDozez", "free-spin-big-coin", bigCoin, 1.0f);
+    moments::addMoment(screens, "ZiDozez", "more-free-spins", moreFreeSpins, 1.0f);
     screens.add("jackpots/won", [](Driver& game) {
         constexpr std::int64_t kWin = 24'680'000;
         gameState().setCurrLevelCsvName("ZiDozez");
