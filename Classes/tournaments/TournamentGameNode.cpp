@@ -34,6 +34,9 @@ enum class Button { Open = 0, List = 1, Close = 3, Bell = 4 };
 constexpr int kTouchPriority = 2;
 constexpr int kCoverTag = 999;
 constexpr int kLockTag = 1999;
+// The rooms are the lobby's tiles, also on a machine entered from the VIP room, whose list holds other
+// machines at the same places: a room is fetched, marked and entered by the lobby's list, as it is shown.
+constexpr int kLobby = static_cast<int>(eSceneId::Lobby);
 
 constexpr ScaleStep kPoolScales[] = {{100'000'000'000, 0.55f},
                                      {1'000'000'000, 0.6f},
@@ -65,12 +68,12 @@ bool isInQuest() {
 /// Nor does anything but the lobby's tiles mark a machine playable once the panel has downloaded it.
 TagTouchLevelBtnStatus statusOf(int tile) {
     using enum TagTouchLevelBtnStatus;
-    const TagTouchLevelBtnStatus status = gameState().getTouchLevelBtnStatus(tile);
-    const LEVEL_DOWNLOAD_STATUS download = gameState().getDownloadStatusForTag(tile);
+    const TagTouchLevelBtnStatus status = gameState().getTouchLevelBtnStatus(tile, kLobby);
+    const LEVEL_DOWNLOAD_STATUS download = gameState().getDownloadStatusForTag(tile, kLobby);
     const bool isMissing = download == LEVEL_DOWNLOAD_STATUS::NotDownloaded;
     if (status == Downloading && (isMissing || download == LEVEL_DOWNLOAD_STATUS::Ready)) {
         const TagTouchLevelBtnStatus settled = isMissing ? NeedsDownload : Playable;
-        gameState().setTouchLevelBtnStatusForTag(settled, tile);
+        gameState().setTouchLevelBtnStatusForTag(settled, tile, kLobby);
         return settled;
     }
     return status == Playable && isMissing ? NeedsDownload : status;
@@ -253,7 +256,7 @@ void TournamentGameNode::initPrizeListData() {
 
 void TournamentGameNode::findRooms() {
     for (int tile = 1; tile <= gameState().getBigLevelNumForMap(0) && m_rooms.size() < kMostRooms; ++tile) {
-        std::string key = gameState().getCsvNameByTag(tile, true);
+        std::string key = gameState().getCsvNameByTag(tile, true, kLobby);
         if (tournaments().getLevelIsExitsTour(key, levelKey(), m_tournamentId)) {
             m_rooms.push_back({std::move(key), tile, m_roomIcons[m_rooms.size()]});
         }
@@ -292,7 +295,7 @@ void TournamentGameNode::levelSprClick(const Room& room) {
     case TagTouchLevelBtnStatus::Locked:
         return engine::post("unlock_new_level");
     case TagTouchLevelBtnStatus::NeedsDownload:
-        gameState().setTouchLevelBtnStatusForTag(TagTouchLevelBtnStatus::Downloading, room.tile);
+        gameState().setTouchLevelBtnStatusForTag(TagTouchLevelBtnStatus::Downloading, room.tile, kLobby);
         return engine::post(DownloadLayer::kMsgStartDownload);
     case TagTouchLevelBtnStatus::Downloading:
         return;
@@ -307,7 +310,7 @@ void TournamentGameNode::enterRoom(int tile) {
         return engine::director().end();
     }
     const std::string leaving = levelKey();
-    const std::string key = gameState().getCsvNameByTag(tile, false);
+    const std::string key = gameState().getCsvNameByTag(tile, false, kLobby);
     const bool isJackpot = JackPotCenter::getInstance()->isLevelJackpot(key);
     // The gem flag chooses the payout tier, and with it the table that is read.
     machine.gemBetMode = !isJackpot && DataCenter::getIsDiamondLevel(key);
@@ -344,7 +347,7 @@ void TournamentGameNode::refuseRoom(const std::string& leaving, const std::strin
 
 void TournamentGameNode::starDownload() {
     const int tile = gameState().getCurrTouchLevelIdxTag();
-    gameState().setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS::Downloading, tile);
+    gameState().setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS::Downloading, tile, kLobby);
     initChangeRoomData();
     DownloadResourceClass* download = DownloadResourceClass::create();
     download->download(tile);

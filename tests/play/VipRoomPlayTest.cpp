@@ -4,6 +4,7 @@
 #include "dialogs/CoverLayer.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "lobby/VipRoomScene.h"
 #include "lobby/VipRoomScorllLayer.h"
@@ -12,6 +13,7 @@
 #include "net/DownloadLayer.h"
 #include "state/UserDataCenter.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tournaments/TournamentGameNode.h"
 
 namespace {
 
@@ -99,6 +101,58 @@ TEST_F(VipRoomPlayTest, ALevelUpInTheRoomFetchesTheLobbysNextMachineAndMarksThat
                                                 MachineTiles::getOldLevelSavedSuffIdx(roomMachine)),
               0)
         << roomMachine << " would pass for downloaded in the lobby, and be fetched again at the next start";
+}
+
+// The tournament panel of a machine entered from the VIP room lists its rooms at their lobby tiles, and a
+// room still to be downloaded fetches the machine that its icon shows and marks that one ready: the room's
+// list holds another machine at the same place.
+TEST_F(VipRoomPlayTest, ATournamentRoomOfAMachineOfTheRoomFetchesTheMachineItShows) {
+    constexpr int kLobby = static_cast<int>(eSceneId::Lobby);
+    constexpr int kVipRoom = static_cast<int>(eSceneId::VipRoom);
+    constexpr int kTile = 6;
+    constexpr const char* kLobbyMachine = "Vovaro";
+    constexpr const char* kRoomMachine = "ZivoRivoveVizidAzizo";
+    prepare();
+    ASSERT_TRUE(engine::Files::writeFile(profile() + "Orchard_Cvs_Tournament_Info.csv",
+                                         fmt::format("Rookie Cup,time:900,pool:10000000,poolStep:20000,"
+                                                     "machines:Zezi;{};{},robots:60,joinTicks:6,joining:3,"
+                                                     "bets:88;12;0;0,tickSeconds:5\n",
+                                                     kRoomMachine, kLobbyMachine)));
+    kill();
+    ASSERT_NO_FATAL_FAILURE(enterRoomMachine());
+    DataCenter& state = *DataCenter::SharedDataCenter();
+    ASSERT_EQ(state.getCsvNameByTag(kTile, true, kLobby), kLobbyMachine);
+    ASSERT_EQ(state.getCsvNameByTag(kTile, true, kVipRoom), kRoomMachine);
+    ASSERT_EQ(state.getDownloadStatusForTag(kTile, kLobby), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+    state.setCurrLevelIdx(state.getBigLevelIdxInfo(0, kTile), false);
+
+    auto* panel = find<TournamentGameNode>();
+    ASSERT_TRUE(panel) << "Zezi has no tournament panel";
+    panel->btnClickeGameLayerNode();
+    wait(1);
+    ASSERT_TRUE(tapMember("spr_change"));
+    wait(1);
+    auto* icon = dynamic_cast<engine::Sprite*>(find("spr_icon0"));
+    ASSERT_TRUE(icon && icon->isShown());
+    EXPECT_EQ(icon->tag(), kTile);
+    EXPECT_EQ(icon->pictureName(), fmt::format("Orchard_tournament_icon_{}.png", kLobbyMachine))
+        << "the room at lobby tile " << kTile;
+    EXPECT_FALSE(find("spr_icon1")->isShown()) << "the room's machine is at no lobby tile";
+
+    ASSERT_TRUE(tapMember("spr_icon0"));
+    ASSERT_FALSE(state.getDownVec().empty()) << "the room fetched nothing";
+    ASSERT_TRUE(waitUntil([&state] { return state.getDownVec().empty(); }, 30));
+    EXPECT_TRUE(engine::Files::isFolder(engine::Files::shared().writablePath() + "Level_" + kLobbyMachine));
+    EXPECT_EQ(state.getDownloadStatusForTag(kTile, kLobby), LEVEL_DOWNLOAD_STATUS::Ready);
+    EXPECT_EQ(engine::Settings::shared().getInt("download_status_" +
+                                                MachineTiles::getOldLevelSavedSuffIdx(kRoomMachine)),
+              0)
+        << kRoomMachine << ", on no lobby tile, was marked as downloading";
+
+    ASSERT_TRUE(tapMember("spr_icon0"));
+    ASSERT_TRUE(isSettledIn(eSceneId::Machine));
+    wait(2);
+    EXPECT_EQ(state.getcurrLevelCvsName(), kLobbyMachine) << "the room entered";
 }
 
 } // namespace
