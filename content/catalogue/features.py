@@ -5,6 +5,15 @@ from content.kit.scenery import Dunes, Jungle, Peaks, Skyline
 
 from .machine import ANY_REEL, Machine, grid, weights
 
+
+def _stomp_scale(payout):
+    """Jungle Stomp's line scale by tier. At one scale for all its return spreads wider than the tiers (0.79 at 0.85,
+    1.33 at 1.2, at 0.368), so its lines scale 0.3 % more for each hundredth of payout under 1.0 and as much less
+    over it. Over 1,000,000 spins at seeds 1616166847 and 1214841093 it returned 0.831 and 0.835 at 0.85, 0.957 and
+    0.946 at 0.95, 1.010 and 1.004 at 1.0, 1.210 and 1.205 at 1.2."""
+    return 0.368 * (1 - 0.3 * (min(1.2, max(0.85, payout)) - 1.0))
+
+
 ROWS = [
     # Whole special columns send the witch over the reels, and a bonus grid offers free spins or the bottles. Her bog
     # glows green under a crescent, in a cabinet of jade, where Moonlit Manor's manor is purple under a full moon.
@@ -44,7 +53,7 @@ ROWS = [
             }),
     # In free spins wilds drop and stomp into the cells beside them, each a wild with a multiplier of its own.
     Machine("RivavAvo", "Jungle Stomp", "🦍 🐆 🦥 🍌 🥥", palette(118, GOLD, -16), "🌺", "🌋", "🥁", slot_mode=63,
-            lobby_rank=26, pay_scale=0.368, scene="jungle", frame="wood", ornament="gems", tile="hexagon",
+            lobby_rank=26, pay_scale=_stomp_scale, scene="jungle", frame="wood", ornament="gems", tile="hexagon",
             features={
                 "symbol_change_to_wild_prob": weights(55, 40, 5),  # Wilds dropped in a free spin.
                 "freespin_wild_continue_move": weights(35, 50, 15),  # The most steps of a walk.

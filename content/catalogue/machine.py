@@ -1,5 +1,6 @@
 """The record that describes one machine. Its tile, screen, symbols, tables and zip are all made from it."""
 
+from collections.abc import Callable
 from dataclasses import dataclass, field
 
 from content.kit import looks, pack
@@ -61,7 +62,9 @@ class Machine:
     features: dict = field(default_factory=dict)  # Rows of the level table, over the defaults.
     change_reel: dict | None = None  # Rows over those, for the tables of a machine whose reels change with the bet.
     level_data: dict = field(default_factory=dict)  # Its "<key>_leveldata.plist": numbers, and lists of them.
-    pay_scale: float = 1.0  # Scales every line pay, to make room for what the features return.
+    # Scales every line pay, to make room for what the features return; or a function of the tier's payout, where
+    # the features' return grows faster than the tier's.
+    pay_scale: float | Callable[[float], float] = 1.0
     jackpot: bool = False  # Its tile shows a jackpot.
     lobby_rank: int | None = 100  # The lobby lists the machines by rank; None stands after the ranked themed ones.
     side_reel: bool = False  # A reel of its own stands beside the reels, which leave it room.

@@ -118,7 +118,8 @@ def tier_tables(machine):
         return {key: row(payout) if callable(row) else row for key, row in machine.features.items()}
 
     def target(payout):
-        return (payout - (BONUS_GAME_RETURN if machine.bonus_game else 0)) * machine.pay_scale
+        scale = machine.pay_scale(payout) if callable(machine.pay_scale) else machine.pay_scale
+        return (payout - (BONUS_GAME_RETURN if machine.bonus_game else 0)) * scale
 
     def result(payout, luck, scale):
         return line_return(machine, level_rows(machine, luck, scale, features_at(payout)))
