@@ -43,11 +43,12 @@ TEST_P(FreeSpinMomentTest, PlaysItsSpinsAsFreeSpins) {
 }
 
 // Crystal Fox grows reels in the base game only; Dolphin Reef's dolphin swims in free spins only; Golden
-// Orchard has neither, and its harvest, which any spin may draw, would take the screen from the round.
+// Orchard has neither, and the moment holds off its harvest, which any spin may draw and which would take the
+// screen from the round.
 const WatchedRound kRounds[] = {
     {.key = "RarovivIra"},
     {.key = "Vuvuzedoruzur"},
-    {.key = "OrchardNew", .tables = [](CsvLevelsInfo& level) { level.vecRandomOneSymbolNum = {}; }},
+    {.key = "OrchardNew"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Machines, FreeSpinMomentTest, testing::ValuesIn(kRounds),

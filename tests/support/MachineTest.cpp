@@ -77,9 +77,7 @@ void MachineTest::holdSpin() {
 }
 
 void MachineTest::drawNoScatters() {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
-    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+    ::drawNoScatters();
 }
 
 std::int64_t MachineTest::levelRewardsSince(int level) {
@@ -91,9 +89,7 @@ std::int64_t MachineTest::levelRewardsSince(int level) {
 }
 
 void MachineTest::drawNoBonus() {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecBonusAccuProb = {240, 0, 0, 0, 0, 0}; });
-    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+    ::drawNoBonus();
 }
 
 void MachineTest::rig(const Grid& grid) {

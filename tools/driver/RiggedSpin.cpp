@@ -7,6 +7,9 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "outcome/GameMode.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "tools/driver/Driver.h"
 
 using namespace machine;
@@ -48,6 +51,18 @@ void rigAsDrawn(const RiggedGrid& grid) {
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
     screen.gameModeOne()->drawReel();
+}
+
+void drawNoScatters() {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
+    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
+}
+
+void drawNoBonus() {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecBonusAccuProb = {240, 0, 0, 0, 0, 0}; });
+    ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
 }
 
 void spinOntoDrawn(Driver& game, const RiggedGrid& grid) {

@@ -17,6 +17,13 @@ void rigSpin(const RiggedGrid& grid);
 /// reels draw what they make of it.
 void rigAsDrawn(const RiggedGrid& grid);
 
+/// Spins from now on draw no scatters, so that free spins drawn on the way neither open a round nor add
+/// spins to one; whoever wants scatters puts them on the grid.
+void drawNoScatters();
+/// Spins from now on draw no bonus symbols, so that none drawn beneath a rigged grid starts a feature or
+/// lengthens the reels' run; whoever wants one puts it on the grid.
+void drawNoBonus();
+
 /// Presses spin, lets the reels start, and rigs the spin with `rigAsDrawn`.
 void spinOntoDrawn(Driver& game, const RiggedGrid& grid);
 

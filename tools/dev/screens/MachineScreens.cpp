@@ -19,6 +19,7 @@
 #include "machine/screen/progress/MoveProgressNode.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/OtherFeatures.h"
 #include "tools/dev/screens/ThemeMoments.h"
 #include "tools/dev/screens/TournamentMachine.h"
 #include "tools/driver/RiggedSpin.h"
@@ -101,8 +102,9 @@ void showMeters(Driver& game) {
 
 /// Ten free spins won, by the way in that the machine's own screen takes: its banner, then the round's first
 /// spin, on the stage that free spins light, with the multiplier bar that a round shows beside the frame.
-void winFreeSpins(Driver&) {
+void winFreeSpins(Driver& game) {
     constexpr int kFreeSpins = 10;
+    moments::holdOffOtherFeatures(game.options.machine);
     GameLineLogic& logic = machine::lineLogic();
     logic.setCurrFreeSpinTimes(kFreeSpins);
     // The settlement of the spin that wins them marks the machine as in free spins, by the effect that it

@@ -3,6 +3,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "tables/CsvLevelsInfo.h"
 #include "themes/orchard/BonusGameOrchard.h"
 #include "themes/orchard/BonusRewardOrchard.h"
 #include "themes/orchard/OrchardGameLayer.h"
@@ -46,6 +47,10 @@ void showSpecialWilds(Driver& game) {
 }
 
 } // namespace
+
+void OrchardMachine::holdOffOwnFeatures(CsvLevelsInfo& level) {
+    level.vecRandomOneSymbolNum = {};
+}
 
 void OrchardMachine::addDevScreens(ScreenTable& screens) {
     const moments::MachineMoments add(screens, "OrchardNew", "orchard");
