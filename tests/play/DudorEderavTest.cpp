@@ -73,8 +73,12 @@ TEST_F(DudorEderavTest, ThreeCoinsStartARoundWhoseLitCoinsAlonePayOnceAndTheNext
 /// whose coins all stay dark uses its respin up like one that lands none.
 TEST_F(DudorEderavTest, OnlyARespinWhoseCoinsLandLitSetsTheRespinsBackToThree) {
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(11));
+    // Whether a round lands a respin of dark coins alone is drawn (its plan may set cells apart from the lit
+    // group, or none): rounds are played until one has, at least four and at most twenty-four.
+    constexpr int kFewestRounds = 4;
+    constexpr int kMostRounds = 24;
     int unlit = 0;
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < kMostRounds && (round < kFewestRounds || unlit == 0); ++round) {
         SCOPED_TRACE(round);
         landCoins(3);
         pressSpin();
