@@ -3,6 +3,7 @@
 #include "net/HttpSender.h"
 #include "rewards/RewardServices.h"
 #include "state/RewardMarks.h"
+#include "util/SceneManage.h"
 
 using namespace rewards;
 
@@ -19,8 +20,10 @@ constexpr int kFewestHappyStars = 4;
 constexpr float kPictureScale = 0.8f;
 constexpr float kPressedPictureScale = 0.7f;
 
+/// The machine pictured at a lobby tile. The pictures are the lobby's, also on a machine entered from the VIP
+/// room, whose list holds other machines at the same places.
 std::string machineAt(int tile) {
-    return gameState().getCsvNameByTag(tile, true, 0);
+    return gameState().getCsvNameByTag(tile, true, static_cast<int>(eSceneId::Lobby));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the lobby.
 
 #include "dialogs/CoverLayer.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Sprite.h"
@@ -11,8 +12,10 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "net/DownloadLayer.h"
+#include "rewards/QuestionNaireLayer.h"
 #include "state/UserDataCenter.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/standin/StandinServer.h"
 #include "tournaments/TournamentGameNode.h"
 
 namespace {
@@ -153,6 +156,38 @@ TEST_F(VipRoomPlayTest, ATournamentRoomOfAMachineOfTheRoomFetchesTheMachineItSho
     ASSERT_TRUE(isSettledIn(eSceneId::Machine));
     wait(2);
     EXPECT_EQ(state.getcurrLevelCvsName(), kLobbyMachine) << "the room entered";
+}
+
+// The questionnaire on a machine entered from the VIP room pictures the lobby's tiles, and its answers name
+// the lobby's machines so pictured: the room's list holds other machines at the same places.
+TEST_F(VipRoomPlayTest, TheQuestionnaireOnAMachineOfTheRoomNamesTheLobbysMachinesItPictures) {
+    constexpr int kLobby = static_cast<int>(eSceneId::Lobby);
+    constexpr int kVipRoom = static_cast<int>(eSceneId::VipRoom);
+    ASSERT_NO_FATAL_FAILURE(enterRoomMachine());
+    DataCenter& state = *DataCenter::SharedDataCenter();
+    engine::post("msg_big_mega_win_after_rate");
+    ASSERT_TRUE(waitFor<QuestionNaireLayer>());
+    const int best = find("best_spr2")->tag();
+    const int luckiest = find("lucky_spr1")->tag();
+    for (const int tile : {best, luckiest}) {
+        ASSERT_NE(state.getCsvNameByTag(tile, true, kLobby), state.getCsvNameByTag(tile, true, kVipRoom));
+    }
+
+    tapLabel("START");
+    tapMember("menu_star", 4);
+    wait(1.2f);
+    tapLabel("YES");
+    ASSERT_TRUE(tapMember("best_spr2"));
+    wait(1);
+    ASSERT_TRUE(tapMember("lucky_spr1"));
+    tapLabel("SURE");
+    step(2);
+
+    ASSERT_EQ(server().reports("invest").size(), 1u);
+    const engine::Json report = server().reports("invest")[0];
+    EXPECT_EQ(report["bestGame"].asString(), state.getCsvNameByTag(best, true, kLobby));
+    EXPECT_EQ(report["luckiesGame"].asString(), state.getCsvNameByTag(luckiest, true, kLobby));
+    EXPECT_EQ(state.getcurrLevelCvsName(), "Zezi") << "the answers changed the current machine";
 }
 
 } // namespace
