@@ -165,6 +165,13 @@ TEST_F(DudorEderavTest, EachCoinsAmountJoinsTheLastWinAsTheCoinIsCollected) {
         lifts = audio.timesPlayed(kLift);
         const std::string before = shown();
         EXPECT_TRUE(waitUntil([&] { return shown() != before; }, 0.1f)) << "coin " << collected;
+        // The rim over the last win flashes for half a second.
+        const engine::WeakPtr<engine::Node> rim = linkScreen().lastFlight();
+        ASSERT_TRUE(rim) << "coin " << collected;
+        wait(0.35f);
+        EXPECT_TRUE(rim && rim->parent()) << "coin " << collected << "'s rim went early";
+        wait(0.25f);
+        EXPECT_FALSE(rim && rim->parent()) << "coin " << collected << "'s rim stayed";
         ++collected;
     }
     EXPECT_EQ(collected, 2);
