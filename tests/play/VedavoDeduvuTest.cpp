@@ -7,6 +7,7 @@
 #include "jackpots/JackPotCenter.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -576,6 +577,24 @@ TEST_P(VedavoDeduvuTest, TheUncalledMembersEndTheCoinsShowAndNameTheJackpotLayou
                                        {JACKPOT_TYPE{7}, 1}}) {
         EXPECT_EQ(VedavoDeduvuGameLayer::getJackpotType(tier), number) << tier;
     }
+}
+
+// Scatters in Diamond Strike's free spins bring a banner of five more, which stands until it closes by
+// itself; only then do the free spins go on.
+TEST_P(VedavoDeduvuTest, ScattersInFreeSpinsHoldThemUnderTheirBannerOfFiveMoreUntilItCloses) {
+    if (!logsByKind()) {
+        GTEST_SKIP() << "the banner of five more is Diamond Strike's";
+    }
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_TRUE(playNextSpin(losingGrid()));
+    ASSERT_TRUE(playNextSpin(scatterGrid()));
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << "the banner of more free spins";
+    EXPECT_EQ(textOf("spintimes"), "5");
+    wait(3);
+    EXPECT_NE(find<CustomFreeSpinLayer>(), nullptr) << "the banner stands until it closes by itself";
+    EXPECT_FALSE(reelsTurn()) << "no free spin starts under the banner";
+    ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() == nullptr; }, 5));
+    EXPECT_TRUE(waitUntil(reelsTurn, 10)) << "the free spins go on";
 }
 
 TEST(VedavoDeduvuPools, TheGrandAndMajorLabelsGrowAsTheGrandShrinksAndTheOthersByTheMinor) {

@@ -1,6 +1,8 @@
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/FeatureMessages.h"
 #include "themes/link/LinkChipLook.h"
 
 #include "themes/common/MachineScreen.h"
@@ -64,6 +66,11 @@ VedavoDeduvuGameLayer::VedavoDeduvuGameLayer() : LinkScreenWith(diamondLook()) {
     holdLinesFor(linkHeldEffects({EFFECT_THEME_114, LinkRules::kFreeSpinsAdded}));
 }
 
+void VedavoDeduvuGameLayer::onEnter() {
+    LinkScreenWith::onEnter();
+    listen(FeatureMessage::kCustomBannerClosed, &VedavoDeduvuGameLayer::moreFreeSpinsClosed);
+}
+
 void VedavoDeduvuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     addRoundHooks(rows);
@@ -78,12 +85,24 @@ void VedavoDeduvuGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     if (effect == LinkRules::kFreeSpinsAdded) {
         m_moreFreeSpins = true;
         showFreeSpinLayer();
+        // The banner of more closes by itself, and the queue goes on then; without one, at once.
+        if (rootLayer().child<CustomFreeSpinLayer>(CustomFreeSpinLayer::kZOrder)) {
+            return;
+        }
+        m_moreFreeSpins = false;
     }
     showNewAllEffect();
 }
 
 void VedavoDeduvuGameLayer::showFreeSpinLayer() {
-    showNumberedFreeSpinBanner(std::exchange(m_moreFreeSpins, false), kMoreFreeSpins, kMoreBannerSeconds);
+    showNumberedFreeSpinBanner(m_moreFreeSpins, kMoreFreeSpins, kMoreBannerSeconds);
+}
+
+void VedavoDeduvuGameLayer::moreFreeSpinsClosed() {
+    // On the next frame, once the banner is gone.
+    if (std::exchange(m_moreFreeSpins, false)) {
+        runLater(&VedavoDeduvuGameLayer::showNewAllEffect);
+    }
 }
 
 void VedavoDeduvuGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {

@@ -14,6 +14,7 @@ using GameModeVedavoDeduvu = LinkGameMode<VedavoDeduvuRules>;
 class VedavoDeduvuGameLayer : public LinkScreenWith<GameModeVedavoDeduvu> {
 public:
     VedavoDeduvuGameLayer();
+    void onEnter() override;
     /// The pools' labels grow as the pools shrink: the Grand's and the Major's by the Grand (1.02 above a
     /// billion, 1.2 above ten million, else 1.4), the Minor's and the Mini's by the Minor (0.96 up to a
     /// billion, else 0.88).
@@ -43,8 +44,10 @@ public:
 
 private:
     void showScatterShow();
+    /// The banner of added spins has closed, and the queue, held while it stood, goes on.
+    void moreFreeSpinsClosed();
 
-    /// The next banner announces added spins.
+    /// The next banner announces added spins, and the queue waits for it to close.
     bool m_moreFreeSpins = false;
 };
 
