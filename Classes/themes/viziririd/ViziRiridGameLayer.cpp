@@ -201,8 +201,14 @@ void ViziRiridGameLayer::addToNpcLayer(SymbolSpriteUnit* symbol) {
     m_presentationLifted.hold(*symbol);
 }
 
+bool ViziRiridGameLayer::drawnSpinStartsARound() const {
+    const RespinFields& respin = gameState().respin;
+    return std::ssize(respin.spinSpecialInfo) >= rules().rules().row().specialsToStart &&
+           !respin.isInRespinMode;
+}
+
 void ViziRiridGameLayer::specialSymbolCallBack(engine::Node* symbol) {
-    if (rules().rules().startsRound()) {
+    if (drawnSpinStartsARound()) {
         return;
     }
     std::erase_if(m_liftedSymbols, [symbol](const auto& lifted) { return lifted.get() == symbol; });

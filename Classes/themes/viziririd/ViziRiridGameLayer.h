@@ -138,6 +138,9 @@ private:
     /// Effect 112: in free spins the counter bar makes way; the queue goes on in every case.
     void initFreeSpinMiddleBar();
     int scattersOnGrid() const;
+    /// The spin drawn last starts a round (enough coins were placed on it and none is running): known as its
+    /// reels turn, before the stop that presents the start.
+    bool drawnSpinStartsARound() const;
     /// Before a round's first coins lock: the lifted symbols whose lift has ended go, unless this stop starts
     /// the round (then they stay until the next spin).
     void actionDoneclearSpecialSymbol();
