@@ -91,6 +91,7 @@ protected:
 };
 
 TEST_F(ViziRiridTest, ThirteenCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOnceWithTheGrand) {
+    drawNoScatters(); // a scatter keeps its cell from the coins, and the fifteenth coin needs every cell
     landCoins(13);
     // The round ends with the window full: fifteen coins, above fourteen the Grand.
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
@@ -130,6 +131,7 @@ TEST_F(ViziRiridTest, ThirteenCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPa
 }
 
 TEST_F(ViziRiridTest, ARoundMarkedForTheGrandPaysItsGrandCoinsFirstAndThenTheGrand) {
+    drawNoScatters(); // a scatter keeps its cell from the coins, and the fifteenth coin needs every cell
     planRound(13, 15, 1);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // every coin is a Grand
     std::vector<int> counts;
@@ -144,6 +146,7 @@ TEST_F(ViziRiridTest, ARoundMarkedForTheGrandPaysItsGrandCoinsFirstAndThenTheGra
 // The Grand opens before any coin is counted and joins the round's win at once: the bar and the bottom bar
 // count the coins up from it, so that the bar ends on what the round paid.
 TEST_F(ViziRiridTest, TheBarAndTheBottomBarCountTheCoinsUpFromTheGrand) {
+    drawNoScatters(); // a scatter keeps its cell from the coins, and the fifteenth coin needs every cell
     planRound(13, 15, 1);
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
