@@ -14,6 +14,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/TouchesBeneath.h"
 #include "themes/dazov/DazovBonusGame.h"
 #include "themes/dazov/DazovBonusGameChoose.h"
 #include "themes/dazov/DazovBonusGameJiesuan.h"
@@ -177,15 +178,8 @@ TEST_F(DazovTest, TheSettlementLetsEveryTouchThroughToTheBoardWhichThrowsNoMore)
     auto* settlement = find<DazovBonusGameJiesuan>();
     auto* board = find<DazovBonusGame>();
     ASSERT_TRUE(settlement && board);
-    struct Beneath : engine::Node {
-        bool onTouchBegan(const engine::Touch&) override {
-            ++touches;
-            return false;
-        }
-        int touches = 0;
-    };
     // Held: collecting ends the game, and the board goes with its scene.
-    const engine::RefPtr<Beneath> beneath = board->add<Beneath>();
+    const engine::RefPtr<TouchesBeneath> beneath = board->add<TouchesBeneath>();
     beneath->enableTouches(settlement->touchPriority() + 1, false);
     const std::int64_t paid = coins();
     ASSERT_TRUE(board->throwButtonArea());

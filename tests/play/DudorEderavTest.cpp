@@ -8,6 +8,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/support/TouchesBeneath.h"
 #include "themes/dudorederav/DudorEderavGameLayer.h"
 #include "themes/link/LinkChoicePopup.h"
 
@@ -273,14 +274,8 @@ TEST_F(DudorEderavTest, TheChoiceTakesOnlyTheTapThatAnswersIt) {
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
     wait(1);
     LinkChoicePopup* choice = machine().chooseLayer();
-    struct Beneath : engine::Node {
-        bool onTouchBegan(const engine::Touch&) override {
-            ++touches;
-            return true;
-        }
-        int touches = 0;
-    };
-    auto* beneath = scene()->add<Beneath>();
+    auto* beneath = scene()->add<TouchesBeneath>();
+    beneath->claims = true;
     beneath->enableTouches(choice->touchPriority() + 1, true);
     const engine::Rect first = find("touch_sprite1", choice)->worldBounds();
     const engine::Rect second = find("touch_sprite2", choice)->worldBounds();

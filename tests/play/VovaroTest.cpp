@@ -18,6 +18,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/play/TapsBeneath.h"
+#include "tests/support/TouchesBeneath.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
@@ -222,14 +223,7 @@ TEST_P(VovaroChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForTheAnswer
     VovaroChooseLayer* choice = waitForChoice();
     ASSERT_TRUE(choice) << describe();
     const int offered = choice->freeSpinNum();
-    struct Beneath : engine::Node {
-        bool onTouchBegan(const engine::Touch&) override {
-            ++touches;
-            return false;
-        }
-        int touches = 0;
-    };
-    const engine::RefPtr<Beneath> beneath = scene()->add<Beneath>();
+    const engine::RefPtr<TouchesBeneath> beneath = scene()->add<TouchesBeneath>();
     beneath->enableTouches(choice->touchPriority() + 1, false);
     EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty());
     EXPECT_EQ(beneath->touches, 0);

@@ -7,6 +7,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/TouchesBeneath.h"
 
 #include <string>
 
@@ -67,14 +68,7 @@ TEST_F(FullLightingPickTest, OnlyTheFirstBoxTouchedCountsAndAMissIsSwallowed) {
     ASSERT_TRUE(popup);
     rootLayer().addChild(popup, 200);
     wait(0.5f);
-    struct Beneath : engine::Node {
-        bool onTouchBegan(const engine::Touch&) override {
-            ++touches;
-            return false;
-        }
-        int touches = 0;
-    };
-    const engine::RefPtr<Beneath> beneath = scene()->add<Beneath>();
+    const engine::RefPtr<TouchesBeneath> beneath = scene()->add<TouchesBeneath>();
     beneath->enableTouches(popup->touchPriority() + 1, false);
     const std::string before[] = {labelOf(1), labelOf(2), labelOf(3)};
 

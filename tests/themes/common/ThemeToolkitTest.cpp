@@ -10,6 +10,7 @@
 #include "reels/SlotReelLayer.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TouchesBeneath.h"
 #include "themes/common/BonusSettlement.h"
 #include "themes/common/MoveSpin.h"
 #include "themes/common/ReelBigWilds.h"
@@ -160,15 +161,6 @@ TEST_F(TwoWayChoiceTest, AnswersOnceAndOnlyOnceItHasOpened) {
     EXPECT_TRUE(choice->parent()) << "whoever hears the answer removes it";
 }
 
-/// The screen under a popup: counts the touches that reach it.
-struct Beneath : engine::Node {
-    bool onTouchBegan(const engine::Touch&) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
 TEST_F(TwoWayChoiceTest, TouchesOffItsPicturesAndAfterItsAnswerPassAsItsSidesSay) {
     struct Case {
         const char* name;
@@ -178,7 +170,8 @@ TEST_F(TwoWayChoiceTest, TouchesOffItsPicturesAndAfterItsAnswerPassAsItsSidesSay
     for (const Case& with : {Case{"claims every touch", false, false}, Case{"passes misses too", true, true},
                              Case{"passes after the answer only", false, true}}) {
         SCOPED_TRACE(with.name);
-        auto* beneath = add<Beneath>();
+        auto* beneath = add<TouchesBeneath>();
+        beneath->claims = true;
         beneath->enableTouches(0, true);
         Choice* choice = open(false, with.passesMisses, with.passesAfterAnswer);
         wait(1.1f);
