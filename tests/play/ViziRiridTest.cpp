@@ -490,14 +490,18 @@ TEST_F(ViziRiridTest, TheRoundsIntroductionKeepsItsBeatsWhateverTheBannersTimeli
 }
 
 TEST_F(ViziRiridTest, LandingCoinsAreLiftedAboveTheReelsAndARoundKeepsThemThereUntilTheNextSpin) {
-    planRound(6, 1, 1);
+    // Every coin of the starting spin, also one whose lift ended while later reels still turned.
+    constexpr int kStartingCoins = 6;
+    planRound(kStartingCoins, 1, 1);
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
     landCoins(0);
-    EXPECT_GT(machine().liftedCount(), 0U) << "the coins that start the round stay lifted";
+    EXPECT_EQ(static_cast<int>(machine().liftedCount()), kStartingCoins)
+        << "the coins that start the round stay lifted";
     ASSERT_TRUE(waitUntil([] { return !machine().roundLifted().empty(); }, 60))
         << "a respin's coin is lifted and stays";
     ASSERT_TRUE(finishTheRound());
+    EXPECT_EQ(static_cast<int>(machine().liftedCount()), kStartingCoins);
     EXPECT_FALSE(machine().roundLifted().empty());
     startSpin(losingGrid()); // one that nothing it draws can hold up
     ASSERT_TRUE(waitUntilIdle());
