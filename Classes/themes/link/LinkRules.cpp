@@ -251,7 +251,9 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
     } else if (counter == 0 && starts(count)) {
         m_plan.triggerCount = std::max(count, 1);
     }
-    if (m_row.scattersHoldOffRound && m_plan.triggerCount > 0 && !inFreeSpins(spin) && !m_roundForced) {
+    // Only the spin that would start a round: a respin's trigger count is the round's start, for its plan.
+    if (m_row.scattersHoldOffRound && counter == 0 && m_plan.triggerCount > 0 && !inFreeSpins(spin) &&
+        !m_roundForced) {
         const auto scatters = std::ssize(spin.grid.holding({SYMBOL_SCATTER}));
         if (scatters >= 3 && scatters <= 5) {
             m_plan.triggerCount = 0;

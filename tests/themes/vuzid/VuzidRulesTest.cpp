@@ -404,4 +404,20 @@ TEST_F(VuzidRulesTest, AFreeSpinDrawsItsCountOfSpecialsFromTheBaseRowBeforeItsWi
     EXPECT_EQ(m_rules.wildRuns().front().startPos.y, 0);
 }
 
+TEST_F(VuzidRulesTest, AFirstRespinDrawnWithScattersStillPlansTheRound) {
+    // Scatters hold off only the spin that would start a round; a respin drawn with three of them plans the
+    // round's total as any other.
+    m_level.vecRandomSpecialSymbolProb = always(6);
+    m_level.vecRandomInrsSpecialSymbolProb = always(10);
+    play();
+    ASSERT_EQ(m_rules.phase(), LinkRules::Phase::Triggered);
+    play(SpinKind::Respin, kThreeScatters);
+    EXPECT_TRUE(m_rules.plan().planned);
+    EXPECT_EQ(m_rules.plan().remainingAdds + static_cast<int>(m_rules.stopSpecials().size()), 4);
+    for (int respin = 0; respin < 12 && m_rules.roundRunning(); ++respin) {
+        play(SpinKind::Respin, kThreeScatters);
+    }
+    EXPECT_THAT(m_rules.lockedCells(), SizeIs(10)) << "the round lands its planned total, no more";
+}
+
 } // namespace
