@@ -134,6 +134,8 @@ void InboxItem::setDiscountType(const Mail& mail) {
     m_mail = mail;
     showOnly({m_discountGroup, m_timeLeft});
     setContent(mail.content);
+    // An offer that the store cannot sell shows, but is not for sale.
+    m_discountMenu->item(Button::Buy)->setEnabled(InboxMode::offerOf(mail).has_value());
     InboxMode::setDiscountStartTime(mail.id);
     m_secondsLeft = InboxMode::getDisCountLeftTime(mail);
     schedule(&InboxItem::updateDiscountTime, 1.0f);

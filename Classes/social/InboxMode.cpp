@@ -183,17 +183,21 @@ void InboxMode::setDiscountData() {
 std::optional<PurchaseOffer> InboxMode::offerOf(const Mail& mail) {
     const std::int64_t extraCoins = mail.extra["coins"].asInt64();
     const std::int64_t extraGems = mail.extra["gems"].asInt64();
-    if (extraCoins < 1 && extraGems < 1) {
+    const Currency goods = extraCoins > 0 ? Currency::Coins : Currency::Gems;
+    // The item is one of the store's packages of the goods that the offer adds to: another would be sold at
+    // no price, or pay its gems as coins.
+    const std::optional<Package> package = Package::fromProduct(mail.extra["itemId"].asString());
+    if ((extraCoins < 1 && extraGems < 1) || !package || package->currency != goods) {
         return std::nullopt;
     }
-    const _INAPP_INFO product = DataCenter::SharedDataCenter()->getInappInfo(mail.extra["itemId"].asString());
+    const _INAPP_INFO product = package->product();
     PurchaseOffer offer{.kind = BuyKind::InboxOffer,
                         .productId = product.productId,
                         .cents = product.cents,
                         .tier = product.tier,
                         .baseAmount = product.amount,
                         .keepsBooks = false};
-    if (extraCoins > 0) {
+    if (goods == Currency::Coins) {
         offer.coins =
             withBonus(Currency::Coins, product.amount, vipBonusPercent(Currency::Coins)) + extraCoins;
         offer.goodsType = GoodsType::SaleCoins;
@@ -280,6 +284,8 @@ void InboxMode::takeIn(std::string_view reply, Intake intake) {
         return;
     }
     Ids received;
+    int stored = MailStore::count();
+    int leftWaiting = 0;
     for (const Json& record : records.items()) {
         if (!record["id"].isInteger()) {
             engine::log::debug("A mail without an id is skipped");
@@ -298,12 +304,29 @@ void InboxMode::takeIn(std::string_view reply, Intake intake) {
                 record["awards"].dump(), record["extra"].dump());
             continue;
         }
-        received.push_back(id);
         if (MailStore::wasUsed(id)) {
             engine::log::warning("Mail {} was collected before; it is not taken again", id);
-        } else if (Mail::from(record)) {
-            MailStore::insert(id, record);
+        } else if (Mail::from(record) && !MailStore::contains(id)) {
+            // What the inbox cannot keep is not confirmed either, so that the server keeps it: a text longer
+            // than the table's column for good, and mail beyond the table's room until some is collected.
+            const std::string text = record.dump();
+            if (text.size() > MailStore::kLongestText) {
+                engine::log::error("Mail {} is refused: its text of {} bytes is longer than the inbox keeps",
+                                   id, text.size());
+                continue;
+            }
+            if (stored >= MailStore::kMostStored && intake != Intake::WelcomeMail) {
+                ++leftWaiting;
+                continue;
+            }
+            MailStore::insert(id, text);
+            ++stored;
         }
+        received.push_back(id);
+    }
+    if (leftWaiting > 0) {
+        engine::log::warning("{} mails are left with the server: the inbox keeps {} at the most", leftWaiting,
+                             MailStore::kMostStored);
     }
     setInboxInfoData(getDataFromDB());
     // A confirm's reply confirmed in turn would go on for as long as the server answered with mail.

@@ -40,7 +40,8 @@ public:
     static std::int64_t getDisCountLeftTime(const Mail& mail);
     /// Deletes those that have run out.
     void setDiscountData();
-    /// Nothing for a discount that adds neither coins nor gems. Its grant also uses the mail up.
+    /// Nothing for a discount that adds neither coins nor gems, or whose item is no package of the store
+    /// that sells those. Its grant also uses the mail up.
     static std::optional<PurchaseOffer> offerOf(const Mail& mail);
 
     // The welcome mail, which offers a video. It leaves the list as its video starts, and the store only as
@@ -66,8 +67,9 @@ public:
     void setHttpReauestGetData();
     static void sendHttpRequestReadInbox(const Ids& ids);
     /// Takes in a reply: stores its valid mails, rebuilds the list, and confirms every id in it but those
-    /// whose awards cannot be paid, which are refused. A mail that was collected or bought is not taken
-    /// again, and none under the welcome mail's id, which is the game's own.
+    /// whose awards cannot be paid or whose text is too long, which are refused, and those that find the
+    /// store full, which wait with the server. A mail that was collected or bought is not taken again, and
+    /// none under the welcome mail's id, which is the game's own.
     void saveData(std::string_view reply) { takeIn(reply, Intake::MailReply); }
 
 private:

@@ -29,12 +29,16 @@ bool open() {
     return existed;
 }
 
-void insert(std::int64_t id, const engine::Json& record) {
-    database().insertData({"insert or ignore into InboxInfo(id, jsonInfo) values(?, ?)", id, record.dump()});
+void insert(std::int64_t id, const std::string& text) {
+    database().insertData({"insert or ignore into InboxInfo(id, jsonInfo) values(?, ?)", id, text});
 }
 
 bool contains(std::int64_t id) {
     return database().searchDataCount({"select count(*) from InboxInfo where id = ?", id}) > 0;
+}
+
+int count() {
+    return database().searchDataCount("select count(*) from InboxInfo");
 }
 
 void erase(std::int64_t id) {

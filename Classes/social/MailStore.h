@@ -6,11 +6,17 @@
 
 namespace MailStore {
 
+/// The most mails that the table keeps, five full lists: a server that sends more has the rest wait with it.
+inline constexpr int kMostStored = 1000;
+/// The width of the table's text column: a mail's text, as stored, is no longer.
+inline constexpr std::size_t kLongestText = 8000;
+
 /// Makes the table when it is missing, and says whether it was there before.
 bool open();
 /// A mail that is stored already stays as it is.
-void insert(std::int64_t id, const engine::Json& record);
+void insert(std::int64_t id, const std::string& text);
 bool contains(std::int64_t id);
+int count();
 void erase(std::int64_t id);
 /// Notes the mail as used, in one step with its gift when one is being paid.
 void markUsed(std::int64_t id);

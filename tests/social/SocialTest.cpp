@@ -6,6 +6,7 @@
 #include "social/InboxLayer.h"
 #include "social/InboxMode.h"
 #include "social/InviteItem.h"
+#include "social/MailStore.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
@@ -240,6 +241,37 @@ TEST_F(Social, MailWhoseAwardsCannotBePaidIsRefusedWholeAndNotConfirmed) {
     EXPECT_EQ(coins(), startCoins + 500'007);
 }
 
+// A server that sends more mail than the inbox keeps has the rest wait with it: only what is stored is
+// confirmed, and collecting makes room for more at the next get. A text longer than the table's column is
+// refused, and not confirmed either.
+TEST_F(Social, TheInboxKeepsWhatItHasRoomForAndLeavesTheRestWithTheServer) {
+    begin();
+    const int before = MailStore::count();
+    constexpr int kFirst = 100;
+    Json flood = Json::array({mail(50, "Gift").set("content", std::string(MailStore::kLongestText, 'x'))});
+    for (int id = kFirst; id < kFirst + 3 * MailStore::kMostStored / 2; ++id) {
+        flood.push(mail(id, "Gift"));
+    }
+    const auto confirmedUpTo = [&](int last) {
+        step();
+        const Json ids = lastBody("/support/v3/mail/confirm")["mailIds"];
+        EXPECT_EQ(ids.items().back().asInt64(), last);
+        EXPECT_EQ(ids.items().front().asInt64(), kFirst) << "mail 50 is not confirmed";
+    };
+    inbox().saveData(flood.dump());
+    EXPECT_EQ(MailStore::count(), MailStore::kMostStored);
+    confirmedUpTo(kFirst + MailStore::kMostStored - before - 1);
+    EXPECT_EQ(inbox().getInboxData().size(), 200u);
+    EXPECT_FALSE(MailStore::contains(50));
+    EXPECT_TRUE(logged("Mail 50 is refused"));
+    EXPECT_TRUE(logged("mails are left with the server"));
+
+    inbox().collectReward(inbox().getAllCollectData());
+    inbox().saveData(flood.dump());
+    EXPECT_EQ(MailStore::count(), MailStore::kMostStored);
+    confirmedUpTo(kFirst + MailStore::kMostStored - before + 200 - 1);
+}
+
 // The server is told that a mail was collected, but a server that sends it again all the same has it
 // confirmed and never listed again: it pays once, also after a restart.
 TEST_F(Social, ACollectedMailPaysOnceWhateverTheServerSends) {
@@ -292,6 +324,36 @@ TEST_F(Social, TheWelcomeVideoRestsAfterItIsStartedAndADiscountIsBoughtOnce) {
     wait(1);
     ASSERT_TRUE(tapMember("menu_btn"));
     EXPECT_TRUE(waitUntil([&] { return find<InboxLayer>()->isVisible(); }, 3));
+}
+
+// A discount whose item is no package of the store, or a package of the other goods, shows but is not for
+// sale: it would be sold at no price, or pay a package's gems as coins.
+TEST_F(Social, ADiscountIsForSaleOnlyAsAPackageOfTheGoodsThatItAdds) {
+    begin();
+    const auto discount = [](int id, const char* item, const char* goods) {
+        return mail(id, "Discount", 0)
+            .set("extra", Json::object({{"itemId", item}, {goods, 500'000}, {"expire", 3600}}));
+    };
+    inbox().saveData(Json::array({discount(70, "no_such_package", "coins"),
+                                  discount(71, "reelhaven_gem_package_2", "coins"),
+                                  discount(72, "reelhaven_coin_package_2", "gems"),
+                                  discount(73, "reelhaven_coin_package_2", "coins"),
+                                  discount(74, "reelhaven_gem_package_2", "gems")})
+                         .dump());
+    for (const int id : {70, 71, 72, 73, 74}) {
+        ASSERT_TRUE(inbox().getDataById(id)) << id;
+        EXPECT_EQ(InboxMode::offerOf(*inbox().getDataById(id)).has_value(), id >= 73) << id;
+    }
+
+    InboxLayer::open(scene());
+    wait(1);
+    auto* row = find<InboxItem>();
+    row->setDiscountType(*inbox().getDataById(70));
+    EXPECT_FALSE(find<engine::Menu>("menu_discount", row)->item(33)->isEnabled());
+    ASSERT_TRUE(tapLabel("BUY"));
+    step();
+    EXPECT_EQ(platform.count("buy"), 0);
+    EXPECT_TRUE(inbox().getDataById(70));
 }
 
 TEST_F(Social, AFriendGetsOneGiftADayAndOnlyThoseWhoShowAreSentTo) {
