@@ -182,9 +182,12 @@ TEST_F(DudorEderavTest, EachCoinsAmountJoinsTheLastWinAsTheCoinIsCollected) {
 TEST_F(DudorEderavTest, TheRoundsWinPanelOpensHalfASecondAfterItsWalkEnds) {
     constexpr const char* kWalkEnd = "music_dudorederav_link_over_win.mp3";
     constexpr int kWinPanelTag = 115;
-    // Three coins and no more: short of a big win, which would come before the panel.
+    // Four coins in all, short of a big win (eight times the bet), which would come before the panel: the
+    // fourth is planned next to the three and lands lit, and the three gain a multiple each, seven times the
+    // bet. (A total of three plans nothing, and its first respin lands three coins wherever it draws: when
+    // they join the group the round pays nine.)
     landCoins(3);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(3));
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(4));
     const engine::Audio& audio = engine::Audio::shared();
     const int ends = audio.timesPlayed(kWalkEnd);
     pressSpin();
