@@ -71,36 +71,53 @@ TEST_F(DudorEderavTest, ThreeCoinsStartARoundWhoseLitCoinsAlonePayOnceAndTheNext
 }
 
 /// The respins left, as the game keeps them, go back to three only on a respin whose coins land lit; one
-/// whose coins all stay dark uses its respin up like one that lands none.
+/// whose coins all land dark uses its respin up like one that lands none.
 TEST_F(DudorEderavTest, OnlyARespinWhoseCoinsLandLitSetsTheRespinsBackToThree) {
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(11));
-    // Whether a round lands a respin of dark coins alone is drawn (its plan may set cells apart from the lit
-    // group, or none): rounds are played until one has, at least four and at most twenty-four.
-    constexpr int kFewestRounds = 4;
-    constexpr int kMostRounds = 24;
-    int unlit = 0;
-    for (int round = 0; round < kMostRounds && (round < kFewestRounds || unlit == 0); ++round) {
-        SCOPED_TRACE(round);
+    struct Round {
+        const char* what;
+        int total; // the round's coins in all, drawn at its first respin
+        bool lit;  // a respin of the round lands lit coins
+        bool dark; // a respin of the round lands dark coins alone
+    };
+    // A total of three plans nothing: its first respin lands three coins wherever it draws (or, in their
+    // place, the isolated ones set apart), none planned next to the lit group, so they land dark. A total
+    // above three plans the rest, and the first planned coin lands next to the lit group. (The second round
+    // comes last, as one that ends with coins still to come lands none on the spins after it.)
+    const std::vector<Round> rounds{
+        {"no coin planned", 3, false, true},
+        {"planned coins", 11, true, false},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.what);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(round.total));
         landCoins(3);
         pressSpin();
         ASSERT_TRUE(waitUntil([] { return rules().roundRunning() && !reelsTurn(); }, 30));
         landCoins(0);
         int left = gameState().respin.rewardSpinNum;
         EXPECT_EQ(left, 3);
+        int lit = 0;
+        int dark = 0;
         for (int respin = 0; respin < 60 && rules().roundRunning(); ++respin) {
             ASSERT_TRUE(waitUntil(reelsTurn, 30));
             ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
-            const bool lit = !rules().landedLit().empty();
-            unlit += !rules().stopSpecials().empty() && !lit;
+            const bool landedLit = !rules().landedLit().empty();
+            lit += landedLit;
+            dark += !rules().stopSpecials().empty() && !landedLit;
             if (rules().roundRunning()) {
-                EXPECT_EQ(gameState().respin.rewardSpinNum, lit ? 3 : left - 1) << respin;
+                EXPECT_EQ(gameState().respin.rewardSpinNum, landedLit ? 3 : left - 1) << respin;
             }
             left = gameState().respin.rewardSpinNum;
         }
         ASSERT_TRUE(finishTheRound());
         EXPECT_EQ(paid().total, litWorth());
+        if (round.lit) {
+            EXPECT_GT(lit, 0) << "a respin landed lit coins";
+        }
+        if (round.dark) {
+            EXPECT_GT(dark, 0) << "a respin landed dark coins alone";
+        }
     }
-    EXPECT_GT(unlit, 0) << "the rounds landed dark coins too";
 }
 
 TEST_F(DudorEderavTest, TheRoundsEntrySoundsHalfASecondAfterItsCoinsLockAndItsTipTwoSecondsLater) {
