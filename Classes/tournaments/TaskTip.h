@@ -10,8 +10,8 @@ public:
     static constexpr const char* kMsgShowNext = "task_completed_tip";
     /// How far below its position the top of its strip stands as it begins to drop in, and the length of
     /// that drop, which its layout gives.
-    static constexpr float kStartBelow = 69;
-    static constexpr float kDrop = 6;
+    static constexpr float kStartBelow = 73;
+    static constexpr float kDrop = 2;
 
     /// Takes the oldest completed task off the queue, pays it and shows its toast; null when none waits, or
     /// while a VIP level-up popup is open (its closing posts `kMsgShowNext`).

@@ -741,6 +741,37 @@ INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOnMachineTest,
                                     std::to_string(static_cast<int>(info.param.second.width));
                          });
 
+// At rest it hangs over the bar's rim, its foot above the title's letters, which fill the middle half of its
+// plate: on a title that stands high at the frame's corner, as on a wide window, it lay across their tops.
+class TaskToastOverTitleTest : public MachineTest,
+                               public testing::WithParamInterface<std::pair<const char*, engine::Size>> {};
+
+TEST_P(TaskToastOverTitleTest, RestsAboveTheTitlesLetters) {
+    options.window = GetParam().second;
+    ASSERT_TRUE(openMachine(GetParam().first));
+    TaskDateManager::getInstance()->updateTaskData("task_purchase");
+    engine::post(TaskTip::kMsgShowNext);
+    wait(1);
+    const auto* toast = find<TaskTip>();
+    const engine::Node* header = screen().nodes().m_header.get();
+    const auto resting = toast ? engine::drawnArea(toast) : std::nullopt;
+    const auto title = header ? engine::drawnArea(header) : std::nullopt;
+    ASSERT_TRUE(resting && title);
+    EXPECT_GE(resting->minY(), title->maxY() - title->size.height / 4)
+        << "its foot at " << resting->minY() << ", over a title from " << title->minY() << " to " << title->maxY();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOverTitleTest,
+                         testing::Values(std::pair{"Dolphin", engine::kDesignSize},
+                                         std::pair{"Vizirad", engine::kDesignSize},
+                                         std::pair{"Vizirad", engine::Size{1024, 768}},
+                                         std::pair{"Ghost", engine::kDesignSize},
+                                         std::pair{"Pharaoh", engine::kDesignSize}),
+                         [](const auto& info) {
+                             return std::string(info.param.first) + "At" +
+                                    std::to_string(static_cast<int>(info.param.second.width));
+                         });
+
 // The tip of a higher top bet marks the MAX BET button within the bottom bar: clear of the reels' bottom row,
 // whose wins are still on show, and of the bet's own buttons and the win beside it. Its badge's NEW! reads on
 // a 4:3 window too, where it drew under 10 pixels.
