@@ -99,9 +99,11 @@ void InviteMode::fetch(Fetched InviteMode::*target, const char* tag, const char*
     if ((this->*target).received) {
         return;
     }
-    const auto onHttpRequestCompleted = [target, member](const engine::HttpResponse& response) {
-        Fetched& fetched = SharedInviteMode()->*target;
-        if (!response.ok() || std::exchange(fetched.received, true)) {
+    const auto onHttpRequestCompleted = [target, member,
+                                         account = m_account](const engine::HttpResponse& response) {
+        InviteMode* mode = SharedInviteMode();
+        Fetched& fetched = mode->*target;
+        if (!response.ok() || mode->m_account != account || std::exchange(fetched.received, true)) {
             return;
         }
         if (const std::optional<Json> reply = Json::parse(response.body)) {
@@ -118,6 +120,7 @@ void InviteMode::setHttpReauestSynUserFBInfo() const {
 }
 
 void InviteMode::updateInviteMode() {
+    ++m_account;
     m_friends = m_invitable = {};
     m_found.clear();
     m_selected.clear();

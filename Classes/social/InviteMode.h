@@ -38,7 +38,8 @@ public:
     void initInviteableFriends();
     /// Tells the game's server whose social account this is.
     void setHttpReauestSynUserFBInfo() const;
-    /// Forgets the lists and the account, after a log-out or a failed log-in. The gift times stay.
+    /// Forgets the lists and the account, after a log-out or a failed log-in, and the replies still on their
+    /// way for it. The gift times stay.
     void updateInviteMode();
     /// Forgets the social account: its token, id and name.
     static void clearFBLocalInfo();
@@ -88,6 +89,8 @@ private:
 
     Fetched m_friends;
     Fetched m_invitable;
+    /// Counts the accounts forgotten: a list asked for before one was is not this account's.
+    int m_account = 0;
     Friends m_found;
     std::vector<std::string> m_selected;
     InviteModeType m_mode = InviteModeType::INVITE_MODE_GIFT;

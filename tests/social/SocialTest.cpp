@@ -415,6 +415,36 @@ TEST_F(Social, AHostileFriendsListShowsEachFriendOnceOnOneLine) {
     EXPECT_FALSE(engine::director().hasEnded());
 }
 
+// Lists asked for before a log-out that arrive after it are the forgotten account's: they fill nothing, and
+// the next log-in's own lists are asked for and shown.
+TEST_F(Social, FriendsListsOfAnAccountForgottenMeanwhileAreNotShown) {
+    begin();
+    InviteMode& model = *InviteMode::SharedInviteMode();
+    server().setFault(standin::Server::Fault::Hold, "/me");
+    platform.finishLogin();
+    step();
+    model.initFriends();
+    model.initInviteableFriends();
+    step();
+    ASSERT_GE(server().stalledCount(), 2);
+    model.updateInviteMode();
+    server().setFault(standin::Server::Fault::None, "/me");
+    ASSERT_TRUE(waitUntil([&] { return server().stalledCount() == 0; }));
+    step(2);
+    for (const InviteModeType tab : {InviteModeType::INVITE_MODE_GIFT, InviteModeType::INVITE_MODE_INVITE}) {
+        model.setModeType(tab);
+        EXPECT_TRUE(model.getData().empty()) << static_cast<int>(tab);
+    }
+
+    server().forgetRequests();
+    platform.finishLogin();
+    step();
+    model.initFriends();
+    model.initInviteableFriends();
+    EXPECT_TRUE(waitUntil([&] { return !model.getData().empty(); }));
+    EXPECT_FALSE(server().requests("/me").empty());
+}
+
 TEST_F(Social, FriendsPicturesStayInAFolderOfTheirOwn) {
     bringUp("social/friends");
     EXPECT_TRUE(engine::Files::isFile(profile() + "friend-pictures/friend0.png"));

@@ -147,7 +147,7 @@ public:
         m_faultPrefix = std::move(prefix);
         // Let go now, not when the worker wakes: a stall laid again before then must not hold them anew.
         for (Held& request : held) {
-            request.released = request.released || faultFor(request.path) != Fault::Stall;
+            request.released = request.released || !holds(faultFor(request.path));
         }
         m_faultChanged.notify_all();
     }
@@ -239,6 +239,8 @@ private:
         }
     }
 
+    static bool holds(Fault fault) { return fault == Fault::Stall || fault == Fault::Hold; }
+
     Fault faultFor(const std::string& path) const {
         return path.starts_with(m_faultPrefix) ? m_fault : Fault::None;
     }
@@ -248,12 +250,17 @@ private:
         if (options.keepsRequests) {
             received.push_back(request);
         }
-        switch (faultFor(request.path)) {
-        case Fault::Stall: {
+        switch (const Fault fault = faultFor(request.path)) {
+        case Fault::Stall:
+        case Fault::Hold: {
             const auto hold = held.insert(held.end(), {request.path, markOf(request)});
             m_faultChanged.wait(lock, [&] { return hold->abandoned || hold->released; });
+            const bool answers = fault == Fault::Hold && !hold->abandoned;
             held.erase(hold);
-            return kServerError;
+            if (!answers) {
+                return kServerError;
+            }
+            break;
         }
         case Fault::Fail:
             return kServerError;

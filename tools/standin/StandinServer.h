@@ -39,6 +39,9 @@ public:
         /// proxy leaves it; what the call did stays done. Where each is cut is drawn from its path, so that
         /// the same requests get the same answers.
         Cut,
+        /// No answer until the fault is lifted, then the usual one, as a slow network gives it late; none
+        /// when the server stops first.
+        Hold,
     };
 
     /// Null when it cannot listen.
