@@ -22,6 +22,12 @@ CAPTION_SIZE, NAME_SIZE, NAME_WIDTH = 17, 19, 112
 # larger still, where at 17 points "VIP ROOM" and "LEVEL" read at a dozen pixels on a 1024-wide window.
 TOP_CAPTION_SIZE = 21
 NAME_PITCH = 96  # The bottom left group's, whose names are the longest for their room.
+# The top bar's sale, from the left edge, and its VIP buttons, from the right: the VIP discs stand close enough to the
+# options disc, and the sale far enough from the level's bar, to leave the promoted apps' caption its whole width
+# between them, CAPTION_CLEARANCE clear of each.
+SALE_X, SALE_SIZE = 870, (160, 60)
+VIP_X, VIP_ROOM_X = -236, -154
+CAPTION_CLEARANCE = 12
 NAME_DROP = DISC / 2 + CAPTION_GAP + 2
 VIP_CAPTION_DROP = 32
 # The bottom bar's buttons stand this high over its foot, and its golden rail is RAIL deep.
@@ -99,10 +105,10 @@ with pack.folder("Common"):
     art.bar(206, 18, TEAL).named("Orchard_main_progress.png")
     art.blank(2, 2).named("Orchard_main_progress_mask.png")
     for suffix, (color, sub) in {"": (RED, ""), "_limit": (ORANGE, "LIMITED")}.items():
-        painters.sale_face(160, 60, color, "SALE", sub).named(f"Orchard_main_sale{suffix}_up.png")
-        painters.sale_face(160, 60, darker(color, 0.3), "SALE", sub).named(f"Orchard_main_sale{suffix}_down.png")
+        painters.sale_face(*SALE_SIZE, color, "SALE", sub).named(f"Orchard_main_sale{suffix}_up.png")
+        painters.sale_face(*SALE_SIZE, darker(color, 0.3), "SALE", sub).named(f"Orchard_main_sale{suffix}_down.png")
     # With no offer the button rests as the same red ticket, dimmed, where a grey slab read as something missing.
-    painters.sale_face(160, 60, darker(RED, 0.45), "SALE", "").named("Orchard_main_sale_invalid.png")
+    painters.sale_face(*SALE_SIZE, darker(RED, 0.45), "SALE", "").named("Orchard_main_sale_invalid.png")
     fb_up, fb_down = pictured("facebook_btn", art.friends, BLUE)
     pictured("facebook_btn_invite", "💌", BLUE)
     event_up = "Orchard_map_btn_comingsoon.png"
@@ -133,8 +139,8 @@ def top_left():
     countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(0, -13)
     clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
                    member="sale_time_bg", visible=False).at(0, -44)
-    sale = group(menu(sale_item, member="buy"), countdown, clock).at(890, 0)
-    return group(coins, gems, level, glow.at(890, 0), sale, member="node_up_left").pin("top-left", 0, -TOP_HEIGHT / 2 + 2)
+    sale = group(menu(sale_item, member="buy"), countdown, clock).at(SALE_X, 0)
+    return group(coins, gems, level, glow.at(SALE_X, 0), sale, member="node_up_left").pin("top-left", 0, -TOP_HEIGHT / 2 + 2)
 
 
 def top_right():
@@ -144,20 +150,21 @@ def top_right():
     vip = hit_box((DISC, DISC), sprite(disc("👑", PURPLE), member="vip_btn_pos"), callback="button", tag=VIP_VIEW,
                   reach=caption_reach("VIP", VIP_CAPTION_DROP, TOP_CAPTION_SIZE))
     # These two show only when the code has something for them.
-    # Its caption on the VIP captions' line, inside the bar, as wide as the room between the sale's clock and the
-    # word VIP, so that it reads where the bar shrinks.
+    # Its caption on the VIP captions' line, inside the bar, in the middle of the room between the sale and the word
+    # VIP, lettered as large as they are and clear of both.
+    room = WIDTH - SALE_X - SALE_SIZE[0] / 2, -VIP_X + fonts.text_width("VIP", TOP_CAPTION_SIZE) / 2
     excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red"), drop=VIP_CAPTION_DROP,
-                          size=TOP_CAPTION_SIZE, width=120)
-                  .at(-340, 0), member="menu_excite", visible=False)
+                          size=TOP_CAPTION_SIZE, width=room[0] - room[1] - 2 * CAPTION_CLEARANCE)
+                  .at(-(room[0] + room[1]) / 2, 0), member="menu_excite", visible=False)
     review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False, drop=DISC / 2 + CAPTION_GAP,
                           size=TOP_CAPTION_SIZE).at(-440, 0))
     vip_room = feature("🏰‍👑", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP, TOP_CAPTION_SIZE))
-    return group(menu(vip.at(-250, 0), vip_room.at(-160, 0),
+    return group(menu(vip.at(VIP_X, 0), vip_room.at(VIP_ROOM_X, 0),
                       round_button("menu", "button", OPTIONS, BLUE, 58).at(-60, 0)), excite, review,
                  group(member="node_newreview", visible=False).at(-440, 0),
-                 caption("VIP", 80, TOP_CAPTION_SIZE).at(-250, -VIP_CAPTION_DROP),
+                 caption("VIP", 80, TOP_CAPTION_SIZE).at(VIP_X, -VIP_CAPTION_DROP),
                  # The options disc beside it has no caption, and is narrow at the line's height.
-                 caption("VIP ROOM", 110, TOP_CAPTION_SIZE).at(-160, -VIP_CAPTION_DROP),
+                 caption("VIP ROOM", 110, TOP_CAPTION_SIZE).at(VIP_ROOM_X, -VIP_CAPTION_DROP),
                  group(member="node_option").at(-60, 0), fit=1370).pin("top-right", 0, -TOP_HEIGHT / 2 + 4)
 
 

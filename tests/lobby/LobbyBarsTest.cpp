@@ -641,6 +641,33 @@ TEST_F(LobbyBarsTest, OnANarrowWindowEveryWordOnTheBarsIsDrawnAtTwelvePixelsOrMo
               15u);
 }
 
+// The promoted apps' caption stands between the sale and the word VIP, lettered as large as VIP, and clear of
+// both: it was shrunk to fit the room and met the sale at either width.
+TEST_F(LobbyBarsTest, MoreGamesReadsAsLargeAsVipAndClearOfTheSaleAndOfVip) {
+    constexpr float kClear = 6;
+    for (const float width : {1024.0f, 1370.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(enterLobby());
+        find("menu_excite")->setVisible(true);
+        const engine::Label* more = nullptr;
+        const engine::Label* vip = nullptr;
+        for (const engine::Label* words : findAll<engine::Label>({}, MainMenuSceneFixLayer::Instance())) {
+            more = words->text() == "MORE GAMES" ? words : more;
+            vip = words->text() == "VIP" ? words : vip;
+        }
+        ASSERT_TRUE(more && vip);
+        const auto letters = engine::drawnArea(more);
+        const auto sale = engine::drawnArea(find("buy"));
+        const auto beside = engine::drawnArea(vip);
+        ASSERT_TRUE(letters && sale && beside);
+        EXPECT_GE(letterPixels(*more), letterPixels(*vip) * 0.99f);
+        EXPECT_GE(letters->minX() - sale->maxX(), kClear) << "from the sale";
+        EXPECT_GE(beside->minX() - letters->maxX(), kClear) << "from VIP";
+        quit();
+    }
+}
+
 TEST_F(LobbyBarsTest, OnANarrowWindowTheBoardEventsEntranceShrinksWithTheBar) {
     options.window = {1024, 768};
     enterWithTheBoardEvent();
