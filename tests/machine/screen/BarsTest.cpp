@@ -758,7 +758,8 @@ TEST_P(TaskToastOverTitleTest, RestsAboveTheTitlesLetters) {
     const auto title = header ? engine::drawnArea(header) : std::nullopt;
     ASSERT_TRUE(resting && title);
     EXPECT_GE(resting->minY(), title->maxY() - title->size.height / 4)
-        << "its foot at " << resting->minY() << ", over a title from " << title->minY() << " to " << title->maxY();
+        << "its foot at " << resting->minY() << ", over a title from " << title->minY() << " to "
+        << title->maxY();
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOverTitleTest,
