@@ -71,6 +71,20 @@ TEST_F(RizozurRulesTest, ATriggerMovesTheBonusOffAScattersReelAndOffersTheChestP
     EXPECT_FALSE(trigger.grid.reelShows(0, SYMBOL_WILD)) << "a scatter's reel stays";
 }
 
+TEST_F(RizozurRulesTest, AReelWithTwoScattersMovesItsOneBonusOnce) {
+    // The first reel stands twice among the scatters' reels; only its first scatter finds the bonus there.
+    Spin trigger = drawnSpinOf({"S1234", "S2340", "B3S01"}, SpinKind::Paid);
+    trigger.effects.add(EFFECT_FREE_SPIN);
+    m_rules.drawn(trigger);
+    const std::vector<MatrixPos> bonus = trigger.grid.holding({SYMBOL_BONUS});
+    ASSERT_EQ(bonus.size(), 1U) << "moved once, not once for each scatter";
+    EXPECT_TRUE(bonus.front().y == 1 || bonus.front().y == 3 || bonus.front().y == 4) << bonus.front().y;
+    trigger.effects.add(EFFECT_FREE_SPIN);
+    m_rules.stopped(trigger);
+    EXPECT_FALSE(trigger.grid.reelShows(0, SYMBOL_WILD));
+    EXPECT_TRUE(trigger.effects.contains(RizozurRules::kChestPick));
+}
+
 TEST_F(RizozurRulesTest, FreeSpinsAddBonusSymbolsOnlyToReelsWithoutBonusOrScatterAndOfferNoChestPick) {
     m_level.vecRandomFSBonusChangeBigWild = {10, 0, 0, 0, 0, 0, 10}; // Five more, as many as fit.
     Spin free = drawnSpinOf({"01234", "1B3S0", "23401"}, SpinKind::Free);
