@@ -69,30 +69,57 @@ TEST_P(TournamentFreeSpinScoreTest, ARoundCountsWhatItPaysOnceAndTheBoxShowsItAf
 
 INSTANTIATE_TEST_SUITE_P(Machines, TournamentFreeSpinScoreTest, testing::Values("Vovaro", "Ghost"));
 
+// Witch's Brew's bottles: a spin that lands three bonus symbols, the third of its choices, four picks and the
+// collect, back to the reels. What the spin's lines and the bottles paid.
+class TournamentBonusScoreTest : public TournamentScoreTest {
+public:
+    void playBottles(std::int64_t& paid) {
+        startSpin({"12345", "45678", "BBB01", "23456"});
+        ASSERT_TRUE(waitForPopup<VovaroChooseLayer>(10)) << describe();
+        const std::int64_t lineWin = lastWin();
+        ASSERT_TRUE(tapMember("touch_sprite2"));
+        ASSERT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
+        wait(1);
+        for (int pick = 0; pick < 4 && !find<BonusGameVovaroJiesuan>(); ++pick) {
+            const std::vector<BonusReward*> bottles = findAll<BonusReward>();
+            ASSERT_GT(bottles.size(), static_cast<std::size_t>(pick));
+            ASSERT_TRUE(tap(find("touch_sprite", bottles[static_cast<std::size_t>(pick)])));
+            wait(1.8f);
+        }
+        ASSERT_TRUE(waitFor<BonusGameVovaroJiesuan>(10)) << describe();
+        const std::int64_t win = find<BonusGameVovaro>()->total() * ResultSteps::lineBet();
+        ASSERT_GT(win, 0);
+        ASSERT_TRUE(tapMember("collect"));
+        ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
+        ASSERT_TRUE(idlePastBigWins());
+        paid = lineWin + win;
+    }
+};
+
 // The bottles' win reaches the score once, with the return to the reels.
-TEST_F(TournamentScoreTest, ABonusGamesWinCountsOnceOnTheReturn) {
+TEST_F(TournamentBonusScoreTest, ABonusGamesWinCountsOnceOnTheReturn) {
     ASSERT_TRUE(openTournamentMachine("Vovaro"));
     const std::int64_t before = score();
-    startSpin({"12345", "45678", "BBB01", "23456"});
-    ASSERT_TRUE(waitForPopup<VovaroChooseLayer>(10)) << describe();
-    const std::int64_t lineWin = lastWin();
-    ASSERT_TRUE(tapMember("touch_sprite2"));
-    ASSERT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
-    wait(1);
-    for (int pick = 0; pick < 4 && !find<BonusGameVovaroJiesuan>(); ++pick) {
-        const std::vector<BonusReward*> bottles = findAll<BonusReward>();
-        ASSERT_GT(bottles.size(), static_cast<std::size_t>(pick));
-        ASSERT_TRUE(tap(find("touch_sprite", bottles[static_cast<std::size_t>(pick)])));
-        wait(1.8f);
-    }
-    ASSERT_TRUE(waitFor<BonusGameVovaroJiesuan>(10)) << describe();
-    const std::int64_t win = find<BonusGameVovaro>()->total() * ResultSteps::lineBet();
-    ASSERT_GT(win, 0);
-    ASSERT_TRUE(tapMember("collect"));
-    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
-    ASSERT_TRUE(idlePastBigWins());
-    EXPECT_EQ(score(), before + lineWin + win);
+    std::int64_t paid = 0;
+    ASSERT_NO_FATAL_FAILURE(playBottles(paid));
+    EXPECT_EQ(score(), before + paid);
     EXPECT_EQ(shownScore(), DataCenter::changeNumToString(score()));
+}
+
+// The score is saved with the return, as the coins are: a game closed before the next spin starts again with
+// the bottles' win in it.
+TEST_F(TournamentBonusScoreTest, ABonusGamesWinIsKeptWhenTheGameClosesBeforeTheNextSpin) {
+    ASSERT_TRUE(openTournamentMachine("Vovaro"));
+    const std::int64_t before = score();
+    std::int64_t paid = 0;
+    ASSERT_NO_FATAL_FAILURE(playBottles(paid));
+    ASSERT_EQ(score(), before + paid);
+    const std::int64_t balance = coins();
+    wait(60);
+    quit();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(coins(), balance);
+    EXPECT_EQ(score(), before + paid) << "the bottles' win was lost with the game";
 }
 
 } // namespace

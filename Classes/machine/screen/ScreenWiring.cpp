@@ -116,6 +116,9 @@ void ScreenWiring::addExtras() {
 void ScreenWiring::returnFromBonusGame() {
     playMachineMusic();
     m_screen.settlement().bookBonusWin(gameState().bonus.bonusGameWin);
+    // The bonus game's win joined the tournament's score in the spin's batch of statements; saved now, it is
+    // kept by a game that closes before another spin would save it.
+    m_screen.saveUpdateSqlToDB();
     const bool wasLastEffect = lineLogic().getEffectTypeSize() == 0;
     m_screen.showNewAllEffect();
     if (wasLastEffect) {
