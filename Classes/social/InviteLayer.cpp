@@ -27,9 +27,9 @@ engine::Node* addMark(engine::Node* button, const char* picture) {
     return mark;
 }
 
-/// The selected ids, separated by commas; empty without any.
-std::string receivers() {
-    return fmt::format("{}", fmt::join(friends().getSelectData(), ","));
+/// The selected ids, separated by commas, handed to the dialog; empty, and nothing asked, without any.
+std::string receivers(InviteMode::Dialog dialog) {
+    return fmt::format("{}", fmt::join(friends().askDialog(dialog), ","));
 }
 
 } // namespace
@@ -167,7 +167,7 @@ void InviteLayer::onPressBtn(engine::Node* pressed) {
         engine::post(InviteItem::kMsgSelectAll);
         break;
     case Button::Invite:
-        if (const std::string ids = receivers(); !ids.empty()) {
+        if (const std::string ids = receivers(InviteMode::Dialog::Invite); !ids.empty()) {
             JniGameForAndroidNS::fbInviteFriends(ids);
         }
         break;
@@ -190,7 +190,7 @@ void InviteLayer::setSendGiftData(Button type) {
     constexpr const char* kGiftTypes[] = {"Coins", "Gems", "Bonus", "Scratch"};
     const char* name = kGiftTypes[static_cast<int>(type) - static_cast<int>(Button::Coins)];
     friends().setGiftType(name);
-    if (const std::string ids = receivers(); !ids.empty()) {
+    if (const std::string ids = receivers(InviteMode::Dialog::Gift); !ids.empty()) {
         JniGameForAndroidNS::fbSendGift(name, ids + ",");
     }
     m_giftTypePanel->setVisible(false);

@@ -1,5 +1,6 @@
 #include "social/InviteMode.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Credentials.h"
@@ -203,9 +204,29 @@ bool InviteMode::isValidFriendSendGift(const std::string& id) {
                                TimeUtil::getFormatedDateString(TimeUtil::getCurrentTime());
 }
 
+std::vector<std::string> InviteMode::askDialog(Dialog dialog) {
+    std::vector<std::string> ids = getSelectData();
+    if (!ids.empty()) {
+        m_asked = dialog;
+        m_askedIds = ids;
+    }
+    return ids;
+}
+
+std::optional<std::vector<std::string>> InviteMode::takeAsked(Dialog dialog) {
+    if (m_asked != dialog) {
+        // A second outcome of one dialog, or one of none: it would stand for friends not sent to.
+        engine::log::warning("An outcome of the social dialog that was not asked for is ignored");
+        return std::nullopt;
+    }
+    m_asked = Dialog::None;
+    return std::exchange(m_askedIds, {});
+}
+
 void InviteMode::setInvite(bool ok) {
-    if (ok) {
-        const std::vector<std::string> invited = getSelectData();
+    const std::optional<std::vector<std::string>> asked = takeAsked(Dialog::Invite);
+    if (ok && asked) {
+        const std::vector<std::string>& invited = *asked;
         for (Friends* friends : {&m_invitable.list, &m_found}) {
             std::erase_if(*friends, [&](const Friend& person) {
                 return std::ranges::find(invited, person.id) != invited.end();
@@ -221,10 +242,13 @@ void InviteMode::setInvite(bool ok) {
 }
 
 void InviteMode::setSendGift(bool ok) {
-    if (ok) {
-        const std::vector<std::string> receivers = isGifting() ? getSelectData() : std::vector<std::string>();
+    const std::optional<std::vector<std::string>> asked = takeAsked(Dialog::Gift);
+    if (ok && asked) {
+        const std::vector<std::string>& receivers = *asked;
         for (const std::string& id : receivers) {
-            setSendGiftTime(id);
+            if (lists(m_friends.list, id)) {
+                setSendGiftTime(id);
+            }
         }
         settings().flush();
         sendGift(receivers);

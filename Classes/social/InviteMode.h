@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ public:
 
     // Sending. The two setters take the outcome of the host's dialog.
 
+    enum class Dialog { None, Invite, Gift };
+    /// Hands the selected among those that show to the host's dialog: its outcome applies to them, once.
+    /// Empty, and nothing is asked, without any.
+    std::vector<std::string> askDialog(Dialog dialog);
+
     static bool isValidFriendSendGift(const std::string& id);
     /// Starts the friend's day without another gift.
     static void setSendGiftTime(const std::string& id);
@@ -85,6 +91,8 @@ private:
     /// The reports to the game's server of whom the player invited or sent a gift.
     static void synUserFBInviteInfo(const std::vector<std::string>& invited);
     void sendGift(const std::vector<std::string>& receivers) const;
+    /// Those handed to the dialog whose outcome this is; nothing for an outcome of no dialog asked.
+    std::optional<std::vector<std::string>> takeAsked(Dialog dialog);
     void finishSending();
 
     Fetched m_friends;
@@ -93,6 +101,8 @@ private:
     int m_account = 0;
     Friends m_found;
     std::vector<std::string> m_selected;
+    Dialog m_asked = Dialog::None;
+    std::vector<std::string> m_askedIds;
     InviteModeType m_mode = InviteModeType::INVITE_MODE_GIFT;
     std::string m_giftType;
 };

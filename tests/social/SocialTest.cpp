@@ -383,6 +383,46 @@ TEST_F(Social, AFriendGetsOneGiftADayAndOnlyThoseWhoShowAreSentTo) {
     EXPECT_EQ(findAll<InviteItem>().size(), 1u);
 }
 
+// An outcome of the host's dialog applies to the friends that were handed to it, once: a second one, or one
+// that no dialog was asked for, neither stands for gifts or invitations nor tells the server of any.
+TEST_F(Social, AnOutcomeOfNoDialogAskedSendsNothing) {
+    bringUp("social/friends");
+    InviteMode& model = *InviteMode::SharedInviteMode();
+    ASSERT_FALSE(model.getSelectData().empty());
+    const auto reports = [this](const char* call) {
+        return server().requests(std::string("/support/v3/facebook/") + call).size();
+    };
+    const auto giftable = [&] {
+        return std::ranges::count_if(model.getData(), [](const Friend& person) {
+            return InviteMode::isValidFriendSendGift(person.id);
+        });
+    };
+    platform.game().onGiftSent(true);
+    platform.game().onFriendsInvited(true);
+    step(2);
+    EXPECT_EQ(giftable(), 5);
+    EXPECT_EQ(reports("gift"), 0u);
+    EXPECT_EQ(reports("invite"), 0u);
+    EXPECT_TRUE(logged("An outcome of the social dialog that was not asked for is ignored"));
+
+    ASSERT_TRUE(tapLabel("Ben Walker"));
+    ASSERT_TRUE(tapMember("menuitem_send_gift"));
+    for (int each = 0; each < 2; ++each) {
+        platform.game().onGiftSent(true);
+        step(2);
+    }
+    EXPECT_EQ(giftable(), 1) << "Ben was not selected";
+    EXPECT_EQ(reports("gift"), 1u);
+
+    ASSERT_TRUE(tapMember("menuitem_invite_tab"));
+    ASSERT_TRUE(tapMember("menuitem_invite"));
+    platform.game().onFriendsInvited(false);
+    platform.game().onFriendsInvited(true);
+    step(2);
+    EXPECT_EQ(reports("invite"), 0u);
+    EXPECT_EQ(findAll<InviteItem>().size(), 3u);
+}
+
 // A network that lists a friend twice, a name over lines, an id with a comma in it, members of the wrong kind
 // and more than the page it was asked for: each friend shows once, on one line, and the dialog is handed
 // exactly the friends that the rows show.
