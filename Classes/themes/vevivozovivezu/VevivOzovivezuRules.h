@@ -10,7 +10,8 @@
 /// three respins; free spins draw at least three coins a spin, and land three on a spin outside a round; a
 /// forced big win is taken by the next spin outside a round, which lands six to eight coins unless its
 /// scatters win five free spins, whose cap of two coins holds over them, and the round it starts plays on as
-/// any other; scatters make way for the coins of a respin; its scatters' copies are laid as they land.
+/// any other, but for a total of twelve to fourteen coins where the big win is still owed at its first
+/// respin; scatters make way for the coins of a respin; its scatters' copies are laid as they land.
 inline constexpr LinkRow kVevivOzovivezuLink{
     .freeSpinMiddleReel = false,
     .forcedBigWin = LinkRow::ForcedBigWin::ScriptedRound,
@@ -21,6 +22,7 @@ inline constexpr LinkRow kVevivOzovivezuLink{
     .scriptedMini = false,
     .scriptedRoundTakenAtStart = true,
     .scriptedStartSpread = 3,
+    .scriptedTotalFrom = 12,
     .freeSpinsLandRows = true,
     .scattersGiveWay = LinkRow::ScattersGiveWay::OnRespins,
 };

@@ -120,6 +120,27 @@ TEST_F(VevivOzovivezuRulesTest, AForcedBigWinIsTakenBySixToEightCoinsAndTheirRou
     EXPECT_THAT(plain.respins.specials, IsEmpty()) << "once taken, the next spin is a plain one";
 }
 
+TEST_F(VevivOzovivezuRulesTest, ABigWinStillOwedAtTheFirstRespinPlansTwelveToFourteenCoins) {
+    m_level.vecRandomSpecialSymbolProb = always(0);
+    m_level.vecRandomInrsSpecialSymbolProb = always(1);
+    m_level.vecRandomChangeSymbolProb = always(1);
+    for (const unsigned drawn : {0U, 1U, 2U}) {
+        // The round's total, drawn first; the spin's own count; six coins to start.
+        m_bigWinOwed = true;
+        m_random.script({drawn, 0, 0});
+        const linktest::Stop start = play();
+        ASSERT_THAT(start.respins.specials, SizeIs(6));
+        // Owed again as the first respin is drawn: the round plans the total drawn at its start.
+        m_bigWinOwed = true;
+        const linktest::Stop first = play(SpinKind::Respin);
+        EXPECT_EQ(m_rules.plan().remainingAdds + std::ssize(first.respins.specials),
+                  12 + static_cast<int>(drawn) - 6)
+            << drawn;
+        m_bigWinOwed = false;
+        playRound();
+    }
+}
+
 TEST_F(VevivOzovivezuRulesTest,
        AnOwedBigWinIsTakenByTheNextSpinOutsideARoundAndItsCoinsComeAfterItsOwnCount) {
     m_level.vecRandomSpecialSymbolProb = always(0);
