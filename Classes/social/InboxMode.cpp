@@ -283,10 +283,14 @@ void InboxMode::takeIn(std::string_view reply, Intake intake) {
         engine::log::debug("The mail server's reply is not a list");
         return;
     }
+    // A reply is read as far as the store has room, and no further: each mail costs the database a few
+    // questions, and the rest waits with the server all the same.
+    const std::span<const Json> offered(
+        records.items().data(), std::min(records.items().size(), std::size_t{MailStore::kMostStored}));
     Ids received;
     int stored = MailStore::count();
-    int leftWaiting = 0;
-    for (const Json& record : records.items()) {
+    auto leftWaiting = static_cast<std::int64_t>(records.items().size() - offered.size());
+    for (const Json& record : offered) {
         if (!record["id"].isInteger()) {
             engine::log::debug("A mail without an id is skipped");
             continue;

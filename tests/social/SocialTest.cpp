@@ -248,28 +248,34 @@ TEST_F(Social, TheInboxKeepsWhatItHasRoomForAndLeavesTheRestWithTheServer) {
     begin();
     const int before = MailStore::count();
     constexpr int kFirst = 100;
-    Json flood = Json::array({mail(50, "Gift").set("content", std::string(MailStore::kLongestText, 'x'))});
-    for (int id = kFirst; id < kFirst + 3 * MailStore::kMostStored / 2; ++id) {
-        flood.push(mail(id, "Gift"));
-    }
-    const auto confirmedUpTo = [&](int last) {
+    const auto waiting = [](int from) {
+        Json mails =
+            Json::array({mail(50, "Gift").set("content", std::string(MailStore::kLongestText, 'x'))});
+        for (int id = from; id < kFirst + 3 * MailStore::kMostStored / 2; ++id) {
+            mails.push(mail(id, "Gift"));
+        }
+        return mails.dump();
+    };
+    const auto confirmedFrom = [&](int first, int last) {
         step();
         const Json ids = lastBody("/support/v3/mail/confirm")["mailIds"];
+        EXPECT_EQ(ids.items().front().asInt64(), first) << "mail 50 is not confirmed";
         EXPECT_EQ(ids.items().back().asInt64(), last);
-        EXPECT_EQ(ids.items().front().asInt64(), kFirst) << "mail 50 is not confirmed";
+        return last;
     };
-    inbox().saveData(flood.dump());
+    inbox().saveData(waiting(kFirst));
     EXPECT_EQ(MailStore::count(), MailStore::kMostStored);
-    confirmedUpTo(kFirst + MailStore::kMostStored - before - 1);
+    const int last = confirmedFrom(kFirst, kFirst + MailStore::kMostStored - before - 1);
     EXPECT_EQ(inbox().getInboxData().size(), 200u);
     EXPECT_FALSE(MailStore::contains(50));
     EXPECT_TRUE(logged("Mail 50 is refused"));
     EXPECT_TRUE(logged("mails are left with the server"));
 
+    // The server sends what was not confirmed.
     inbox().collectReward(inbox().getAllCollectData());
-    inbox().saveData(flood.dump());
+    inbox().saveData(waiting(last + 1));
     EXPECT_EQ(MailStore::count(), MailStore::kMostStored);
-    confirmedUpTo(kFirst + MailStore::kMostStored - before + 200 - 1);
+    confirmedFrom(last + 1, last + 200);
 }
 
 // The server is told that a mail was collected, but a server that sends it again all the same has it
