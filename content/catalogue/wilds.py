@@ -49,8 +49,9 @@ ROWS = [
             features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.181, scene="woods",
             # Carved wood: a vine of leaves in its frame, leaves behind its banner's ends, a cottage's gable over it and
             # a carved acorn on each post, where the family's flames burned; its name carved into a beam across the
-            # frame from post to post, the girl at its middle.
-            flank="boughs", letters="woodland",  # Its card letters dressed in its woods' leaves and acorns.
+            # frame from post to post, the girl at its middle. Its wild, the big bad wolf, stands at the frame's left
+            # watching the reels, as the wolf whose howl greets a full screen; ivy climbs its reels.
+            flank="figures", prop="🐺‍👧", letters="woodland",  # Its card letters dressed in its woods' leaves and acorns.
             cabinet={"rim": "carved", "crest": "leaves", "shape": "gable", "finial": "acorn", "title": "lintel"}),
 
     # Single cells turn wild. Its pay_scale is set by tier 1.0 over 6,000,000 spins: at 0.355 it returned 1.016 over

@@ -43,7 +43,7 @@ CHARACTER_FLANKS = ("figures", "carts")
 # hangs from the cords in place of the pennants.
 DRESSED_FLANKS = ("towers", "pennants")
 # The characters whose pictures face to the right; the others face to the left, or the player.
-FACING_RIGHT = frozenset({"🦖", "🦕", "🐺‍🌕", "🐧"})
+FACING_RIGHT = frozenset({"🦖", "🦕", "🐺‍🌕", "🐺‍👧", "🐧"})
 # The characters that fly: they hover over their shadow, smaller and clear of the frame's rail, where the others stand.
 FLYING = frozenset({"🦋"})
 

@@ -43,12 +43,16 @@ def bar(image, palette, hangs):
 # already shows; a scene of water shows waves whatever its frame; the rest, the metals and lapis, a fretwork of
 # diamonds.
 WATER_SCENES = {"deep", "sea", "reef", "river", "lotus", "nile", "headland"}
+# A wood of tall trees shows ivy climbing its drum, whatever its frame, where boards read as a plain plank wall.
+IVY_SCENES = {"woods"}
 _BACKINGS = {"wood": "boards", "stone": "courses", "iron": "courses", "marble": "courses", "jade": "scales",
              "silver": "scales", "ice": "scales", "candy": "stripes", "neon": "glow"}
 
 
 def backing_of(material, scene=None):
     """The pattern that a reel's drum shows faintly through it (`_BACKINGS`)."""
+    if scene in IVY_SCENES:
+        return "ivy"
     return "waves" if scene in WATER_SCENES else _BACKINGS.get(material, "fretwork")
 
 
@@ -67,6 +71,19 @@ def _backing(size, kind):
         return paint.polygon(size, *shapes)
     if kind == "glow":
         return paint.Image.new("L", size)
+    if kind == "ivy":  # Stems of ivy winding down the drum, a leaf of three points off each bend, turn and turn about.
+        pitch, step = 64, 26
+        stems, leaves = [], []
+        for column, x in enumerate(range(pitch // 2, width + pitch // 2, pitch)):
+            phase = column * 1.7
+            stems.append([(x + 9 * math.sin(y / step + phase), y) for y in range(-8, height + 9, 4)])
+            for index, y in enumerate(range(step // 2, height, step)):
+                side = 1 if index % 2 else -1
+                root = (x + 9 * math.sin(y / step + phase), y)
+                tip = (root[0] + side * 15, y - 5)
+                leaves.append([root, (root[0] + side * 6, y - 8), (tip[0] - side * 2, tip[1] - 6), tip,
+                               (tip[0] - side * 1, y + 4), (root[0] + side * 6, y + 5)])
+        return paint.ImageChops.lighter(paint.stroke(size, 1.8, *stems), paint.polygon(size, *leaves))
     if kind == "stripes":  # Bands on the slant, as a stick of candy is wound.
         return paint.polygon(size, *[[(0, y), (width, y - width * 0.6), (width, y - width * 0.6 + 12), (0, y + 12)]
                                      for y in range(0, height + width, 36)])

@@ -96,10 +96,11 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
     // foot; wings and torches go a little behind the frame's posts first, and keep more of their size, where
     // the wings shrank to three fifths. The characters on their feet and the boards stand clear of the posts,
     // where a narrow window set a camel's head or a pig's snout over one; the ore carts run in under the rim.
-    const char* const machines[] = {
-        "Zuvezur", "ZUZURE",    "VovivuzidAri", "Rizozur",   "Zaraz",   "Zevo",   "Stoneage",         "Thor",
-        "Dragon",  "QDragon",   "Zezi",         "DodAzezar", "NewYear", "Vavevo", "RovozaRedizeVuva", "Eagle",
-        "Vuzod",   "Christmas", "CnDragon",     "Jungle",    "Egpyt"};
+    const char* const machines[] = {"Zuvezur", "ZUZURE",    "VovivuzidAri", "Rizozur",  "Zaraz",
+                                    "Zevo",    "Stoneage",  "Thor",         "Dragon",   "QDragon",
+                                    "Zezi",    "DodAzezar", "NewYear",      "Vavevo",   "RovozaRedizeVuva",
+                                    "Eagle",   "Vuzod",     "Christmas",    "CnDragon", "Jungle",
+                                    "Egpyt",   "RiVedidir"};
     for (const int width : {1024, 1370}) {
         for (const char* key : machines) {
             SCOPED_TRACE(fmt::format("{} at {}", key, width));
@@ -118,8 +119,10 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
             characters.insert(characters.end(), wings.begin(), wings.end());
             characters.insert(characters.end(), behind.begin(), behind.end());
             // Alien Acres' saucer stands at the window's right edge with the cow rising in its beam, in the
-            // place of the cow that stood beside the frame.
-            ASSERT_EQ(characters.size(), std::string_view(key) == "Zaraz" ? 1u : 2u);
+            // place of the cow that stood beside the frame; Red Hood Woods' cottage stands there in the place
+            // of a second wolf, where its wood showed none.
+            const bool alone = std::string_view(key) == "Zaraz" || std::string_view(key) == "RiVedidir";
+            ASSERT_EQ(characters.size(), alone ? 1u : 2u);
             const engine::Rect frame = screen().nodes().m_spriteInvalidReel->worldBounds();
             const std::vector<engine::Node*> posts = findAll<engine::Node>("machine_post");
             ASSERT_EQ(posts.size(), 2u);
