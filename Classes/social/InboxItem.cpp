@@ -50,6 +50,7 @@ InboxItem* InboxItem::create(int touchPriority) {
         menu->setTouchPriority(touchPriority);
     }
     item->m_title->setVisible(false);
+    item->m_contentFontSize = item->m_content->fontSize();
     return item;
 }
 
@@ -133,6 +134,8 @@ void InboxItem::setUnKnowType() {
 void InboxItem::setDiscountType(const Mail& mail) {
     m_mail = mail;
     showOnly({m_discountGroup, m_timeLeft});
+    // In the layout's size, also on a row that showed the mail as one for a newer app.
+    m_content->setFontSize(m_contentFontSize);
     setContent(mail.content);
     // An offer that the store cannot sell shows, but is not for sale.
     m_discountMenu->item(Button::Buy)->setEnabled(InboxMode::offerOf(mail).has_value());

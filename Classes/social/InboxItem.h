@@ -54,4 +54,5 @@ private:
     engine::RefPtr<engine::TextLabel> m_title, m_content, m_coinAmount, m_gemAmount, m_timeLeft;
     Mail m_mail;
     std::int64_t m_secondsLeft = 0;
+    float m_contentFontSize = 0;
 };

@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/scene/TextLabel.h"
 #include "engine/ui/Menu.h"
 #include "social/FBCommunityLayer.h"
 #include "social/FBCommunityMode.h"
@@ -353,8 +354,19 @@ TEST_F(Social, ADiscountIsForSaleOnlyAsAPackageOfTheGoodsThatItAdds) {
 
     InboxLayer::open(scene());
     wait(1);
-    auto* row = find<InboxItem>();
+    // Shown first as a mail for a newer app, as a discount is, the row shows its text in the layout's size.
+    const std::vector<InboxItem*> rows = findAll<InboxItem>();
+    const auto contentOf = [this](InboxItem* item) { return find<engine::TextLabel>("label_content", item); };
+    const auto isMystery = [&](InboxItem* item) {
+        return contentOf(item)->text().starts_with("You have a Mystery Gift!");
+    };
+    const auto mystery = std::ranges::find_if(rows, isMystery);
+    const auto gift = std::ranges::find_if_not(rows, isMystery);
+    ASSERT_NE(mystery, rows.end());
+    ASSERT_NE(gift, rows.end());
+    InboxItem* row = *mystery;
     row->setDiscountType(*inbox().getDataById(70));
+    EXPECT_EQ(contentOf(row)->fontSize(), contentOf(*gift)->fontSize());
     EXPECT_FALSE(find<engine::Menu>("menu_discount", row)->item(33)->isEnabled());
     ASSERT_TRUE(tapLabel("BUY"));
     step();
