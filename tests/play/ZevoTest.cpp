@@ -2,6 +2,9 @@
 // and the animal roulette, spun to its end, paid once, in the base game and inside free spins, each spin
 // stopping with its animal under the mark.
 
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
@@ -10,6 +13,7 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zevo/BonusZevoGame.h"
 #include "themes/zevo/ZevoGameLayer.h"
+#include "util/SafePath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +187,27 @@ TEST_F(ZevoTest, ScattersInAFreeSpinAddSpinsAndTheRoundGoesOn) {
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     ASSERT_TRUE(playRewritten(kLosing)) << "the round goes on" << describe();
     EXPECT_GT(lineLogic().getFreeSpinCount(), left - 1) << "the retrigger added spins";
+}
+
+// The guide plays in the player's first roulette alone: its first spin stores that it has been seen, so that
+// a game ended inside that roulette does not show the guide again.
+TEST_F(ZevoTest, TheFirstSpinOfTheFirstRouletteStoresTheGuideAsSeen) {
+    const auto stored = [] {
+        const std::string text =
+            engine::Files::readFile(engine::Files::shared().writablePath() + SafePath::kSettingsFile)
+                .value_or("");
+        return engine::Json::parse(text).value_or(engine::Json())[BonusZevoRoulette::kGuideKey].asBool();
+    };
+    settings().setBool(BonusZevoRoulette::kGuideKey, false);
+    settings().flush();
+    engine::director().pushScene(BonusZevoGame::scene());
+    auto* game = waitFor<BonusZevoGame>(5);
+    ASSERT_TRUE(game) << describe();
+    EXPECT_FALSE(stored());
+    wait(1);
+    ASSERT_TRUE(tapLabel("SPIN")) << describe();
+    step(1);
+    EXPECT_TRUE(stored()) << "stored as the spin starts";
 }
 
 TEST_F(ZevoTest, EachSpinStopsWithItsAnimalUnderTheMarkAndOnItsRow) {

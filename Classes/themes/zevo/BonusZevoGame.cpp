@@ -99,7 +99,9 @@ void BonusZevoRoulette::onSpinMenuCall() {
         return;
     }
     if (!machine::settings().getBool(kGuideKey)) {
+        // Stored at once: a game ended inside the first roulette shows no guide in the next.
         machine::settings().setBool(kGuideKey, true);
+        machine::settings().flush();
         m_firstSpin = false;
         playTimeline("run");
     } else if (std::exchange(m_firstSpin, false)) {
