@@ -247,8 +247,9 @@ TEST_F(RorovadArurozavTest, ABigScatterInFreeSpinsAddsThreeFreeSpins) {
 }
 
 TEST_F(RorovadArurozavTest, AJackpotCoinsPopupOpensOneAndAHalfSecondsAfterItsTurnAndTheCountUpWaitsForIt) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    // Seven coins in all, fewer than the nine that fill three reels, whose jackpot would open its popup
+    // first.
+    planRound(6, 7, 1);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(8)); // every coin a Major
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return linkRules().phase() != LinkRules::Phase::Base; }, 60));
@@ -296,8 +297,9 @@ TEST_F(RorovadArurozavTest, TheReelsDarkenAndTheRoundsMusicStartsAsItsBannerClos
 
 TEST_F(RorovadArurozavTest,
        TheRoundsMusicFallsSilentForTheCountUpAndTheMachinesComesBackAsTheResultIsCollected) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    // Seven coins in all, fewer than the nine that fill three reels, whose jackpot would open its popup
+    // before the count-up. (A round drawn to six, as many as start it, lands six more on its first respin.)
+    planRound(6, 7, 1);
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 60)) << describe();
     landCoins(0);
