@@ -569,7 +569,10 @@ TEST_P(LinkOwnRoundTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     EXPECT_EQ(unpaidWin(), 0);
     EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
     EXPECT_FALSE(gameState().respin.isInRespinMode);
+    // The game read its tables afresh as it started again: the next spin lands no coins, nor scatters, which
+    // would offer the vault's choice.
     landCoins(0);
+    drawNoScatters();
     if (GetParam().quiet != nullptr) {
         GetParam().quiet();
     }
