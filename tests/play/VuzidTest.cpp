@@ -25,8 +25,11 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/play/TapsBeneath.h"
 #include "tests/support/QuestOnMachine.h"
 #include "themes/vuzid/VaultGameLayer.h"
+
+#include <string_view>
 
 using namespace machine;
 
@@ -403,6 +406,46 @@ TEST_F(VuzidTest, ChoosingFreeSpinsPlaysFiveInWhichNoCoinLands) {
     EXPECT_TRUE(waitForPopup<RewardFreespinOver>());
     EXPECT_GE(coins(), balance) << "free spins take no bet";
 }
+
+// Once answered, the choice lets every tap through to the machine, whose buttons wait while the answer is
+// carried out; before the answer it takes every tap, also one beside both pictures.
+class VuzidChoiceTest : public VuzidTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(VuzidChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForTheAnswer) {
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    wait(1);
+    struct Beneath : engine::Node {
+        bool onTouchBegan(const engine::Touch&) override {
+            ++touches;
+            return false;
+        }
+        int touches = 0;
+    };
+    const engine::RefPtr<Beneath> beneath = scene()->add<Beneath>();
+    beneath->enableTouches(machine().chooseLayer()->touchPriority() + 1, false);
+    EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty());
+    EXPECT_EQ(beneath->touches, 0);
+    ASSERT_FALSE(machine().chooseLayer()->hasAnswered()) << "a tap beside both pictures answers nothing";
+
+    const std::int64_t balance = coins();
+    ASSERT_TRUE(tapMember(GetParam()));
+    // Until the popup goes, three seconds after the answer, as the answer is carried out.
+    for (int round = 0; round < 20 && machine().chooseLayer(); ++round) {
+        EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty()) << round;
+    }
+    EXPECT_GT(beneath->touches, 0) << "the taps after the answer passed";
+    beneath->removeFromParent();
+    if (GetParam() == std::string_view("touch_sprite2")) {
+        ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() == 5; }, 20)) << describe();
+    } else {
+        ASSERT_TRUE(waitUntil([] { return rules().roundRunning(); }, 20)) << describe();
+    }
+    EXPECT_EQ(coins(), balance) << "no tap beneath started a spin that took a bet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, VuzidChoiceTest, testing::Values("touch_sprite1", "touch_sprite2"));
 
 TEST_F(VuzidTest, TheDeveloperHookHoldsTheRespinsWhileAnyAreLeftAndLeavesTheRoundOnceItHasEnded) {
     RespinFields& respin = gameState().respin;

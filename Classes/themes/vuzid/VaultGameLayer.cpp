@@ -40,6 +40,7 @@ const LinkChoicePopup::Look kChoiceLook{
     .offerLabel = "freespin_num",
     .freeSpinSound = "Orchard_sound_slots_click.mp3",
     .roundSound = "Orchard_sound_slots_click.mp3",
+    .passesAfterAnswer = true,
 };
 
 constexpr float kChoiceDelay = 4.0f;
