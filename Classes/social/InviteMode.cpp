@@ -122,6 +122,8 @@ void InviteMode::setHttpReauestSynUserFBInfo() const {
 
 void InviteMode::updateInviteMode() {
     ++m_account;
+    m_asked = Dialog::None;
+    m_askedIds.clear();
     m_friends = m_invitable = {};
     m_found.clear();
     m_selected.clear();

@@ -39,8 +39,8 @@ public:
     void initInviteableFriends();
     /// Tells the game's server whose social account this is.
     void setHttpReauestSynUserFBInfo() const;
-    /// Forgets the lists and the account, after a log-out or a failed log-in, and the replies still on their
-    /// way for it. The gift times stay.
+    /// Forgets the lists and the account, after a log-out or a failed log-in, and the replies and the
+    /// dialog's outcome still on their way for it. The gift times stay.
     void updateInviteMode();
     /// Forgets the social account: its token, id and name.
     static void clearFBLocalInfo();

@@ -439,6 +439,14 @@ TEST_F(Social, AnOutcomeOfNoDialogAskedSendsNothing) {
     step(2);
     EXPECT_EQ(reports("invite"), 0u);
     EXPECT_EQ(findAll<InviteItem>().size(), 3u);
+
+    // A log-out while the dialog is open forgets what it was handed.
+    ASSERT_TRUE(tapMember("menuitem_friends"));
+    ASSERT_TRUE(tapMember("menuitem_send_gift"));
+    model.updateInviteMode();
+    platform.game().onGiftSent(true);
+    step(2);
+    EXPECT_EQ(reports("gift"), 1u);
 }
 
 // A network that lists a friend twice, a name over lines, an id with a comma in it, members of the wrong kind
