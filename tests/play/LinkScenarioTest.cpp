@@ -23,6 +23,7 @@
 #include "themes/vuzid/VaultGameLayer.h"
 #include "themes/vuzid/VuzidBlockRules.h"
 #include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
+#include "tournaments/TournamentManager.h"
 
 #include <algorithm>
 #include <numeric>
@@ -710,6 +711,27 @@ TEST_F(LinkVaultTest, AKillAtAnyMomentOfTheDoorsPaymentPaysTheirGrandOnceOrLeave
         EXPECT_EQ(engine::Settings::shared().getInt64(poolTime), isPaid ? restartedAt : fullSince)
             << nameOf(moment);
     }
+}
+
+// The doors' win counts in the tournament's score and is saved with it: a game closed before the next spin
+// starts again with it.
+TEST_F(LinkVaultTest, TheDoorsWinStaysInTheTournamentsScoreWhenTheGameClosesBeforeTheNextSpin) {
+    ASSERT_NO_FATAL_FAILURE(openTheVault());
+    const TournamentManager& tournaments = *TournamentManager::instance();
+    const int id = tournaments.getTournamentId("Vuzid");
+    ASSERT_NE(id, TournamentManager::kNoTournament);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return vault().vault().phase() == LinkRules::Phase::Collecting; }, 120));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+    ASSERT_TRUE(waitUntilIdle());
+    const std::int64_t score = tournaments.getPlayerWin(id);
+    ASSERT_GE(score, vault().lastPayout().total);
+    wait(60);
+    quit();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(TournamentManager::instance()->getPlayerWin(id), score)
+        << "the doors' win was lost with the game";
 }
 
 /// A lock series started inside free spins pays its window into their win, once.

@@ -1,6 +1,6 @@
 // A tournament's score on its machines: every spin's win counts once as it is credited, free spins' each on
 // its own, and a bonus game's win on the return; YOUR WIN shows the score once the WIN meter has shown the
-// win.
+// win. What it counts is saved as it counts it, also where no spin follows to save it.
 
 #include "engine/io/Settings.h"
 #include "machine/freespins/pick/BonusReward.h"
@@ -11,6 +11,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/LinkMachineTest.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
 #include "tools/driver/LevelRows.h"
@@ -120,6 +121,29 @@ TEST_F(TournamentBonusScoreTest, ABonusGamesWinIsKeptWhenTheGameClosesBeforeTheN
     ASSERT_TRUE(start());
     EXPECT_EQ(coins(), balance);
     EXPECT_EQ(score(), before + paid) << "the bottles' win was lost with the game";
+}
+
+// A round of coins is booked as a bonus game's win, and kept so too.
+class TournamentLinkScoreTest : public LinkMachineTest {};
+
+TEST_F(TournamentLinkScoreTest, ARoundsWinIsKeptWhenTheGameClosesBeforeTheNextSpin) {
+    open("ViziRirid");
+    TournamentManager& tournaments = *TournamentManager::instance();
+    const int id = tournaments.getTournamentId("ViziRirid");
+    ASSERT_NE(id, TournamentManager::kNoTournament);
+    const std::int64_t before = tournaments.getPlayerWin(id);
+    planRound(6, 8, 1);
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound() && waitUntilIdle()) << describe();
+    const std::int64_t score = tournaments.getPlayerWin(id);
+    ASSERT_GE(score, before + paid().total);
+    wait(60);
+    quit();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(TournamentManager::instance()->getPlayerWin(id), score)
+        << "the round's win was lost with the game";
 }
 
 } // namespace

@@ -148,16 +148,25 @@ LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
 }
 
 const LinkPayout& LinkRound::credit(LinkRules& rules, LinkGame& game) {
-    // The pools that the round wins start again in the write that pays them: a kill pays the jackpot once, or
-    // leaves it in its pool.
-    const RewardMarks::Paying paying({});
-    m_lastPayout = linkPayout(rules, game, m_look.walk);
-    pay(m_lastPayout.total, m_lastPayout.grand);
+    {
+        // The pools that the round wins start again in the write that pays them: a kill pays the jackpot
+        // once, or leaves it in its pool.
+        const RewardMarks::Paying paying({});
+        m_lastPayout = linkPayout(rules, game, m_look.walk);
+        pay(m_lastPayout.total, m_lastPayout.grand);
+    }
+    saveBooked();
     return m_lastPayout;
 }
 
 void LinkRound::creditPriced(std::int64_t total) {
     pay(total, 0);
+}
+
+// The round's win joined the tournament's score in the screen's batch of statements, which the next spin
+// would save: saved now, a game closed before that spin keeps it.
+void LinkRound::saveBooked() {
+    m_screen.saveUpdateSqlToDB();
 }
 
 void LinkRound::pay(std::int64_t total, std::int64_t grand) {

@@ -84,8 +84,13 @@ public:
     /// The same credit, report and celebration, for a screen that shows the round's count-up before it hands
     /// the queue back itself.
     const LinkPayout& credit(LinkRules& rules, LinkGame& game);
-    /// The same for a round that the machine priced itself (blocks, say): credits `total` once.
+    /// The same for a round that the machine priced itself (blocks, say): credits `total` once. The machine
+    /// then calls `saveBooked`, once the payment is stored.
     void creditPriced(std::int64_t total);
+    /// Saves what the round's credit booked beside the balance (the tournament's score), which would else
+    /// wait for the next spin. Not while a payment is open: no balance goes ahead of the marks that go with
+    /// it.
+    void saveBooked();
     /// Takes the locked specials away once the round has been shown.
     void clear();
     /// Starts a bought repeat of free spins, which the link machines play as a round of their own: its

@@ -440,6 +440,7 @@ void VaultGameLayer::collectRound() {
         m_lastWinBeforeRound = rules().game().lastWin();
         m_round.creditPriced(m_payout.total);
     }
+    m_round.saveBooked();
     m_opened = 0;
     m_jackpotShowing = false;
     sound().stopBackgroudMusic();
