@@ -238,6 +238,7 @@ TEST_F(Social, MailWhoseAwardsCannotBePaidIsRefusedWholeAndNotConfirmed) {
         step(2);
     }
     EXPECT_THAT(listed(), ElementsAre(1, 25));
+    EXPECT_TRUE(logged("is longer than the inbox keeps"));
     inbox().collectReward(inbox().getAllCollectData());
     EXPECT_EQ(coins(), startCoins + 500'007);
 }

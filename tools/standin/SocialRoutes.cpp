@@ -61,7 +61,8 @@ Reply confirmMail(const Request& request, Context& context) {
 }
 
 /// The mail waiting, the mail delivered before as though it never had been, one mail whose awards no record
-/// can take, and a gift under the id of the game's own welcome mail.
+/// can take, one whose text is longer than an inbox keeps, and a gift under the id of the game's own welcome
+/// mail.
 Reply getMailHostile(const Request& request, Context& context) {
     constexpr std::int64_t kFirstHostileId = 900'000;
     const auto awards = [](Json coins, Json gems) {
@@ -80,6 +81,8 @@ Reply getMailHostile(const Request& request, Context& context) {
         sent.push_back(again);
     }
     sent.push_back(std::move(hostile));
+    constexpr std::size_t kLongText = 10'000;
+    sent.push_back(mail(kFirstHostileId - 1, "Gift", std::string(kLongText, 'x'), 500'000, 0));
     sent.push_back(mail(-2, "Gift", "A gift in the welcome mail's place.", 500'000, 0));
     return Json::array(std::move(sent));
 }

@@ -32,7 +32,8 @@ public:
         Rubbish, ///< Status 200 with bytes that are no JSON, table or archive.
         /// Status 200 with well-formed answers that carry one hostile value each (`hostileRoutes`): a
         /// restored save, a gift code's amounts, mail and the quest lottery's prize, out of range; mail sent
-        /// again after it was collected, and under the welcome mail's id; friends lists with friends that no
+        /// again after it was collected, under the welcome mail's id, and with a text longer than an inbox
+        /// keeps; friends lists with friends that no
         /// network lists; and a quest's tickets refused. Every other call is answered as usual.
         Hostile,
         /// Status 200 with the usual answer, a download's too, cut short, as a connection dropped behind a
