@@ -1,5 +1,6 @@
 #include "social/MailStore.h"
 
+#include "engine/core/Log.h"
 #include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
 
@@ -59,10 +60,20 @@ bool wasUsed(std::int64_t id) {
 }
 
 std::vector<Mail> readAll() {
+    // A damaged or restored database may hold a mail that was used, or one under another id than its own,
+    // which collecting could not delete: neither is read, so that none pays twice.
+    const SqliteDataCenter::Cells cells = database().searchWhereData(
+        database().isExistTableByName(kUsedTable)
+            ? "select id, jsonInfo from InboxInfo where id not in (select id from InboxUsed) order by id"
+            : "select id, jsonInfo from InboxInfo order by id");
     std::vector<Mail> mails;
-    for (const std::string& text : database().searchWhereData("select jsonInfo from InboxInfo order by id")) {
-        if (std::optional<Mail> mail = Mail::from(engine::Json::parse(text).value_or(engine::Json()))) {
+    for (std::size_t at = 0; at + 1 < cells.size(); at += 2) {
+        std::optional<Mail> mail = Mail::from(engine::Json::parse(cells[at + 1]).value_or(engine::Json()));
+        if (mail && std::to_string(mail->id) == cells[at]) {
             mails.push_back(std::move(*mail));
+        } else if (mail) {
+            engine::log::error("The stored mail {} is passed over: it is kept under the id {}", mail->id,
+                               cells[at]);
         }
     }
     return mails;

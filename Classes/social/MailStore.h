@@ -21,7 +21,7 @@ void erase(std::int64_t id);
 /// Notes the mail as used, in one step with its gift when one is being paid.
 void markUsed(std::int64_t id);
 bool wasUsed(std::int64_t id);
-/// The valid ones, by ascending id.
+/// The valid ones that were not used, each under its own id, by ascending id.
 std::vector<Mail> readAll();
 
 } // namespace MailStore

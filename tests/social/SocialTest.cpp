@@ -9,6 +9,7 @@
 #include "social/InviteItem.h"
 #include "social/MailStore.h"
 #include "state/DataCenter.h"
+#include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
 #include "tests/support/MachineTest.h"
@@ -304,6 +305,28 @@ TEST_F(Social, ACollectedMailPaysOnceWhateverTheServerSends) {
     inbox().collectReward(inbox().getAllCollectData());
     EXPECT_EQ(coins(), startCoins + 500'000);
     EXPECT_EQ(DataCenter::SharedDataCenter()->getTotalDiamondNum(), startGems + 5);
+}
+
+// A database that was damaged or restored from an older copy may hold a mail that was collected, or one under
+// another id than its own, which collecting it would not delete: neither is listed, so that none pays twice.
+TEST_F(Social, AStoredMailThatWasUsedOrStandsUnderAnotherIdIsNotListed) {
+    begin();
+    ASSERT_THAT(listed(), ElementsAre(1));
+    const std::int64_t start = coins();
+    inbox().collectReward({1});
+    SqliteDataCenter& database = *SqliteDataCenter::getInstance();
+    for (const auto& [column, record] :
+         {std::pair{1, mail(1, "Gift", 500'000)}, std::pair{5, mail(7, "Gift", 9)}}) {
+        ASSERT_TRUE(
+            database.insertData({"insert into InboxInfo(id, jsonInfo) values(?, ?)", column, record.dump()}));
+    }
+    for (int each = 0; each < 2; ++each) {
+        inbox().saveData("[]");
+        EXPECT_THAT(listed(), ElementsAre());
+        inbox().collectReward({1, 7});
+    }
+    EXPECT_EQ(coins(), start + 500'000);
+    EXPECT_TRUE(logged("The stored mail 7 is passed over"));
 }
 
 TEST_F(Social, TheWelcomeVideoRestsAfterItIsStartedAndADiscountIsBoughtOnce) {
