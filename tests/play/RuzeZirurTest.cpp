@@ -46,7 +46,7 @@ TEST_F(RuzeZirurTest, SixCoinsStartARoundThatPaysOnceWithItsJackpotCoinsAtEveryB
     EXPECT_EQ(machine().counterBar().shownWin(), paid().total);
 
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid()); // one whose win no celebration holds up
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
     EXPECT_TRUE(pools->isVisible()) << "the pools come back with the next spin";
