@@ -20,9 +20,13 @@ namespace {
 constexpr const char* kUsable = "fbcommunity_mode_can_getreward";
 constexpr const char* kUsedUp = "fbcommunity_mode_no_can_getreward";
 
+/// Longer than any address that a browser or the page hands on. A link is kept as a settings key for good,
+/// and every flush of the settings writes it again.
+constexpr std::size_t kLongestLink = 2048;
+
 bool leadsToCommunityServer(const std::string& link) {
     const std::string& server = AppSettings::current().communityServer;
-    return !server.empty() && link.starts_with(server + "/");
+    return !server.empty() && link.size() <= kLongestLink && link.starts_with(server + "/");
 }
 
 void setUrlStatus(const std::string& link) {
@@ -52,7 +56,7 @@ bool FBCommunityMode::isHaveReward() const {
 void FBCommunityMode::onFBCommunity(const std::string& link) {
     engine::post(kMsgClosePopup);
     if (!leadsToCommunityServer(link)) {
-        engine::log::info("A link that does not lead to the community server is ignored");
+        engine::log::info("A link that does not lead to the community server, or is too long, is ignored");
         return;
     }
     m_link = link;

@@ -564,7 +564,8 @@ TEST_F(Social, ALinkGrantsOnlyWhatItsOwnTrustedReplySays) {
     server().answer("/negative", Json::object({{"type", "coins"}, {"coins", -5}}));
     for (const std::string& link :
          {stranger->origin() + "/community/welcome",
-          server().origin() + "@" + stranger->origin().substr(7) + "/x", server().origin() + "/negative"}) {
+          server().origin() + "@" + stranger->origin().substr(7) + "/x", server().origin() + "/negative",
+          server().origin() + "/community/welcome?" + std::string(5000, 'x')}) {
         community().onFBCommunity(link);
         step(2);
         EXPECT_FALSE(community().isHaveReward()) << link;
