@@ -281,6 +281,32 @@ TEST_F(Social, TheInboxKeepsWhatItHasRoomForAndLeavesTheRestWithTheServer) {
     confirmedFrom(last + 1, last + 200);
 }
 
+// A reply is read no further than the thousand mails that the store could keep, whatever they turn out to
+// be: here mails collected before and sent again, which leave the store its room. What lies beyond them is
+// neither kept nor confirmed, and comes in a later reply, which no longer holds the thousand confirmed.
+TEST_F(Social, AReplyIsReadNoFurtherThanTheMailsThatTheInboxCouldKeep) {
+    begin();
+    constexpr int kFirst = 1'000;
+    constexpr int kBeyond = kFirst + MailStore::kMostStored;
+    Json again = Json::array();
+    for (int id = kFirst; id < kBeyond; ++id) {
+        MailStore::markUsed(id);
+        again.push(mail(id, "Gift"));
+    }
+    again.push(mail(kBeyond, "Gift"));
+    inbox().saveData(again.dump());
+    step();
+    const Json confirmed = lastBody("/support/v3/mail/confirm")["mailIds"];
+    ASSERT_EQ(confirmed.size(), static_cast<std::size_t>(MailStore::kMostStored));
+    EXPECT_EQ(confirmed.items().back().asInt64(), kBeyond - 1);
+    EXPECT_FALSE(MailStore::contains(kBeyond)) << "the mail after the thousand is not read";
+
+    inbox().saveData(Json::array({mail(kBeyond, "Gift")}).dump());
+    step();
+    EXPECT_TRUE(MailStore::contains(kBeyond));
+    EXPECT_EQ(lastBody("/support/v3/mail/confirm")["mailIds"].dump(), fmt::format("[{}]", kBeyond));
+}
+
 // The server is told that a mail was collected, but a server that sends it again all the same has it
 // confirmed and never listed again: it pays once, also after a restart.
 TEST_F(Social, ACollectedMailPaysOnceWhateverTheServerSends) {
