@@ -468,6 +468,9 @@ void LottoLayer::addReward() {
         held.push_back({g_lottoTicketCountKeys.at(tier), std::int64_t{m_tiers[tier].held}});
     }
     held.push_back({LottoManager::kOpenedCardsKey, std::int64_t{m_openedCount}});
+    // The paid draw is cleared with the card (-1, none stored): a kill during the prize's flight must not
+    // hand it to the next card.
+    held.push_back({LottoManager::resultKey(m_currentTier), std::int64_t{-1}});
     RewardMarks::shared().keep(std::move(held));
     addMoveEffect(target ? placeOf(target, *this) : engine::Vec2{});
 }

@@ -71,6 +71,27 @@ TEST_F(Lotto, ACardIsPaidOnceAndAQuitBeforeCollectingBringsItsRewardBack) {
     EXPECT_EQ(settings().getInt("lotto_copper_card_result"), -1);
 }
 
+TEST_F(Lotto, AKillWhileTheCollectedPrizeFliesLeavesTheNextCardToADrawOfItsOwn) {
+    ASSERT_TRUE(start());
+    settings().setBool(LottoManager::kFirstRewardKey, true);
+    settings().setBool(LottoManager::kSecondRewardKey, true);
+    openLotto();
+    const std::vector<LottoRewardInfo>& prizes = LottoManager::getInstance()->weightedRewards("copper");
+    ASSERT_GT(prizes.size(), 2u);
+    scriptDraws({0});
+    openCard(0);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(0.2f); // the prize is paid and still on its way to its counter
+    kill();
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(settings().getInt("lotto_copper_ticket_num"), 2) << "the card was spent with its prize";
+    EXPECT_EQ(settings().getInt("lotto_copper_card_result", -1), -1) << "the paid draw is not kept";
+    openLotto();
+    scriptDraws({1});
+    openCard(0);
+    EXPECT_EQ(settings().getInt("lotto_copper_card_result", -1), 1) << "the next card is drawn afresh";
+}
+
 TEST_F(Lotto, PressingCollectAgainGrantsNothingMore) {
     ASSERT_TRUE(start());
     openLotto();
