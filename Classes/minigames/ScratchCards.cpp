@@ -34,7 +34,8 @@ std::int64_t prizeOf(REWARD_SYMBOL_TYPE type) {
 }
 
 int cardsInHand() {
-    return settings().getInt(kCardsKey);
+    // A count below none was damaged: it holds no card, where every card scratched from it was free.
+    return std::max(settings().getInt(kCardsKey), 0);
 }
 
 REWARD_SYMBOL_TYPE randomRewardType() {
@@ -90,7 +91,8 @@ std::int64_t finishCard(REWARD_SYMBOL_TYPE prize) {
 
 void grantVideoCard(engine::Node* host) {
     // Kept as a paid card is: a settings file that could not be read does not take the card back.
-    RewardMarks::shared().keep({{std::string(kCardsKey), std::int64_t{cardsInHand() + 1}}});
+    RewardMarks::shared().keep(
+        {{std::string(kCardsKey), std::int64_t{RecordBounds::countedOnce(cardsInHand())}}});
     engine::post(kMsgCardsChanged);
     engine::post(kMsgNextCard);
     if (host) {

@@ -43,6 +43,7 @@ inline constexpr std::array<std::int64_t, kSymbols> kPrizes = {1'000'000, 600'00
                                                                200'000,   150'000, 100'000};
 
 std::int64_t prizeOf(REWARD_SYMBOL_TYPE type);
+/// The cards held; a damaged count below none holds none.
 int cardsInHand();
 /// The pending card's prize, drawn and stored first when none is.
 REWARD_SYMBOL_TYPE randomRewardType();

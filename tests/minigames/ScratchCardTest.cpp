@@ -235,6 +235,21 @@ TEST_F(ScratchCard, TheFreshCardOfTheFirstFinishSaysWhenNoCardIsLeftToScratchIt)
     EXPECT_FALSE(find<ScratchCardLayer>()->eraser()->isEraserOk()) << "the cover is not to be scratched";
 }
 
+// A count below none comes only from a damaged or edited settings file: it holds no card to scratch.
+TEST_F(ScratchCard, ACountBelowNoneHoldsNoCardToScratch) {
+    ASSERT_TRUE(start());
+    settings().setBool(ScratchCards::kFirstFinishedKey, true);
+    ASSERT_NE(openCard(-2), nullptr);
+    const std::int64_t before = savedCoins();
+    EXPECT_EQ(textOf("lab_scratch"), "x0");
+    scratchAll();
+    wait(3);
+    EXPECT_FALSE(find<ScratchCardLayer>()->eraser()->isEraserOk()) << "the cover is not to be scratched";
+    EXPECT_EQ(find<ScratchCardOver>(), nullptr);
+    EXPECT_EQ(savedCoins(), before);
+    EXPECT_EQ(settings().getInt(ScratchCards::kCardsKey), -2);
+}
+
 TEST_F(ScratchCard, ClosingBeforeTouchingKeepsThePrizeAndAfterItFinishesTheCard) {
     ASSERT_TRUE(start());
     openCard(3);
