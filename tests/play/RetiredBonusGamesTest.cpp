@@ -5,6 +5,7 @@
 #include "bonus/pick/BombItem.h"
 #include "bonus/pick/BonusNewYearGame.h"
 #include "bonus/pick/BonusXmasGame.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -14,6 +15,7 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "tests/support/MachineTest.h"
 #include "themes/rivavavo/BonusRivavAvoGame.h"
+#include "util/Draw.h"
 
 #include <algorithm>
 
@@ -28,8 +30,8 @@ std::int64_t numberIn(std::string text) {
 
 class RetiredBonusGameTest : public MachineTest {
 protected:
-    /// Opens the game over its machine.
-    void enter(std::string_view name, bool gemBets = false) {
+    /// Opens the game over its machine; `draws` are the first the game makes.
+    void enter(std::string_view name, bool gemBets = false, const std::vector<std::uint32_t>& draws = {}) {
         const auto games = retiredBonusGames();
         const auto row = std::ranges::find(games, name, &RetiredBonusGame::name);
         ASSERT_NE(row, games.end());
@@ -38,6 +40,7 @@ protected:
         m_machineScene = scene();
         m_before = coins();
         gameState().cleanLastWin();
+        Draw::source().script(draws);
         engine::director().pushScene(row->scene());
         step();
     }
@@ -118,8 +121,8 @@ TEST_F(RetiredBonusGameTest, MermaidsLadderClimbsOnANextWithItsCoinsKeptAndLarge
 
 class ZeziEggsTest : public RetiredBonusGameTest {
 protected:
-    BonusXmasGame* enterEggs(bool gemBets) {
-        enter("zezi-eggs", gemBets);
+    BonusXmasGame* enterEggs(bool gemBets, const std::vector<std::uint32_t>& draws = {}) {
+        enter("zezi-eggs", gemBets, draws);
         return waitFor<BonusXmasGame>(5);
     }
     std::vector<BombItem*> eggs() { return findAll<BombItem>(); }
@@ -157,6 +160,28 @@ TEST_F(ZeziEggsTest, EveryNumberBeforeTheSecondBombPaysTheirSumAndTheThirdBombSt
     ASSERT_TRUE(waitUntil([&] { return order[6]->runningTimeline() == "bomb"; }, 3)) << "the bombs go off";
     EXPECT_EQ(order[5]->runningTimeline(), "bomb");
     ASSERT_NO_FATAL_FAILURE(collect(lineBet() * 1180));
+}
+
+TEST_F(ZeziEggsTest, TheEggsShakeAwakeEachDrawnFromThoseStillAsleep) {
+    // The deal takes the table as listed; then each step draws below the number of eggs still asleep, the
+    // last of them too, where a shuffle drew one fewer, below 2 up to 8, and woke them in another order.
+    std::vector<std::uint32_t> draws{0, 1, 2, 3, 4, 5, 6, 7};
+    draws.insert(draws.end(), {3, 0, 5, 0, 1, 1, 0, 0});
+    const std::vector<int> woken{3, 0, 7, 1, 4, 5, 2, 6};
+    ASSERT_NE(enterEggs(false, draws), nullptr);
+    EXPECT_EQ(Draw::source().scriptedLeft(), 0U);
+    const std::vector<BombItem*> all = eggs();
+    ASSERT_EQ(all.size(), std::size_t{BonusXmasGame::kEggs});
+    EXPECT_EQ(all[2]->getUpdateScore(), 150);
+    wait(BonusXmasGame::kShakeStep / 2);
+    for (std::size_t step = 0; step < woken.size(); ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(all[static_cast<std::size_t>(woken[step])]->runningTimeline(), "idle2");
+        if (step + 1 < woken.size()) {
+            EXPECT_NE(all[static_cast<std::size_t>(woken[step + 1])]->runningTimeline(), "idle2");
+        }
+        wait(BonusXmasGame::kShakeStep);
+    }
 }
 
 TEST_F(ZeziEggsTest, TwoBombsFirstPayTheTotalBetOfAGemMachinesSharedLineBet) {

@@ -64,12 +64,12 @@ bool BonusXmasGame::setUp() {
     return true;
 }
 
-/// The eggs shake awake in a random order, one a step apart.
+/// The eggs shake awake in a random order, one a step apart: each step draws one of the eggs still asleep.
 void BonusXmasGame::addPig() {
     setCanTouch(false);
-    std::vector<int> order(kEggs);
-    std::iota(order.begin(), order.end(), 0);
-    Draw::shuffle(order);
+    std::vector<int> asleep(kEggs);
+    std::iota(asleep.begin(), asleep.end(), 0);
+    const std::vector<int> order = Draw::sample(std::move(asleep), kEggs);
     for (int step = 0; step < kEggs; ++step) {
         XmasEasterEgg& egg = itemAt<XmasEasterEgg>(order[step]);
         egg.run(engine::act::after(kShakeStep * static_cast<float>(step), [&egg] { egg.playShakeAni(); }));
