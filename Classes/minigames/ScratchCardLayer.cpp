@@ -204,7 +204,8 @@ void ScratchCardLayer::clearUp() {
     if (!settings().getBool(EraserSprite::kGuideDoneKey)) {
         storeFlag(EraserSprite::kGuideDoneKey);
     }
-    settings().setInt(ScratchCards::kRewardKey, -1);
+    // The prize is used up by the result's payment, which clears it with the card: a game ended before then
+    // keeps the card and the prize it showed, rather than a card to draw anew.
     // The uncovered card is spent: the count leaves it out now, where it waited for the result's collect.
     setLabel(m_cardCount, fmt::sprintf("x%d", std::max(0, ScratchCards::cardsInHand() - 1)));
     for (const auto& cell : m_winningSymbols) {

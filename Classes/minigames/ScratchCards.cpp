@@ -75,9 +75,10 @@ std::int64_t finishCard(REWARD_SYMBOL_TYPE prize) {
     DataCenter& game = *DataCenter::SharedDataCenter();
     const std::int64_t coins = prizeOf(prize);
     // The card and its prize are saved together: a card used up must not lose its coins, nor a card paid
-    // stay in hand.
+    // stay in hand with its prize to pay again. The next card draws anew.
     std::vector<RewardMarks::Mark> marks{
         {std::string(kCardsKey), std::int64_t{cardsInHand() - 1}},
+        {std::string(kRewardKey), std::int64_t{-1}},
         {std::string(kFinishedTodayKey),
          std::int64_t{RecordBounds::countedOnce(settings().getInt(kFinishedTodayKey))}}};
     if (settings().getBool(kFirstFinishedKey)) {

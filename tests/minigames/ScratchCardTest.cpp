@@ -167,15 +167,30 @@ TEST_F(ScratchCard, ACardIsRubbedOffAndPaidAndTheCardIsSavedWithItsPrize) {
     EXPECT_TRUE(cover->isEraserOk());
     EXPECT_EQ(textOf("lab_scratch"), "x0") << "the card is spent as it is uncovered";
     EXPECT_EQ(pixels.pixel(middle, middle), (engine::Color{0, 0, 0, 0})) << "really rubbed off";
-    EXPECT_EQ(settings().getInt(ScratchCards::kRewardKey, -1), -1);
     ASSERT_NE(waitFor<ScratchCardOver>(3), nullptr);
     EXPECT_EQ(textOf("lab_coin"), "500,000");
+    EXPECT_EQ(settings().getInt(ScratchCards::kRewardKey, -1), -1) << "the paid prize is used up";
 
     kill();
     prepare();
     EXPECT_EQ(savedCoins(), before + 500'000) << "the prize is saved with the card that it used";
     EXPECT_EQ(settings().getInt(ScratchCards::kCardsKey), 0);
     EXPECT_EQ(settings().getInt(ScratchCards::kFinishedTodayKey), 1);
+}
+
+TEST_F(ScratchCard, AGameEndedAsTheCardIsUncoveredKeepsItsPrizeForTheCardStillHeld) {
+    ASSERT_TRUE(start());
+    settings().setInt(ScratchCards::kRewardKey, static_cast<int>(Type::FiveHundredK));
+    ASSERT_NE(openCard(1), nullptr);
+    scratchAll();
+    ASSERT_TRUE(find<ScratchCardLayer>()->eraser()->isEraserOk());
+    ASSERT_EQ(find<ScratchCardOver>(), nullptr) << "killed before the result pays";
+    enterBackground(); // which saves the settings, before the system ends the game
+    kill();
+    prepare();
+    EXPECT_EQ(settings().getInt(ScratchCards::kCardsKey), 1) << "the card was not paid";
+    EXPECT_EQ(settings().getInt(ScratchCards::kRewardKey, -1), static_cast<int>(Type::FiveHundredK))
+        << "the prize it showed is not drawn again";
 }
 
 // Two strokes a brush's width apart leave nothing between them: the brush sweeps the whole way along a
