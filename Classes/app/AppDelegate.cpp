@@ -10,6 +10,7 @@
 #include "engine/io/Credentials.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "machine/screen/GameMainLayer.h"
 #include "minigames/ActivityLayer.h"
 #include "minigames/LottoManager.h"
 #include "net/DataUploadAndDownload.h"
@@ -149,6 +150,11 @@ void AppDelegate::onBackground() {
     PlayerReports::reportRecordIfInconsistent("enterbackground");
     if (!UserDataCenter::ShareUserDataCenter()->checkUserInfo()) {
         engine::director().end();
+    }
+    // What a machine's feature booked beside the balance (a ladder's or a round's win in its tournament's
+    // score) waits in the screen's statements for its next spin, which may never come.
+    if (GameMainLayer* screen = GameMainLayer::Instance()) {
+        screen->saveUpdateSqlToDB();
     }
     saveGame();
 

@@ -299,6 +299,23 @@ TEST_F(RuvudAravTest, ALadderWonWithoutALineWinReachesTheTournamentBoxWithTheWin
     EXPECT_EQ(screen().nodes().m_labelTourWin->text(), DataCenter::changeNumToString(before + won));
 }
 
+// The ladder's win is saved with the score when the game closes, also where no spin follows it.
+TEST_F(RuvudAravTest, ALaddersWinStaysInTheTournamentsScoreWhenTheGameClosesBeforeTheNextSpin) {
+    const int id = TournamentManager::instance()->getTournamentId("RuvudArav");
+    ASSERT_NE(id, TournamentManager::kNoTournament);
+    drawRapid(5);
+    startSpin(losingGrid());
+    ASSERT_TRUE(collectJackpot()) << describe();
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    const std::int64_t score = TournamentManager::instance()->getPlayerWin(id);
+    ASSERT_GT(score, 0);
+    wait(60);
+    quit();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(TournamentManager::instance()->getPlayerWin(id), score)
+        << "the ladder's win was lost with the game";
+}
+
 TEST_F(RuvudAravTest, TheRoundResultOfItsOwnCountsUpAndCreditsTheWinOnce) {
     auto* result = RuvudAravFreeSpinOver::show(&screen(), 1000, 12);
     ASSERT_TRUE(result);
