@@ -31,8 +31,12 @@ protected:
         });
     }
 
-    /// Spins onto scatters that start a round.
-    void startRound() { startSpin(scatterGrid()); }
+    /// Spins onto scatters that start a round. A bonus symbol drawn beneath them would bring wilds that land
+    /// on the rigged grid and could cover a scatter.
+    void startRound() {
+        drawNoBonus();
+        startSpin(scatterGrid());
+    }
 };
 
 TEST_F(NilequeenNewTest, ABonusSymbolsWildsLandWhereTheRulesPutThem) {
