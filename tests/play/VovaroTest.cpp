@@ -43,6 +43,14 @@ public:
 
     static VovaroGameLayer* vovaro() { return dynamic_cast<VovaroGameLayer*>(GameMainLayer::Instance()); }
 
+    /// Free spins of rigged grids: none draws a reel that becomes a whole witch's column, whose small wilds
+    /// would land on the rigged grid and could cover a bonus symbol.
+    static void awardPlainFreeSpins(int spins) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData(
+            [](CsvLevelsInfo& level) { level.vecFsBonusProb = always(0); });
+        awardFreeSpins(spins);
+    }
+
     /// Waits for the choice, and for its opening.
     VovaroChooseLayer* waitForChoice() { return waitForPopup<VovaroChooseLayer>(10); }
 
@@ -249,7 +257,7 @@ TEST_P(VovaroChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForTheAnswer
 INSTANTIATE_TEST_SUITE_P(Answers, VovaroChoiceTest, testing::Values("touch_sprite1", "touch_sprite2"));
 
 TEST_F(VovaroTest, TheBottlesInFreeSpinsJoinTheRoundWhichKeepsItsSpins) {
-    awardFreeSpins(3);
+    awardPlainFreeSpins(3);
     ASSERT_TRUE(playNextSpin(losingGrid()));
     ASSERT_TRUE(playNextSpin(kBonusGrid));
     ASSERT_TRUE(waitForChoice()) << describe();
@@ -370,7 +378,7 @@ TEST_F(VovaroTest, AKillAtTheUnansweredChoiceLeavesTheSpinsLineWinPaidOnceAndOff
 // Inside free spins the spin that offers the choice joins its lines to the round's win, which is owed until
 // the round's result; a kill at the choice pays that win once at the next launch.
 TEST_F(VovaroTest, AKillAtTheChoiceInsideFreeSpinsPaysTheRoundsWinOnceAtTheNextLaunch) {
-    awardFreeSpins(3);
+    awardPlainFreeSpins(3);
     ASSERT_TRUE(playNextSpin(smallWinGrid()));
     ASSERT_TRUE(playNextSpin({"12345", "88878", "BBB01", "23456"}));
     ASSERT_TRUE(waitForChoice()) << describe();
