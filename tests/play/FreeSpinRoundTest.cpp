@@ -165,6 +165,9 @@ TEST_F(FreeSpinRoundTest, ARepeatPlaysTheRoundsSpinsOnAMachineThatPricesItsStopA
     ASSERT_TRUE(openMachine("RarovivIra"));
     ASSERT_TRUE(playRound({losingGrid()}));
     gameState().freeSpin.roundCount = kRoundSpins;
+    // The repeat's own three scatters are placed, not drawn; scatters drawn beneath a rigged spin would win
+    // spins that the losing grid over them does not show, and keep the round going past its last spin.
+    drawNoScatters();
     ASSERT_TRUE(buyRepeatTime()) << describe();
     ASSERT_TRUE(tapMember("remenu"));
     for (int spin = 0; spin < kRoundSpins; ++spin) {
