@@ -16,7 +16,7 @@ class BonusGameOpeningTest : public MachineTest, public testing::WithParamInterf
 
 // Coming back from the game, the machine counts what it paid into the top bar, as it does in play, where the
 // bar went on showing the balance from before the game until the next spin. A classic bonus game, a pick
-// board and a machine's own game are each opened by the tools in their own way.
+// board, a machine's own game and one that no spin opens are each opened by the tools in their own way.
 TEST_P(BonusGameOpeningTest, TheTopBarShowsTheSavedBalanceOnTheGamesReturn) {
     constexpr float kLongestGame = 120;
     // The table reads the pack's catalogue.
@@ -42,10 +42,12 @@ TEST_P(BonusGameOpeningTest, TheTopBarShowsTheSavedBalanceOnTheGamesReturn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, BonusGameOpeningTest,
-                         testing::Values("bonus/CrockGold", "pickboard/Zaraz", "zevo/roulette"),
+                         testing::Values("bonus/CrockGold", "pickboard/Zaraz", "zevo/roulette",
+                                         "retired/sun-climb", "retired/zuza-take-or-try"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              std::ranges::replace(name, '/', '_');
+                             std::ranges::replace(name, '-', '_');
                              return name;
                          });
 

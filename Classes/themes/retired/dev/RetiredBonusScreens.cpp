@@ -6,19 +6,20 @@
 #include "app/RetiredMachines.h"
 #include "bonus/pick/BombItem.h"
 #include "bonus/pick/BonusNewYearGame.h"
-#include "engine/scene/Director.h"
 #include "jackpots/ladder/LadderPickNode.h"
 #include "themes/rivavavo/BonusRivavAvoGame.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/BonusGameOpening.h"
 
 namespace {
 
 void open(Driver& driver, std::string_view name) {
     const auto games = retiredBonusGames();
     if (const auto row = std::ranges::find(games, name, &RetiredBonusGame::name); row != games.end()) {
-        engine::director().pushScene(row->scene());
+        moments::openBonusGame(driver, row->scene());
+    } else {
+        driver.step();
     }
-    driver.step();
 }
 
 /// Opens the game, then the first closed item of each of `wanted` in turn (what `kindOf` tells of an item),

@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/BonusGameOpening.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ constexpr float kLongestWait = 8;
 
 /// Pushes the game, waits for its opening, and taps what it offers so many times, each once it is offered.
 void playGame(Driver& driver, const RetiredBonusGame& game, int taps, float opening) {
-    engine::director().pushScene(game.scene());
-    driver.step();
+    moments::openBonusGame(driver, game.scene());
     driver.wait(opening);
     for (int tap = 0; tap < taps && !driver.find<BonusGameOver>(); ++tap) {
         if (!driver.waitUntil([&] { return !driver.tappables().empty(); }, kLongestWait)) {

@@ -4,8 +4,8 @@
 #include "themes/retired/RetiredFamily.h"
 
 #include "app/RetiredMachines.h"
-#include "engine/scene/Director.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/BonusGameOpening.h"
 
 #include <fmt/format.h>
 
@@ -13,10 +13,7 @@ void RetiredFamily::addDevScreens(ScreenTable& screens) {
     for (const RetiredBonusGame& game : retiredBonusGames()) {
         screens
             .add(fmt::format("retired/{}", game.name),
-                 [&game](Driver& driver) {
-                     engine::director().pushScene(game.scene());
-                     driver.step();
-                 })
+                 [&game](Driver& driver) { moments::openBonusGame(driver, game.scene()); })
             .onMachine(game.levelKey);
     }
     addBonusDevScreens(screens);
