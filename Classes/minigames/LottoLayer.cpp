@@ -454,7 +454,7 @@ void LottoLayer::addReward() {
     case Kind::SilverCards:
     case Kind::CopperCards: {
         const int tier = static_cast<int>(Kind::CopperCards) - static_cast<int>(m_drawn.rewardKind);
-        m_tiers[tier].held += static_cast<int>(value);
+        m_tiers[tier].held = LottoManager::cardsAfter(m_tiers[tier].held, value);
         target = m_tiers[tier].count;
         break;
     }

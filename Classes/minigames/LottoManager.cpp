@@ -8,10 +8,12 @@
 #include "tables/CsvUtil.h"
 #include "util/GlobalConstants.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 #include <fmt/printf.h>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -272,8 +274,14 @@ std::string LottoManager::resultKey(const std::string& tier) {
 int LottoManager::cardCount(LottoStoreType type) {
     const int index = static_cast<int>(type);
     return index >= 0 && index < kTierCount
-               ? settings().getInt(g_lottoTicketCountKeys[static_cast<std::size_t>(index)])
+               ? std::max(settings().getInt(g_lottoTicketCountKeys[static_cast<std::size_t>(index)]), 0)
                : 0;
+}
+
+int LottoManager::cardsAfter(int held, std::int64_t more) {
+    constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::clamp(std::int64_t{held} + std::clamp(more, -kMost, kMost), std::int64_t{0}, kMost));
 }
 
 std::vector<RewardMarks::Mark> LottoManager::cardCountsWith(LottoStoreType type, int more) {
@@ -281,7 +289,7 @@ std::vector<RewardMarks::Mark> LottoManager::cardCountsWith(LottoStoreType type,
     for (int tier = 0; tier < kTierCount; ++tier) {
         const auto held = static_cast<LottoStoreType>(tier);
         marks.push_back({g_lottoTicketCountKeys[static_cast<std::size_t>(tier)],
-                         std::int64_t{cardCount(held) + (held == type ? more : 0)}});
+                         std::int64_t{held == type ? cardsAfter(cardCount(held), more) : cardCount(held)}});
     }
     return marks;
 }

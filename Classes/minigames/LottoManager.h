@@ -124,7 +124,11 @@ public:
 
     static const char* tierName(LottoStoreType type);
     static std::string resultKey(const std::string& tier);
+    /// The cards held of a tier; a damaged count below none holds none.
     static int cardCount(LottoStoreType type);
+    /// `held` with `more` cards added or taken, within what the record's count holds: no prize or pack wraps
+    /// it round.
+    static int cardsAfter(int held, std::int64_t more);
     /// The marks of the cards held of every tier, with `more` cards of `type` added: stored together, so that
     /// a tier that a settings file lost is not counted again from the first start's gift.
     static std::vector<RewardMarks::Mark> cardCountsWith(LottoStoreType type, int more);

@@ -11,6 +11,7 @@
 #include "tools/standin/StandinServer.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -119,6 +120,33 @@ TEST_F(Lotto, TheTenthCardGivesASilverOne) {
     EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 0);
     EXPECT_GE(settings().getInt("lotto_silver_ticket_num"), 1);
     EXPECT_EQ(textOf("lab_silver_num"), fmt::format("x{}", settings().getInt("lotto_silver_ticket_num")));
+}
+
+// Counts that only a damaged or edited settings file holds: one below none holds no card, and one at the most
+// that the record's count holds stays there as a card is won, where it wrapped round to below none.
+TEST_F(Lotto, ADamagedCardCountNeitherWrapsNorHoldsCardsBelowNone) {
+    ASSERT_TRUE(start());
+    settings().setInt(LottoManager::kOpenedCardsKey, 9);
+    settings().setBool(LottoManager::kFirstRewardKey, true);
+    settings().setBool(LottoManager::kSecondRewardKey, true);
+    settings().setInt("lotto_copper_ticket_num", -4);
+    settings().setInt("lotto_silver_ticket_num", std::numeric_limits<int>::max());
+    settings().setInt("lotto_golden_ticket_num", 1);
+    openLotto();
+    EXPECT_EQ(textOf("lab_copper_num"), "x0");
+    const std::vector<LottoRewardInfo>& prizes = LottoManager::getInstance()->weightedRewards("golden");
+    const auto noCopper = std::ranges::find_if(prizes, [](const LottoRewardInfo& prize) {
+        return prize.rewardKind != LottoRewardKind::CopperCards;
+    });
+    ASSERT_NE(noCopper, prizes.end());
+    scriptDraws({static_cast<std::uint32_t>(noCopper - prizes.begin())});
+    openCard(2);
+    collect();
+    wait(2);
+    EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 0) << "the tenth card's silver one was given";
+    EXPECT_EQ(settings().getInt("lotto_silver_ticket_num"), std::numeric_limits<int>::max());
+    EXPECT_EQ(settings().getInt("lotto_copper_ticket_num"), 0);
+    EXPECT_EQ(textOf("lab_copper_num"), "x0");
 }
 
 TEST_F(Lotto, CardsAreBoughtByThePackAndReported) {
