@@ -57,14 +57,20 @@ def buy_menu(member, first_code=0):
     return menu(shelves(buys, -68), member=member)
 
 
+# The room of a package's coins: the longest, at the highest VIP level, shrinks to it and keeps well inside the card's
+# face, clear of its rounded rim.
+TOTAL_WIDTH = 240
+
+
 def coin_shelf(tier):
     number = tier + 1
     with_bonus = group(
         label("", 22, CREAM, width=150, member=f"coin_favorable{number}").at(62, 72),
         label("", 34, lighter(GREEN), width=150, member=f"coin_vip{number}").at(62, 38),
-        label("", 36, GOLD, width=270, member=f"coin_total{number}").at(0, -12),
+        label("", 36, GOLD, width=TOTAL_WIDTH, member=f"coin_total{number}").at(0, -12),
         member=f"coin_node1_{number}")
-    plain = group(label("COINS", 30).at(62, 54), label("", 36, GOLD, width=270, member=f"coin_total{number}_2").at(0, -12),
+    plain = group(label("COINS", 30).at(62, 54),
+                  label("", 36, GOLD, width=TOTAL_WIDTH, member=f"coin_total{number}_2").at(0, -12),
                   member=f"coin_node2_{number}")
     note = {3: "POPULAR", 5: "BEST VALUE"}.get(tier)
     return group(sprite("store_chose_3.png", extent=CARD, member=f"coin_spr{number}", tag=COIN_CODES[tier]),

@@ -843,3 +843,43 @@ TEST_F(StoreTest, ATapAsTheReceiptComesBuysNothingBeneathIt) {
     EXPECT_EQ(platform.count("buy"), 1) << "the tap bought again";
     EXPECT_TRUE(find<BuyTip>()) << "the tap was the receipt's";
 }
+
+namespace {
+// A package's coins stand well inside its card (a twelfth of its width from either side, clear of its rim),
+// the largest at the highest VIP level too, on a narrow window as on a wide one, where they reached within a
+// few pixels of the card's edges.
+class StoreCardWindows : public StoreTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StoreCardWindows, EachPackagesCoinsStandWellInsideItsCard) {
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(start());
+    if (auto* greeting = find<DailyBonusLayer>()) {
+        greeting->removeFromParent();
+    }
+    UserDataCenter::ShareUserDataCenter()->setVipLevel(VipInfoManager::getInstance()->getVipLevelSize());
+    CoinStoreLayer::openOn(Currency::Coins, MainMenuSceneFixLayer::Instance());
+    wait(1);
+    int shown = 0;
+    for (int number = 1; number <= 6; ++number) {
+        const engine::Rect card = find(fmt::format("coin_spr{}", number))->worldBounds();
+        for (const std::string& name :
+             {fmt::format("coin_total{}", number), fmt::format("coin_total{}_2", number)}) {
+            auto* total = find<engine::Label>(name);
+            ASSERT_TRUE(total) << name;
+            if (!total->isShown()) {
+                continue;
+            }
+            ++shown;
+            const engine::Rect drawn = total->worldBounds();
+            const float room = card.size.width / 12;
+            EXPECT_GE(drawn.minX() - card.minX(), room)
+                << total->text() << " in a card " << card.size.width << " wide";
+            EXPECT_GE(card.maxX() - drawn.maxX(), room)
+                << total->text() << " in a card " << card.size.width << " wide";
+        }
+    }
+    EXPECT_EQ(shown, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, StoreCardWindows, testing::Values(1024, 1370));
+} // namespace
