@@ -316,6 +316,25 @@ TEST_F(RuvudAravTest, ALaddersWinStaysInTheTournamentsScoreWhenTheGameClosesBefo
         << "the ladder's win was lost with the game";
 }
 
+// Saved as the ladder pays it: a game killed before the next spin, with no chance to save, keeps it too.
+TEST_F(RuvudAravTest, ALaddersWinStaysInTheTournamentsScoreWhenTheGameIsKilledBeforeTheNextSpin) {
+    const int id = TournamentManager::instance()->getTournamentId("RuvudArav");
+    ASSERT_NE(id, TournamentManager::kNoTournament);
+    drawRapid(5);
+    startSpin(losingGrid());
+    ASSERT_TRUE(collectJackpot()) << describe();
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    const std::int64_t score = TournamentManager::instance()->getPlayerWin(id);
+    ASSERT_GT(score, 0);
+    const std::int64_t balance = coins();
+    wait(1);
+    kill();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(coins(), balance);
+    EXPECT_EQ(TournamentManager::instance()->getPlayerWin(id), score)
+        << "the ladder's win was lost with the game";
+}
+
 TEST_F(RuvudAravTest, TheRoundResultOfItsOwnCountsUpAndCreditsTheWinOnce) {
     auto* result = RuvudAravFreeSpinOver::show(&screen(), 1000, 12);
     ASSERT_TRUE(result);

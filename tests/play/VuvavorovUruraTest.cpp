@@ -27,6 +27,7 @@
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
 #include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
 #include "tools/driver/soak/SoakAudit.h"
+#include "tournaments/TournamentManager.h"
 #include "util/SafePath.h"
 
 using namespace machine;
@@ -151,6 +152,37 @@ TEST_F(VuvavorovUruraTest, AnAwardOfSixteenOrMoreIsOfferedAndTakingTheCoinsPaysT
     EXPECT_EQ(coins(), before + offer);
     EXPECT_FALSE(isFreeSpinning());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);
+}
+
+// The traded coins join the tournament's score as they are paid, and are saved with it: a game killed before
+// the next spin keeps them there as it keeps them in the balance. The profile's table of tournaments, which
+// hides the shipped one, holds the tower.
+TEST_F(VuvavorovUruraTest, TradedCoinsStayInTheTournamentsScoreWhenTheGameIsKilledBeforeTheNextSpin) {
+    ASSERT_TRUE(
+        engine::Files::writeFile(profile() + "Orchard_Cvs_Tournament_Info.csv",
+                                 "Tower Cup,time:1200,pool:40000000,poolStep:80000,machines:VuvavorovUrura,"
+                                 "robots:60,joinTicks:6,joining:3,bets:50;42;8;0,tickSeconds:5\n"));
+    ASSERT_TRUE(restart() && open());
+    const int id = TournamentManager::instance()->getTournamentId("VuvavorovUrura");
+    ASSERT_NE(id, TournamentManager::kNoTournament);
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    const std::int64_t offer = tower().rules().rules().covertRewardCoin();
+    ASSERT_GT(offer, 0);
+    const std::int64_t before = TournamentManager::instance()->getPlayerWin(id);
+    ASSERT_TRUE(tap(find("spr_touch1")));
+    ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+    ASSERT_TRUE(collectCoins());
+    const std::int64_t score = TournamentManager::instance()->getPlayerWin(id);
+    ASSERT_GE(score, before + offer);
+    const std::int64_t balance = coins();
+    wait(1);
+    kill();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(coins(), balance);
+    EXPECT_EQ(TournamentManager::instance()->getPlayerWin(id), score)
+        << "the traded coins were lost with the game";
 }
 
 // On a quest of this machine the traded coins count once as coins won and once as a free-spin win.

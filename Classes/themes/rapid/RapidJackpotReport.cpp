@@ -27,6 +27,12 @@ void rapid::reportJackpot(GameMainLayer& screen, std::int64_t win, ReportedIn to
     // effects shows it there and in the tournament box together.
     screen.spinWin().m_lShowLastWin += win;
     screen.part<TournamentPanel>().countWin(win);
+    // The spin's statements were saved as its reels stopped; what the ladder adds to the tournament's score
+    // would wait for the next spin, which a game closed or killed first never plays. A measured spin saves
+    // nothing.
+    if (!screen.events().m_measuring) {
+        screen.saveUpdateSqlToDB();
+    }
     ResultSteps::feedOddsPool(win);
     EventHooks::countQuestTask("WinCoin", win);
     // The spin that opened the roulette has counted as a win of its own, or not, when its lines were paid.

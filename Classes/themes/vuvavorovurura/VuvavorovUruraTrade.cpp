@@ -186,5 +186,7 @@ void VuvavorovUruraTrade::convertRewardCollectCallBack() {
     }
     // The trade's coins are the spin's win for the visit, the quests and the tournament.
     m_screen.settlement().bookBonusWin(coin);
+    // Saved now, with the balance: the next spin, which would save the score, may never come.
+    m_screen.saveUpdateSqlToDB();
     m_screen.showNextEffectTime(0);
 }
