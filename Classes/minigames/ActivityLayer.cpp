@@ -23,6 +23,7 @@
 #include "util/StringUtil.h"
 
 #include <fmt/printf.h>
+#include <limits>
 
 using namespace rewards;
 
@@ -63,8 +64,9 @@ ActivityDataManager& holiday() {
     return *DataCenter::SharedDataCenter()->getActivityDataManager();
 }
 
+/// A count below none was damaged: it holds no spin, and a purchase adds to none.
 int boughtSpins() {
-    return settings().getInt(ActivityDataManager::kSpinTimesKey);
+    return std::max(settings().getInt(ActivityDataManager::kSpinTimesKey), 0);
 }
 
 Effect effectOf(Kind kind) {
@@ -706,7 +708,10 @@ void ActivityLayer::buyClick(engine::Node* item) {
         .kind = BuyKind::Activity, .productId = package.productId, .cents = package.cents, .tier = tag};
     offer.buyType = "activeBuy";
     offer.onGranted = [package] {
-        storeInt(ActivityDataManager::kSpinTimesKey, boughtSpins() + package.spins);
+        // With the purchase's payment, and kept as it is: a settings file that could not be read keeps them.
+        const std::int64_t spins = std::min<std::int64_t>(std::int64_t{boughtSpins()} + package.spins,
+                                                          std::numeric_limits<int>::max());
+        RewardMarks::shared().keep({{ActivityDataManager::kSpinTimesKey, spins}});
         HolidayVipBar::saveVipInfoToDb(package.vipPoints);
     };
     PurchaseRoad::get().buy(std::move(offer), this, [this](bool paid) { buyCallBack(paid); });

@@ -12,6 +12,7 @@
 #include "state/UserDataCenter.h"
 #include "tables/VipInfoManager.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Spoil.h"
 #include "tools/standin/StandinServer.h"
 #include "util/NumAddAndSub.h"
 #include "util/TimeUtil.h"
@@ -133,6 +134,25 @@ TEST_F(Holiday, BoughtSpinsCarryVipPointsAndLastBeyondLeaving) {
     ASSERT_TRUE(tapLabel("LEAVE"));
     EXPECT_TRUE(waitUntil([&] { return !find<ActivityLayer>(); }, 5));
     EXPECT_EQ(settings().getInt(ActivityDataManager::kSpinTimesKey), 17);
+}
+
+// A count below none comes only from a damaged settings file: it holds no spin, and a purchase adds to none.
+// Bought spins are kept as the purchase's payment is, so a settings file turned to garbage keeps them.
+TEST_F(Holiday, BoughtSpinsStartFromNoneAndOutlastASettingsFileTurnedToGarbage) {
+    begin();
+    settings().setInt(ActivityDataManager::kSpinTimesKey, -10);
+    openHoliday();
+    ASSERT_TRUE(tapLabel("$4.99"));
+    platform.finishPurchase();
+    wait(6);
+    EXPECT_EQ(settings().getInt(ActivityDataManager::kSpinTimesKey), 3);
+    EXPECT_EQ(textOf("spin_times"), "3");
+
+    kill();
+    ASSERT_TRUE(garbleSettings(profile()));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(settings().keptAside());
+    EXPECT_EQ(settings().getInt(ActivityDataManager::kSpinTimesKey), 3);
 }
 
 TEST_F(Holiday, TheLobbyButtonFetchesTheEventThenOpensItAndGoesWhenTheWeekEnds) {
