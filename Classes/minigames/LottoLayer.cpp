@@ -170,7 +170,9 @@ void LottoLayer::onNodeLoaded() {
     constexpr float kTallerBy = 0.05f;
     constexpr int kBarZOrder = 100;
     enableTouches(1);
-    m_openedCount = settings().getInt(LottoManager::kOpenedCardsKey);
+    // Below the tenth card, which gives the silver one and empties the bar in the same write; a damaged count
+    // outside that reads as the nearest end.
+    m_openedCount = std::clamp(settings().getInt(LottoManager::kOpenedCardsKey), 0, kCardsPerSilver - 1);
     if (gameState().behaviorSessionId.empty()) {
         gameState().behaviorSessionId = BaseUtil::getRandomKeyByTime();
     }

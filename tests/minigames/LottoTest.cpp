@@ -149,6 +149,24 @@ TEST_F(Lotto, ADamagedCardCountNeitherWrapsNorHoldsCardsBelowNone) {
     EXPECT_EQ(textOf("lab_copper_num"), "x0");
 }
 
+// The opened cards toward the free silver one run from none to the tenth; a damaged count outside them is
+// read as the nearest, so that the bar neither runs backwards nor past its end.
+TEST_F(Lotto, ADamagedCountOfOpenedCardsStaysOnTheBar) {
+    ASSERT_TRUE(start());
+    for (const auto& [stored, shown] :
+         {std::pair{-1000, "0/10"}, {std::numeric_limits<int>::max(), "9/10"}}) {
+        SCOPED_TRACE(stored);
+        settings().setInt(LottoManager::kOpenedCardsKey, stored);
+        openLotto();
+        EXPECT_EQ(textOf("lab_progress"), shown);
+    }
+    openCard(0);
+    collect();
+    wait(2);
+    EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 0) << "the tenth card gave the silver one";
+    EXPECT_EQ(settings().getInt("lotto_silver_ticket_num"), 1);
+}
+
 TEST_F(Lotto, CardsAreBoughtByThePackAndReported) {
     ASSERT_TRUE(start());
     openLotto();
