@@ -38,7 +38,8 @@ void handleUpgrade(Settings& settings) {
 
 void giveFirstLottoTickets(Settings& settings) {
     const auto [copper, silver, golden] = g_lottoTicketCountKeys;
-    if (settings.getInt(copper, -1) < 0) {
+    // Only where the counts were never written: a damaged count below none must not take the other tiers'.
+    if (!settings.has(copper)) {
         settings.setInt(copper, kFirstCopperTickets);
         settings.setInt(silver, 0);
         settings.setInt(golden, 0);

@@ -149,6 +149,17 @@ TEST_F(Lotto, ADamagedCardCountNeitherWrapsNorHoldsCardsBelowNone) {
     EXPECT_EQ(textOf("lab_copper_num"), "x0");
 }
 
+TEST_F(Lotto, ADamagedCopperCountAtStartTakesNoCardsOfTheOtherTiers) {
+    ASSERT_TRUE(start());
+    settings().setInt("lotto_copper_ticket_num", -4);
+    settings().setInt("lotto_silver_ticket_num", 7);
+    settings().setInt("lotto_golden_ticket_num", 2);
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(settings().getInt("lotto_silver_ticket_num"), 7);
+    EXPECT_EQ(settings().getInt("lotto_golden_ticket_num"), 2);
+    EXPECT_EQ(LottoManager::cardCount(LottoStoreType::Copper), 0) << "the first start's gift is given once";
+}
+
 // The opened cards toward the free silver one run from none to the tenth; a damaged count outside them is
 // read as the nearest, so that the bar neither runs backwards nor past its end.
 TEST_F(Lotto, ADamagedCountOfOpenedCardsStaysOnTheBar) {
