@@ -5,9 +5,19 @@
 #include "minigames/ScratchCards.h"
 #include "rewards/RewardServices.h"
 
+#include <algorithm>
 #include <fmt/printf.h>
 
 using namespace rewards;
+
+namespace {
+
+/// One before the count was first written; a damaged count below none holds none.
+int shownCards() {
+    return std::max(settings().getInt(ScratchCards::kCardsKey, 1), 0);
+}
+
+} // namespace
 
 ScratchCardNode* ScratchCardNode::create(GameMainLayer* owner) {
     auto* button = engine::loadLayoutAs<ScratchCardNode>("ScratchCardNode", "Orchard_ScratchCardNode");
@@ -28,7 +38,7 @@ void ScratchCardNode::bind(engine::LayoutBinder& layout) {
 }
 
 void ScratchCardNode::onNodeLoaded() {
-    const int cards = settings().getInt(ScratchCards::kCardsKey, 1);
+    const int cards = shownCards();
     setLabel(m_count, fmt::sprintf("%d", cards));
     if (cards == 0) {
         showIf(m_countFrame, false);
@@ -44,7 +54,7 @@ void ScratchCardNode::onExit() {
 }
 
 void ScratchCardNode::updateNum() {
-    const int cards = settings().getInt(ScratchCards::kCardsKey, 1);
+    const int cards = shownCards();
     setLabel(m_count, fmt::sprintf("%d", cards));
     showIf(m_countFrame, cards != 0);
 }

@@ -412,6 +412,21 @@ TEST_F(ScratchCardOnMachine, TheButtonOpensTheCardAndAVideoThereEarnsOne) {
     EXPECT_TRUE(find<ScratchCardLayer>()->eraser()->getEraser());
 }
 
+TEST_F(ScratchCardOnMachine, TheButtonCountsADamagedCountBelowNoneAsNone) {
+    ASSERT_TRUE(openMachine());
+    engine::Settings::shared().setInt(ScratchCards::kCardsKey, -3);
+    auto* button = ScratchCardNode::create(&screen());
+    ASSERT_NE(button, nullptr);
+    LevelBgLayer::Instance()->addChild(button, 0, RootTag::kScratchCardButton);
+    step();
+    EXPECT_EQ(textOf("lab_num"), "0");
+    EXPECT_FALSE(find<engine::Node>("node_lab")->isVisible());
+    ScratchCards::grantVideoCard(nullptr);
+    step();
+    EXPECT_EQ(textOf("lab_num"), "1") << "a video's card is the first one held";
+    EXPECT_TRUE(find<engine::Node>("node_lab")->isVisible());
+}
+
 TEST_F(ScratchCardOnMachine, TheVideoButtonComesAQuarterOfAnHourApartAndAtMostThreeTimes) {
     struct Case {
         int shows;
