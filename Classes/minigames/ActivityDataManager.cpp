@@ -5,6 +5,7 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/MessageBox.h"
 #include "net/DownloadResourceClass.h"
+#include "state/RecordBounds.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
 #include "util/TimeUtil.h"
@@ -57,7 +58,9 @@ std::string ActivityDataManager::getLeftTime() const {
 }
 
 bool ActivityDataManager::isFreeSpin() const {
-    const std::int64_t last = settings().getInt64(kLastSpinTimeKey);
+    // A time that the device cannot have stored was damaged and reads as long past, where it held the free
+    // spin back for good.
+    const std::int64_t last = RecordBounds::savedTime(settings().getInt64(kLastSpinTimeKey));
     const std::int64_t now = TimeUtil::getCurrentTime();
     return last < now && TimeUtil::getFormatedDateString(last) != TimeUtil::getFormatedDateString(now);
 }

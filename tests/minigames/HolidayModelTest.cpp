@@ -6,6 +6,8 @@
 #include "tools/standin/StandinServer.h"
 #include "util/TimeUtil.h"
 
+#include <limits>
+
 namespace {
 
 using Kind = ACTIVITY_REWARD_TYPE;
@@ -66,6 +68,11 @@ TEST_F(HolidayModel, OneFreeSpinEachLocalDay) {
     EXPECT_TRUE(holiday().isFreeSpin());
     setTime(at("2017-12-20 20:00:00"));
     EXPECT_FALSE(holiday().isFreeSpin()) << "the clock went back";
+    // A time that the device cannot have stored was damaged: it reads as long past, not as a spin to come.
+    for (const std::int64_t damaged : {std::int64_t{-5}, std::numeric_limits<std::int64_t>::max()}) {
+        settings().setInt64(ActivityDataManager::kLastSpinTimeKey, damaged);
+        EXPECT_TRUE(holiday().isFreeSpin()) << damaged;
+    }
 }
 
 TEST_F(HolidayModel, TheWindowHoldsBothEnds) {
