@@ -14,6 +14,8 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "tests/play/LinkMachineTest.h"
 #include "tests/state/KilledMoments.h"
 #include "tests/support/QuestOnMachine.h"
@@ -669,6 +671,37 @@ TEST_F(LinkVaultTest, AKillInTheRespinsPaysTheDoorsOnShowOnceAtTheNextLaunch) {
     kill();
     ASSERT_TRUE(openMachine("Vuzid"));
     EXPECT_EQ(coins(), before - totalBet() + shown) << "once";
+}
+
+// The coins that a stop locks leave ordinary pay symbols on the reels beneath their doors: the trigger's six
+// and each respin's new one.
+TEST_F(LinkVaultTest, BeneathEachNewDoorTheReelHoldsAnOrdinaryPaySymbol) {
+    ASSERT_NO_FATAL_FAILURE(openTheVault());
+    const auto doorsLaid = [&](std::size_t locked) {
+        VaultGameLayer& screen = vault();
+        const VaultBlocks& blocks = screen.vault().blocks();
+        return screen.vault().lockedCells().size() >= locked && !screen.vault().stopSpecials().empty() &&
+               std::ranges::all_of(blocks,
+                                   [&](const auto& block) { return screen.doors().contains(block.first); });
+    };
+    const auto expectPaySymbolsBeneath = [&](const char* stop) {
+        ASSERT_FALSE(vault().vault().stopSpecials().empty()) << stop;
+        for (const specialSymbolRaseInfo& special : vault().vault().stopSpecials()) {
+            SlotReelLayer* reel = screen().reelLayer(special.pos.y);
+            ASSERT_NE(reel, nullptr);
+            const SymbolSpriteUnit* sprite = reel->getSpUnitInRow(special.pos.x);
+            ASSERT_NE(sprite, nullptr);
+            const TAG_SYMBOL_TYPE type = sprite->symbolType();
+            EXPECT_GE(type, SYMBOL_SCORE_8) << stop << ", " << special.pos.x << "," << special.pos.y;
+            EXPECT_LE(type, SYMBOL_SCORE_1) << stop << ", " << special.pos.x << "," << special.pos.y;
+            EXPECT_EQ(sprite->zOrder(), reel->getSymbolTypeZoderMap(type)) << stop;
+        }
+    };
+    pressSpin();
+    ASSERT_TRUE(waitUntil([&] { return doorsLaid(6); }, 60)) << describe();
+    expectPaySymbolsBeneath("the trigger");
+    ASSERT_TRUE(waitUntil([&] { return doorsLaid(7); }, 60)) << describe();
+    expectPaySymbolsBeneath("a respin");
 }
 
 TEST_F(LinkVaultTest, AKillAtAnyMomentOfTheDoorsPaymentPaysTheirGrandOnceOrLeavesItInItsPool) {

@@ -13,6 +13,7 @@
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
@@ -313,6 +314,26 @@ void VaultGameLayer::layBlocks() {
     for (const specialSymbolRaseInfo& special : vault().stopSpecials()) {
         std::erase(hidden, special.pos);
     }
+    fillUnderNewCoins();
+}
+
+void VaultGameLayer::fillUnderNewCoins() {
+    for (const specialSymbolRaseInfo& special : vault().stopSpecials()) {
+        const MatrixPos cell = special.pos;
+        if (std::ranges::find(m_filledUnder, cell) != m_filledUnder.end()) {
+            continue;
+        }
+        m_filledUnder.push_back(cell);
+        // Drawn for every new coin, with a sprite beneath it or not, so that the stream moves alike.
+        const TAG_SYMBOL_TYPE type = ProbabilityCtrl::randomReplaceSymbol(SYMBOL_SCORE_8, SYMBOL_SCORE_1);
+        SlotReelLayer* reel = reelLayer(cell.y);
+        SymbolSpriteUnit* sprite = reel ? reel->getSpUnitInRow(cell.x) : nullptr;
+        if (!sprite) {
+            continue;
+        }
+        reel->reloadChangeSprite(cell.x, type);
+        sprite->setZOrder(reel->getSymbolTypeZoderMap(type));
+    }
 }
 
 void VaultGameLayer::revealBlocks() {
@@ -419,6 +440,7 @@ void VaultGameLayer::clearDoors() {
     for (const auto& [key, door] : std::exchange(m_doors, {})) {
         door->removeFromParent();
     }
+    m_filledUnder.clear();
 }
 
 void VaultGameLayer::collectRound() {

@@ -78,6 +78,9 @@ private:
     void beginRespins();
     void lockNewSpecials();
     void layBlocks();
+    /// Each coin of the stop that no door has stood over yet leaves an ordinary pay symbol on the reel
+    /// beneath its door, drawn as the reels draw their fillers.
+    void fillUnderNewCoins();
     /// Owes the next launch what the blocks on show will pay, until the doors' payment clears it.
     void oweBlocksOnShow();
     void revealBlocks();
@@ -132,6 +135,8 @@ private:
     /// the reels.
     float doorWidth(const MatrixPos& origin, int reels);
     std::vector<Arriving> m_arriving;
+    /// The round's cells whose reel sprite has taken its pay symbol, each once a round.
+    std::vector<MatrixPos> m_filledUnder;
     std::vector<Leaving> m_leaving;
     engine::WeakPtr<engine::Node> m_sweep;
     float m_sweepX = 0;
