@@ -150,13 +150,13 @@ InboxMode::Ids InboxLayer::shownGifts() const {
 
 void InboxLayer::close() {
     engine::post(InboxMode::kMsgCountChanged);
+    // Each kind of reward that the mails gave flies to its label with its own chime.
     if (inbox().getIsAddCoin()) {
         engine::post(StoreMessage::kBalanceEffect);
+        sound().playEffectMusic(kRewardSound);
     }
     if (inbox().getIsAddGem()) {
         engine::post(StoreMessage::kBalanceEffect, StoreMessage::kGems);
-    }
-    if (inbox().getIsAddCoin() || inbox().getIsAddGem()) {
         sound().playEffectMusic(kRewardSound);
     }
     engine::post(StoreMessage::kCountBalanceUp);

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/scene/TextLabel.h"
 #include "engine/ui/Menu.h"
@@ -12,6 +13,7 @@
 #include "state/SqliteDataCenter.h"
 #include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
+#include "store/StoreMessages.h"
 #include "tests/support/MachineTest.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
@@ -89,6 +91,23 @@ TEST_F(Social, MailIsFetchedConfirmedClaimedOnceAndMarkedRead) {
     begin();
     EXPECT_THAT(listed(), ElementsAre());
     EXPECT_EQ(coins(), start + 500'000);
+}
+
+// Closing the inbox chimes once for each kind of reward that its mails gave: coins, gems, both or neither.
+TEST_F(Social, ClosingChimesOnceForEachKindOfRewardTheMailsGave) {
+    begin();
+    for (const auto& [gaveCoins, gaveGems] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        InboxLayer::open(scene());
+        wait(1);
+        inbox().updateRewardStatus(gaveCoins, gaveGems);
+        engine::Audio::shared().clearHistory();
+        ASSERT_TRUE(tap(find<engine::Menu>("menu", find<InboxLayer>())->item(2)));
+        wait(1);
+        EXPECT_EQ(find<InboxLayer>(), nullptr);
+        EXPECT_EQ(engine::Audio::shared().timesPlayed(kRewardSound), int{gaveCoins} + int{gaveGems})
+            << "coins " << gaveCoins << ", gems " << gaveGems;
+    }
 }
 
 // Mail that comes in while the inbox is open shows at its next opening, and collect-all leaves it until then.
