@@ -27,6 +27,7 @@
 #include "tests/play/LinkMachineTest.h"
 #include "tests/play/TapsBeneath.h"
 #include "tests/support/QuestOnMachine.h"
+#include "tests/support/TouchesBeneath.h"
 #include "themes/vuzid/VaultGameLayer.h"
 
 #include <string_view>
@@ -416,14 +417,7 @@ TEST_P(VuzidChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForTheAnswer)
     startSpin(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
     wait(1);
-    struct Beneath : engine::Node {
-        bool onTouchBegan(const engine::Touch&) override {
-            ++touches;
-            return false;
-        }
-        int touches = 0;
-    };
-    const engine::RefPtr<Beneath> beneath = scene()->add<Beneath>();
+    const engine::RefPtr<TouchesBeneath> beneath = scene()->add<TouchesBeneath>();
     beneath->enableTouches(machine().chooseLayer()->touchPriority() + 1, false);
     EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty());
     EXPECT_EQ(beneath->touches, 0);
