@@ -118,13 +118,13 @@ def _cloud(width, chance):
     return cloud
 
 
-def _hills(image, palette, seed=0, sun_x=None):
-    """The country that the trail crosses, painted from the farthest to the nearest; the sun stands at `sun_x`, or
+def _hills(image, palette, seed=0, disc_x=None):
+    """The country that the trail crosses, painted from the farthest to the nearest; the sun stands at `disc_x`, or
     three tenths of the way across (no further than 900) when none is given."""
     s = scenes.Scenery(image, palette, f"trail/{seed}")
     width, height = size = image.size
     s.fill_sky(*_SKY, lighter(palette.light, 0.62), lighter(palette.light, 0.72))
-    s.disc(min(width * 0.3, 900) if sun_x is None else sun_x, height * 0.2, 30, (255, 214, 96), 3.2)
+    s.disc(min(width * 0.3, 900) if disc_x is None else disc_x, height * 0.2, 30, (255, 214, 96), 3.2)
     for index in range(max(2, width // 380)):
         cloud = _cloud(s.chance.uniform(130, 240), s.chance)
         paint.place(image, cloud, (380 * (index + s.chance.uniform(0.1, 0.9)), height * s.chance.uniform(0.12, 0.3)),
@@ -297,7 +297,7 @@ def trail_map(image, stops, palette):
     # The sun stands over the widest stretch of road between two stops, clear of the markers that bob over them, a
     # little before its middle: a window of 1024 that opens on the stop before it shows it clear of the edge trees.
     between = max(zip(stops[1:-1], stops[2:-1]), key=lambda pair: pair[1][0] - pair[0][0], default=None)
-    _hills(image, palette, sun_x=between and between[0][0] + 0.4 * (between[1][0] - between[0][0]))
+    _hills(image, palette, disc_x=between and between[0][0] + 0.4 * (between[1][0] - between[0][0]))
     # The road, drawn as a thick brown line with a lighter middle, then dashes.
     points = [(x, height - y) for x, y in stops]
     path = [points[0]]
