@@ -310,12 +310,13 @@ ROWS = [
             face="bookman", key_art="🐻‍🌑 🐺‍🌑 🐗‍🌑 🦅 🌲",
             scenery=Forest("dusk", sky="bats")),  # The bear's claw, where Wolf Totem's hero is its wolf.
     # Wilds land, and a reel whose wild wins turns wild; in free spins a drawn reel is a big wild, and every fox on
-    # the reels raises its multiplier by one.
+    # the reels raises its multiplier by one. Its pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.13 it
+    # returned 1.021 at seed 1119312399; at 0.1273, 1.001 and 1.000 at seeds 2567619164 and 534459438.
     Machine("RarovivIra", "Crystal Fox", "🦊 🦌‍❄️ 🦉‍❄️ ❄️ 🌲", palette(196, SILVER, -14), wild="💎‍❄️", scatter="🌠",
             slot_mode=62, features={"rand_change_big_prob": ANY_REEL,
                                     "random_change_symbol_prob": _fox_wilds,
                                     "symbol_freespin_change_to_wild_prob": weights(30, 35, 20, 10, 5)},
-            lobby_rank=None, pay_scale=0.13, scene="snow", frame="ice", ornament="stars", tile="diamond",
+            lobby_rank=None, pay_scale=0.1273, scene="snow", frame="ice", ornament="stars", tile="diamond",
             letters="gem", face="classic",
             scenery=Snowfield("dawn", False, "crystals")),
     # A viking (the bonus symbol) throws his axe, a wild, onto another reel, which turns wild from top to bottom.
