@@ -15,9 +15,11 @@ ROWS = [
             cabinet={"shape": "waves", "finial": "lantern", "title": "sash"},
             flank="pennants"),  # and its bunting.
     # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
-    # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
+    # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board. Its pay_scale
+    # is set by tier 1.0 over 3,000,000 spins: at 0.74 it returned 0.977 at seed 1119312399; at 0.757, 1.004 and 1.005
+    # at seeds 2567619164 and 534459438.
     Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🦂", SUNSET, letter_charm="🌵", wild="🌞~0", scatter="🪨", bonus="🥚",
-            slot_mode=76, lobby_rank=14, pay_scale=0.74, scene="savanna", frame="wood",
+            slot_mode=76, lobby_rank=14, pay_scale=0.757, scene="savanna", frame="wood",
             cabinet={"shape": "mesas"}, flank="figures", prop="🦘 🐨",  # Red buttes, a kangaroo and a koala.
             features={"random_special_show_col_prob": ANY_REEL}),
     # Slot mode 76: the UFOs' wilds are the rules' own. Three bonus symbols on a line play their banner and the
