@@ -140,13 +140,15 @@ ROWS = [
             lobby_rank=20, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="bookman", key_art="🐺‍🧔 🪓‍🌲 🗡️ 🌕~0",
             scenery=Forest(moon=(230, 90, 70), trees="bare")),  # The werewolf howls at the red moon behind it.
-    # Wilds drop onto drawn reels, one to three each; a reel's wilds may hold money boxes of half the total bet.
+    # Wilds drop onto drawn reels, one to three each; a reel's wilds may hold money boxes of half the total bet. Its
+    # pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.3 it returned 1.021 at seed 1119312399; at 0.2938, 1.002
+    # and 1.004 at seeds 2567619164 and 534459438.
     Machine("RavEzeR", "Prospector's Luck", "⛏️ 🪙 🏜️ 🐎 🤠", palette(44, GOLD, 12), wild="💰", scatter="⭐", slot_mode=70,
             features={"random_column_prob": weights(45, 35, 15, 5), "random_column_free_prob": weights(0, 30, 40, 30),
                       "random_one_column_prob": weights(0, 20, 20, 20, 20, 20),
                       "random_one_row_symbol_prob": weights(0, 50, 35, 15),
                       "random_change_symbol_prob": _money_boxes},
-            lobby_rank=41, pay_scale=0.3, scene="canyon", frame="wood", ornament="rivets", letters="wood",
+            lobby_rank=41, pay_scale=0.2938, scene="canyon", frame="wood", ornament="rivets", letters="wood",
             face="spartan",
             scenery=Canyon("sunset", "right", "arch", "saguaro")),
     # A 1 beside a 0 in a row: both turn wild; in free spins a fixed big wild sends butterflies to every other 1.
