@@ -20,11 +20,13 @@ ROWS = [
     # 310130850; at 0.575, 0.994 and 0.990 at seeds 1078694058 and 1979394068.
     retired("Dedad", "Tidal Treasure", "🐙 🦀 🐚 🐠 ⚓", palette(200, SILVER, -14), wild="🌊", scatter="🧭",
             slot_mode=76, pay_scale=0.575, scene="sea", frame="silver", tile="circle", letters="gem", face="deco"),
-    # A bonus symbol plants the best symbol, which its discharge turns wild; scatters carry free spins of 1 or 2.
+    # A bonus symbol plants the best symbol, which its discharge turns wild; scatters carry free spins of 1 or 2. Its
+    # pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.72 it returned 0.978 at seed 1119312399; at 0.736, 1.004
+    # and 1.003 at seeds 2567619164 and 534459438.
     retired("Voltaic", "Voltage Express", "🚂 ⚡ 🔋 🛤️ 💡", palette(52, SILVER, 16), wild="🔌", scatter="🎫",
             bonus="🌩️", slot_mode=76, features={**bonuses(8), "random_change_symbol_prob": weights(10, 20, 30, 25, 15),
                                                  "symbol_change_to_wild_prob": weights(80, 15, 5)},
-            pay_scale=0.72, scene="city", frame="neon", tile="hexagon", letters="neon", face="spartan"),
+            pay_scale=0.736, scene="city", frame="neon", tile="hexagon", letters="neon", face="spartan"),
     # Every winning spin raises a fruit reel of three fruits, whose values multiply each line win.
     retired("Vovur", "Fruit Rise", "🍉 🍇 🍓 🍋 🍒", palette(330, GOLD, 20), wild="🍍", scatter="🧺",
             slot_mode=76, side_reel=True, pay_scale=0.058, scene="festival", frame="candy", tile="circle", letters="candy", face="deco"),
