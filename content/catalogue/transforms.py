@@ -118,10 +118,12 @@ ROWS = [
             scenery=Skyline("night", "clock")),
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win. Its
     # name on a sash under its row of hearts: the tournament's panel stands over the left post, where a lintel's end
-    # would lie under it.
+    # would lie under it. Its pay_scale is set by tier 1.0: at 0.37 it returned 1.047 over 300,000 spins at seed
+    # 4008049679, 0.977 and 1.034 over 600,000 at seeds 1765470753 and 4074921412, and 1.015 over 6,000,000 at seed
+    # 1119312399; at 0.365, 0.999 and 0.997 over 3,000,000 at seeds 2567619164 and 534459438.
     Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🧸",
             slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,
-            pay_scale=0.37, scene="party", frame="candy", tile="circle", letters="candy", face="deco",
+            pay_scale=0.365, scene="party", frame="candy", tile="circle", letters="candy", face="deco",
             cabinet={"title": "sash"},
             scenery=Party("bokeh", "balloons")),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie. Its girl
