@@ -110,8 +110,9 @@ void SnakeLadderData::loadSave() {
         .rollPoints = std::clamp(save["snakeladder_lastdicenum"].toInt(), 0, SnakeLadderBoard::kFaces),
         .rollStart = {save["snakeladder_lastrow"].toInt(), save["snakeladder_lastcol"].toInt()},
         .cycleId = save["snakeladder_renewedid"].toString(),
-        .coinsSinceDice = save["snakeladder_experiencefullcoinsum"].toInt64(),
-        .spinsSinceDice = save["snakeladder_experiencefullspinnum"].toInt(),
+        // What was bet and spun since the last dice is never below none.
+        .coinsSinceDice = std::max<std::int64_t>(0, save["snakeladder_experiencefullcoinsum"].toInt64()),
+        .spinsSinceDice = std::max(0, save["snakeladder_experiencefullspinnum"].toInt()),
     };
 }
 
@@ -204,8 +205,16 @@ float SnakeLadderData::giveManyBars() {
 }
 
 void SnakeLadderData::addExperienceFullCoinAndSpinNum(std::int64_t coins, int spins, bool reset) {
-    m_save.coinsSinceDice = reset ? 0 : m_save.coinsSinceDice + coins;
-    m_save.spinsSinceDice = reset ? 0 : m_save.spinsSinceDice + spins;
+    // Counts that reach the most they hold stay there, where adding to them wrapped below none.
+    std::int64_t coinSum = 0;
+    if (__builtin_add_overflow(m_save.coinsSinceDice, coins, &coinSum)) {
+        coinSum = std::numeric_limits<std::int64_t>::max();
+    }
+    m_save.coinsSinceDice = reset ? 0 : std::max<std::int64_t>(0, coinSum);
+    m_save.spinsSinceDice =
+        reset ? 0
+              : static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m_save.spinsSinceDice} + spins, 0,
+                                                          std::numeric_limits<int>::max()));
     flushSnakeLadderData();
 }
 

@@ -362,6 +362,36 @@ TEST_F(SnakeLadder, ADamagedFillReadsEmptyAndBarsFilledManyTimesOverGiveTheirDic
     EXPECT_FLOAT_EQ(snakeLadder().addDiceExperience(40), 0) << "the cap is reached";
 }
 
+// What was bet and spun since the last dice comes from the profile: a count at the most it holds stays there
+// as spins add to it, where it wrapped below none, and one below none reads as none.
+TEST_F(SnakeLadder, DamagedCountsSinceTheLastDiceNeitherWrapNorGoBelowNone) {
+    const std::string save = "snakeladderdata.plist";
+    const struct {
+        const char* coins;
+        const char* spins;
+        const char* coinsAfter;
+        const char* spinsAfter;
+    } cases[] = {
+        {"9223372036854775807", "2147483647", "9223372036854775807", "2147483647"},
+        {"9223372036854775806", "2147483646", "9223372036854775807", "2147483647"},
+        {"-40", "-3", "5", "1"},
+    };
+    for (const auto& counts : cases) {
+        SCOPED_TRACE(counts.coins);
+        begin();
+        engine::Plist::write(profile() + save, engine::Plist::read(profile() + save)
+                                                   ->set("snakeladder_experiencefullcoinsum", counts.coins)
+                                                   .set("snakeladder_experiencefullspinnum", counts.spins));
+        kill();
+        begin();
+        snakeLadder().addExperienceFullCoinAndSpinNum(5, 1, false);
+        const Json stored = *engine::Plist::read(profile() + save);
+        EXPECT_EQ(stored["snakeladder_experiencefullcoinsum"].toString(), counts.coinsAfter);
+        EXPECT_EQ(stored["snakeladder_experiencefullspinnum"].toString(), counts.spinsAfter);
+        kill();
+    }
+}
+
 TEST_F(SnakeLadder, ASpinEarnsDiceAndTheMachineWaitsForTheInvitation) {
     begin();
     snakeLadder().addDiceNum(2, false);
