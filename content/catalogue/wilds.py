@@ -114,9 +114,11 @@ ROWS = [
             lobby_rank=57, pay_scale=0.375,
             scenery=Party("bulbs", "confetti")),
 
-    # A symbol as wide as three reels.
+    # A symbol as wide as three reels. Its pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.718 it returned
+    # 0.981 at seed 1119312399, at 0.732 0.993 and 0.997 at seeds 2567619164 and 534459438; at 0.737, 0.999 and 0.996
+    # at seeds 3478630954 and 3819820702.
     Machine("Cat", "Whisker Parlour", "😻 🐟 🧶 🥛 🐁", palette(326, CREAM, saturation=0.8), "🐈", "🐾", "📦",
-            slot_mode=15, bonus_game=True, features=GIANT_SYMBOL, lobby_rank=63, pay_scale=0.718, scene="parlour"),
+            slot_mode=15, bonus_game=True, features=GIANT_SYMBOL, lobby_rank=63, pay_scale=0.737, scene="parlour"),
     Machine("CnDragon", "Pearl Dragon", "🐉~320 🐢 🎏 🧧 🏮", palette(350, drift=24), "🐲", "🌕", "🦪", slot_mode=15,
             bonus_game=True, features=GIANT_SYMBOL, pay_scale=0.725, scene="deep", frame="jade",
             scenery=Deep(floor="coral")),
