@@ -54,8 +54,11 @@ ROWS = [
     Machine("Gorilla", "Silverback Falls", "🦍 🐆 🦜 🍌 🥥", palette(152, drift=-30), "🌴", "🌺", "🥁", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.322, frame="stone",
             scenery=Jungle(landmark="falls")),
+    # Its pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.328 it returned 1.019 at seed 1119312399, at 0.322
+    # 0.989 and 0.990 at seeds 2567619164 and 534459438; at 0.3242, 0.997 and 1.000 at seeds 3478630954 and
+    # 3819820702.
     Machine("Cowboy", "Dusty Spurs", "🤠 🐎 👢 🌵 🪕", palette(28, COPPER, 16), "⭐", "🌄", "💰", slot_mode=4,
-            bonus_game=True, features=FULL_REELS, lobby_rank=60, pay_scale=0.328,
+            bonus_game=True, features=FULL_REELS, lobby_rank=60, pay_scale=0.3242,
             scenery=Canyon("sunset", "left", "butte", "saguaro")),
     Machine("Vantor", "Midnight Manor", "🧛‍🌹 🦇 🍷 🌹 🕯️‍🦇", palette(346, SILVER, -14), "🏰‍🪨", "🌙", "⚰️", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.328),
