@@ -304,9 +304,11 @@ ROWS = [
             scene="sea", frame="silver", ornament="rivets", tile="circle", letters="metal", face="tall"),
     # One paw print stays, and its reel, drawn by weight, turns into the wolf's big wild with a few cells elsewhere;
     # in free spins a paw print always lands. A black wolf hunts a pine wood under the crescent moon, among its black
-    # bear and boar, where Howling Ridge's grey wolf howls over the peaks by its camp fires.
+    # bear and boar, where Howling Ridge's grey wolf howls over the peaks by its camp fires. Its pay_scale is set by
+    # tier 1.0 over 3,000,000 spins: at 0.25 it returned 1.023 at seed 1119312399, at 0.2443 0.993 and 0.996 at seeds
+    # 2567619164 and 534459438; at 0.2454, 1.000 and 1.002 at seeds 3478630954 and 3819820702.
     Machine("Zezodidod", "Midnight Claw", "🐺‍🌑 🐻‍🌑 🐗‍🌑 🦅 🌲", palette(236, SILVER, -16, 0.8), wild="🌙", scatter="🏔️",
-            bonus="🐾", slot_mode=76, lobby_rank=None, pay_scale=0.25,
+            bonus="🐾", slot_mode=76, lobby_rank=None, pay_scale=0.2454,
             features={**bonuses(14, 3), "freespin_special_change_bigwild_prob": ANY_REEL,
                       "symbol_change_to_wild_prob": weights(40, 35, 20, 5),
                       "symbol_freespin_change_to_wild_prob": weights(10, 40, 35, 15)},
