@@ -70,9 +70,11 @@ ROWS = [
             # family's lintel would cover it, and its count standing beside the reels, not on the sash.
             key_art="🧛 ⚰️ 🕷️ 👻", cabinet={"shape": "gate", "title": "sash", "mascot": "side"}, flank="trees"),
     # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
-    # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
+    # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick. Its pay_scale is set by tier 1.0
+    # over 3,000,000 spins: at 0.56 it returned 0.984 at seed 1119312399, at 0.569 1.006 and 1.003 at seeds 2567619164
+    # and 534459438; at 0.568, 1.004 and 1.004 at seeds 3478630954 and 3819820702.
     Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
-            slot_mode=63, bonus_game=True, **grid("4x5"), lobby_rank=None, pay_scale=0.56,
+            slot_mode=63, bonus_game=True, **grid("4x5"), lobby_rank=None, pay_scale=0.568,
             features={"random_change_symbol_prob": weights(10, 25, 30, 20, 10, 5)},
             # Its pictures stand in moon gates a size up, where round plates left them small in its wide cells.
             scene="festival", frame="jade", ornament="stars", tile="arch", picture_scale=1.1, letters="gem",
