@@ -5,6 +5,8 @@
 #include "util/StringUtil.h"
 #include "util/TimeUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Reads "2025.01.31,23:59:59" as local time.
@@ -18,6 +20,13 @@ const char* faultOf(const SnakeLadderConfig& config) {
     const std::size_t tiers = config.tierThresholds.size() + 1;
     if (config.levelList.empty() || !std::ranges::all_of(config.levelList, SafePath::isPlainName)) {
         return "a board has no plain name";
+    }
+    // One board's state is kept once: listed twice, its clearance would count as the last board's, and pay
+    // the reward for all boards, before the boards between were played.
+    std::vector<std::string> names = config.levelList;
+    std::ranges::sort(names);
+    if (std::ranges::adjacent_find(names) != names.end()) {
+        return "a board is listed twice";
     }
     if (config.gears.size() < tiers || config.allLevelRewardCoins.size() < tiers) {
         return "a list lacks a bet tier";

@@ -435,11 +435,10 @@ TEST_F(SnakeLadder, TheBarOpensTheBoardWithItsSoundOnlyWhenTheMachinesButtonsAct
 TEST_F(SnakeLadder, AnUnsoundConfigurationIsRefused) {
     begin();
     ASSERT_TRUE(SnakeLadderConfig::from(configuration()));
-    const Json::Members faults{{"levellist", "meadow,../../x"},
-                               {"levellist", "meadow,,shore"},
-                               {"experiencegearhierarchical", "5,5,0,5,5"},
-                               {"alllevelrewardcoins", "1,2"},
-                               {"diceexperiencegivenum", "-2"}};
+    const Json::Members faults{
+        {"levellist", "meadow,../../x"},      {"levellist", "meadow,,shore"},
+        {"levellist", "meadow,shore,meadow"}, {"experiencegearhierarchical", "5,5,0,5,5"},
+        {"alllevelrewardcoins", "1,2"},       {"diceexperiencegivenum", "-2"}};
     for (const auto& [key, value] : faults) {
         EXPECT_FALSE(SnakeLadderConfig::from(configuration().set(key, value))) << value.dump();
     }
