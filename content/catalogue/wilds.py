@@ -60,9 +60,11 @@ ROWS = [
             features={**bonuses(20, 8, 2), "move_change_to_wild_multi_prob": weights(70, 24, 5, 1)}, lobby_rank=73,
             pay_scale=0.35,
             scenery=Snowfield("night", False, "village")),
+    # Its pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.465 it returned 1.018 at seed 2020929010; at 0.4568,
+    # 1.000 and 1.002 at seeds 2976297009 and 2375120121.
     Machine("Ox", "Prairie Stampede", "🦃 🐺‍🌾 🦌‍🌾 🪶‍🌾 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
             features={**bonuses(12, 3, 1), "move_row_change_to_wild_prob": weights(0, 45, 35, 15, 5)}, lobby_rank=61,
-            pay_scale=0.465, key_art="🦬 🐂 🦃 🌾 🪶‍🌾",
+            pay_scale=0.4568, key_art="🦬 🐂 🦃 🌾 🪶‍🌾",
             hero="🦬",
             scenery=Canyon("dawn", "left", "butte", "grass")),  # The herd's bison on its title, where its best pay symbol is the plains' turkey.
     Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉‍🧪 📖 🧪 🕯️‍🦉", palette(268, TEAL), "🪄", "🌙", "🔮‍🦉", slot_mode=28,
