@@ -162,9 +162,11 @@ ROWS = [
             scenery=Jungle("dawn", flora="flowers", air="butterflies")),
     # The centre cell decides: a wild there spreads to drawn cells, and a bonus symbol there is taken by the crow,
     # which drops a big wild onto the second or fourth reel. Scatters and bonus symbols show nowhere else, nor on the
-    # strips that run by, where a scatter would promise what never lands.
+    # strips that run by, where a scatter would promise what never lands. Its pay_scale is set by tier 1.0 over
+    # 3,000,000 spins: at 0.355 it returned 1.019 at seed 2020929010; at 0.3484, 0.999 and 1.002 at seeds 2976297009
+    # and 2375120121.
     Machine("Zizo", "Crow's Harvest", "🌾 🎃 🌽‍🐦‍⬛ 🍎 🧺", palette(32, COPPER, 14, 0.9), wild="🐦‍⬛", scatter="🌻",
-            bonus="🥚", slot_mode=76, lobby_rank=None, pay_scale=0.355,
+            bonus="🥚", slot_mode=76, lobby_rank=None, pay_scale=0.3484,
             features={"invalid_scatter_prob": OFF_STRIPS,
                       "symbol_change_to_wild_prob": weights(5, 12, 83),
                       "rand_change_to_wild_prob": weights(10, 30, 30, 20, 10),
