@@ -255,7 +255,9 @@ void LottoLayer::initMapSceneData() {
 void LottoLayer::setLabTicketNum() {
     for (std::size_t tier = 0; tier < m_tiers.size(); ++tier) {
         m_tiers[tier].held = LottoManager::cardCount(static_cast<LottoStoreType>(tier));
-        setLabel(m_tiers[tier].count, fmt::sprintf("x%d", m_tiers[tier].held));
+        // The silver card that the full bar gave counts once it has flown there.
+        const bool onItsWay = m_barCardOnItsWay && tier == static_cast<std::size_t>(LottoStoreType::Silver);
+        setLabel(m_tiers[tier].count, fmt::sprintf("x%d", m_tiers[tier].held - (onItsWay ? 1 : 0)));
     }
 }
 
@@ -463,13 +465,21 @@ void LottoLayer::addReward() {
     case Kind::None:
         break;
     }
+    // The card that fills the bar stores the silver card it gives, and the emptied bar, in the same write: a
+    // kill before the bar lights must not leave ten opened and no card.
+    const bool fillsBar = m_openedCount >= kCardsPerSilver;
+    constexpr auto kSilver = static_cast<std::size_t>(LottoStoreType::Silver);
     // Kept also when the prize pays nothing that the database holds (a wheel's spin, respin time): the card
     // spent is not given back by a settings file that could not be read.
     std::vector<RewardMarks::Mark> held;
     for (std::size_t tier = 0; tier < m_tiers.size(); ++tier) {
-        held.push_back({g_lottoTicketCountKeys.at(tier), std::int64_t{m_tiers[tier].held}});
+        const int cards = m_tiers[tier].held;
+        held.push_back(
+            {g_lottoTicketCountKeys.at(tier),
+             std::int64_t{fillsBar && tier == kSilver ? LottoManager::cardsAfter(cards, 1) : cards}});
     }
-    held.push_back({LottoManager::kOpenedCardsKey, std::int64_t{m_openedCount}});
+    held.push_back({LottoManager::kOpenedCardsKey, std::int64_t{fillsBar ? 0 : m_openedCount}});
+    m_barCardOnItsWay = fillsBar;
     // The paid draw is cleared with the card (-1, none stored): a kill during the prize's flight must not
     // hand it to the next card.
     held.push_back({LottoManager::resultKey(m_currentTier), std::int64_t{-1}});
@@ -540,11 +550,8 @@ void LottoLayer::progressReward() {
     constexpr float kShrinkSeconds = 0.2f;
     constexpr float kShrunk = 0.5f;
     constexpr engine::Vec2 kBesideCount{22, 0};
+    // The full bar and its card were stored with the tenth card's prize; here they are shown.
     m_openedCount = 0;
-    // The full bar spent and its card stored in one write, kept as an opened card's prize is.
-    std::vector<RewardMarks::Mark> marks = LottoManager::cardCountsWith(LottoStoreType::Silver, 1);
-    marks.push_back({LottoManager::kOpenedCardsKey, std::int64_t{0}});
-    RewardMarks::shared().keep(std::move(marks));
     showProgress();
 
     auto* card = engine::create<engine::Sprite>("Orchard_lotto_introduce_Lottery_2.png");
@@ -552,6 +559,7 @@ void LottoLayer::progressReward() {
     addChild(card, kFlightZOrder);
     engine::Label* silverCount = m_tiers[static_cast<int>(LottoStoreType::Silver)].count;
     auto landed = act::call([this] {
+        m_barCardOnItsWay = false;
         initMapSceneData();
         resetMenu();
         progressRewardEnd();

@@ -81,6 +81,8 @@ private:
     engine::RefPtr<engine::Progress> m_bar;
 
     int m_openedCount = 0;
+    /// The full bar's silver card, stored with the tenth card's prize, has yet to fly to its count.
+    bool m_barCardOnItsWay = false;
     std::int64_t m_respinLeft = 0;
     std::int64_t m_doubleExpLeft = 0;
     std::int64_t m_shownCoins = 0;

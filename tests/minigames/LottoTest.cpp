@@ -122,6 +122,33 @@ TEST_F(Lotto, TheTenthCardGivesASilverOne) {
     EXPECT_EQ(textOf("lab_silver_num"), fmt::format("x{}", settings().getInt("lotto_silver_ticket_num")));
 }
 
+// The tenth card's collect stores its prize and the full bar's silver card in one write: a game killed while
+// the prize flies, before the bar lights, keeps the silver card and an empty bar, where it came back with ten
+// opened and no card, and the bar gave its card only at the eleventh.
+TEST_F(Lotto, AKillAsTheTenthCardsPrizeFliesKeepsTheFullBarsSilverCard) {
+    ASSERT_TRUE(start());
+    settings().setInt(LottoManager::kOpenedCardsKey, 9);
+    settings().setBool(LottoManager::kFirstRewardKey, true);
+    settings().setBool(LottoManager::kSecondRewardKey, true);
+    openLotto();
+    const int silver = settings().getInt("lotto_silver_ticket_num");
+    const std::vector<LottoRewardInfo>& prizes = LottoManager::getInstance()->weightedRewards("copper");
+    const auto noSilver = std::ranges::find_if(prizes, [](const LottoRewardInfo& prize) {
+        return prize.rewardKind != LottoRewardKind::SilverCards;
+    });
+    ASSERT_NE(noSilver, prizes.end());
+    scriptDraws({static_cast<std::uint32_t>(noSilver - prizes.begin())});
+    openCard(0);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(0.2f); // the prize is paid and still on its way to its counter
+    kill();
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 0);
+    EXPECT_EQ(settings().getInt("lotto_silver_ticket_num"), silver + 1);
+    openLotto();
+    EXPECT_EQ(textOf("lab_silver_num"), fmt::format("x{}", silver + 1));
+}
+
 // Counts that only a damaged or edited settings file holds: one below none holds no card, and one at the most
 // that the record's count holds stays there as a card is won, where it wrapped round to below none.
 TEST_F(Lotto, ADamagedCardCountNeitherWrapsNorHoldsCardsBelowNone) {
