@@ -62,8 +62,10 @@ ROWS = [
             scenery=Canyon("sunset", "left", "butte", "saguaro")),
     Machine("Vantor", "Midnight Manor", "🧛‍🌹 🦇 🍷 🌹 🕯️‍🦇", palette(346, SILVER, -14), "🏰‍🪨", "🌙", "⚰️", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.328),
+    # Its pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.327 it returned 1.019 at seed 2020929010, at 0.321
+    # 0.995 and 0.986 at seeds 2976297009 and 2375120121; at 0.3231, 1.000 and 0.998 at seeds 69393838 and 1700559973.
     Machine("Monkey", "Peach Mountain", "🐒 🐷 🐴 📿 🎋", palette(12, drift=26), "☁️", "🍑", "📜", slot_mode=4,
-            bonus_game=True, features=FULL_REELS, pay_scale=0.327, cabinet={"shape": "peaks"},
+            bonus_game=True, features=FULL_REELS, pay_scale=0.3231, cabinet={"shape": "peaks"},
             scenery=Festival("peach", (255, 196, 60))),  # Its mountain.
     Machine("HolyRing", "Wizard's Vow", "🧙 🧝 🏹 🛡️‍🧝 🍄‍🧙", palette(164, drift=-34, saturation=0.85), "💍", "🔮‍🧙", "📖",
             slot_mode=4, bonus_game=True, features=FULL_REELS, pay_scale=0.318, scene="vale"),
