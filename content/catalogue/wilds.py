@@ -79,9 +79,12 @@ ROWS = [
                       "free_spin_bonus_change_big_wild_prob": weights(50, 50),
                       "special_symbol_change_to_big_wild_prob": weights(0, 70, 27, 3),
                       "free_spin_bonus_appear_pos_prob": ANY_REEL}, lobby_rank=77, pay_scale=0.425),
+    # Its pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.444 it returned 1.015 at seeds 1119312399 and
+    # 2020929010, at 0.4373 0.994 and 0.994 at seeds 2976297009 and 2375120121; at 0.4392, 1.004 and 1.002 at seeds
+    # 69393838 and 1700559973.
     Machine("Dolphin", "Dolphin Bay", "🐳 🐢 🐠 🪼 🐚", palette(194, drift=-18), "🐬", "🏝️", slot_mode=40,
             features={"random_symbol_change_to_wild_prob": [4], "random_invalid_wild_prob": [12]}, lobby_rank=59,
-            pay_scale=0.444,
+            pay_scale=0.4392,
             scenery=Deep("shallow")),
     # In the queen's hall on the Nile by moonlight: its lotus columns at the sides and her lotus pool before the reels.
     Machine("Nilequeen", "Lotus Queen", "🐈‍⬛ 🐊 🪲 🏺‍🪷 🪷", palette(188, drift=24), "👸", "☀️", letter_charm="🌾", slot_mode=42,
