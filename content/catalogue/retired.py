@@ -58,15 +58,17 @@ ROWS = [
             pay_scale=0.69,
             scene="peaks", frame="ice", tile="hexagon", letters="gem", face="bookman"),
     # Fire and ice hold the outer reels for three spins; in free spins one reel is held wild through the round. Its
-    # pay_scale is set by tier 1.0 over 600,000 spins: at 0.82 it returned 0.932 and 0.927 at seeds 1422085813 and
-    # 310130850; at 0.882, 1.004 and 1.020 at seeds 1078694058 and 1979394068.
+    # pay_scale is set by tier 1.0: at 0.882 it returned 1.029 over 3,000,000 spins at seed 1119312399, and 1.013 and
+    # 1.026 over 6,000,000 at seeds 820897236 and 3155300316; at 0.876, 0.986 and 0.991 there. Its table at 1.0 steps
+    # between 0.876 and 0.877: from 0.877 to 0.879 it is one table, which reads 1.020 and 1.031 over 6,000,000 at
+    # seeds 69393838 and 1700559973, so 0.876 stands nearest 1.0.
     retired("RuvUdaz", "Fire & Ice Wolf", "🔥 🧊 🐺 🗻 🌙", palette(220, SILVER, -20, 0.9), wild="🐾", scatter="🌕",
             slot_mode=76, **grid("3x6"), features={"fs_big_wild_full_col": weights(25, 15, 15, 15, 15, 15),
                                                    "random_one_bool_tag": weights(50, 50),
                                                    # Every draw takes the wilds away, so the tier sets how often
                                                    # free spins come.
                                                    "scatter_prob": lambda payout: [960, 192, 80, round(20 * (payout - 0.55)), 4, 0]},
-            pay_scale=0.882, scene="snow", frame="ice", tile="shield", letters="stone", face="tall"),
+            pay_scale=0.876, scene="snow", frame="ice", tile="shield", letters="stone", face="tall"),
     # Bonus symbols send bones that turn cells wild; free spins hold every cell of a symbol the award drew. Its
     # pay_scale is set by tier 1.0 over 600,000 spins: at 0.45 it returned 0.959 and 0.967 at seeds 1422085813 and
     # 310130850; at 0.467, 0.989 and 0.996 at seeds 1078694058 and 1979394068.
