@@ -71,8 +71,12 @@ ROWS = [
             features={**bonuses(12, 3, 1), **MARKED_REELS, "bonus_round_change_to_wild_prob": weights(0, 45, 35, 15, 5)},
             lobby_rank=69, pay_scale=0.355, key_art="🧪 🦉‍🧪 📖 🧙‍♀️ 🕯️‍🦉",
             scene="alchemy", frame="jade", face="bookman"),  # Named: the alchemist's room at the top of its tower.
+    # Its pay_scale is set by tier 1.0 over 3,000,000 spins: at 0.334 it returned 1.018 at seed 2020929010, at 0.3281
+    # 1.015 and 1.014 at seeds 2976297009 and 2375120121, at 0.315 0.977 and 0.978 at seeds 69393838 and 1700559973,
+    # at 0.323 1.007 and 1.010 at seeds 1931346304 and 2039179413; at 0.3205, 0.996 and 0.996 at seeds 654343497 and
+    # 2428118977.
     Machine("DozudEver", "Mad Tea Party", "🐇 🎩‍🫖 🫖 🧁 ⏱️", palette(306, TEAL, -26), "😸", "🗝️", "🍄‍🫖", slot_mode=31,
-            features={**bonuses(3), **MARKED_REELS}, pay_scale=0.334, scene="teaparty", frame="jade", face="regal"),
+            features={**bonuses(3), **MARKED_REELS}, pay_scale=0.3205, scene="teaparty", frame="jade", face="regal"),
     Machine("Zovo", "Beanstalk Heights", "🪿 🐄 🎻 🥚 🪓‍🫘", palette(104, drift=60), "🌱", "🏰", "🫘",
             slot_mode=37, scene="heights",
             features={**bonuses(12, 3, 1), "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20),
