@@ -247,8 +247,11 @@ ROWS = [
             slot_mode=76, lobby_rank=39, pay_scale=0.534, scene="tempest", frame="lapis", ornament="stars", face="classic",
             cabinet={"shape": "steps"}, flank="none", key_art="🦛 ⚡~190 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
+    # Its pay_scale is set by tier 1.0: at 0.6 it returned 0.979 over 3,000,000 spins at seed 2020929010; at 0.6075,
+    # 0.986 and 0.991 over 6,000,000 at seeds 654343497 and 2428118977. Its table at 1.0 steps between 0.6075 and
+    # 0.6085, which reads 1.013 and 1.011 there, so 0.6075 stands nearest 1.0.
     Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐼 🪭", palette(0, GOLD, 14), wild="🔥‍🥋", scatter="☯️", slot_mode=63,
-            **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
+            **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6075, scene="festival", frame="gold",
             ornament="bulbs", face="spartan", tile="octagon",  # Round plates left its pictures small in wide cells.
             flank="dummies",
             scenery=Festival("pine", hour="dawn", landmark="hall", sky="cranes")),  # The training hall's wooden dummies.
