@@ -1203,7 +1203,10 @@ def _snow(s, dress):
     if night or not sky:
         s.dots(60, 0, s.y(0.5), WHITE, (0.6, 1.6), (0.3, 0.9))
     if night and not dress.aurora:
-        _moon(s, s.x(1 - SKY_BESIDE), s.y(0.2), s.height * 0.04, (236, 240, 255), halo=3)
+        # In a window's backdrop one moon beside each window's frame, as the widest window's frame hides the narrow
+        # one's moon and a narrow window cuts the widest one's off.
+        for x in (SKY_BESIDE,) if _seen_whole(s) else (SKY_BESIDE, FAR_SKY_BESIDE):
+            _moon(s, s.x(1 - x), s.y(0.2), s.height * 0.04, (236, 240, 255), halo=3)
     if dress.landmark in ("mountains", "crystals", "palace", "icebergs"):
         _snow_landmark(s, dress.landmark, s.y(0.66))
     for index, base in enumerate((0.62, 0.74, 0.86)):

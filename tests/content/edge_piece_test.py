@@ -104,21 +104,22 @@ for machine in MACHINES:
             failures.append(f"{machine.title}: its family's {machine.flank or 'piece'} cover {covered:.0%} of what shows "
                             f"of its {scene} piece at a narrow window's edge")
 
-# A forest's moon of its own colour shows whole beside the frame of the widest window and of a narrow one, which shows
-# the picture's middle at its own size and the machine at NARROW_SCALE: the widest window's frame hid the one moon
-# that stood beside a narrow window's frame, but for its halo.
+# A forest's moon of its own colour, and a clear night's moon over a snowfield, show whole beside the frame of the
+# widest window and of a narrow one, which shows the picture's middle at its own size and the machine at NARROW_SCALE:
+# the widest window's frame hid the one moon that stood beside a narrow window's frame, but for its halo.
 moons = []
 scenes._moon = lambda s, x, y, radius, *rest, **keys: moons.append((x, radius))
-for machine in (machine for machine in MACHINES if machine.look.scene == "forest" and not machine.retired
-                and machine.scenery.moon):
+for machine in (machine for machine in MACHINES if not machine.retired and (
+        (machine.look.scene == "forest" and machine.scenery.moon)
+        or (machine.look.scene == "snow" and machine.scenery.hour == "night" and not machine.scenery.aurora))):
     moons.clear()
-    scenes.scene(*art.SCREEN, machine.palette, "forest", machine.key, dress=machine.scenery)._render()
+    scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery)._render()
     middle, half = art.SCREEN[0] / 2, frame_size(machine)[0] / 2 + POST_WIDTH
-    for window, left, frame in (("the widest", 0, middle - half), ("a narrow", middle - NARROW / 2,
-                                                                    middle - half * NARROW_SCALE)):
-        if not any(left < x - radius and x + radius < frame for x, radius in moons):
+    for window, inset, frame in (("the widest", middle, half), ("a narrow", NARROW / 2, half * NARROW_SCALE)):
+        # Either side of the frame: from the window's edge to the frame's post, at its distance from the middle.
+        if not any(frame < abs(x - middle) - radius and abs(x - middle) + radius < inset for x, radius in moons):
             failures.append(f"{machine.title}'s moon does not show whole beside {window} window's frame, "
-                            f"between {left:.0f} and {frame:.0f}: {moons}")
+                            f"between {frame:.0f} and {inset:.0f} from its middle: {moons}")
 scenes._moon = painted_moon
 
 print("\n".join(failures) or "ok")
