@@ -2684,7 +2684,7 @@ def flank(image, kind, palette, look, glyphs=(), right=False):
             paint.fill(image, paint.stroke(size, 3, arc), lighter(palette.light, 0.6), 0.7)
             paint.fill(image, paint.stroke(size, 6, arc[4:11]), WHITE, 0.55)
     elif kind == "figures":
-        _standing(image, palette, glyphs[0])
+        _standing(image, palette, glyphs[0], log=look.scene in WOODED_SCENES)
     elif kind == "bamboo":
         _bamboo_grove(image, palette)
     elif kind == "fence":
@@ -3279,10 +3279,11 @@ def _tesla_coil(image, palette, look, tone):
 CLEAR_OF_THE_POST = 10  # Between a standing figure that reaches to its sides and the frame's post beside it.
 
 
-def _standing(image, palette, glyph, clear=0):
+def _standing(image, palette, glyph, clear=0, log=False):
     """A character of the theme's world standing on the ground beside the frame, as tall as the picture is wide,
     turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it. What it
-    holds out to its sides keeps `clear` inside the picture's edges."""
+    holds out to its sides keeps `clear` inside the picture's edges; a bust in a wood leans over a fallen `log`
+    where one elsewhere leans over a stone sill."""
     size = width, height = image.size
     flying = glyph in FLYING
     x, figure = width * 0.5, round(width * (0.7 if flying else 1.02))
@@ -3310,7 +3311,7 @@ def _standing(image, palette, glyph, clear=0):
     # Told at no less than the characters' usual size, where a smaller picture's soft edge would run the grass under
     # a beast's hooves solid.
     if _cut_flat(picture if figure >= CHARACTER_FIGURE else paint.glyph(glyph, CHARACTER_FIGURE)):
-        _sill(image, palette, middle + figure / 2 - figure * 0.13)
+        (_fallen_log if log else _sill)(image, palette, middle + figure / 2 - figure * 0.13)
 
 
 CHARACTER_FIGURE = 204  # The size at which a character's picture is told for a bust, as it stood before the posts.
@@ -3327,6 +3328,33 @@ def _cut_flat(picture):
     span = row.getbbox()
     return bool(span) and span[2] - span[0] >= picture.width * 0.7 and \
         row.histogram()[255] >= (span[2] - span[0]) * 0.95
+
+
+# The scenes of old woods, where a bust beside the frame leans over a fallen log rather than a stone sill.
+WOODED_SCENES = frozenset({"woods"})
+
+
+def _fallen_log(image, palette, top):
+    """A mossy fallen log lying across the foot of `image` from `top` down, over which a bust beside the frame
+    leans, so that where its picture ends lies behind it: rough bark lit along its top, moss on its back, its sawn
+    end's rings at the outer side and its far end running in under the frame's post."""
+    size = width, height = image.size
+    bark = (104, 72, 46)
+    body = paint.rounded(size, (height - top) / 2, (6, top, -40, 4))
+    end = (height - top - 4) / 2 - 2  # The sawn end's half height.
+    paint.shadow(image, body, 4, 3, 0.55)
+    paint.fill(image, body, paint.material(size, "wood", bark))
+    paint.fill(image, body, paint.gradient(size, lighter(bark, 0.3), darker(bark, 0.55)), 0.55)
+    for y in (top + (height - top) * share for share in (0.35, 0.55, 0.75)):
+        paint.fill(image, paint.both(body, paint.stroke(size, 2, [(6 + end * 1.2, y), (width, y + 3)])), darker(bark, 0.6), 0.5)
+    moss = paint.both(body, paint.rounded(size, 5, (14, top - 2, -40, height - top - 7)))
+    paint.fill(image, moss, mix(palette.light, (96, 140, 60), 0.7), 0.85)
+    # The sawn end, its rings round a dark heart.
+    middle = (8 + end * 0.6, top + end + 2)
+    for ring, shade in ((end, lighter(bark, 0.45)), (end * 0.7, lighter(bark, 0.25)), (end * 0.4, lighter(bark, 0.4)),
+                        (end * 0.12, darker(bark, 0.3))):
+        paint.fill(image, paint.ellipse(size, (middle[0] - ring * 0.6, middle[1] - ring, width - middle[0] - ring * 0.6,
+                                               height - middle[1] - ring)), shade)
 
 
 def _sill(image, palette, top):
