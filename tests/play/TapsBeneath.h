@@ -8,7 +8,10 @@
 #include "machine/wins/PayTableLayer.h"
 #include "state/DataCenter.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/TouchesBeneath.h"
+#include "themes/link/LinkChoicePopup.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,4 +49,26 @@ inline std::vector<std::string> tapTheMachineBeneath(MachineTest& test) {
         answered.emplace_back("home");
     }
     return answered;
+}
+
+/// A link machine's choice of free spins or a round over its reels (`choice` finds it, and nothing once it
+/// has gone): before its answer it takes every tap, also one beside both pictures; once `answer` is tapped it
+/// lets every tap through to the machine, whose buttons wait while the answer is carried out, for as many as
+/// `taps` rounds of taps until it goes.
+inline void expectTheChoiceLetsTapsThroughOnlyAfterItsAnswer(MachineTest& test,
+                                                             const std::function<LinkChoicePopup*()>& choice,
+                                                             const char* answer, int taps) {
+    ASSERT_NE(choice(), nullptr);
+    const engine::RefPtr<TouchesBeneath> beneath = test.scene()->add<TouchesBeneath>();
+    beneath->enableTouches(choice()->touchPriority() + 1, false);
+    EXPECT_THAT(tapTheMachineBeneath(test), testing::IsEmpty());
+    EXPECT_EQ(beneath->touches, 0);
+    ASSERT_FALSE(choice()->hasAnswered()) << "a tap beside both pictures answers nothing";
+
+    ASSERT_TRUE(test.tapMember(answer));
+    for (int round = 0; round < taps && choice(); ++round) {
+        EXPECT_THAT(tapTheMachineBeneath(test), testing::IsEmpty()) << round;
+    }
+    EXPECT_GT(beneath->touches, 0) << "the taps after the answer passed";
+    beneath->removeFromParent();
 }

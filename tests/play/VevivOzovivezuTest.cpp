@@ -22,7 +22,6 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tests/play/LinkMachineTest.h"
 #include "tests/play/TapsBeneath.h"
-#include "tests/support/TouchesBeneath.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "util/SoundEffectControl.h"
 
@@ -419,20 +418,10 @@ TEST_P(VevivOzovivezuChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForT
     startSpin(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
     wait(1);
-    const engine::RefPtr<TouchesBeneath> beneath = scene()->add<TouchesBeneath>();
-    beneath->enableTouches(machine().chooseLayer()->touchPriority() + 1, false);
-    EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty());
-    EXPECT_EQ(beneath->touches, 0);
-    ASSERT_FALSE(machine().chooseLayer()->hasAnswered()) << "a tap beside both pictures answers nothing";
-
     const std::int64_t balance = coins();
-    ASSERT_TRUE(tapMember(GetParam()));
-    // Until the popup goes, a second after the answer, as the answer is carried out.
-    for (int round = 0; round < 10 && machine().chooseLayer(); ++round) {
-        EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty()) << round;
-    }
-    EXPECT_GT(beneath->touches, 0) << "the taps after the answer passed";
-    beneath->removeFromParent();
+    // Its popup goes a second after the answer, as the answer is carried out.
+    ASSERT_NO_FATAL_FAILURE(expectTheChoiceLetsTapsThroughOnlyAfterItsAnswer(
+        *this, [] { return machine().chooseLayer(); }, GetParam(), 10));
     if (GetParam() == std::string_view("touch_sprite1")) {
         ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() == 5; }, 20)) << describe();
     } else {

@@ -27,7 +27,6 @@
 #include "tests/play/LinkMachineTest.h"
 #include "tests/play/TapsBeneath.h"
 #include "tests/support/QuestOnMachine.h"
-#include "tests/support/TouchesBeneath.h"
 #include "themes/vuzid/VaultGameLayer.h"
 
 #include <string_view>
@@ -417,20 +416,10 @@ TEST_P(VuzidChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForTheAnswer)
     startSpin(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
     wait(1);
-    const engine::RefPtr<TouchesBeneath> beneath = scene()->add<TouchesBeneath>();
-    beneath->enableTouches(machine().chooseLayer()->touchPriority() + 1, false);
-    EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty());
-    EXPECT_EQ(beneath->touches, 0);
-    ASSERT_FALSE(machine().chooseLayer()->hasAnswered()) << "a tap beside both pictures answers nothing";
-
     const std::int64_t balance = coins();
-    ASSERT_TRUE(tapMember(GetParam()));
-    // Until the popup goes, three seconds after the answer, as the answer is carried out.
-    for (int round = 0; round < 20 && machine().chooseLayer(); ++round) {
-        EXPECT_THAT(tapTheMachineBeneath(*this), testing::IsEmpty()) << round;
-    }
-    EXPECT_GT(beneath->touches, 0) << "the taps after the answer passed";
-    beneath->removeFromParent();
+    // Its popup goes three seconds after the answer, as the answer is carried out.
+    ASSERT_NO_FATAL_FAILURE(expectTheChoiceLetsTapsThroughOnlyAfterItsAnswer(
+        *this, [] { return machine().chooseLayer(); }, GetParam(), 20));
     if (GetParam() == std::string_view("touch_sprite2")) {
         ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() == 5; }, 20)) << describe();
     } else {
