@@ -296,7 +296,9 @@ TEST_F(SoakTest, CountsAWinReportedAsAFeatureAloneAsTheMachinesPay) {
     const SoakReport report = soak(*this, kMachine, 30);
     EXPECT_THAT(report.failures, testing::IsEmpty());
     ASSERT_GT(screen->m_paid, 0) << "no win in 30 spins";
-    EXPECT_EQ(report.won,
+    // The restless player may buy a repeat of a round of free spins, whose worse round the machine booked
+    // among its wins and never pays.
+    EXPECT_EQ(report.won + report.forfeited,
               screen->visitStats().m_lServerWinTotalA - before.m_lServerWinTotalA + screen->m_paid);
     EXPECT_EQ(report.endCoins,
               report.startCoins - report.bet + report.won + report.otherCredits + report.topUps);
