@@ -49,4 +49,23 @@ TEST_F(MachineScreenShotsTest, SlipperCastlesSmallWinCollectsNoSlipperThatItsGri
     EXPECT_EQ(GameModeDodozadER::collectedSteps(), 0) << "the path took steps for slippers not shown";
 }
 
+// A win's picture shows the spin button as the player's press left it, its idle glow out, whatever time the
+// machine stood open before the spin and however long the win counted up: a spin posted past the button left
+// the glow that the screen's opening had asked for to flash, and the picture caught it wherever the win
+// settled.
+TEST_F(MachineScreenShotsTest, AWinsPictureShowsTheSpinButtonAsThePressLeftIt) {
+    const ScreenTable screens = ScreenTable::all();
+    for (const char* name : {"machine/DozudEver/win", "machine/OrchardNew/win"}) {
+        SCOPED_TRACE(name);
+        const Screen* win = screens.find(name);
+        ASSERT_NE(win, nullptr);
+        ASSERT_TRUE(win->bringUp(*this));
+        wait(win->settleSeconds);
+        const engine::Node* glow = find("spin_glow");
+        ASSERT_NE(glow, nullptr);
+        EXPECT_FALSE(glow->isShown()) << "the idle glow flashes over the button in the picture";
+        quit();
+    }
+}
+
 } // namespace

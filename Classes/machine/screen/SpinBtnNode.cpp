@@ -42,6 +42,9 @@ bool SpinBtnNode::init() {
 
     m_glow = engine::loadLayout(kGlowLayout);
     addChild(m_glow);
+    if (m_glow) {
+        m_glow->setName("spin_glow");
+    }
     hideEffect();
     inviteLater();
     return true;

@@ -23,6 +23,7 @@
 #include "tools/dev/screens/ThemeMoments.h"
 #include "tools/dev/screens/TournamentMachine.h"
 #include "tools/driver/RiggedSpin.h"
+#include "tools/driver/SpinPress.h"
 #include "tournaments/TournamentGameNode.h"
 
 namespace {
@@ -135,7 +136,17 @@ void moments::spinToAWin(Driver& game) {
         return DataCenter::SharedDataCenter()->getLastWin() != "0" &&
                game.textOf("font_last_win_value") != "0";
     };
-    engine::post(ScreenMessage::kSpinPressed);
+    // Pressed as a player presses, which puts out the button's idle glow: a spin posted past the button would
+    // leave the glow of the screen's opening flashing in its own time, and the picture would catch it on or
+    // off as the win's count-up happened to last.
+    SpinPress press(game);
+    press.whenIdle();
+    game.step();
+    if (!turns()) {
+        // A machine that opens on a prompt of its own over the button (a choice of game, its jackpots told)
+        // is spun past it.
+        engine::post(ScreenMessage::kSpinPressed);
+    }
     if (!turns()) {
         engine::log::fault("The spin button of {} started no spin", game.options.machine);
         return;
