@@ -136,7 +136,7 @@ void LevelUp::watchPopups(float /*elapsed*/) {
 }
 
 void LevelUp::coinAddEffect() {
-    const RewardMarks::Paying paying({LevelUpDataManager::settled()});
+    const RewardMarks::Paying paying(LevelUpDataManager::settled());
     Privileges::grant(PrizeKind::Coins, getHaveLevelReward());
 }
 

@@ -61,6 +61,7 @@ void LevelUpBonusLayer::bind(engine::LayoutBinder& layout) {
 
 void LevelUpBonusLayer::onNodeLoaded() {
     m_result = LevelUpDataManager::getInstance()->getRewardInfo();
+    LevelUpDataManager::owePrize(gameState().getCurrLevelIdx(), m_result);
     showAmount(m_coinLabel, m_result.coins);
     setLabel(m_lottoLabel, "x1");
     setLabel(m_levelLabel, std::to_string(gameState().getCurrLevelIdx()));
@@ -245,7 +246,7 @@ void LevelUpBonusLayer::addReward() {
     const bool wasBoosted = DataCenter::getDoubleExpTime() > 0;
     {
         // The coins and the extra prize are stored together, and the level-up owes them no more.
-        const RewardMarks::Paying paying({LevelUpDataManager::settled()});
+        const RewardMarks::Paying paying(LevelUpDataManager::settled());
         Privileges::grant(PrizeKind::Coins,
                           m_isDoubled ? LevelUpDataManager::doubled(m_result.coins) : m_result.coins);
         Privileges::grant(reward.kind, reward.value);

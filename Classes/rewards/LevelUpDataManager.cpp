@@ -51,6 +51,15 @@ std::int64_t plus(std::int64_t coins, std::int64_t more) {
     return coins > most - more ? most : coins + more;
 }
 
+/// The row of fixed rewards of `level`; null beyond the table, where the ring's reward is drawn by weight.
+const LevelUpFixedInfo* rowOf(int level) {
+    const std::vector<LevelUpFixedInfo>& rows = CsvUtil::sharedCsvUtil()->getLevelUpFixedInfo();
+    if (level > kLastTableLevel || level / kLevelsPerRow >= std::ssize(rows)) {
+        return nullptr;
+    }
+    return &rows[level / kLevelsPerRow];
+}
+
 } // namespace
 
 LevelUpDataManager* LevelUpDataManager::getInstance() {
@@ -88,6 +97,21 @@ RewardMarks::Mark LevelUpDataManager::owed(int from, int to) {
     return {kOwedKey, fmt::format("{};{}", from, to)};
 }
 
+void LevelUpDataManager::owePrize(int level, const LevelUpRewardResult& result) {
+    RewardMarks::shared().keep({{kOwedPrizeKey, fmt::format("{};{}", level, result.randomKind)}});
+}
+
+LevelUpRewardResult LevelUpDataManager::owedResult(int level) const {
+    const std::vector<int> kept = StringUtil::tokenizeStrInt(settings().getString(kOwedPrizeKey), ";");
+    if (kept.size() != 2 || kept[0] != level || kept[1] < kNoLevelUpReward ||
+        kept[1] >= std::ssize(kRewards)) {
+        return createResult(level);
+    }
+    // Only the kind is kept: the coins are the level's own, whatever a damaged file says.
+    const LevelUpFixedInfo* row = rowOf(level);
+    return {row ? row->amount : kCoinsBeyondTable, kNoLevelUpReward, kept[1]};
+}
+
 std::int64_t LevelUpDataManager::doubled(std::int64_t coins) {
     return plus(coins, coins);
 }
@@ -106,7 +130,7 @@ void LevelUpDataManager::payOwed() {
         return;
     }
     const std::vector<int> levels = StringUtil::tokenizeStrInt(text, ";");
-    const RewardMarks::Paying paying({settled()});
+    const RewardMarks::Paying paying(settled());
     if ((levels.size() != 2 && (levels.size() != 3 || levels[2] != 2)) || levels[0] < 1 ||
         levels[1] <= levels[0] || levels[1] > RecordBounds::kMaxLevel) {
         engine::log::warning(
@@ -124,8 +148,8 @@ void LevelUpDataManager::payOwed() {
         return;
     }
     if (bringsBonusGame(to)) {
-        // The bonus game's prize, with the reward that its ring would have stopped on.
-        const LevelUpRewardResult result = getInstance()->createResult(to);
+        // The bonus game's prize, with the reward that its ring stopped on, or would have.
+        const LevelUpRewardResult result = getInstance()->owedResult(to);
         const LevelUpReward& prize = reward(result.randomKind);
         const bool isDoubled = levels.size() == 3;
         const std::int64_t coins = isDoubled ? doubled(result.coins) : result.coins;
@@ -146,11 +170,10 @@ LevelUpRewardResult LevelUpDataManager::getRewardInfo() const {
 }
 
 LevelUpRewardResult LevelUpDataManager::createResult(int level) const {
-    const std::vector<LevelUpFixedInfo>& rows = CsvUtil::sharedCsvUtil()->getLevelUpFixedInfo();
-    if (level > kLastTableLevel || level / kLevelsPerRow >= std::ssize(rows)) {
-        return {kCoinsBeyondTable, kFixedKindBeyondTable,
-                m_kinds.empty() ? kNoLevelUpReward : m_kinds[Draw::weighted(m_weights)]};
+    if (const LevelUpFixedInfo* row = rowOf(level)) {
+        return {row->amount, findRewardIndexByName(row->rewardName1),
+                findRewardIndexByName(row->rewardName2)};
     }
-    const LevelUpFixedInfo& row = rows[level / kLevelsPerRow];
-    return {row.amount, findRewardIndexByName(row.rewardName1), findRewardIndexByName(row.rewardName2)};
+    return {kCoinsBeyondTable, kFixedKindBeyondTable,
+            m_kinds.empty() ? kNoLevelUpReward : m_kinds[Draw::weighted(m_weights)]};
 }

@@ -47,7 +47,15 @@ public:
     /// or the bonus game, so that a game ended in between pays it at the next start, and only once.
     static constexpr const char* kOwedKey = "level_up_owed";
     static RewardMarks::Mark owed(int from, int to);
-    static RewardMarks::Mark settled() { return {kOwedKey, std::string()}; }
+    /// Settings key: the reward that the bonus game of a level drew, as "level;kind", from its draw until it
+    /// is paid, so that a game ended while it shows pays what it showed rather than drawing again.
+    static constexpr const char* kOwedPrizeKey = "level_up_owed_prize";
+    /// Keeps what the bonus game of `level` drew.
+    static void owePrize(int level, const LevelUpRewardResult& result);
+    /// The marks that store a level-up as paid.
+    static std::vector<RewardMarks::Mark> settled() {
+        return {{kOwedKey, std::string()}, {kOwedPrizeKey, std::string()}};
+    }
     /// The owed bonus game's coin prize counts twice from now on: a watched video has doubled it.
     static void oweDoubled();
     /// Twice the coins, at most what 64 bits hold.
@@ -63,6 +71,8 @@ public:
 private:
     void initProbability();
     LevelUpRewardResult createResult(int level) const;
+    /// What the bonus game of `level` drew and kept, or a new draw when it kept nothing sound.
+    LevelUpRewardResult owedResult(int level) const;
 
     std::vector<LevelUpRewardBonusType> m_kinds;
     std::vector<int> m_weights;

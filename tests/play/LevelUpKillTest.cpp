@@ -8,6 +8,7 @@
 #include "rewards/LevelUp.h"
 #include "rewards/LevelUpBonusLayer.h"
 #include "rewards/LevelUpDataManager.h"
+#include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 
 #include <sqlite3.h>
@@ -111,6 +112,19 @@ TEST_F(LevelUpKillTest, ABonusGameLeftBeforeItsCollectIsPaidAtTheNextStartOnce) 
         savedBeforeDouble + 2 * doubled.coins + (itsPrize.kind == PrizeKind::Coins ? itsPrize.value : 0);
     EXPECT_EQ(coins(), paidDoubled) << "twice the game's coins, with its reward";
     EXPECT_EQ(killAndReopen(), paidDoubled) << "and only once";
+
+    // Past the table the ring's reward is drawn: the start pays the one that the game drew and showed, not a
+    // new draw. The weights give it a reward that the shipped ones, which the next start reads, never draw.
+    openOneSpinShortOf(209);
+    CsvUtil::sharedCsvUtil()->setLevelUpProbabilityInfo({{"Coins10000000", 1}});
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitFor<LevelUpBonusLayer>(10)) << describe();
+    kill();
+    const std::int64_t savedBeforeDrawn = savedCoins();
+    ASSERT_TRUE(openMachine());
+    const std::int64_t paidDrawn = savedBeforeDrawn + 3'500'000 + 10'000'000;
+    EXPECT_EQ(coins(), paidDrawn) << "the game's coins, with the reward that it drew";
+    EXPECT_EQ(killAndReopen(), paidDrawn) << "and only once";
 
     // A bonus game that is collected pays itself, and the next start owes nothing.
     openOneSpinShortOf(39);
