@@ -55,7 +55,8 @@ void BonusRoulette::onSpinMenuCall() {
         return;
     }
     engine::post(RewardMessage::kWheelStarted, this);
-    setRollingResult(kDrawAfresh);
+    setRollingResult(settings().getInt(kDrawnKey, kDrawAfresh));
+    storeInt(kDrawnKey, m_resultIndex);
     rollingStart();
 }
 
@@ -75,8 +76,8 @@ void BonusRoulette::showChoice(BonusRouletteChooseAni* light) {
 }
 
 void BonusRoulette::rollingActionEnd() {
-    // The spin that is used up and what it pays, in one step.
-    const RewardMarks::Paying paying({});
+    // The spin that is used up, what it pays and the end of its draw, in one step.
+    const RewardMarks::Paying paying({{kDrawnKey, std::int64_t{kDrawAfresh}}});
     engine::post(RewardMessage::kWheelStopped, this);
     Privileges::useMultiplierWheel();
 }

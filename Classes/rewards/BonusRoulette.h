@@ -10,6 +10,11 @@
 /// over the other, and each answers its own wheel alone.
 class BonusRoulette : public SegmentRoulette {
 public:
+    /// Settings key: the segment that a spin drew, from its start until it stops and is paid. A spin that a
+    /// game ended on the way keeps its spin, and the next one lands where it would have, rather than drawing
+    /// again.
+    static constexpr const char* kDrawnKey = "multip_wheel_drawn";
+
     /// Set `WheelFields::enhanceRouletteType` first.
     static BonusRoulette* createBonusRoulette(engine::LayoutOwner* owner, std::int64_t reward);
 

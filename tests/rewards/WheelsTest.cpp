@@ -20,6 +20,7 @@
 #include <cmath>
 #include <numeric>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -101,6 +102,35 @@ TEST_F(WinWheelTest, PaysTheFactorThatItShowsForOneOwnedSpin) {
     EXPECT_EQ(textOf(topmost("lab_bigwin", 20)->name()), "2.5");
     EXPECT_EQ(coins(), before + 2500);
     EXPECT_EQ(Privileges::multiplierWheels(), 0);
+}
+
+// A game ended while the wheel turns keeps the spin, and the next spin lands where that one would have: the
+// player cannot end a poor spin to draw again. Then the spins draw afresh.
+TEST_F(WinWheelTest, ASpinThatAGameEndedLandsOnTheNextSpinWhereItWould) {
+    Privileges::grant(PrizeKind::MultiplierWheels, 3);
+    BigWinEnhance::open(scene(), nullptr, NODE_ROULETTE_TYPE::Tournament, 1000);
+    wait(1);
+    scriptDraws({120});
+    ASSERT_TRUE(tapLabel("SPIN"));
+    wait(2);
+    kill();
+    ASSERT_TRUE(start());
+    show();
+    EXPECT_EQ(Privileges::multiplierWheels(), 3);
+
+    for (const auto& [draw, factor, wheelsLeft] : {std::tuple{30u, "1.5", 2}, std::tuple{0u, "10", 1}}) {
+        const std::int64_t before = coins();
+        BigWinEnhance::open(scene(), nullptr, NODE_ROULETTE_TYPE::Tournament, 1000);
+        wait(1);
+        scriptDraws({draw});
+        ASSERT_TRUE(tapLabel("SPIN"));
+        wait(12);
+        EXPECT_EQ(textOf(topmost("lab_bigwin", 20)->name()), factor);
+        EXPECT_EQ(coins(), before + static_cast<std::int64_t>(1000 * std::stod(factor)));
+        EXPECT_EQ(Privileges::multiplierWheels(), wheelsLeft);
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        ASSERT_TRUE(closes<BigWinEnhance>());
+    }
 }
 
 TEST_F(WinWheelTest, AStoredCountOfWheelsNeitherWrapsNorGoesBelowNone) {
