@@ -20,6 +20,8 @@
 #include "quests/QuestShowNode.h"
 #include "quests/QuestTaskCompleted.h"
 #include "quests/QuestTaskShow.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
 #include "tools/standin/StandinServer.h"
@@ -172,6 +174,11 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     ASSERT_NE(tab, labels.end());
     EXPECT_GE((*tab)->parent()->worldBounds().minX(), 0.0f) << "the folded tab is cut at the window's edge";
     const std::int64_t need = first.tasks[0].needNum;
+    // The level plays Golden Orchard, whose tree may start its harvest on any spin: these spins start none,
+    // so that no bonus game opens over the task's count.
+    ASSERT_EQ(first.levelName, "OrchardNew");
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandomOneSymbolNum = {}; });
     for (std::int64_t spin = 0; spin < need; ++spin) {
         startSpin(losingGrid());
         ASSERT_TRUE(waitUntilIdle()) << "spin " << spin;
