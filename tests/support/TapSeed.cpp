@@ -37,3 +37,7 @@ std::uint64_t killSeed() {
 std::uint64_t soakSeed() {
     return seedOf("SOAK_TEST_SEED", "this soak", "plays it again");
 }
+
+std::uint64_t rtpSeed() {
+    return seedOf("RTP_TEST_SEED", "this return run", "plays it again");
+}

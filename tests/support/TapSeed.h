@@ -11,3 +11,6 @@ std::uint64_t killSeed();
 
 /// The seed of a test's soak, the same way: fresh each run, or SOAK_TEST_SEED's, and printed.
 std::uint64_t soakSeed();
+
+/// The seed of a test's return runs, the same way: fresh each run, or RTP_TEST_SEED's, and printed.
+std::uint64_t rtpSeed();

@@ -193,9 +193,10 @@ TEST(KillRunsTest, KillsInsideAFeature) {
 // Golden Orchard's first paid spin raises the level, and each kill comes at the first line that the game logs
 // after it, while the level's reward is owed: as it is stored, before the banner, or in the bonus game of a
 // level that ends in 9. The next start must pay what the kill left owed, once, and nothing that it did not.
+// At a fresh seed each run, which the test prints.
 TEST(KillRunsTest, KillsAfterALevelUp) {
     const KillReport report = killAtRandom({.kills = 6,
-                                            .seed = 11,
+                                            .seed = killSeed(),
                                             .pace = 0,
                                             .moment = KillMoment::LevelUp,
                                             .atLogLine = 100,

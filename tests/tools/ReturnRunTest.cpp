@@ -1,6 +1,7 @@
 // `./dev rtp`: a run played in parts side by side reports as one, whatever the number of processes.
 
 #include "app/MachineLauncher.h"
+#include "tests/support/TapSeed.h"
 #include "tools/dev/PlayCommands.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/ChildProcess.h"
@@ -43,8 +44,11 @@ std::vector<std::string> reportOf(const RtpArguments& arguments) {
     return lines;
 }
 
+// At a fresh seed each run, which the test prints: a part that its process count moved would show at some
+// seed.
 TEST(ReturnRunTest, OneSeedGivesOneReportAtAnyNumberOfProcesses) {
-    RtpArguments arguments{.key = "OrchardNew", .seed = 3, .spins = 700, .jobs = 1, .partSpins = 300};
+    const std::uint64_t seed = rtpSeed();
+    RtpArguments arguments{.key = "OrchardNew", .seed = seed, .spins = 700, .jobs = 1, .partSpins = 300};
     const std::vector<std::string> alone = reportOf(arguments);
     arguments.jobs = 3;
     const std::vector<std::string> sideBySide = reportOf(arguments);
@@ -53,7 +57,7 @@ TEST(ReturnRunTest, OneSeedGivesOneReportAtAnyNumberOfProcesses) {
     EXPECT_THAT(alone.back(), testing::HasSubstr("\"spins\":700,\"bet\":"));
 
     // The parts are not one spin sequence cut in three: another seed gives another run.
-    arguments.seed = 4;
+    arguments.seed = seed + 1;
     EXPECT_NE(reportOf(arguments).back(), alone.back());
 }
 
@@ -67,13 +71,15 @@ TEST(ReturnRunTest, TheSpinsOfASeedPayWhatTheyPaid) {
 }
 
 /// The bands of win over bet share out the paid spins, each once: also on machines whose paid spins lead to
-/// respins, restarts or moves without a bet, or win free spins in the middle of a cascade.
+/// respins, restarts or moves without a bet, or win free spins in the middle of a cascade. At a fresh seed
+/// each run, which the test prints, so that the rarer of these come in one run or another.
 TEST(ReturnRunTest, TheBandsOfWinOverBetHoldEachPaidSpinOnce) {
     constexpr int kSpins = 2000;
+    const std::uint64_t seed = rtpSeed();
     const std::regex band(R"(^赢钱倍数为[^：]*：\s*(\d+))");
     for (const char* key : {"OrchardNew", "Panda", "Dolphin", "RidUzur", "ZudevivIvEved", "Candy", "Dedad"}) {
         const std::vector<std::string> report =
-            reportOf({.key = key, .seed = 1, .spins = kSpins, .jobs = 1, .partSpins = kSpins});
+            reportOf({.key = key, .seed = seed, .spins = kSpins, .jobs = 1, .partSpins = kSpins});
         int bands = 0;
         int banded = 0;
         for (const std::string& line : report) {
