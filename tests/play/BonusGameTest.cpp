@@ -12,8 +12,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/scene/BitmapLabel.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
@@ -610,6 +612,80 @@ TEST_F(BonusGameTest, EachPenguinOfTheRaceStandsOnTheFloeAndHopsThePathItDrewInI
     };
     EXPECT_THAT(ways, testing::ElementsAre(way(1), way(5, 4), way(1, 0), way(5), way(2), way(3)));
 }
+
+struct BackedRace {
+    const char* machine;
+    std::size_t backed;
+    std::vector<float> prizes; ///< In lines, the backed racer's place prize of each race run.
+    const char* message;       ///< Shown at the end.
+    int marked;                ///< Places that no longer qualify at the end.
+};
+
+void PrintTo(const BackedRace& race, std::ostream* out) {
+    *out << race.machine << race.backed;
+}
+
+class BackedRaceTest : public BonusGameTest, public testing::WithParamInterface<BackedRace> {};
+
+// With every draw 0 the racers run alike and finish in the order in which they line up: the first wins every
+// race, and the last comes last in the first. Each place pays its prize cut to whole lines on its own, the
+// places that no longer qualify stay marked, and the end pays the sum times the bet per line.
+TEST_P(BackedRaceTest, PaysEachPlaceCutOnItsOwnAndKeepsThePlacesThatNoLongerQualifyMarked) {
+    constexpr const char* kSilver = "silver_font_42pt.fnt";
+    constexpr std::array kMarks{"theone", "thetwo", "thethree", "thefour"};
+    const BackedRace& race = GetParam();
+    ASSERT_TRUE(startMachine(race.machine));
+    dealInOrder();
+    enter();
+    const auto lines = static_cast<float>(reelConfig().getGameLineNum());
+    std::int64_t prize = 0;
+    for (const float place : race.prizes) {
+        prize += static_cast<std::int64_t>(place * lines);
+    }
+    // The kangaroo is backed once; a penguin before each race.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (tappables().size() > race.backed) {
+                tap(tappables()[race.backed].point);
+            }
+            return find<BonusGameOver>() != nullptr;
+        },
+        kLongestGame))
+        << describe();
+    expectWin(prize * lineBet());
+    if (race.machine == std::string_view("Vovododoz")) {
+        EXPECT_EQ(textOf("words4game"), race.message);
+        EXPECT_EQ(numberIn(textOf("win_num")), prize);
+        // Places 5, 4, 3 and 2 stop qualifying after the first, second, third and fourth race.
+        for (int place = 1; place <= 5; ++place) {
+            for (const std::string& member :
+                 {fmt::format("{}th_win", place), fmt::format("words{}th", place)}) {
+                const auto* label = find<engine::BitmapLabel>(member);
+                ASSERT_NE(label, nullptr) << member;
+                EXPECT_EQ(label->fontName() == kSilver, place > 5 - race.marked) << member;
+            }
+        }
+    } else {
+        EXPECT_EQ(numberIn(textOf("total_win")), prize);
+        // The fourth place's mark fails after the first race, the third's after the second, and on; the
+        // fourth race is the last, so the first place's never does.
+        for (int mark = 0; mark < 4; ++mark) {
+            const auto* sprite = find<engine::Sprite>(kMarks[mark]);
+            ASSERT_NE(sprite, nullptr) << kMarks[mark];
+            EXPECT_EQ(sprite->pictureName() == "penguin_failed.png", mark >= 4 - race.marked) << kMarks[mark];
+        }
+    }
+    answerResult("COLLECT");
+    EXPECT_TRUE(returns(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, BackedRaceTest,
+    testing::Values(BackedRace{"Vovododoz", 0, {2.5f, 3.0f, 3.5f, 4.0f}, "YUO WIN!!!", 4},
+                    BackedRace{"Vovododoz", 4, {0.5f}, "", 1},
+                    BackedRace{"Eskimo", 0, {3.5f, 4.0f, 4.5f, 6.0f}, "", 3},
+                    BackedRace{"Eskimo", 5, {1.0f}, "", 0}),
+    testing::PrintToStringParamName());
 
 TEST_F(BonusGameTest, OnANarrowWindowTheKangaroosStayOnTheCourseAfterTheLineWhileEachTakesItsPlace) {
     options.window = {1024, 768};
