@@ -5,6 +5,8 @@
 #include "tools/dev/screens/BonusGameOpening.h"
 #include "util/GlobalSchedule.h"
 
+#include <numeric>
+
 namespace {
 
 /// A stage that a game reaches after so many picks of the first thing on offer, when nothing is shuffled.
@@ -14,15 +16,19 @@ struct LaterStage {
     int picks;
     std::size_t offer = 0; ///< Which of the things on offer each pick takes.
     float watching = 0;    ///< Game time after the last pick, for what follows it by itself.
+    /// Draws 0, 1, 2 and on before the zeros, so that a board that draws places of its whole table, again
+    /// while one has come, is dealt as it is listed.
+    bool placesInOrder = false;
 };
 
 // Match the Relics reaches its third deal after eight picks; Match the Luggage's first picks end it on its
-// second, which its picture shows.
+// second, which its picture shows. Rub the Lamps lists its two snakes first, so that its first two picks end
+// it and its result shows.
 constexpr LaterStage kLaterStages[] = {
-    {"Europe", "last-level", 4}, {"Pharaoh", "last-level", 8},     {"Lion", "multipliers", 2},
-    {"Zeus", "second-deal", 1},  {"Sparta", "chests", 1},          {"Sparta", "first-gates", 2},
-    {"Sparta", "last-gates", 4}, {"Thor", "value-card", 1, 2},     {"Zeus", "value-card", 1, 2},
-    {"Arab", "result", 2},       {"Vovododoz", "finish", 1, 0, 6},
+    {"Europe", "last-level", 4},       {"Pharaoh", "last-level", 8},     {"Lion", "multipliers", 2},
+    {"Zeus", "second-deal", 1},        {"Sparta", "chests", 1},          {"Sparta", "first-gates", 2},
+    {"Sparta", "last-gates", 4},       {"Thor", "value-card", 1, 2},     {"Zeus", "value-card", 1, 2},
+    {"Arab", "result", 2, 0, 3, true}, {"Vovododoz", "finish", 1, 0, 6},
 };
 
 void push(Driver& driver, const ClassicBonusGame& game) {
@@ -62,7 +68,12 @@ void playTo(Driver& driver, const ClassicBonusGame& game, const LaterStage& stag
     constexpr float kLongestWait = 12;
     // The tournaments' robots draw from the same source.
     GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-    driver.scriptDraws(std::vector<std::uint32_t>(kDrawsOfAGame, 0));
+    std::vector<std::uint32_t> draws(kDrawsOfAGame, 0);
+    if (stage.placesInOrder) {
+        std::iota(draws.begin(), draws.end(), 0U);
+        draws.resize(2 * kDrawsOfAGame, 0);
+    }
+    driver.scriptDraws(draws);
     push(driver, game);
     for (int pick = 0; awaitOffer(driver, kLongestWait) && pick < stage.picks; ++pick) {
         const std::vector<Stage::Tappable> offered = driver.tappables();
