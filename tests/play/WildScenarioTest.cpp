@@ -228,7 +228,12 @@ const RoundRig kRounds[] = {
          }},
     {.key = "Vodizido"},
     {.key = "RivavAvo"},
-    {.key = "Zorev"},
+    {.key = "Zorev",
+     .tables =
+         [](CsvLevelsInfo& level) {
+             // A thief paired beneath the rigged grid steals on its cell, which may hold a scatter.
+             level.vecPairSymbolProb = always(0);
+         }},
     {.key = "ZUZURE"},
 };
 // Reriredu's round opens on the choice of a candidate and ends in an election: RerireduTest plays it whole.
