@@ -7,6 +7,7 @@
 #include "engine/io/Credentials.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/wins/BigWinBuyLayer.h"
+#include "rewards/NewRewardVideoControl.h"
 #include "social/FBCommunityMode.h"
 #include "social/InviteMode.h"
 #include "state/DataCenter.h"
@@ -84,7 +85,17 @@ void PlatformCallbacks::onPurchaseResult(bool ok) {
 }
 
 void PlatformCallbacks::onRewardVideoComplete(bool watched) {
-    announce(JniGameForAndroidNS::kMsgVideoReward, watched);
+    onMainThread([watched] {
+        // A second end of one video, or the end of one that this run never asked for, rewards nothing: the
+        // features' marks of who asked keep their values after a video, and would pay again.
+        if (!NewRewardVideoControl::SharedNewVideoControl()->takeVideoEnd()) {
+            engine::log::error(
+                "The host tells of a video's end ({}) with no video asked for; it is passed over",
+                watched ? "watched" : "not watched");
+            return;
+        }
+        postOutcome(JniGameForAndroidNS::kMsgVideoReward, watched);
+    });
 }
 
 void PlatformCallbacks::onSocialUser(const std::string& name, const std::string& userId,

@@ -62,6 +62,7 @@ bool NewRewardVideoControl::showRewardVideo() {
     if (gameState().ads.adSwitch != 0) {
         // The host chooses the network itself, and its answer is all there is to say whether one is coming.
         m_foundNoVideo = !host::getMediationRewardVideoStatus();
+        m_awaitsEnd = true;
         host::displayMediationRewardVideo();
     } else {
         const std::optional<int> network = chooseNetwork();
@@ -69,6 +70,7 @@ bool NewRewardVideoControl::showRewardVideo() {
         if (!network) {
             return false;
         }
+        m_awaitsEnd = true;
         host::showRewardVideo(*network);
     }
     if (!hasEverBought()) {

@@ -2,6 +2,8 @@
 
 #include "state/GameEnums.h"
 
+#include <utility>
+
 struct AdsConfig;
 
 /// Shows rewarded videos through the best network that has one. The host reports a video's end with
@@ -21,10 +23,14 @@ public:
     bool showRewardVideo();
     /// The last request found no video, so that nothing will play.
     bool currNoRewardVideo() const { return m_foundNoVideo; }
+    /// Whether a video's end is awaited: the host was asked to show one and has not told its end. It awaits
+    /// none any more. An end that comes again, or with no video asked for, is no reward of any feature's.
+    bool takeVideoEnd() { return std::exchange(m_awaitsEnd, false); }
 
     static int getStuffVideoType(const char* name);
     static int getVideoType(const AdsConfig& config, int index);
 
 private:
     bool m_foundNoVideo = false;
+    bool m_awaitsEnd = false;
 };

@@ -69,6 +69,29 @@ TEST_F(RewardedVideoTest, DoublesAWinOnce) {
     expectUnrelatedVideoToPay();
 }
 
+// The host may tell of a video's end twice, or of one that the game never asked for: only the end of the
+// video asked for rewards.
+TEST_F(RewardedVideoTest, AVideosEndToldAgainOrUnaskedPaysNothing) {
+    const std::int64_t before = coins();
+    platform.finishVideo();
+    wait(2);
+    EXPECT_FALSE(find<VideoReward>());
+
+    LuckyVideoLayer::open(LevelBgLayer::Instance());
+    wait(1);
+    tapLabel("WATCH VIDEO");
+    platform.finishVideo();
+    ASSERT_TRUE(waitFor<VideoReward>(2));
+    wait(1);
+    tapLabel("COLLECT");
+    wait(1);
+    EXPECT_EQ(coins(), before + VideoReward::kMachineCoins);
+    platform.finishVideo();
+    wait(2);
+    EXPECT_FALSE(find<VideoReward>()) << "the same video's end, told again";
+    EXPECT_EQ(coins(), before + VideoReward::kMachineCoins);
+}
+
 TEST_F(RewardedVideoTest, AFingerThatStopsTheReelsStartsNoSpinUnderTheOffer) {
     const Grid win{"01234", "00034", "11234"};
     // The frames from the press until the last reel lands, alike for every spin: no scatters or bonus
