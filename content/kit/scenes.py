@@ -233,7 +233,7 @@ def _dunes(s, dress):
         s.rays(s.x(0.5), s.horizon - s.y(0.05), 18, 0.14)
         s.disc(s.x(0.5), s.horizon - s.y(0.05), s.height * 0.12, lighter(s.glow, 0.4), 2.2)
     if dress.sky == "crescent":
-        _crescent(s, s.x(SKY_BESIDE), s.y(0.2), s.y(0.045), (255, 240, 200))
+        _beside_each_frame(s, False, lambda x: _crescent(s, x, s.y(0.2), s.y(0.045), (255, 240, 200)))
     if dress.landmark == "pyramids":
         # Pyramids on the far sands.
         peaks = []
@@ -503,7 +503,8 @@ def _savanna(s, dress):
     sky, _ = _hour(s, dress)
     s.fill_sky(*(sky or (*s.sky[:2], mix(s.palette.mid, s.glow, 0.4), lighter(s.glow, 0.3))))
     if sky:
-        s.disc(s.x(1 - SKY_BESIDE), s.y(0.2 if dress.hour == "noon" else 0.45), s.height * 0.05, lighter(s.glow, 0.5), 3.0)
+        height = s.y(0.2 if dress.hour == "noon" else 0.45)
+        _beside_each_frame(s, True, lambda x: s.disc(x, height, s.height * 0.045, lighter(s.glow, 0.5), 3.0))
         if dress.hour == "noon":
             s.clouds(3, s.y(0.05), s.y(0.2), WHITE, 0.3)
     else:
@@ -784,7 +785,7 @@ def _peaks(s, dress):
         _moon(s, s.x(SKY_BESIDE), s.y(0.36), s.height * 0.09, lighter(mix(s.glow, WHITE, 0.6), 0.1), halo=3)
     elif sky:
         glow = (236, 240, 255) if night else lighter(s.glow, 0.5)
-        s.disc(s.x(SKY_BESIDE), s.y(0.22), s.height * 0.05, glow)
+        _beside_each_frame(s, False, lambda x: s.disc(x, s.y(0.22), s.height * 0.045, glow))
     else:
         s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.22), s.height * 0.06, lighter(s.glow, 0.5))
     for index, (base, height) in enumerate(((0.5, 0.22), (0.62, 0.2), (0.76, 0.12))):
@@ -890,8 +891,7 @@ def _forest(s, dress):
     if dress.moon:
         # A great moon of its own colour hangs whole beside the frame: in a window's backdrop one beside each window's
         # frame, as the widest window's frame hides the narrow one's moon and a narrow window cuts the widest one's off.
-        for x in (SKY_BESIDE,) if _seen_whole(s) else (SKY_BESIDE, FAR_SKY_BESIDE):
-            _moon(s, s.x(x), s.y(0.24), s.height * 0.045, dress.moon, halo=4)
+        _beside_each_frame(s, False, lambda x: _moon(s, x, s.y(0.24), s.height * 0.045, dress.moon, halo=4))
     else:
         s.disc(light_x, s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
     if night or not sky:
@@ -1009,6 +1009,14 @@ BESIDE = (0.02, 0.19)
 # leaves beside the frame; the widest window shows its glow beside the frame.
 SKY_BESIDE = 0.155
 FAR_SKY_BESIDE = 0.065  # Where the widest window, whose frame hides SKY_BESIDE, shows it beside its frame.
+
+
+def _beside_each_frame(s, right, hang):
+    """Hangs a sun or moon in the sky beside the frame, at its right or its left: in a window's backdrop one beside each
+    window's frame, as the widest window's frame hides the one that stands beside a narrow window's frame and a narrow
+    window cuts the widest one's off; a picture seen whole hangs the narrow window's alone."""
+    for beside in (SKY_BESIDE,) if _seen_whole(s) else (SKY_BESIDE, FAR_SKY_BESIDE):
+        hang(s.x(1 - beside if right else beside))
 
 
 def _besides(s):
@@ -1199,14 +1207,11 @@ def _snow(s, dress):
             paint.fill(s.image, paint.blurred(paint.stroke(s.size, s.y(0.06), path), s.y(0.04)), color, 0.35)
     elif sky and not night:
         # The low winter sun beside the frame.
-        s.disc(s.x(1 - SKY_BESIDE), s.y(0.3), s.height * 0.045, lighter(s.glow, 0.5), 3.0)
+        _beside_each_frame(s, True, lambda x: s.disc(x, s.y(0.3), s.height * 0.045, lighter(s.glow, 0.5), 3.0))
     if night or not sky:
         s.dots(60, 0, s.y(0.5), WHITE, (0.6, 1.6), (0.3, 0.9))
     if night and not dress.aurora:
-        # In a window's backdrop one moon beside each window's frame, as the widest window's frame hides the narrow
-        # one's moon and a narrow window cuts the widest one's off.
-        for x in (SKY_BESIDE,) if _seen_whole(s) else (SKY_BESIDE, FAR_SKY_BESIDE):
-            _moon(s, s.x(1 - x), s.y(0.2), s.height * 0.04, (236, 240, 255), halo=3)
+        _beside_each_frame(s, True, lambda x: _moon(s, x, s.y(0.2), s.height * 0.04, (236, 240, 255), halo=3))
     if dress.landmark in ("mountains", "crystals", "palace", "icebergs"):
         _snow_landmark(s, dress.landmark, s.y(0.66))
     for index, base in enumerate((0.62, 0.74, 0.86)):

@@ -104,23 +104,38 @@ for machine in MACHINES:
             failures.append(f"{machine.title}: its family's {machine.flank or 'piece'} cover {covered:.0%} of what shows "
                             f"of its {scene} piece at a narrow window's edge")
 
-# A forest's moon of its own colour, and a clear night's moon over a snowfield, show whole beside the frame of the
-# widest window and of a narrow one, which shows the picture's middle at its own size and the machine at NARROW_SCALE:
-# the widest window's frame hid the one moon that stood beside a narrow window's frame, but for its halo.
-moons = []
-scenes._moon = lambda s, x, y, radius, *rest, **keys: moons.append((x, radius))
-for machine in (machine for machine in MACHINES if not machine.retired and (
-        (machine.look.scene == "forest" and machine.scenery.moon)
-        or (machine.look.scene == "snow" and machine.scenery.hour == "night" and not machine.scenery.aurora))):
-    moons.clear()
+# The sun or moon that a scene hangs in its sky beside the frame shows whole beside the frame of the widest window and
+# of a narrow one, which shows the picture's middle at its own size and the machine at NARROW_SCALE, and only one shows
+# in each: the widest window's frame hid the one light that stood beside a narrow window's frame, but for its halo, as
+# it hid Frost Elephant's and Crystal Fox's low suns.
+def hangs_a_light_beside_the_frame(machine):
+    scene, dress = machine.look.scene, machine.scenery
+    if scene == "forest":
+        return bool(dress.moon)
+    if scene == "snow":
+        return dress.hour != "" and not dress.aurora
+    if scene == "savanna":
+        return bool(dress and dress.hour)
+    if scene == "peaks":
+        return dress.hour != "" and dress.landmark != "moon"
+    return scene == "dunes" and dress.sky == "crescent"
+
+
+lights = []
+painted = scenes._moon, scenes._crescent, scenes.Scenery.disc
+scenes._moon = scenes._crescent = scenes.Scenery.disc = \
+    lambda s, x, y, radius, *rest, **keys: lights.append((x, radius))
+for machine in (machine for machine in MACHINES if not machine.retired and hangs_a_light_beside_the_frame(machine)):
+    lights.clear()
     scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery)._render()
     middle, half = art.SCREEN[0] / 2, frame_size(machine)[0] / 2 + POST_WIDTH
     for window, inset, frame in (("the widest", middle, half), ("a narrow", NARROW / 2, half * NARROW_SCALE)):
         # Either side of the frame: from the window's edge to the frame's post, at its distance from the middle.
-        if not any(frame < abs(x - middle) - radius and abs(x - middle) + radius < inset for x, radius in moons):
-            failures.append(f"{machine.title}'s moon does not show whole beside {window} window's frame, "
-                            f"between {frame:.0f} and {inset:.0f} from its middle: {moons}")
-scenes._moon = painted_moon
+        shown = [(x, radius) for x, radius in lights if frame < abs(x - middle) - radius and abs(x - middle) + radius < inset]
+        if len(shown) != 1:
+            failures.append(f"{machine.title} shows {len(shown)} of its sky's lights whole beside {window} window's "
+                            f"frame, between {frame:.0f} and {inset:.0f} from its middle, not one: {lights}")
+scenes._moon, scenes._crescent, scenes.Scenery.disc = painted
 
 print("\n".join(failures) or "ok")
 sys.exit(1 if failures else 0)
