@@ -41,6 +41,9 @@ TEST_F(RorovurTest, TheGatheredSymbolTurnsWildAndTheSpinPaysTheGridShownOnce) {
 
 TEST_F(RorovurTest, InFreeSpinsTwoWildSpritesRoamToTheNewCellsAndLeaveWithTheRound) {
     startSpin(scatterGrid());
+    // A scatter drawn in a free spin holds the last reels turning past the wilds' landing, 2.5 s into it, and
+    // each reel registers its own sprites as it stops.
+    drawNoScatters();
     ASSERT_TRUE(waitFor<FreeSpinLayer>());
     ASSERT_TRUE(waitUntil([] { return rorovur().movingWild(0) && rorovur().movingWild(1); }, 30));
     for (int spin = 0; spin < 2; ++spin) {
