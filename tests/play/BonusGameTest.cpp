@@ -314,6 +314,46 @@ TEST_F(BonusGameTest, AThemedGameWhoseLayoutCannotBeReadWinsNothingAndGivesTheMa
     }
 }
 
+struct TwoBombsFirst {
+    const char* machine;
+    int places;
+    bool labelShowsLines; ///< Otherwise the running win stays at what was found, nothing.
+    bool hasResultPanel;
+};
+
+void PrintTo(const TwoBombsFirst& game, std::ostream* out) {
+    *out << game.machine;
+}
+
+class TwoBombsFirstTest : public BonusGameTest, public testing::WithParamInterface<TwoBombsFirst> {};
+
+// Every board lists two bombs first. Found first, they pay the lines; the running win says so in most games,
+// but the ship's and the panda's leave it at nothing, while the result panel counts the lines.
+TEST_P(TwoBombsFirstTest, PayTheLinesWhichTheRunningWinShowsOnlyWhereItsGameDoes) {
+    const TwoBombsFirst& game = GetParam();
+    ASSERT_TRUE(startMachine(game.machine));
+    dealPlacesInOrder(game.places);
+    enter();
+    pick(0);
+    pick(0);
+    const std::int64_t lines = reelConfig().getGameLineNum();
+    expectWin(lines * lineBet());
+    EXPECT_EQ(numberIn(textOf("total_win")), game.labelShowsLines ? lines * lineBet() : 0);
+    if (game.hasResultPanel) {
+        EXPECT_EQ(textOf("win_num"), DataCenter::changeNumToString(lines));
+        EXPECT_EQ(textOf("bet_num"), DataCenter::changeNumToString(lineBet()));
+        EXPECT_EQ(textOf("total_num"), DataCenter::changeNumToString(lines * lineBet()));
+        EXPECT_EQ(textOf("get_coin"), DataCenter::changeNumToString(lines * lineBet()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PickUntilBomb, TwoBombsFirstTest,
+                         testing::Values(TwoBombsFirst{"Arab", 8, true, false},
+                                         TwoBombsFirst{"Pirates", 9, false, true},
+                                         TwoBombsFirst{"Panda", 8, false, false},
+                                         TwoBombsFirst{"War", 10, true, true}),
+                         testing::PrintToStringParamName());
+
 TEST_F(BonusGameTest, NoSecondItemOpensWhileAPickIsJudged) {
     ASSERT_TRUE(startMachine("Arab"));
     dealPlacesInOrder(8); // bomb, bomb, 30, 40, ...
