@@ -4,6 +4,7 @@
 #include "bonus/cards/CardDealGames.h"
 #include "bonus/coins/CoinGames.h"
 #include "bonus/covers/BonusCandyGame.h"
+#include "bonus/covers/BonusFishNode.h"
 #include "bonus/covers/CoverGames.h"
 #include "bonus/doors/BonusSpartaGame.h"
 #include "bonus/doors/SpartaItems.h"
@@ -227,6 +228,56 @@ TEST_F(BonusGameTest, TheResultPlayingOutLeavesSomeGamesButWaitsInOthers) {
     engine::post(FeatureMessage::kBonusOver);
     step(3);
     EXPECT_TRUE(isBack());
+}
+
+// Dealt in the order in which they are listed, each row's top value is its seventh fish, its fails its
+// first. The fish picked show their catch: a number of lines, or the top's bag, or the fail's shark.
+TEST_F(BonusGameTest, TheFishPickedRowByRowPayTheirSumInTotalBetsAndAFirstRowFailOne) {
+    struct Case {
+        std::vector<std::size_t> picks; ///< The fish of each row, in order.
+        std::int64_t totalBets;
+    };
+    for (const auto& [picks, totalBets] : {Case{{6, 6, 6, 6}, 6 + 7 + 8 + 8}, Case{{0}, 1}, Case{{6, 0}, 6},
+                                           Case{{5, 5, 4, 5}, 2 + 3 + 3 + 4}}) {
+        SCOPED_TRACE(testing::PrintToString(picks));
+        if (!scene()) {
+            ASSERT_TRUE(startMachine("Submarine"));
+        }
+        dealInOrder();
+        enter();
+        const std::int64_t lines = reelConfig().getGameLineNum();
+        for (std::size_t row = 0; row < picks.size(); ++row) {
+            pick(picks[row]);
+        }
+        // The result comes four seconds after the last pick.
+        wait(3.8f);
+        EXPECT_FALSE(find<BonusGameOver>());
+        expectWin(totalBets * totalBet());
+        EXPECT_EQ(textOf("win_num_1"), DataCenter::changeNumToString(totalBets * lines));
+        EXPECT_EQ(textOf("total_num_1"), DataCenter::changeNumToString(totalBets * totalBet()));
+        EXPECT_EQ(textOf("get_coin"), DataCenter::changeNumToString(totalBets * totalBet()));
+        const std::vector<BonusFishNode*> fish = findAll<BonusFishNode>();
+        ASSERT_EQ(fish.size(), 28U);
+        for (std::size_t row = 0; row < picks.size(); ++row) {
+            engine::Node* caught = fish[row * 7 + picks[row]];
+            const int value = static_cast<BonusFishNode*>(caught)->getFishReward();
+            const auto* coins = find<engine::Sprite>("coins", caught);
+            ASSERT_NE(coins, nullptr);
+            const bool numbered = value != 0 && value <= 5;
+            const engine::Node* number = find("coin_num", caught);
+            ASSERT_NE(number, nullptr);
+            EXPECT_EQ(number->isShown(), numbered) << "row " << row;
+            if (numbered) {
+                EXPECT_EQ(textOf("coin_num", caught), std::to_string(value * lines)) << "row " << row;
+            } else {
+                EXPECT_EQ(coins->pictureName(), value == 0 ? "fish_fail.png" : "coinAll.png")
+                    << "row " << row;
+            }
+        }
+        answerResult("COLLECT");
+        ASSERT_TRUE(returns());
+        engine::rng().clearScript();
+    }
 }
 
 TEST_F(BonusGameTest, TheMultiplierWheelLeadsBackToTheMachineToo) {
