@@ -92,12 +92,15 @@ std::vector<engine::Vec2> BonusGameFrame::markersOf(const Node* parent, int need
 }
 
 bool BonusGameFrame::place(BonusItem* item, Node& parent, engine::Vec2 position, int z) {
-    if (item) {
-        item->setPosition(position);
-        parent.addChild(item, z);
-        m_items.emplace_back(item);
+    // An item whose layout lacks the picture that takes its touches could never be picked, and the game
+    // would hold the player for good.
+    if (!item || !item->touchArea()) {
+        return false;
     }
-    return item != nullptr;
+    item->setPosition(position);
+    parent.addChild(item, z);
+    m_items.emplace_back(item);
+    return true;
 }
 
 void BonusGameFrame::clearBoard() {

@@ -160,10 +160,11 @@ protected:
         EXPECT_EQ(gained(), win);
     }
 
+    engine::Random m_whim{tapSeed()};
+
 private:
     engine::WeakPtr<engine::Scene> m_machineScene;
     std::int64_t m_coinsBefore = 0;
-    engine::Random m_whim{tapSeed()};
 };
 
 class EveryBonusGameTest : public BonusGameTest, public testing::WithParamInterface<ClassicBonusGame> {};
@@ -325,6 +326,47 @@ TEST_F(BonusGameTest, ALayoutThatDoesNotServeWinsNothingAndReturns) {
         EXPECT_TRUE(returns());
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);
+    }
+}
+
+// An item whose layout lacks the picture that takes its touches could never be picked: the game held the
+// player for good, with nothing to tap. It gives the machine back with nothing, as a board that does not
+// serve.
+TEST_F(BonusGameTest, AnItemThatNothingCanTouchWinsNothingAndGivesTheMachineBack) {
+    struct Case {
+        const char* machine;
+        const char* layout;
+        const char* touchArea;
+    };
+    for (const auto& [machine, layout, touchArea] :
+         {Case{"India", "IndiaCoin", "coin"}, Case{"China", "TurnCoin", "coin"},
+          Case{"Sparta", "SpartaTreasure", "box"}, Case{"Sparta", "Sparta_Fences", "door"}}) {
+        SCOPED_TRACE(layout);
+        options.machine = machine;
+        ASSERT_TRUE(scene() ? restart() : start());
+        const std::string folder = profile() + "faulty/";
+        engine::Files::makeFolders(folder);
+        engine::Files::shared().addSearchPath(folder, true);
+        std::string damaged = engine::Files::shared().read(fmt::format("{}.ccbi", layout)).value_or("");
+        const std::string member = fmt::format(R"("member":"{}")", touchArea);
+        ASSERT_NE(damaged.find(member), std::string::npos);
+        damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
+        engine::Files::writeFile(fmt::format("{}{}.ccbi", folder, layout), damaged);
+        engine::purgeLayoutCache();
+        expectFault(touchArea);
+        dealInOrder();
+        gameState().bonus.bonusGameWin = 1234;
+        enter();
+        if (levelKey() == "Sparta") {
+            ASSERT_TRUE(tapLabel("START"));
+        }
+        // The doors come after a chest, which is played through.
+        EXPECT_TRUE(tapAtRandomUntil(
+            m_whim, [this] { return isBack(); }, 40))
+            << describe();
+        EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
+        EXPECT_EQ(gained(), 0);
+        engine::Files::remove(fmt::format("{}{}.ccbi", folder, layout));
     }
 }
 
