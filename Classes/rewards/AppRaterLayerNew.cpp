@@ -1,6 +1,7 @@
 #include "rewards/AppRaterLayerNew.h"
 
 #include "rewards/RewardServices.h"
+#include "state/RecordBounds.h"
 
 using namespace rewards;
 
@@ -52,7 +53,7 @@ void AppRaterLayerNew::onStar(engine::Node* star) {
 
 void AppRaterLayerNew::close() {
     if (const int closes = settings().getInt(kClosesKey); closes != kAnswered) {
-        storeInt(kClosesKey, closes + 1);
+        storeInt(kClosesKey, RecordBounds::countedOnce(closes));
     }
     remove();
 }

@@ -9,6 +9,7 @@
 #include "rewards/AdNetworks.h"
 #include "rewards/AppRaterAndAdsControl.h"
 #include "rewards/AppRaterLayer.h"
+#include "rewards/AppRaterLayerNew.h"
 #include "rewards/DoubleWinCoinVideo.h"
 #include "rewards/ExciteLayer.h"
 #include "rewards/GamePromotionLayer.h"
@@ -362,6 +363,14 @@ TEST_F(SavedCountTest, ADamagedCountNeitherWrapsNorHoldsItsFeatureBack) {
          1},
         {std::string(TimedOffers::kPiggyBreakTotalKey), [] { PiggyRules::offer().onGranted(); }, 1},
         {ScratchCards::kFinishedTodayKey, [] { ScratchCards::finishCard(REWARD_SYMBOL_TYPE::OneFiftyK); }, 1},
+        // The star prompt's closes; one below none is its mark of an answer, which a close leaves.
+        {"show_rate_level_idx",
+         [this] {
+             open<AppRaterLayerNew>();
+             ASSERT_TRUE(tapMember("close"));
+             EXPECT_TRUE(closes<AppRaterLayerNew>());
+         },
+         -1},
     };
     for (const auto& c : cases) {
         for (const auto& [stored, after] : {std::pair{-1, c.fromBelowNone}, std::pair{kMost, kMost}}) {
