@@ -13,11 +13,14 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/TapSeed.h"
 #include "tools/standin/StandinServer.h"
+#include "util/SceneManage.h"
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -135,6 +138,39 @@ TEST_F(RandomTapperChecks, MeetEveryMachineAsOftenWhateverTheLobbyShowsFirst) {
         return place < 0 || place > kWorld;
     });
     EXPECT_GE(pastTheFirstWorld, 3) << report.toJson();
+}
+
+// A start straight into a machine that cannot be fetched gives way to the lobby, and is made again at once
+// from a server that works: were it left for the round's next turn, a third of those starts would give way in
+// a run with hostile replies, and the run would end short of a round of every machine.
+TEST_F(RandomTapperChecks, StartAgainAtOnceIntoAMachineThatGaveWayToTheLobby) {
+    options.keepsRequests = false;
+    // The first download of each machine fails. Held by the hook, which outlives this body with the server.
+    struct Refusals {
+        std::mutex lock;
+        std::set<std::string> paths;
+    };
+    server().changeReplies(
+        [refusals = std::make_shared<Refusals>()](const standin::Request& request, standin::Reply& reply) {
+            const std::scoped_lock held(refusals->lock);
+            if (request.path.starts_with("/SlotOrchard/") && request.path.ends_with(".zip") &&
+                refusals->paths.insert(request.path).second) {
+                reply = standin::Reply(500);
+            }
+        });
+    std::string aimedAt;
+    int starts = 0;
+    const TapperReport report = tapAtRandom(*this, 12, 3000, [&] {
+        if (std::exchange(aimedAt, options.machine) == options.machine || options.machine.empty()) {
+            return;
+        }
+        ++starts;
+        EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Machine) << options.machine;
+        EXPECT_EQ(DataCenter::SharedDataCenter()->getcurrLevelCvsName(), options.machine);
+    });
+    ASSERT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_GE(starts, 3) << report.toJson();
+    EXPECT_GT(report.gaveWay, 0) << report.toJson();
 }
 
 /// The course of a run: its report, and after each move the frame that it reached, the balance and how many

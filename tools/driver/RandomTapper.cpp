@@ -417,34 +417,39 @@ private:
         }
     }
 
-    /// Quits, and starts again on the profile: mostly straight into the round's next machine, where a machine
-    /// that cannot be fetched now gives way to the lobby; otherwise in the lobby. A machine that gave way
-    /// once is fetched the next time from a stand-in that works, whatever its mood, which comes back once the
-    /// game is up: with half the moods failing, a round would otherwise outlast the longest run.
+    /// Quits, and starts again on the profile: mostly straight into the round's next machine, otherwise in
+    /// the lobby. A machine that cannot be fetched now gives way to the lobby; it is then started again at
+    /// once, from a stand-in that works whatever its mood, which comes back once the game is up. Left for its
+    /// next turn, a third of the starts into a machine would give way with most moods failing, and a round
+    /// would outlast the longest run.
     bool startInAMachineOrTheLobby() {
-        m_game.quit();
         const std::string machine = m_whim.percent(kStartsInAMachine) ? m_round->next() : std::string();
-        const bool refusedBefore = m_refused.erase(machine) > 0;
-        if (refusedBefore) {
-            m_game.server().setFault(Fault::None);
+        if (!launchInto(machine)) {
+            return false;
         }
+        if (machine.empty() || SceneManage::GetSceneIdCurr() == eSceneId::Machine) {
+            return true;
+        }
+        ++m_report.gaveWay;
+        m_game.server().setFault(Fault::None);
+        const bool started = launchInto(machine);
+        m_game.settle();
+        m_game.server().setFault(m_mood);
+        return started;
+    }
+
+    /// Quits, and starts the game in `machine`, or in the lobby for none; true once either is up.
+    bool launchInto(const std::string& machine) {
+        m_game.quit();
         m_game.options.machine = machine;
         m_game.launch();
-        const bool started = m_game.waitUntil(
+        return m_game.waitUntil(
             [] {
                 const eSceneId scene = SceneManage::GetSceneIdCurr();
                 return (scene == eSceneId::Machine || scene == eSceneId::Lobby) &&
                        !engine::director().isChangingScene();
             },
             kStartLimitSeconds);
-        if (refusedBefore) {
-            m_game.settle();
-            m_game.server().setFault(m_mood);
-        }
-        if (started && !machine.empty() && SceneManage::GetSceneIdCurr() != eSceneId::Machine) {
-            m_refused.insert(machine);
-        }
-        return started;
     }
 
     void check() {
@@ -560,7 +565,6 @@ private:
     std::vector<Stage::Tappable> m_offers;
     engine::WeakPtr<GameScene> m_lastMachine;
     std::optional<MachineRound> m_round; ///< Made once the game runs, from its catalogue.
-    std::set<std::string> m_refused;     ///< The round's machines whose last start gave way to the lobby.
     Fault m_mood = Fault::None;
     bool m_hostile = false;
     std::optional<RecordBounds> m_bounds; ///< Read from the tables once the game runs.
@@ -623,6 +627,7 @@ std::string TapperReport::toJson() const {
                          {"liveMachines", liveMachines},
                          {"machineRounds", machineRounds},
                          {"restarts", restarts},
+                         {"gaveWay", gaveWay},
                          {"failures", Json::array({failures.begin(), failures.end()})},
                          {"cpuSeconds", std::round(cpuSeconds * 1000) / 1000}})
         .dump();

@@ -18,6 +18,9 @@ struct TapperReport {
     std::map<std::string, int>
         visited;      ///< The screens and popups that offered touches, by class, once a step.
     int restarts = 0; ///< After the player quit, or the game ended by itself.
+    /// Starts straight into a machine that gave way to the lobby, as one that cannot be fetched does; each
+    /// was made again at once.
+    int gaveWay = 0;
     /// The machines played, by level key: how often a screen of each was built.
     std::map<std::string, int> machines;
     int liveMachines = 0;  ///< The machines that a player may play, of which each round plays every one.
@@ -37,7 +40,8 @@ struct TapperReport {
 /// (purchases, videos, logins) are answered at random. When the game ends, as quitting does, it is started
 /// again on the same profile, three times in four straight into a machine, as `./play --machine KEY` does. So
 /// that every machine that a player may play is met as often, whatever the lobby shows first and whichever
-/// machines the player's level opens, those starts take the machines of a `MachineRound`, and a tap on the
+/// machines the player's level opens, those starts take the machines of a `MachineRound`, one that gives way
+/// to the lobby (its download failing) is made again at once from a working stand-in, and a tap on the
 /// lobby's or the VIP room's tile of a machine that the round has played goes elsewhere.
 ///
 /// After every move it checks that the balance is a whole number of coins and not negative, that the rest of
