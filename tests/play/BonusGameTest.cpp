@@ -340,7 +340,10 @@ TEST_F(BonusGameTest, AnItemThatNothingCanTouchWinsNothingAndGivesTheMachineBack
     };
     for (const auto& [machine, layout, touchArea] :
          {Case{"India", "IndiaCoin", "coin"}, Case{"China", "TurnCoin", "coin"},
-          Case{"Sparta", "SpartaTreasure", "box"}, Case{"Sparta", "Sparta_Fences", "door"}}) {
+          Case{"Sparta", "SpartaTreasure", "box"}, Case{"Sparta", "Sparta_Fences", "door"},
+          Case{"Europe", "EuropeZerod", "barrel"}, Case{"Pharaoh", "PharaohZerod", "barrel"},
+          Case{"Arab", "Arab", "boundingBox"}, Case{"Vovododoz", "kangaroo", "boundingBox"},
+          Case{"Submarine", "BonusGameFish2", "spr_fish"}}) {
         SCOPED_TRACE(layout);
         options.machine = machine;
         ASSERT_TRUE(scene() ? restart() : start());
@@ -356,6 +359,7 @@ TEST_F(BonusGameTest, AnItemThatNothingCanTouchWinsNothingAndGivesTheMachineBack
         expectFault(touchArea);
         dealInOrder();
         gameState().bonus.bonusGameWin = 1234;
+        gameState().machine.jackpotBetFlag = false;
         enter();
         if (levelKey() == "Sparta") {
             ASSERT_TRUE(tapLabel("START"));

@@ -38,13 +38,11 @@ bool CardPairGame::addCoin() {
     const std::vector<int> types = m_round.randomZerodTypeID();
     for (int index = 0; index < std::ssize(types); ++index) {
         PairCard* card = makeCard(types[index], index / CardPairRules::kColumns);
-        if (!card) {
+        const engine::Vec2 base = m_columnSlots[index % CardPairRules::kColumns];
+        if (!card || !place(card, *m_cardLayer, {base.x, base.y + card->y()}, kZItem)) {
             return false;
         }
-        const engine::Vec2 base = m_columnSlots[index % CardPairRules::kColumns];
-        if (place(card, *m_cardLayer, {base.x, base.y + card->y()}, kZItem)) {
-            card->setTag(kCardTag + index);
-        }
+        card->setTag(kCardTag + index);
     }
     setCanTouch(true);
     return true;
