@@ -66,6 +66,8 @@ TEST_F(ZovudIrazaviTest, EveryFreeSpinPushesItsBigWilds) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeSymbolProb = {1, 0, 1};
     });
+    // A bonus symbol drawn beneath the scatters would bring its big wilds over one of their reels.
+    drawNoBonus();
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>(30));
     for (int spin = 0; spin < 2; ++spin) {
