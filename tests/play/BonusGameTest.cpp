@@ -564,6 +564,36 @@ TEST_F(BonusGameTest, TwoPairsOfHigherLeadToTheLastLevel) {
     }
 }
 
+// A window narrower than the design's 1370 points shrinks the boards of the three pick games that fit theirs
+// by the share of the width, 1024 / 1370, and the pharaoh's backdrop so, its cards a tenth less; the other
+// pick games keep their boards as they are laid out, and a wide window changes none.
+TEST_F(BonusGameTest, ANarrowWindowShrinksTheBoardsOfTheGamesThatFitThem) {
+    struct Case {
+        const char* machine;
+        const char* member;
+        float narrowScale;
+    };
+    constexpr float kShare = 1024.0f / 1370;
+    for (const int width : {1024, 1370}) {
+        for (const auto& [machine, member, narrowScale] :
+             {Case{"CnDragon", "mainnode", kShare}, Case{"Cowboy", "mainnode", kShare},
+              Case{"HolyRing", "mainnode", kShare}, Case{"Arab", "mainnode", 1},
+              Case{"Christmas", "mainnode", 1}, Case{"Oz", "mainnode", 1}, Case{"Pharaoh", "spr_bg", kShare},
+              Case{"Pharaoh", "position_layer", kShare + 0.1f}}) {
+            SCOPED_TRACE(fmt::format("{}'s {} at {}", machine, member, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(startMachine(machine));
+            gameState().machine.jackpotBetFlag = false;
+            enter();
+            const engine::Node* board = find(member);
+            ASSERT_NE(board, nullptr) << describe();
+            EXPECT_NEAR(board->scaleX(), width < 1370 ? narrowScale : 1, 1e-4);
+            EXPECT_NEAR(board->scaleY(), width < 1370 ? narrowScale : 1, 1e-4);
+            quit();
+        }
+    }
+}
+
 TEST_F(BonusGameTest, EveryLevelOfTheCardPairGamesKeepsItsCardsUnderTheHintAndOnTheScreen) {
     // Room enough between the cards' rims and the hint's descenders to read the two apart.
     constexpr float kClearOfTheHint = 8;
