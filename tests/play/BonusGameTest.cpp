@@ -933,6 +933,45 @@ TEST_F(BonusGameTest, AGameStandsOnItsMachinesSceneWithThePiecesAtTheWindowsEdge
     }
 }
 
+// A game draws from the game's source only what its rules deal, value by value, and nothing for its looks: a
+// draw more or less would move every seeded figure after it. Draws of 0, 1, 2... deal each table as listed
+// with no draw again: the covers' four rows at once; a card deal of six, whose first card moves on and whose
+// next deal's first card fails; a coin-level coin each (levels 1 to 5 in turn, the eleventh ends); a
+// turn-coin coin each (gold and stone in turn, all twelve); and Sparta's chests and three stages of doors.
+// The result popup takes one more, for the key of the spin's report.
+TEST_F(BonusGameTest, TheCoverCoinCardAndDoorGamesDrawOnlyWhatTheirRulesDeal) {
+    struct Case {
+        const char* machine;
+        std::size_t atEntry;
+        std::size_t inPlay;
+    };
+    for (const auto& [machine, atEntry, inPlay] :
+         {Case{"Gorilla", 28, 0}, Case{"Classical", 28, 0}, Case{"Jungle", 6, 6}, Case{"India", 0, 11},
+          Case{"Terracotta", 0, 11}, Case{"Maya", 0, 12}, Case{"Sparta", 0, 25}}) {
+        SCOPED_TRACE(machine);
+        options.machine = machine;
+        ASSERT_TRUE(scene() ? restart() : start());
+        gameState().machine.jackpotBetFlag = false;
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        constexpr std::size_t kDraws = 100;
+        std::vector<std::uint32_t> draws(kDraws);
+        std::iota(draws.begin(), draws.end(), 0U);
+        scriptDraws(draws);
+        enter();
+        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), atEntry);
+        if (levelKey() == "Sparta") {
+            ASSERT_TRUE(tapLabel("START"));
+        }
+        const auto offers = [this] { return find<BonusGameOver>() || !tappables().empty(); };
+        while (waitUntil(offers) && !find<BonusGameOver>()) {
+            tap(tappables().front().point);
+        }
+        ASSERT_TRUE(find<BonusGameOver>()) << describe();
+        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), atEntry + inPlay + 1);
+        engine::rng().clearScript();
+    }
+}
+
 TEST_F(BonusGameTest, SpartaStartsOnceAndCarriesItsTreasureThroughThreeStages) {
     ASSERT_TRUE(startMachine("Sparta"));
     dealInOrder();
