@@ -16,6 +16,20 @@ constexpr SegmentRoulette::Segments kFactorSegments = {{
     {"4", 30},   {"2", 60}, {"2.5", 60}, {"1.5", 80}, {"2", 60},   {"3", 30},
 }};
 
+/// Whether this run's first spin has taken what a spin of an earlier run, which the game ended, drew.
+struct CarriedDraw {
+    bool isTaken = false;
+};
+
+/// What the earlier run's spin drew, for this run's first spin; a fresh draw for the others, so that one
+/// that starts while another turns draws its own.
+int takeCarriedDraw() {
+    if (std::exchange(engine::Registry::get<CarriedDraw>().isTaken, true)) {
+        return SegmentRoulette::kDrawAfresh;
+    }
+    return settings().getInt(BonusRoulette::kDrawnKey, SegmentRoulette::kDrawAfresh);
+}
+
 } // namespace
 
 BonusRoulette* BonusRoulette::createBonusRoulette(engine::LayoutOwner* owner, std::int64_t reward) {
@@ -55,7 +69,7 @@ void BonusRoulette::onSpinMenuCall() {
         return;
     }
     engine::post(RewardMessage::kWheelStarted, this);
-    setRollingResult(settings().getInt(kDrawnKey, kDrawAfresh));
+    setRollingResult(takeCarriedDraw());
     storeInt(kDrawnKey, m_resultIndex);
     rollingStart();
 }

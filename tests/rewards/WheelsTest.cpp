@@ -133,6 +133,22 @@ TEST_F(WinWheelTest, ASpinThatAGameEndedLandsOnTheNextSpinWhereItWould) {
     }
 }
 
+// A second prize's wheel spun while the first one turns draws its own segment.
+TEST_F(WinWheelTest, TwoWheelsTurningAtOnceEachDrawTheirOwn) {
+    Privileges::grant(PrizeKind::MultiplierWheels, 2);
+    const std::int64_t before = coins();
+    for (const auto& [prize, draw] : {std::pair{1000, 0u}, std::pair{2000, 120u}}) {
+        BigWinEnhance::open(scene(), nullptr, NODE_ROULETTE_TYPE::Tournament, prize);
+        wait(1);
+        scriptDraws({draw});
+        ASSERT_TRUE(tapLabel("SPIN"));
+        wait(1);
+    }
+    wait(12);
+    EXPECT_EQ(coins(), before + 1000 * 10 + 2000 * 3 / 2);
+    EXPECT_EQ(Privileges::multiplierWheels(), 0);
+}
+
 TEST_F(WinWheelTest, AStoredCountOfWheelsNeitherWrapsNorGoesBelowNone) {
     constexpr int kMost = std::numeric_limits<int>::max();
     for (const auto& [stored, after] :
