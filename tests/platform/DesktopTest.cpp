@@ -13,6 +13,7 @@
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/SampleAd.h"
 #include "platform/desktop/TextPanel.h"
+#include "rewards/NewRewardVideoControl.h"
 #include "state/DataCenter.h"
 #include "store/Packages.h"
 #include "store/PurchaseRoad.h"
@@ -460,10 +461,15 @@ TEST_F(Desktop, TheStoresQuestionShowsTheGoodsAndThePriceOfThePackage) {
 
 TEST_F(Desktop, OnlyAVideoWatchedToItsEndCounts) {
     recordOutcomes(JniGameForAndroidNS::kMsgVideoReward);
-    host.showRewardVideo(0);
+    // Each video is asked for as a feature asks, of this host, since an end that nothing asked for rewards
+    // nothing.
+    JniGameForAndroidNS::setPlatform(host);
+    DataCenter::SharedDataCenter()->ads.adSwitch = 1;
+    NewRewardVideoControl* videos = NewRewardVideoControl::SharedNewVideoControl();
+    videos->showRewardVideo();
     step();
     tapLabel("SKIP");
-    host.showMediatedRewardVideo();
+    videos->showRewardVideo();
     wait(10);
     EXPECT_THAT(outcomes, ElementsAre(false, true));
 }
