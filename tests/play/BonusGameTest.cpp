@@ -24,6 +24,7 @@
 #include "machine/freespins/choices/XmasGiftChoiceLayer.h"
 #include "machine/freespins/pick/CoinScoreItem.h"
 #include "state/AmountText.h"
+#include "state/UserDataCenter.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
@@ -450,6 +451,57 @@ INSTANTIATE_TEST_SUITE_P(PickUntilBomb, TwoBombsFirstTest,
                                          TwoBombsFirst{"Panda", 8, false, false},
                                          TwoBombsFirst{"War", 10, true, true}),
                          testing::PrintToStringParamName());
+
+struct BombPace {
+    const char* machine;
+    int places;
+    int bombsToEnd;
+    float pickDelay; ///< From a pick to its evaluation.
+    float endDelay;  ///< From the evaluation that ends the game to its result.
+};
+
+void PrintTo(const BombPace& game, std::ostream* out) {
+    *out << game.machine;
+}
+
+class BombPaceTest : public BonusGameTest, public testing::WithParamInterface<BombPace> {};
+
+// Each game judges a pick and shows its result at its own pace: the bomb that ends it is judged a pick's
+// delay after the touch, and the result comes an end's delay after that.
+TEST_P(BombPaceTest, JudgesThePickThatEndsTheGameAndShowsTheResultAtTheGamesOwnPace) {
+    constexpr float kFrame = 1.0f / 60;
+    const BombPace& game = GetParam();
+    ASSERT_TRUE(startMachine(game.machine));
+    dealPlacesInOrder(game.places);
+    enter();
+    for (int bomb = 1; bomb < game.bombsToEnd; ++bomb) {
+        pick(0);
+    }
+    pick(0);
+    // Once judged, the win that the game has come to is kept for the next launch.
+    const auto kept = [] { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); };
+    const std::int64_t lines = reelConfig().getGameLineNum();
+    wait(game.pickDelay - 2 * kFrame);
+    EXPECT_EQ(kept(), 0) << "judged before its delay";
+    wait(4 * kFrame);
+    EXPECT_EQ(kept(), lines * lineBet()) << "not judged after its delay";
+    wait(game.endDelay - 4 * kFrame);
+    EXPECT_FALSE(find<BonusGameOver>()) << "the result before its delay";
+    wait(4 * kFrame);
+    EXPECT_TRUE(find<BonusGameOver>()) << "no result after its delay";
+    expectWin(lines * lineBet());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PickUntilBomb, BombPaceTest,
+    testing::Values(BombPace{"Arab", 8, 2, 0.2f, 1}, BombPace{"Cat", 10, 2, 0.5f, 1.5f},
+                    BombPace{"Christmas", 8, 2, 0.2f, 1.5f}, BombPace{"CnDragon", 10, 2, 1.18f, 1},
+                    BombPace{"Cowboy", 11, 2, 1, 0.5f}, BombPace{"CrockGold", 12, 2, 0.5f, 3},
+                    BombPace{"Halloween", 12, 2, 0.5f, 2}, BombPace{"HolyRing", 8, 2, 0.2f, 1},
+                    BombPace{"Vantor", 8, 2, 0.2f, 1}, BombPace{"Oz", 8, 1, 0.2f, 3},
+                    BombPace{"Pirates", 9, 2, 0.2f, 2}, BombPace{"Panda", 8, 2, 0.5f, 2},
+                    BombPace{"War", 10, 2, 0.2f, 2}),
+    testing::PrintToStringParamName());
 
 TEST_F(BonusGameTest, NoSecondItemOpensWhileAPickIsJudged) {
     ASSERT_TRUE(startMachine("Arab"));
