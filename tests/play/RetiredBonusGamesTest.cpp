@@ -31,7 +31,10 @@ std::int64_t numberIn(std::string text) {
 class RetiredBonusGameTest : public MachineTest {
 protected:
     /// Opens the game over its machine; `draws` are the first the game makes.
-    void enter(std::string_view name, bool gemBets = false, const std::vector<std::uint32_t>& draws = {}) {
+    /// Opens the game over its machine, with `draws` next on the game's stream and `decorationDraws` on the
+    /// decoration's.
+    void enter(std::string_view name, bool gemBets = false, const std::vector<std::uint32_t>& draws = {},
+               const std::vector<std::uint32_t>& decorationDraws = {}) {
         const auto games = retiredBonusGames();
         const auto row = std::ranges::find(games, name, &RetiredBonusGame::name);
         ASSERT_NE(row, games.end());
@@ -41,6 +44,7 @@ protected:
         m_before = coins();
         gameState().cleanLastWin();
         Draw::source().script(draws);
+        engine::Random::decoration().script(decorationDraws);
         engine::director().pushScene(row->scene());
         step();
     }
@@ -121,8 +125,9 @@ TEST_F(RetiredBonusGameTest, MermaidsLadderClimbsOnANextWithItsCoinsKeptAndLarge
 
 class ZeziEggsTest : public RetiredBonusGameTest {
 protected:
-    BonusXmasGame* enterEggs(bool gemBets, const std::vector<std::uint32_t>& draws = {}) {
-        enter("zezi-eggs", gemBets, draws);
+    BonusXmasGame* enterEggs(bool gemBets, const std::vector<std::uint32_t>& draws = {},
+                             const std::vector<std::uint32_t>& decorationDraws = {}) {
+        enter("zezi-eggs", gemBets, draws, decorationDraws);
         return waitFor<BonusXmasGame>(5);
     }
     std::vector<BombItem*> eggs() { return findAll<BombItem>(); }
@@ -163,13 +168,15 @@ TEST_F(ZeziEggsTest, EveryNumberBeforeTheSecondBombPaysTheirSumAndTheThirdBombSt
 }
 
 TEST_F(ZeziEggsTest, TheEggsShakeAwakeEachDrawnFromThoseStillAsleep) {
-    // The deal takes the table as listed; then each step draws below the number of eggs still asleep, the
-    // last of them too, where a shuffle drew one fewer, below 2 up to 8, and woke them in another order.
-    std::vector<std::uint32_t> draws{0, 1, 2, 3, 4, 5, 6, 7};
-    draws.insert(draws.end(), {3, 0, 5, 0, 1, 1, 0, 0});
+    // The deal takes the table as listed from the game's stream; then each step draws below the number of
+    // eggs still asleep, the last of them too, where a shuffle drew one fewer, below 2 up to 8, and woke them
+    // in another order. The shakes are decoration, drawn from its stream, and move no draw of the game's.
+    const std::vector<std::uint32_t> deal{0, 1, 2, 3, 4, 5, 6, 7};
+    const std::vector<std::uint32_t> shakes{3, 0, 5, 0, 1, 1, 0, 0};
     const std::vector<int> woken{3, 0, 7, 1, 4, 5, 2, 6};
-    ASSERT_NE(enterEggs(false, draws), nullptr);
+    ASSERT_NE(enterEggs(false, deal, shakes), nullptr);
     EXPECT_EQ(Draw::source().scriptedLeft(), 0U);
+    EXPECT_EQ(engine::Random::decoration().scriptedLeft(), 0U);
     const std::vector<BombItem*> all = eggs();
     ASSERT_EQ(all.size(), std::size_t{BonusXmasGame::kEggs});
     EXPECT_EQ(all[2]->getUpdateScore(), 150);

@@ -12,7 +12,12 @@
 #include "themes/retired/zuverev/BonusZuverevGame.h"
 #include "themes/retired/zuverev/ZuverevGameLayer.h"
 
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
+#include "util/Draw.h"
+#include "util/GlobalSchedule.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -123,6 +128,27 @@ TEST_F(ZuverevTest, TheStarPickPaysTheLineBetTimesTheThreeValuesOnce) {
     tapLabel("COLLECT");
     ASSERT_TRUE(waitUntil([this] { return !find<BonusZuverevGame>(); }, 10)) << describe();
     EXPECT_EQ(coins(), before + win) << "paid once";
+}
+
+// The hints that wiggle a face-down reward while the player makes up their mind are decoration: they draw
+// from its stream, so how long the player waits moves none of the game's draws.
+TEST_F(ZuverevTest, TheStarPicksHintsDrawNothingFromTheGamesStream) {
+    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+    engine::director().pushScene(BonusZuverevGame::scene());
+    auto* game = waitFor<BonusZuverevGame>(5);
+    ASSERT_NE(game, nullptr);
+    wait(BonusZuverevGame::kOpeningSeconds);
+    const std::vector<std::uint32_t> next{7, 3, 11, 5};
+    Draw::source().script(next);
+    const auto hinted = [game] {
+        return std::ranges::any_of(game->rewards(), [](const ZuverevReward* reward) {
+            return reward->runningTimeline() == "zhengding";
+        });
+    };
+    EXPECT_TRUE(waitUntil(hinted, 2)) << "no reward was hinted";
+    wait(10 * BonusZuverevGame::kHintEvery);
+    EXPECT_EQ(Draw::source().scriptedLeft(), next.size());
+    Draw::source().clearScript();
 }
 
 } // namespace

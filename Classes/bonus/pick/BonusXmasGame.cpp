@@ -4,6 +4,7 @@
 #include "bonus/ResultPanel.h"
 #include "bonus/rules/PickBoards.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "util/Draw.h"
@@ -64,12 +65,13 @@ bool BonusXmasGame::setUp() {
     return true;
 }
 
-/// The eggs shake awake in a random order, one a step apart: each step draws one of the eggs still asleep.
+/// The eggs shake awake in a random order, one a step apart: each step draws one of the eggs still asleep,
+/// from the decoration's stream, as the order decides nothing that is paid.
 void BonusXmasGame::addPig() {
     setCanTouch(false);
     std::vector<int> asleep(kEggs);
     std::iota(asleep.begin(), asleep.end(), 0);
-    const std::vector<int> order = Draw::sample(std::move(asleep), kEggs);
+    const std::vector<int> order = Draw::sample(engine::Random::decoration(), std::move(asleep), kEggs);
     for (int step = 0; step < kEggs; ++step) {
         XmasEasterEgg& egg = itemAt<XmasEasterEgg>(order[step]);
         egg.run(engine::act::after(kShakeStep * static_cast<float>(step), [&egg] { egg.playShakeAni(); }));

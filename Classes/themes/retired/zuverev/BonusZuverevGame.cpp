@@ -2,6 +2,7 @@
 
 #include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Scene.h"
@@ -120,9 +121,11 @@ void BonusZuverevGame::createRewardSymbol() {
     schedule(&BonusZuverevGame::showRewardAni, kHintEvery);
 }
 
+// The hints are decoration, drawn from its stream: how long the player takes to pick moves no later draw.
 void BonusZuverevGame::showRewardAni() {
+    engine::Random& decoration = engine::Random::decoration();
     for (int hint = 0; hint < kHintsEachTime && !m_rewards.empty(); ++hint) {
-        ZuverevReward* reward = m_rewards[static_cast<std::size_t>(Draw::raw() % m_rewards.size())];
+        ZuverevReward* reward = m_rewards[static_cast<std::size_t>(Draw::raw(decoration) % m_rewards.size())];
         if (reward->getCantouch()) {
             reward->runAnimationByName("zhengding");
         }
