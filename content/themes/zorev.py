@@ -65,12 +65,14 @@ def stolen(name, rank):
 
 
 def lock(name, rank):
-    """A caught thief behind bars (actionframe1), or one who slips away and leaves a wild (actionframe2)."""
+    """A caught thief behind bars (actionframe1), or one who slips away out of sight and leaves a wild
+    (actionframe2): he fades as he goes, lest he stand on the next reel's cell, or past the frame, until the next
+    spin."""
     thief = sprite(looks.pay(rank))
     bars = sprite(art.emoji(WIDTH * 0.6, WIDTH * 0.6, "🔒"), visible=False).at(0, -HEIGHT * 0.18)
     bars.play("actionframe1", motion.shown(), move=[(0, (0, HEIGHT), "in"), (0.4, (0, -HEIGHT * 0.18))])
     thief.play("actionframe1", motion.shake(0.4, 6))
-    thief.play("actionframe2", motion.slide_out(WIDTH, 0, 0, 0.5))
+    thief.play("actionframe2", motion.slide_out(WIDTH, 0, 0, 0.5), opacity=[(0, 255), (0.5, 0)])
     wild = sprite(looks.wild(), visible=False)
     wild.play("actionframe2", motion.flip_up(0.45, 0.25))
     layout(name, group(thief, bars, wild), {"actionframe1": 1.2, "actionframe2": 1.0, "idleframe": 0})

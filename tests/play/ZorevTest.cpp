@@ -2,6 +2,7 @@
 // the thieves off the lock line escape as wilds while those on it stay, every spin pays what its rewritten
 // grid shows, and three bonus symbols, for which the machine has no game, never hold the machine up.
 
+#include "engine/scene/Sprite.h"
 #include "lines/GameLineLogic.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SpinSettlement.h"
@@ -14,6 +15,7 @@
 #include "tools/driver/MissRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace machine;
@@ -43,6 +45,32 @@ protected:
             << "cell " << thief.x << "," << thief.y << " plays a " << played->symbolType();
         for (const auto& lock : machineScreen().locks()) {
             EXPECT_NE(lock.get(), played) << "a line through the thief would restart his lock";
+        }
+    }
+    /// What a lock still shows, once it has played, stands on its own cell: a thief who escapes slips away
+    /// out of sight, not onto the cell beside his or past the frame.
+    void expectEveryLockSeenOnItsCell() {
+        for (const auto& lock : machineScreen().locks()) {
+            if (!lock->isShown()) {
+                continue;
+            }
+            const engine::Vec2 cell = lock->worldPosition();
+            const engine::Vec2 origin = lock->parent()->toWorld({0, 0});
+            const engine::Vec2 size =
+                lock->parent()->toWorld({reelConfig().getReelWidth(), reelConfig().getOneUnitHeigh()}) -
+                origin;
+            for (engine::Node* node : nodes(lock.get())) {
+                float opacity = 1;
+                for (const engine::Node* above = node; above; above = above->parent()) {
+                    opacity *= static_cast<float>(above->opacity()) / 255;
+                }
+                if (!dynamic_cast<engine::Sprite*>(node) || !node->isShown() || opacity <= 0) {
+                    continue;
+                }
+                const engine::Vec2 middle = node->toWorld(node->size().center());
+                EXPECT_LT(std::abs(middle.x - cell.x), std::abs(size.x) / 2) << describe(lock.get());
+                EXPECT_LT(std::abs(middle.y - cell.y), std::abs(size.y) / 2) << describe(lock.get());
+            }
         }
     }
     /// The heist is heard: each of its sounds asked for so far has a cue of the pack.
@@ -136,6 +164,10 @@ TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysIt
                 << describe();
             ASSERT_TRUE(waitUntil([thieves] { return machineScreen().locks().size() == thieves; }, 5))
                 << "every thief is locked or escapes";
+            ASSERT_TRUE(
+                waitUntil([] { return lineLogic().getNowPlayEffectType() != ZorevRules::kLockLine; }, 10))
+                << describe();
+            expectEveryLockSeenOnItsCell();
         }
         for (const MatrixPos& thief : rules().rules().getStoreNotInLineThiefVec()) {
             EXPECT_TRUE(thief.x != lock.x && thief.y != lock.y);
