@@ -1024,6 +1024,45 @@ TEST_F(BonusGameTest, TheCoverCoinCardAndDoorGamesDrawOnlyWhatTheirRulesDeal) {
     }
 }
 
+// The same for the pick-until-bomb, fish, multiplier card and card-pair games. Draws of 0, 1, 2... deal each
+// board of picks as listed, its two bombs first (the lotuses then draw their sways, one each); the fish's
+// four rows at once; a first deal whose first card deals again, a second whose first card fails, and a draw
+// for each of the three multipliers; and in the pairs' levels, each card of an id drawn in turn, the first
+// two of which match: Europe's two of HIGHER, then a pair that wins on its second level, and the pharaoh's
+// three levels.
+TEST_F(BonusGameTest, ThePickFishMultiplierCardAndPairGamesDrawOnlyWhatTheirRulesDeal) {
+    struct Case {
+        const char* machine;
+        std::size_t atEntry;
+        std::size_t inPlay;
+    };
+    for (const auto& [machine, atEntry, inPlay] :
+         {Case{"Arab", 8, 0}, Case{"Cat", 10, 0}, Case{"Christmas", 8, 0}, Case{"CnDragon", 20, 0},
+          Case{"Cowboy", 11, 0}, Case{"CrockGold", 12, 0}, Case{"Halloween", 12, 0}, Case{"HolyRing", 8, 0},
+          Case{"Vantor", 8, 0}, Case{"Oz", 8, 0}, Case{"Pirates", 9, 0}, Case{"Panda", 8, 0},
+          Case{"War", 10, 0}, Case{"Submarine", 28, 0}, Case{"Vuzod", 6, 9}, Case{"Lion", 6, 9},
+          Case{"Thor", 6, 9}, Case{"Europe", 12, 16}, Case{"Pharaoh", 12, 36}}) {
+        SCOPED_TRACE(machine);
+        options.machine = machine;
+        ASSERT_TRUE(scene() ? restart() : start());
+        gameState().machine.jackpotBetFlag = false;
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        constexpr std::size_t kDraws = 100;
+        std::vector<std::uint32_t> draws(kDraws);
+        std::iota(draws.begin(), draws.end(), 0U);
+        scriptDraws(draws);
+        enter();
+        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), atEntry);
+        const auto offers = [this] { return find<BonusGameOver>() || !tappables().empty(); };
+        while (waitUntil(offers) && !find<BonusGameOver>()) {
+            tap(tappables().front().point);
+        }
+        ASSERT_TRUE(find<BonusGameOver>()) << describe();
+        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), atEntry + inPlay + 1);
+        engine::rng().clearScript();
+    }
+}
+
 TEST_F(BonusGameTest, SpartaStartsOnceAndCarriesItsTreasureThroughThreeStages) {
     ASSERT_TRUE(startMachine("Sparta"));
     dealInOrder();
