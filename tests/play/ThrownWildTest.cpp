@@ -58,6 +58,9 @@ TEST_P(ThrownWildTest, EveryFreeSpinHoldsTheFixedReelWildAndLandsItsThrownWildsW
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(outcome().getFixReelNum(), kFixedReel) << "drawn as the round starts";
+    // Scatters drawn beneath the last rigged free spin hold back the round's end, which the rigged grid's
+    // pricing does not queue again: an unrigged spin would follow it.
+    drawNoScatters();
     const std::int64_t before = coins();
     std::int64_t won = 0;
     engine::WeakPtr<SymbolSpriteUnit> bigWild;
