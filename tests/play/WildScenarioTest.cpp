@@ -215,7 +215,12 @@ const RoundRig kRounds[] = {
     {.key = "Vezuriz"},
     {.key = "Vuruv"},
     {.key = "VovEveraza"},
-    {.key = "ZudevivIvEved"},
+    {.key = "ZudevivIvEved",
+     .tables =
+         [](CsvLevelsInfo& level) {
+             // The special play drawn beneath the rigged grid would take its scatters away.
+             level.vecNormalSpecialPlayProb = {1, 1, 0};
+         }},
     {.key = "Zivevozo"},
     {.key = "Zazaro"},
     {.key = "Revaveri"},
