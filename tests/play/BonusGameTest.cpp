@@ -679,6 +679,44 @@ TEST_F(BonusGameTest, EveryLevelOfTheCardPairGamesKeepsItsCardsUnderTheHintAndOn
     }
 }
 
+// Rows dealt as listed: the first cover of each row hides its first value, a fail but in Gorilla's first row,
+// and the sixth cover of Egypt's first row hides a 2. A fail earns the consolation of one total bet, and the
+// fail sound at the end, where the game counts it: in any row in Gorilla and Classical, in the first alone
+// in Egpyt and the unlaunched Egypt game.
+TEST_F(BonusGameTest, ACoverFailPaysTheConsolationAndSoundsAtTheEndOnlyWhereTheGameCountsIt) {
+    struct Case {
+        const char* machine;
+        engine::Scene* (*scene)();
+        std::vector<int> covers; ///< The cover pressed in each row, from the first.
+        int totalBets;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"Egpyt", nullptr, {0}, 1, true},
+        {"Egpyt", nullptr, {5, 0}, 2, false},
+        {"Egpyt", &BonusNewEgyptGame::scene, {1, 0}, 1, false},
+        {"Gorilla", nullptr, {0, 0}, 2, true},
+        {"Classical", nullptr, {0}, 1, true},
+    };
+    for (const auto& [machine, game, covers, totalBets, counted] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", game ? "NewEgypt" : machine, covers.size()));
+        options.machine = machine;
+        ASSERT_TRUE(scene() ? restart() : start());
+        gameState().machine.jackpotBetFlag = false;
+        dealInOrder();
+        enter(game ? game() : nullptr);
+        engine::Audio::shared().clearHistory();
+        for (std::size_t row = 0; row < covers.size(); ++row) {
+            auto* menu = find<engine::Menu>(fmt::format("ccmenu_{}", row + 1));
+            ASSERT_TRUE(menu && waitUntil([&] { return menu->isEnabled(); }, 2)) << describe();
+            menu->childrenOf<engine::MenuItem>().at(static_cast<std::size_t>(covers[row]))->activate();
+        }
+        expectWin(totalBets * totalBet());
+        EXPECT_EQ(engine::Audio::shared().timesPlayed(bonus::kFailSound), counted ? 1 : 0);
+        engine::rng().clearScript();
+    }
+}
+
 TEST_F(BonusGameTest, CandyWithholdsTheConsolationOnItsOwnMachineAndIgnoresAPressAfterTheFail) {
     ASSERT_TRUE(startMachine("Candy"));
     dealInOrder();
