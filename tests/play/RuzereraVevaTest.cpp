@@ -3,6 +3,7 @@
 // end pays, once; an owed big win is written on the spin that owes it.
 
 #include "lines/ResultGrid.h"
+#include "machine/MachineServices.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -10,6 +11,8 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/ruzereraveva/RuzereraVevaGameLayer.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -94,9 +97,20 @@ TEST_F(RuzereraVevaTest, AVolcanoCollectsOverItsRewardSpinsAndPaysOnceWhenItEnds
     EXPECT_THAT(rules().rules().getSymbol9PosStore().size(), testing::AnyOf(3U, 4U))
         << "the first chunk lands";
     EXPECT_EQ(lastWin(), 0) << "a collection pays when it ends";
-    ASSERT_TRUE(waitUntil([] { return layer().bigReels() == std::vector<int>{0}; }, 3)) << describe();
-    ASSERT_TRUE(
-        waitUntil([] { return layer().markCount() == 2 * rules().rules().getSymbol9PosStore().size(); }, 3));
+    // Reel 0 stands as a big symbol, and so does a reel whose every row the first chunk collected; each
+    // collected cell of another reel is marked twice, by its 9 and its rim.
+    const std::vector<MatrixPos> collected = rules().rules().getSymbol9PosStore();
+    std::vector<int> bigReels{0};
+    for (int reel = 1; reel < reelConfig().getReelColumnNum(); ++reel) {
+        if (std::ranges::count(collected, reel, &MatrixPos::y) == reelConfig().getReelSymbolNum(reel)) {
+            bigReels.push_back(reel);
+        }
+    }
+    const auto marked = static_cast<std::size_t>(std::ranges::count_if(collected, [&](const MatrixPos& cell) {
+        return std::ranges::find(bigReels, cell.y) == bigReels.end();
+    }));
+    ASSERT_TRUE(waitUntil([&] { return layer().bigReels() == bigReels; }, 3)) << describe();
+    ASSERT_TRUE(waitUntil([&] { return layer().markCount() == 2 * marked; }, 3));
     int spins = 1;
     while (rules().rules().getRewardSpinNum() > 0 && spins < 30) {
         ASSERT_TRUE(waitUntil(reelsTurn, 10)) << describe();
