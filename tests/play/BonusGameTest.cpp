@@ -202,6 +202,77 @@ INSTANTIATE_TEST_SUITE_P(Classic, EveryBonusGameTest,
                          testing::ValuesIn(classicBonusGames().begin(), classicBonusGames().end()),
                          testing::PrintToStringParamName());
 
+// Gold, stone, stone: the two stones break, each by its place among the coins turned (the second and third,
+// so "break1" and "break0"), with one sound half a second in; both breaks end the game, which shows its
+// result once and pays the 100 bets per line once.
+TEST_F(BonusGameTest, TwoStonesInARowBreakByTheirTurnAndShowTheResultOnce) {
+    ASSERT_TRUE(startMachine("China"));
+    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+    scriptDraws({0, 1, 1});
+    enter();
+    for (int coin = 0; coin < 3; ++coin) {
+        pick(0);
+    }
+    // The coins lie in rows of four from the top left, as they were tossed; a tossed one is drawn above.
+    const auto tossed = [this] {
+        std::vector<TurnCoinNode*> coins = findAll<TurnCoinNode>();
+        std::ranges::sort(coins, [](const TurnCoinNode* one, const TurnCoinNode* other) {
+            const engine::Vec2 a = one->worldPosition(), b = other->worldPosition();
+            return a.y != b.y ? a.y > b.y : a.x < b.x;
+        });
+        return coins;
+    };
+    ASSERT_TRUE(waitUntil([&] { return tossed()[2]->runningTimeline().starts_with("break"); }, 5))
+        << describe();
+    EXPECT_EQ(tossed()[1]->runningTimeline(), "break1");
+    EXPECT_EQ(tossed()[2]->runningTimeline(), "break0");
+    engine::Audio::shared().clearHistory();
+    wait(0.6f);
+    EXPECT_EQ(engine::Audio::shared().timesPlayed(bonus::kBombSound), 1);
+    expectWin(100 * lineBet());
+    wait(1);
+    EXPECT_EQ(findAll<BonusGameOver>().size(), 1U);
+}
+
+// The first level found three times ends the game: India and Wolf pay it a second later and sound their win
+// with the result; Terracotta sounds its win at the third find and shows the result three seconds later.
+TEST_F(BonusGameTest, ACoinLevelsThirdFindEndsTheGameAndItsWinSoundsAsTheGameSoundsIt) {
+    struct Case {
+        const char* machine;
+        int multiplier; ///< Of level 1, which draws of 0 give.
+        float endDelay;
+        const char* winSound;
+        bool soundsAtTheFind;
+    };
+    for (const Case& game : {Case{"India", 2, 1, "sound_india_win.mp3", false},
+                             Case{"Terracotta", 4, 3, "Orchard_sound_terracotta_win.mp3", true}}) {
+        SCOPED_TRACE(game.machine);
+        options.machine = game.machine;
+        ASSERT_TRUE(scene() ? restart() : start());
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        scriptDraws({0, 0, 0});
+        enter();
+        engine::Audio::shared().clearHistory();
+        pick(0);
+        pick(0);
+        pick(0);
+        const auto found = [this] {
+            return std::ranges::count(findAll<LevelCoin>(), 1, &LevelCoin::level) == 3;
+        };
+        ASSERT_TRUE(waitUntil(found, 5));
+        ASSERT_TRUE(waitUntil(
+            [&] { return engine::Audio::shared().timesPlayed(game.winSound) > 0 || find<BonusGameOver>(); },
+            game.endDelay + 2));
+        EXPECT_EQ(find<BonusGameOver>() == nullptr, game.soundsAtTheFind) << "the win sounds with the result";
+        if (game.soundsAtTheFind) {
+            wait(game.endDelay - 0.2f);
+            EXPECT_FALSE(find<BonusGameOver>());
+        }
+        expectWin(game.multiplier * totalBet());
+        EXPECT_EQ(engine::Audio::shared().timesPlayed(game.winSound), 1);
+    }
+}
+
 TEST_F(BonusGameTest, GamesThatShareLoaderNamesPlayOneAfterTheOther) {
     ASSERT_TRUE(startMachine("China"));
     enter();
