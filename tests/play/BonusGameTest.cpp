@@ -647,6 +647,40 @@ TEST_F(BonusGameTest, AFailOnAnEmptySumMultipliesTheTotalBetOnceThoughAllMultipl
     EXPECT_TRUE(std::ranges::all_of(findAll<DealCard>(), &DealCard::isOpen));
 }
 
+// Deals dealt as listed: the first deal's first card deals again and its third is the lowest value card; the
+// second deal's first card fails. A fail on an empty sum counts the lines. The sum in bets per line shows
+// with separators, the win in plain digits, and Jungle shows only the win, in "number".
+TEST_F(BonusGameTest, ACardDealEndsAtTheFailCardAndShowsItsSumAndWinEachInItsForm) {
+    struct Case {
+        const char* machine;
+        std::vector<std::size_t> picks; ///< Among the cards still face down, in slot order.
+        int lowestValue;                ///< Of the third card of the first deal; none when it is not turned.
+        bool showsSum;
+    };
+    for (const Case& game : {Case{"Monkey", {2, 0, 0}, 40, true}, Case{"Zeus", {0, 0}, 0, true},
+                             Case{"Jungle", {2, 0, 0}, 30, false}}) {
+        SCOPED_TRACE(game.machine);
+        options.machine = game.machine;
+        ASSERT_TRUE(scene() ? restart() : start());
+        dealInOrder();
+        enter();
+        for (const std::size_t card : game.picks) {
+            pick(card);
+        }
+        const std::int64_t sum = game.lowestValue > 0 ? game.lowestValue : reelConfig().getGameLineNum();
+        expectWin(sum * lineBet());
+        const std::string win = std::to_string(sum * lineBet());
+        if (game.showsSum) {
+            EXPECT_EQ(textOf("number"), DataCenter::changeNumToString(sum));
+            EXPECT_EQ(textOf("totalwin"), win);
+            EXPECT_EQ(textOf("bet"), DataCenter::changeNumToString(lineBet()));
+        } else {
+            EXPECT_EQ(textOf("number"), win);
+        }
+        engine::rng().clearScript();
+    }
+}
+
 TEST_F(BonusGameTest, TwoPairsOfHigherLeadToTheLastLevel) {
     for (const auto& [key, lineBets, inTotalBets] :
          {std::tuple{"Europe", 12, true}, {"Pharaoh", 330, false}}) {
