@@ -1,5 +1,6 @@
 #include "rewards/AppRewardVideoControl.h"
 
+#include "rewards/NewRewardVideoControl.h"
 #include "rewards/RewardServices.h"
 
 using namespace rewards;
@@ -11,6 +12,8 @@ enum Source { Vungle, AdColony, UnityAds, AppLovin, Chartboost, LastInTurn, Last
 bool show(int source) {
     const bool isLoaded = host::getRewardVideoStatus(source);
     if (isLoaded) {
+        // Its end is told as any video's is, and rewards only when it was awaited.
+        NewRewardVideoControl::SharedNewVideoControl()->awaitVideoEnd();
         host::showRewardVideo(source);
     }
     return isLoaded;

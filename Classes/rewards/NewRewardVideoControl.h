@@ -26,6 +26,8 @@ public:
     /// Whether a video's end is awaited: the host was asked to show one and has not told its end. It awaits
     /// none any more. An end that comes again, or with no video asked for, is no reward of any feature's.
     bool takeVideoEnd() { return std::exchange(m_awaitsEnd, false); }
+    /// Awaits the end of a video that the caller asked the host for itself, as the sources in turn do.
+    void awaitVideoEnd() { m_awaitsEnd = true; }
 
     static int getStuffVideoType(const char* name);
     static int getVideoType(const AdsConfig& config, int index);

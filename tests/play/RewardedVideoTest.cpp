@@ -5,6 +5,7 @@
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/WinCelebrations.h"
+#include "rewards/AppRewardVideoControl.h"
 #include "rewards/DoubleWinCoinVideo.h"
 #include "rewards/LevelUpBonusLayer.h"
 #include "rewards/LuckyVideoLayer.h"
@@ -12,6 +13,7 @@
 #include "rewards/VideoReward.h"
 #include "store/NoCoinProcessManager.h"
 #include "tests/rewards/RewardTest.h"
+#include "util/JniGameForAndroidNS.h"
 
 namespace {
 
@@ -90,6 +92,20 @@ TEST_F(RewardedVideoTest, AVideosEndToldAgainOrUnaskedPaysNothing) {
     wait(2);
     EXPECT_FALSE(find<VideoReward>()) << "the same video's end, told again";
     EXPECT_EQ(coins(), before + VideoReward::kMachineCoins);
+}
+
+// The sources that take turns ask the host for their video themselves: its end is awaited all the same, and
+// told once.
+TEST_F(RewardedVideoTest, AVideoOfTheSourcesInTurnIsAwaitedOnce) {
+    int ends = 0;
+    scene()->observe(JniGameForAndroidNS::kMsgVideoReward, [&ends](const engine::Payload&) { ++ends; });
+    AppRewardVideoControl::SharedAppRewardVideoControl()->appShowRewardVideo();
+    ASSERT_EQ(platform.count("showRewardVideo"), 1);
+    for (int told = 0; told < 2; ++told) {
+        platform.finishVideo();
+        wait(1);
+        EXPECT_EQ(ends, 1) << "told " << told + 1 << " times";
+    }
 }
 
 TEST_F(RewardedVideoTest, AFingerThatStopsTheReelsStartsNoSpinUnderTheOffer) {
