@@ -170,6 +170,17 @@ TEST_F(BonusRulesTest, CoversPayTheirSumAndTheConsolationOfACountedFail) {
     }
 }
 
+TEST_F(BonusRulesTest, ACoverGamesRandomIndexesAreThoseLeftWhenSomeAreTakenOutOneDrawEach) {
+    // Of 0 to 4, keep 3: take out the place 9 modulo 5 (4), then 5 modulo 4 (1); 0, 2 and 3 stay in order.
+    engine::rng().script({9, 5, 77});
+    EXPECT_THAT(CoverPickGame::getRandomVector(5, 3), testing::ElementsAre(0, 2, 3));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 1U) << "one draw for each index taken out";
+    engine::rng().clearScript();
+    EXPECT_THAT(CoverPickGame::getRandomVector(3, 5), testing::ElementsAre(0, 1, 2));
+    EXPECT_THAT(CoverPickGame::getRandomVector(3, -1), testing::IsEmpty());
+    EXPECT_THAT(CoverPickGame::getRandomVector(-2, 1), testing::IsEmpty());
+}
+
 TEST_F(BonusRulesTest, EachCoverOfARowTakesOneOfTheValuesLeftAtAPlaceDrawnBelowTheirCount) {
     // Each row draws places 1, 1, 4, 0, 2, 1, 0 among the values left: those listed 1, 2, 6, 0, 5, 4, 3.
     std::vector<std::uint32_t> draws;

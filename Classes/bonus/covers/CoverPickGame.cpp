@@ -9,6 +9,8 @@
 #include "machine/freespins/pick/CoinScoreItem.h"
 #include "util/Draw.h"
 
+#include <numeric>
+
 namespace {
 
 constexpr int kTagsPerRow = 10;
@@ -213,7 +215,10 @@ void CoverPickGame::spriteFindIn(Node* sprite) {
 }
 
 std::vector<int> CoverPickGame::getRandomVector(int count, int keep) {
-    std::vector<int> kept = Draw::distinct(keep, count);
-    std::ranges::sort(kept);
+    std::vector<int> kept(static_cast<std::size_t>(std::max(count, 0)));
+    std::iota(kept.begin(), kept.end(), 0);
+    while (std::ssize(kept) > std::max(keep, 0)) {
+        kept.erase(kept.begin() + Draw::below(std::ssize(kept)));
+    }
     return kept;
 }

@@ -45,7 +45,8 @@ public:
 
     void goBackGameLayer() { onPressOK(); }
     static void spriteFindIn(engine::Node* sprite);
-    /// `keep` of the numbers below `count`, in ascending order.
+    /// `keep` of the numbers below `count`, in ascending order: the others are taken out one at a time, each
+    /// at a place drawn among those left.
     static std::vector<int> getRandomVector(int count, int keep);
 
 protected:
