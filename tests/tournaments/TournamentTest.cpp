@@ -1613,9 +1613,11 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesDuringARoundOfFreeSpins) {
     EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came twice";
 }
 
-// The end of a cycle without a place during auto spin: the news holds only its panel, so auto spin goes on
-// under it, and the player, who can reach SPIN beside it, stops auto spin there and closes the news by its X.
-TEST_F(TournamentTest, TheNewsOfTheEndLeavesAutoSpinForThePlayerToStop) {
+// The end of a cycle without a place during auto spin: the news stands over the reels, and auto spin going on
+// under it spent the player's coins, a spin every four seconds, where they could not see it. Auto spin ends
+// as the news comes; the spin under way lands, nothing more is spent, and a tap on SPIN beside the news,
+// which holds only its panel, plays on.
+TEST_F(TournamentTest, TheNewsOfTheEndEndsAutoSpinAndLetsThePlayerPlayOnBesideIt) {
     ASSERT_TRUE(openTournamentMachine());
     const engine::Vec2 button = find("spin_button")->worldPosition();
     win(0);
@@ -1624,23 +1626,18 @@ TEST_F(TournamentTest, TheNewsOfTheEndLeavesAutoSpinForThePlayerToStop) {
     endTheCycle();
     tournaments().onEnterForeground();
     ASSERT_TRUE(waitFor<TournamentTipNoRank>(10)) << describe();
-    const int spins = game().getTotalSpinNum();
-    ASSERT_TRUE(waitUntil([&] { return game().getTotalSpinNum() > spins; }, 10)) << "auto spin went on";
-    EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
-    ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_RUNNING; }, 10));
-    tap(button);
     EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Normal)
-        << "the tap beside the news stops it";
+        << "auto spin went on under the news";
     ASSERT_TRUE(waitUntilIdle());
-    const int stopped = game().getTotalSpinNum();
+    const int spins = game().getTotalSpinNum();
     const std::int64_t balance = coins();
-    wait(4);
-    EXPECT_EQ(game().getTotalSpinNum(), stopped);
+    wait(8);
+    EXPECT_EQ(game().getTotalSpinNum(), spins) << "a spin played under the news";
     EXPECT_EQ(coins(), balance);
-    if (find<TournamentTipNoRank>()) {
-        ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
-        EXPECT_TRUE(waitUntil([this] { return !find<TournamentTipNoRank>(); }, 0.1f)) << describe();
-    }
+    ASSERT_TRUE(find<TournamentTipNoRank>());
+    tap(button);
+    EXPECT_TRUE(waitUntil([&] { return game().getTotalSpinNum() > spins; }, 2))
+        << "SPIN beside the news " << describe();
 }
 
 // A prize won as a cycle ends during auto spin: the prize takes every touch, and auto spin going on under it

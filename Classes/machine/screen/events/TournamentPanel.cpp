@@ -314,9 +314,11 @@ void TournamentPanel::showTournamentNoRankTip() {
 }
 
 void TournamentPanel::delayShowTournamentNoRankTip() {
-    // The news stands over everything, and holds only its panel: auto spin goes on under it, and a tap on
-    // SPIN beside it stops auto spin as it would anywhere. A prize of an earlier cycle that it takes the
-    // place of stays in the list of prizes to collect.
+    // The news stands over everything, the reels among them, and holds only its panel: auto spin going on
+    // under it would spend the player's coins out of their sight, so it ends auto spin, and a tap on SPIN
+    // beside it plays on. A prize of an earlier cycle that it takes the place of stays in the list of prizes
+    // to collect.
+    endAutoSpin();
     if (auto* news = TournamentTipNoRank::create(&m_screen, m_iTournamentId)) {
         tournaments().markNoPrizeNewsSeen(m_iTournamentId);
         showPopup(news, RootTag::kTournamentNoRank, std::numeric_limits<int>::max());
