@@ -130,14 +130,19 @@ def reel_drum(machine, rows=None, palette=None):
                   sprite(backing))
 
 
-def _reels(machine):
-    """The code takes the whole geometry from these: each is as large as its cells, and placed by its corner."""
+def _reels(machine, left_over_right=False):
+    """The code takes the whole geometry from these: each is as large as its cells, and placed by its corner. With
+    `left_over_right` each drum lies over those to its right, in a group of their own where the others lie, so that
+    what a reel holds across the reels to its right shows over their drums."""
     width, height = machine.cell_size
     left = -reels_size(machine)[0] / 2
     raised = 1 if machine.slot_mode in WIDE_SYMBOL_MODES else None  # It carries a symbol that covers the next two.
-    return [reel_drum(machine, rows).set(member=f"reel_unit{index}", anchor=(0, 0), z=int(index == raised))
-            .at(left + index * (width + REEL_GAP), reels_y(machine) - rows * height / 2)
-            for index, rows in enumerate(rows_of(machine))]
+    count = len(rows_of(machine))
+    drums = [reel_drum(machine, rows).set(member=f"reel_unit{index}", anchor=(0, 0),
+                                          z=count - index if left_over_right else int(index == raised))
+             .at(left + index * (width + REEL_GAP), reels_y(machine) - rows * height / 2)
+             for index, rows in enumerate(rows_of(machine))]
+    return group(drums) if left_over_right else drums
 
 
 def _reel_caps(machine):
@@ -299,13 +304,14 @@ def _thunder():
 
 
 def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), timelines=None, flanks=(-1, 1),
-                   shakes=(), thunder=None, over_coins=()):
+                   shakes=(), thunder=None, over_coins=(), left_reels_over=False):
     """Declares a machine's screen. Nodes are placed from its middle.
 
     `header` stands on the top of the frame in place of the title, and has about 80 points of height; it may bring
     the board that it stands on as its `stand`, which the screen lays under it, apart from it. `behind` lies
     under the cabinet and `extras` over it; `over_reels` goes into the "npclayer", whose origin is the reels' middle,
     and `over_coins` over that, over what locks on the reels.
+    `left_reels_over` lays each reel's drum over those to its right (`_reels`).
     `flanks` names the sides, -1 and 1, whose family piece stands: a figure of the machine's own may take the other's
     place. The screen's "thunder" shakes it, and so do the timelines named in `shakes`: one jolt, or the tracks of
     the body that `thunder` gives.
@@ -340,7 +346,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         _posts(machine, width, height),
         _flanks(machine, width, height, flanks) if characters else (),
         _reel_caps(machine),
-        _reels(machine),
+        _reels(machine, left_reels_over),
         # Only its rim is drawn: the middle is clear, and the reels show through it.
         nine_slice(frame, (width, height + lift), member="invalid_reel", z=3,
                    insets=[FRAME_INSET, FRAME_INSET, FRAME_INSET, FRAME_INSET + lift], hollow=True).at(0, reels_y(machine) + lift / 2),

@@ -110,7 +110,9 @@ def choice():
             cls="game_screen_choose", timelines={"freespin": 1.5, "lock": 1.5})
 
 
-machine_screen(MACHINE, header=header())
+# A block of the round, handed to the reels when it has paid, stands in the cell of its lowest-left coin and reaches
+# over the reels to its right.
+machine_screen(MACHINE, header=header(), left_reels_over=True)
 # It pops in and stands until the screen takes it away, three and a half seconds after it appeared.
 round_banner(MACHINE, "Vuzid_ReSpinStart", "VAULT RESPINS!", timeline="show", hold=3.2)
 jackpot_pictures()

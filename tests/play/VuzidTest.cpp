@@ -29,7 +29,12 @@
 #include "tests/support/QuestOnMachine.h"
 #include "themes/vuzid/VaultGameLayer.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
 
 using namespace machine;
 
@@ -57,6 +62,21 @@ protected:
 
     static VaultGameLayer& machine() { return dynamic_cast<VaultGameLayer&>(screen()); }
     static VuzidRules& rules() { return machine().vault(); }
+
+    /// The reel's cell at the origin of each block that the last round paid, which shows the block once the
+    /// round's doors are handed to the reels; null where it shows anything else.
+    static std::vector<const SymbolSpriteUnit*> blocksOnTheReels() {
+        std::vector<const SymbolSpriteUnit*> cells;
+        for (const ValidMatrixInfo& block : machine().lastPayout().blocks) {
+            const SlotReelLayer* reel = screen().reelLayer(block.originPos.y);
+            const SymbolSpriteUnit* cell = reel ? reel->getSpUnitInRow(block.originPos.x) : nullptr;
+            const bool shows =
+                cell && cell->isVisible() &&
+                cell->getCCBName() == fmt::format("Socre_Vuzid_TemplateMartix_{}.ccbi", block.templateName);
+            cells.push_back(shows ? cell : nullptr);
+        }
+        return cells;
+    }
 
     /// Plays a running round to its paid end: its celebration, when it is one, and its win collected.
     bool finishRound() {
@@ -109,8 +129,10 @@ TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne)
     EXPECT_FALSE(engine::Audio::shared().isMusicPlaying()) << "the round's introduction is silent";
     ASSERT_TRUE(screen().reelLayer(2)->child(ReelTag::kCover)) << "the reels are dimmed under the doors";
     ASSERT_TRUE(finishRound());
-    EXPECT_FALSE(screen().reelLayer(2)->child(ReelTag::kCover)) << "the paid doors stand on lit reels";
-    EXPECT_TRUE(machine().showsDoors());
+    EXPECT_FALSE(screen().reelLayer(2)->child(ReelTag::kCover)) << "the paid blocks stand on lit reels";
+    EXPECT_FALSE(machine().showsDoors()) << "the doors are handed to the reels";
+    EXPECT_THAT(blocksOnTheReels(), testing::Not(testing::Contains(nullptr)))
+        << "each block stands in the reel's cell of its origin";
 
     EXPECT_THAT(rules().lockedCells(), testing::SizeIs(9));
     int cells = 0;
@@ -128,7 +150,51 @@ TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne)
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_FALSE(machine().showsDoors());
+    EXPECT_THAT(blocksOnTheReels(), testing::Each(nullptr)) << "the blocks scrolled away with the spin";
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+// The blocks handed to the reels scroll away with the next spin; a game ended as they go comes back to a
+// plain machine, the spin's bet not taken and no door or block on show.
+TEST_F(VuzidTest, TheHandedBlocksScrollAwayWithTheNextSpinAndAGameEndedAsTheyGoComesBackPlain) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().showsDoors(); }, 20));
+    ASSERT_TRUE(finishRound());
+    const std::int64_t after = coins();
+    ASSERT_EQ(savedCoins(), after);
+    const std::vector<const SymbolSpriteUnit*> cells = blocksOnTheReels();
+    ASSERT_THAT(cells, testing::Not(testing::Contains(nullptr)));
+    // What a block holds over the reels to its right draws over their drums, which would cut it at its own
+    // reel's edge.
+    for (int column = 0; column + 1 < reelConfig().getReelColumnNum(); ++column) {
+        ASSERT_EQ(screen().reelUnit(column)->parent(), screen().reelUnit(column + 1)->parent());
+        EXPECT_GT(screen().reelUnit(column)->zOrder(), screen().reelUnit(column + 1)->zOrder()) << column;
+    }
+    const ValidMatrixInfo first = machine().lastPayout().blocks.front();
+    const SlotReelLayer* reel = screen().reelLayer(first.originPos.y);
+    const float restY = cells.front()->transformToWorld().apply(engine::Vec2{}).y;
+
+    pressSpin();
+    const auto scrolled = [&] {
+        return blocksOnTheReels().front() == cells.front() &&
+               cells.front()->transformToWorld().apply(engine::Vec2{}).y != restY;
+    };
+    EXPECT_TRUE(waitUntil(scrolled, 2)) << "the block moves with its reel: " << reel->y();
+    kill();
+    ASSERT_TRUE(openMachine(kVuzid));
+    EXPECT_EQ(coins(), after) << "the spin cut short took no bet";
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
+    EXPECT_FALSE(machine().showsDoors());
+    for (int column = 0; column < reelConfig().getReelColumnNum(); ++column) {
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            const SymbolSpriteUnit* cell = screen().reelLayer(column)->getSpUnitInRow(row);
+            EXPECT_FALSE(cell && cell->getCCBName().starts_with("Socre_Vuzid_TemplateMartix_"))
+                << row << "," << column;
+        }
+    }
 }
 
 // On a quest of this machine a round's doors count their coins, each once, and the round is no bonus game:
@@ -226,19 +292,41 @@ TEST_F(VuzidTest, ACoinLandsWithoutAValuePlateAndAnOpenedDoorReadsWhatItPaysInCo
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
     pressSpin();
-    ASSERT_TRUE(waitUntil([] { return machine().openedBlocks() >= 1; }, 60));
-    ASSERT_TRUE(finishRound());
+    // Every door has opened once the round's win shows.
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            if (find<JackpotWinLayer>()) {
+                tapLabel("COLLECT");
+            }
+            return find<CustomRespinWinLayer>() != nullptr;
+        },
+        120));
+    const auto valueOf = [](const engine::Node* art) {
+        const engine::Node* holder = art ? art->child(123) : nullptr;
+        const auto* label = holder ? holder->child<engine::Label>(ReelTag::kValueLabel) : nullptr;
+        return label ? std::optional<std::string>(label->text()) : std::nullopt;
+    };
     int valued = 0;
     for (const auto& [key, door] : machine().doors()) {
         const ValidMatrixInfo& block = rules().blocks().at(key);
-        const engine::Node* holder = door->getFirstNode() ? door->getFirstNode()->child(123) : nullptr;
-        const auto* label = holder ? holder->child<engine::Label>(ReelTag::kValueLabel) : nullptr;
-        if (!block.isJackpot && label) {
+        const std::optional<std::string> value = valueOf(door->getFirstNode());
+        if (!block.isJackpot && value) {
             ++valued;
-            EXPECT_EQ(label->text(), gameState().getStarLevelCoin(block.rase * totalBet(), 1));
+            EXPECT_EQ(*value, gameState().getStarLevelCoin(block.rase * totalBet(), 1));
         }
     }
     EXPECT_GT(valued, 0);
+    // Handed to the reels, each block reads the same.
+    ASSERT_TRUE(finishRound());
+    const std::vector<const SymbolSpriteUnit*> cells = blocksOnTheReels();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const ValidMatrixInfo& block = machine().lastPayout().blocks[index];
+        ASSERT_NE(cells[index], nullptr) << index;
+        if (!block.isJackpot) {
+            EXPECT_EQ(valueOf(cells[index]->getFirstNode()),
+                      gameState().getStarLevelCoin(block.rase * totalBet(), 1));
+        }
+    }
 }
 
 // A new door of more coins than one is wiped in behind the sweep: a copy of it shows through a window that

@@ -578,8 +578,30 @@ void VaultGameLayer::roundWinClosed() {
 }
 
 void VaultGameLayer::removeCoverAndCleanAllVec() {
-    // The doors stay on the reels, no longer dimmed, until the next spin.
+    // Unless the next spin has already cleared them, the doors are handed to the reels, which are no longer
+    // dimmed: each is drawn into the cell of its origin and scrolls away with the next spin.
+    if (m_roundPaidOut && !m_doors.empty()) {
+        handBlocksToReels();
+        clearDoors();
+    }
     LinkRound::uncoverReels(*this);
+}
+
+void VaultGameLayer::handBlocksToReels() {
+    for (const ValidMatrixInfo& block : m_payout.blocks) {
+        const MatrixPos origin = block.originPos;
+        SlotReelLayer* reel = reelLayer(origin.y);
+        if (!reel || !reel->getSpUnitInRow(origin.x)) {
+            continue;
+        }
+        reel->reloadObTemplateMatrix(origin.x, SYMBOL_SPECIAL_1, block.rase, blockLayout(block.templateName),
+                                     jackpotTypeName(block.jackpotType), block.isJackpot);
+        // The rest of its cells stay hidden beneath it; the cell of its origin had been hidden under the
+        // door.
+        SymbolSpriteUnit* cell = reel->getSpUnitInRow(origin.x);
+        cell->setVisible(true);
+        cell->setZOrder(reel->getSymbolTypeZoderMap(SYMBOL_SPECIAL_1));
+    }
 }
 
 void VaultGameLayer::settleRespins(GameMainLayer& screen) {

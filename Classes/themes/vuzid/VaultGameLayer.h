@@ -52,7 +52,7 @@ public:
     LinkChoicePopup* chooseLayer() const { return m_choice.popup(); }
     /// What the last round paid, block by block.
     const VuzidRules::Payout& lastPayout() const { return m_payout; }
-    /// Doors stand over the reels.
+    /// Doors stand over the reels: from a round's first coins until its blocks are handed to the reels.
     bool showsDoors() const { return !m_doors.empty(); }
     /// The door over each block of the round, by the block's key.
     const std::map<int, engine::RefPtr<SymbolSpriteUnit>>& doors() const { return m_doors; }
@@ -60,7 +60,7 @@ public:
     bool showsJackpot() const { return m_jackpotShowing; }
     /// The doors of the last round opened so far.
     std::size_t openedBlocks() const { return m_opened; }
-    /// The last round has been paid and its win has closed; its doors go at the next spin.
+    /// The last round has been paid and its win has closed; its blocks go with the next spin.
     bool roundShown() const { return m_roundPaidOut; }
     /// The scatters that play over the reels while the choice is on its way.
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& scatterOverlays() const { return m_scatters.all(); }
@@ -99,6 +99,8 @@ private:
     void roundWinClosed();
     /// Half a second after the round's win has closed, the reels under the doors light up again.
     void removeCoverAndCleanAllVec();
+    /// Each block of the round paid is drawn into its reel, in the cell of its origin.
+    void handBlocksToReels();
     void resetNextDataForRespin() { m_round.restartBoughtRepeat(); }
     static void settleRespins(GameMainLayer& screen);
     static void settleRound(GameMainLayer& screen);

@@ -5,6 +5,7 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/SpinState.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/vuzid/VaultGameLayer.h"
@@ -46,6 +47,20 @@ void roundPaid(Driver& game) {
     engine::post(ScreenMessage::kSpinPressed);
     game.waitUntil([&game] { return game.find<CustomRespinWinLayer>() != nullptr; }, 120);
     landCoins(0);
+}
+
+/// The round's win collected: its blocks handed to the reels, lit again.
+void roundHanded(Driver& game) {
+    roundPaid(game);
+    game.tapLabel("COLLECT");
+    game.waitUntil([] { return vault() && vault()->roundShown() && !vault()->showsDoors(); }, kLongestSpin);
+}
+
+/// The spin after a round, its blocks scrolling away with the reels.
+void blocksScrollAway(Driver& game) {
+    roundHanded(game);
+    game.waitUntil([] { return vault() && vault()->spinState().areGatesOpen(); }, kLongestSpin);
+    engine::post(ScreenMessage::kSpinPressed);
 }
 
 /// Three scatters: five free spins, or a round at once.
@@ -107,6 +122,8 @@ void VuzidMachine::addDevScreens(ScreenTable& screens) {
     add("banner", roundRunning, 4.5f);
     add("doors", roundRunning, 8.5f);
     add("paid", roundPaid, 1.0f);
+    add("handed", roundHanded, 0.5f);
+    add("scrolling", blocksScrollAway, 0.3f);
     add("scatter-show", scatterShow, 1.0f);
     add("choice", offerChoice, 1.5f);
     add("free-spin-banner", freeSpinBanner, 1.0f);
