@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "tests/reels/ReelTest.h"
 
 using namespace reels;
@@ -158,10 +159,15 @@ TEST_F(ReelStrips, TheFillerLooksLikeTheMachine) {
     constexpr int kBlocks = kRunLength + 3;
     const std::vector<TAG_SYMBOL_TYPE> result{1, 2, 3};
 
-    // The edges of the blocks that pass the window show the machine's edge kinds.
+    // The edges of the blocks that pass the window show the machine's edge kinds. Every draw of the filler
+    // gives 1 here, so that a cell of its own shows kind 1 and never the edge's by chance.
+    constexpr TAG_SYMBOL_TYPE kEdge = 5;
     load("Test", "small_wild");
-    reel(0).setShowBottomSymbolType({5});
+    reel(0).setShowBottomSymbolType({kEdge});
+    engine::Random::get().script(std::vector<std::uint32_t>(1000, 1));
     fill(0, result, kRunLength);
+    ASSERT_GT(engine::Random::get().scriptedLeft(), 0U) << "the filler drew past its script";
+    engine::Random::get().clearScript();
     for (int block = 0; block < kBlocks; ++block) {
         SCOPED_TRACE(block);
         const auto kinds = types(0, block * 3, block * 3 + 3);
@@ -169,10 +175,9 @@ TEST_F(ReelStrips, TheFillerLooksLikeTheMachine) {
             EXPECT_EQ(kinds, result);
             continue;
         }
-        EXPECT_EQ(kinds[0] == 5, block < kRunLength + 2) << "bottom";
-        if (block >= kRunLength - 1) {
-            EXPECT_EQ(kinds[2], 5) << "top";
-        }
+        EXPECT_EQ(kinds[0] == kEdge, block < kRunLength + 2) << "bottom";
+        EXPECT_NE(kinds[1], kEdge) << "middle";
+        EXPECT_EQ(kinds[2] == kEdge, block >= kRunLength - 1) << "top";
     }
 
     // Blocks of the best symbol, each topped by a middling one.
