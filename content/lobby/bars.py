@@ -22,12 +22,13 @@ CAPTION_SIZE, NAME_SIZE, NAME_WIDTH = 17, 19, 112
 # larger still, where at 17 points "VIP ROOM" and "LEVEL" read at a dozen pixels on a 1024-wide window.
 TOP_CAPTION_SIZE = 21
 NAME_PITCH = 96  # The bottom left group's, whose names are the longest for their room.
-# The top bar's sale, from the left edge, and its VIP buttons, from the right: the VIP discs stand close enough to the
-# options disc, and the sale far enough from the level's bar, to leave the promoted apps' caption its whole width
-# between them, CAPTION_CLEARANCE clear of each.
+# The top bar's sale, from the left edge, and its VIP buttons, from the right: the options disc stands near the edge
+# and the VIP discs close to it, and the sale far enough from the level's bar, to leave the promoted apps' caption
+# its whole width between them, CAPTION_CLEARANCE clear of each. The three captions share one line, so each stands
+# at least that far from the next: at 1024 by 768 they read as three names, where nine pixels ran them together.
 SALE_X, SALE_SIZE = 870, (160, 60)
-VIP_X, VIP_ROOM_X = -236, -154
-CAPTION_CLEARANCE = 12
+OPTIONS_X, VIP_X, VIP_ROOM_X = -52, -226, -132
+CAPTION_CLEARANCE = 17
 NAME_DROP = DISC / 2 + CAPTION_GAP + 2
 VIP_CAPTION_DROP = 32
 # The bottom bar's buttons stand this high over its foot, and its golden rail is RAIL deep.
@@ -160,12 +161,12 @@ def top_right():
                           size=TOP_CAPTION_SIZE).at(-440, 0))
     vip_room = feature("🏰‍👑", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP, TOP_CAPTION_SIZE))
     return group(menu(vip.at(VIP_X, 0), vip_room.at(VIP_ROOM_X, 0),
-                      round_button("menu", "button", OPTIONS, BLUE, 58).at(-60, 0)), excite, review,
+                      round_button("menu", "button", OPTIONS, BLUE, 58).at(OPTIONS_X, 0)), excite, review,
                  group(member="node_newreview", visible=False).at(-440, 0),
                  caption("VIP", 80, TOP_CAPTION_SIZE).at(VIP_X, -VIP_CAPTION_DROP),
                  # The options disc beside it has no caption, and is narrow at the line's height.
                  caption("VIP ROOM", 110, TOP_CAPTION_SIZE).at(VIP_ROOM_X, -VIP_CAPTION_DROP),
-                 group(member="node_option").at(-60, 0), fit=1370).pin("top-right", 0, -TOP_HEIGHT / 2 + 4)
+                 group(member="node_option").at(OPTIONS_X, 0), fit=1370).pin("top-right", 0, -TOP_HEIGHT / 2 + 4)
 
 
 def bottom_left():

@@ -642,9 +642,10 @@ TEST_F(LobbyBarsTest, OnANarrowWindowEveryWordOnTheBarsIsDrawnAtTwelvePixelsOrMo
 }
 
 // The promoted apps' caption stands between the sale and the word VIP, lettered as large as VIP, and clear of
-// both: it was shrunk to fit the room and met the sale at either width.
-TEST_F(LobbyBarsTest, MoreGamesReadsAsLargeAsVipAndClearOfTheSaleAndOfVip) {
-    constexpr float kClear = 6;
+// both: it was shrunk to fit the room and met the sale at either width. The three captions on the line under
+// the discs stand a dozen points apart at 1024 by 768, where nine ran them together.
+TEST_F(LobbyBarsTest, MoreGamesReadsAsLargeAsVipAndEachCaptionOnItsLineStandsClearOfTheNext) {
+    constexpr float kClear = 12;
     for (const float width : {1024.0f, 1370.0f}) {
         SCOPED_TRACE(width);
         options.window = {width, 768};
@@ -652,18 +653,22 @@ TEST_F(LobbyBarsTest, MoreGamesReadsAsLargeAsVipAndClearOfTheSaleAndOfVip) {
         find("menu_excite")->setVisible(true);
         const engine::Label* more = nullptr;
         const engine::Label* vip = nullptr;
+        const engine::Label* room = nullptr;
         for (const engine::Label* words : findAll<engine::Label>({}, MainMenuSceneFixLayer::Instance())) {
             more = words->text() == "MORE GAMES" ? words : more;
             vip = words->text() == "VIP" ? words : vip;
+            room = words->text() == "VIP ROOM" ? words : room;
         }
-        ASSERT_TRUE(more && vip);
+        ASSERT_TRUE(more && vip && room);
         const auto letters = engine::drawnArea(more);
         const auto sale = engine::drawnArea(find("buy"));
         const auto beside = engine::drawnArea(vip);
-        ASSERT_TRUE(letters && sale && beside);
+        const auto last = engine::drawnArea(room);
+        ASSERT_TRUE(letters && sale && beside && last);
         EXPECT_GE(letterPixels(*more), letterPixels(*vip) * 0.99f);
         EXPECT_GE(letters->minX() - sale->maxX(), kClear) << "from the sale";
         EXPECT_GE(beside->minX() - letters->maxX(), kClear) << "from VIP";
+        EXPECT_GE(last->minX() - beside->maxX(), kClear) << "VIP from VIP ROOM";
         quit();
     }
 }
