@@ -72,7 +72,9 @@ struct SoakTest : GameTest {
     }
 };
 
+// At a fresh seed each run, which the test prints: a sound machine passes whatever the player's whims.
 TEST_F(SoakTest, ASoundMachinePassesAndItsFiguresAddUp) {
+    options.seed = soakSeed();
     const SoakReport report = soak(*this, kMachine, 60);
     EXPECT_THAT(report.failures, testing::IsEmpty());
     EXPECT_EQ(report.screen, "GameMainLayer");
