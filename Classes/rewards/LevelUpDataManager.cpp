@@ -102,14 +102,17 @@ void LevelUpDataManager::owePrize(int level, const LevelUpRewardResult& result) 
 }
 
 LevelUpRewardResult LevelUpDataManager::owedResult(int level) const {
+    // A level of the table draws nothing: its coins and reward are its row's, whatever a damaged file says.
+    if (rowOf(level)) {
+        return createResult(level);
+    }
     const std::vector<int> kept = StringUtil::tokenizeStrInt(settings().getString(kOwedPrizeKey), ";");
     if (kept.size() != 2 || kept[0] != level || kept[1] < kNoLevelUpReward ||
         kept[1] >= std::ssize(kRewards)) {
         return createResult(level);
     }
-    // Only the kind is kept: the coins are the level's own, whatever a damaged file says.
-    const LevelUpFixedInfo* row = rowOf(level);
-    return {row ? row->amount : kCoinsBeyondTable, kNoLevelUpReward, kept[1]};
+    // Only the drawn kind is kept: the coins are the level's own.
+    return {kCoinsBeyondTable, kFixedKindBeyondTable, kept[1]};
 }
 
 std::int64_t LevelUpDataManager::doubled(std::int64_t coins) {

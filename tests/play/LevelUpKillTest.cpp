@@ -141,4 +141,21 @@ TEST_F(LevelUpKillTest, ABonusGameLeftBeforeItsCollectIsPaidAtTheNextStartOnce) 
     EXPECT_EQ(killAndReopen(), collected);
 }
 
+// The reward kept for the next start is the ring's draw past the table alone: a level of the table draws
+// nothing, and pays its row's reward whatever kind a damaged file keeps for it.
+TEST_F(LevelUpKillTest, ALevelOfTheTablePaysItsOwnRewardWhateverKindTheFileKeeps) {
+    constexpr LevelUpRewardBonusType kTenMillion = 17;
+    openOneSpinShortOf(40);
+    const LevelUpRewardResult row = LevelUpDataManager::getInstance()->getRewardInfo();
+    ASSERT_NE(row.randomKind, kTenMillion);
+    const LevelUpReward& prize = LevelUpDataManager::reward(row.randomKind);
+    engine::Settings& stored = engine::Settings::shared();
+    stored.setString(LevelUpDataManager::kOwedKey, "38;39");
+    stored.setString(LevelUpDataManager::kOwedPrizeKey, fmt::format("39;{}", kTenMillion));
+    const std::int64_t before = coins();
+    LevelUpDataManager::payOwed();
+    EXPECT_EQ(coins(), before + row.coins + (prize.kind == PrizeKind::Coins ? prize.value : 0));
+    EXPECT_EQ(stored.getString(LevelUpDataManager::kOwedPrizeKey), "");
+}
+
 } // namespace
