@@ -4,6 +4,7 @@
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/TextLabel.h"
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 #include "tables/CsvUtil.h"
 #include "tables/DownloadRecords.h"
 
@@ -115,10 +116,13 @@ void TableViewLayer::downLoadCallBack(int app) {
 
 void TableViewLayer::collectCallBack(int app, engine::MenuItem& button) {
     playClickSound();
-    mark(kExciteCollectedPrefix, app);
-    mark(kExciteInstalledPrefix, app);
     button.setEnabled(false);
-    Privileges::grant(PrizeKind::Coins, serverAmount(apps().rewardCoins[app]));
+    {
+        // The app's marks go with its coins, in one step.
+        const RewardMarks::Paying paying({{kExciteCollectedPrefix + apps().appNames[app], true},
+                                          {kExciteInstalledPrefix + apps().appNames[app], true}});
+        Privileges::grant(PrizeKind::Coins, serverAmount(apps().rewardCoins[app]));
+    }
     playRewardSound();
     announceInLobby();
     rewardCallback();

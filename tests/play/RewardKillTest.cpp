@@ -22,6 +22,7 @@
 #include "quests/QuestLottoPopups.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/DoubleWinCoinVideo.h"
+#include "rewards/ExciteLayer.h"
 #include "rewards/MultipFunctionRolutette.h"
 #include "rewards/MultipRotaryLayer.h"
 #include "rewards/Privileges.h"
@@ -45,6 +46,8 @@
 #include "store/CoinStoreLayer.h"
 #include "store/PurchaseRoad.h"
 #include "store/SaleDataManager.h"
+#include "tables/CsvUtil.h"
+#include "tables/DownloadRecords.h"
 #include "tests/support/Spoil.h"
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
@@ -263,6 +266,14 @@ bool storeOffersItsGift(Driver& game) {
 
 bool firstPurchaseBonusOffered() {
     return DataCenter::SharedDataCenter()->getSaleDataManager()->offersFirstPurchaseBonus();
+}
+
+/// The settings name of the promoted card game, whose install the cross-promotion list rewards; empty when
+/// the list was not downloaded.
+std::string promotedCardGame() {
+    const DownloadCsvInfoTag& apps = CsvUtil::sharedCsvUtil()->getExciteInfo();
+    const auto found = std::ranges::find(apps.urlSchemes, "com.example.cards");
+    return found == apps.urlSchemes.end() ? std::string() : apps.appNames[found - apps.urlSchemes.begin()];
 }
 
 // Buys `offer` with its coins noted as what the relaunch must show, and keeps `remembered` under `key` for
@@ -557,6 +568,44 @@ const RewardCase kRewards[] = {
          // The completed task waits for its toast until the toast has paid it.
          return !settings().getString(TaskDateManager::kToastQueueKey).empty();
      }},
+    {"CrossPromotion",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         constexpr std::int64_t kInstallReward = 2'000'000;
+         game.options.online = true; // the downloaded list of apps
+         if (!game.start() || promotedCardGame().empty()) {
+             return;
+         }
+         // Installed from its download button: the list offers its reward first.
+         settings().setBool("click_excite_download_" + promotedCardGame(), true);
+         settings().flush();
+         game.platform.installedApps = {"com.example.cards"};
+         if (!ExciteLayer::open(game.scene())) {
+             return;
+         }
+         game.wait(1);
+         game.tapLabel("PICK A GAME");
+         game.wait(1);
+         const std::vector<engine::Node*> rows = game.findAll("app_menu");
+         if (rows.empty()) {
+             return;
+         }
+         note(profile, balance() + kInstallReward);
+         stopAt();
+         game.tap(std::ranges::max(rows, {}, [](engine::Node* row) {
+                      return row->worldPosition().y;
+                  })->childAt(0));
+         game.wait(1);
+     },
+     [](Driver& game) {
+         // Again with the list, which names the app.
+         game.quit();
+         game.options.online = true;
+         if (!game.start()) {
+             return false;
+         }
+         EXPECT_FALSE(promotedCardGame().empty());
+         return !settings().getBool("collect_excite_reward_" + promotedCardGame());
+     }},
     {"GiftCode",
      [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
          if (!game.start()) {
@@ -722,7 +771,7 @@ TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
 INSTANTIATE_TEST_SUITE_P(Rewards, DamagedSettingsRewardTest,
                          testing::Values("DailyBonus", "HourlyBonus", "StoreFreeGift", "ScratchCard",
                                          "WelcomeVideo", "FirstLogin", "PurchaseWithVipPoints",
-                                         "CoinPurchaseOnAnOffer", "FirstPurchaseBonus"),
+                                         "CoinPurchaseOnAnOffer", "FirstPurchaseBonus", "CrossPromotion"),
                          [](const testing::TestParamInfo<std::string_view>& info) {
                              return std::string(info.param);
                          });
