@@ -103,6 +103,7 @@ void BuyTip::bind(engine::LayoutBinder& layout) {
     layout.member("scratch_card", m_scratchCount);
     layout.member("scratch_add", m_scratchAdd);
     layout.member("scratch_spr", m_scratchPicture);
+    layout.optionalMember("vip_line", m_vipLine);
     m_coins.bind(layout, "coin");
     m_gems.bind(layout, "diamond");
     layout.callback("button", this, &BuyTip::onClose);
@@ -140,6 +141,10 @@ void BuyTip::showScratchCards(int tier) {
     m_scratchCount->setVisible(cards.count > 0);
     m_scratchAdd->setVisible(cards.count > 0);
     m_scratchPicture->setVisible(cards.count > 0);
+    // The points share their well with the cards; alone, they stand in its middle.
+    if (m_vipLine && cards.count == 0) {
+        m_vipLine->setPosition({0, m_vipLine->y()});
+    }
 }
 
 void BuyTip::onClose() {

@@ -41,7 +41,7 @@ private:
     void showScratchCards(int tier);
     void onClose();
 
-    engine::RefPtr<engine::Node> m_menu, m_normal, m_vipRoom, m_scratchAdd;
+    engine::RefPtr<engine::Node> m_menu, m_normal, m_vipRoom, m_scratchAdd, m_vipLine;
     LabelRef m_vipRoomTotal, m_vipPoints, m_buyType, m_totalType, m_scratchCount;
     engine::RefPtr<engine::Sprite> m_scratchPicture;
     Amounts m_coins, m_gems;

@@ -161,8 +161,15 @@ ordinary = group(
     label("TOTAL", 22, CREAM, align="right").at(-5, -16), label("", 22, CREAM, width=100, member="lab_totalFont", align="left").at(5, -16),
     amounts("coin", "coin"), amounts("diamond", "gem"), member="node_normal", extent=(520, 220))
 vip_room = column(amount("lab_vip_total", width=520), member="node_viproom")
-cards = row(label("+", 30, member="scratch_add"), label("", 30, GOLD, width=26, member="scratch_card"),
-            sprite("receipt_card_silver.png", extent=CARD, member="scratch_spr"), spacing=6)
+# The well holds two rewards: the VIP points on its left, and, past a rule, the scratch cards that the purchase
+# adds, named, where a bare ticket beside the points read as a part of them. The code centres the points when the
+# purchase adds no cards, and hides the cards' half whole.
+CARDS_AT = 96
+cards = group(group(sprite(art.box(2, 32, lighter(ROYAL.light, 0.2), 1), opacity=150).at(-CARDS_AT + 16, 0),
+                    label("+", 30).at(-CARDS_AT + 38, 0),
+                    label("SCRATCH\nCARDS", 17, CREAM, align="left").at(-CARDS_AT + 134, 0), member="scratch_add"),
+              label("", 30, GOLD, width=26, member="scratch_card").at(-CARDS_AT + 62, 0),
+              sprite("receipt_card_silver.png", extent=CARD, member="scratch_spr").at(-CARDS_AT + 104, 0))
 
 # The store's celebration of a purchase: a gift before the store's beams, party poppers either side of it throwing
 # their streamers out, and twinkles over it.
@@ -177,6 +184,7 @@ hero = group(prize("🎁", 124), *poppers, particles(receipt_twinkles), extent=(
 popup("Orchard_BuyTip", cls="BuyTip", title="THANK YOU!", ribbon=GREEN, arrival=motion.grow_in(), body=[
     hero,
     group(ordinary, vip_room, extent=(520, 220)),
-    group(sprite(art.well(520, 52, ROYAL, 26)), vip_line("lab_vippoint"), cards.at(182, 0), extent=(520, 56)),
+    group(sprite(art.well(520, 52, ROYAL, 26)), vip_line("lab_vippoint").set(member="vip_line").at(-112, 0),
+          cards.at(CARDS_AT, 0), extent=(520, 56)),
     buttons("menu_btn", "button", {1: "COLLECT"}),
 ])

@@ -384,6 +384,44 @@ TEST_F(StoreTest, TheReceiptsScratchCardStandsInsideTheVipPointsWell) {
     EXPECT_LE(shown.maxX(), well.maxX() - well.size.height / 2) << "into the well's rounded end";
 }
 
+// The well holds two rewards, and says so: the scratch cards stand named past a rule, clear of the VIP
+// points, where a bare ticket beside the points read as a part of them. A purchase that adds no cards shows
+// its points alone in the well's middle.
+TEST_F(StoreTest, TheReceiptsScratchCardsAreNamedApartFromTheVipPoints) {
+    const auto wellOf = [](const engine::Node* line) {
+        return line->parent()->children().front()->worldBounds();
+    };
+    bringUp("store/receipt");
+    auto* receipt = waitFor<BuyTip>();
+    ASSERT_TRUE(receipt);
+    const engine::Node* points = find("vip_line", receipt);
+    const engine::Node* cards = find("scratch_add", receipt);
+    ASSERT_TRUE(points && cards && cards->isShown()) << describe(receipt);
+    const engine::Label* name = nullptr;
+    for (const engine::Label* words : findAll<engine::Label>({}, receipt)) {
+        if (words->isShown() && words->text().find("SCRATCH") != std::string::npos) {
+            name = words;
+        }
+    }
+    ASSERT_TRUE(name) << "the cards are not named " << describe(receipt);
+    const engine::Rect well = wellOf(points);
+    EXPECT_LE(name->worldBounds().maxX(), well.maxX() - well.size.height / 2)
+        << "into the well's rounded end";
+    EXPECT_LT(points->worldBounds().maxX(), find("scratch_card", receipt)->worldBounds().minX())
+        << "the points run into the cards";
+
+    receipt->removeFromParent();
+    bringUp("store/coins");
+    ASSERT_TRUE(tapLabel("$1.99"));
+    platform.finishPurchase();
+    receipt = waitFor<BuyTip>();
+    ASSERT_TRUE(receipt);
+    points = find("vip_line", receipt);
+    ASSERT_TRUE(points);
+    EXPECT_FALSE(find("scratch_add", receipt)->isShown()) << "no cards come with the smallest package";
+    EXPECT_NEAR(points->worldBounds().center().x, wellOf(points).center().x, 1) << "the points stand aside";
+}
+
 TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWithIt) {
     ASSERT_NO_FATAL_FAILURE(openTheStoreInTheLobby());
     std::int64_t underThePopup = 0;
