@@ -5,7 +5,10 @@
 
 #include "dialogs/PopUpLayer.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
+#include "lines/DrawLineLayer.h"
 #include "lines/GameLineLogic.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
@@ -19,6 +22,7 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/dorivezi/DoriVeziGameLayer.h"
 #include "tools/driver/MissRecord.h"
+#include "tools/driver/RiggedSpin.h"
 
 #include <algorithm>
 #include <iterator>
@@ -191,6 +195,49 @@ TEST_F(DoriVeziTest, ABonusSymbolLeavesAFrameAndThreeOnALineNeverHoldTheMachineU
     ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_EQ(frameCells().size(), 3U);
     EXPECT_EQ(coins(), before - totalBet() + lastWin());
+}
+
+// When the reels slide away for the choice, nothing of theirs stays where they stood: the frames held from
+// earlier spins go with them, and the trigger spin's win, whose frames and lines stand on the screen, stops
+// showing. Its frames went on lighting behind the choice.
+TEST_F(DoriVeziTest, NothingOfTheReelsStaysWhereTheyStoodDuringTheChoice) {
+    ASSERT_TRUE(reopenWith("0,0;0,2", 4));
+    // A win on the first line, and three scatters on reels of their own.
+    Grid trigger = smallWinOnFirstLine();
+    trigger.front() = "S2S4S";
+    startSpin(trigger);
+    ASSERT_TRUE(waitForPopup<ChooseFsNumLayer>(30)) << describe();
+    ASSERT_GT(lastWin(), 0);
+    const engine::Node* panel = machineScreen().reelPanel();
+    ASSERT_TRUE(panel);
+    const auto shownOffThePanel = [panel](const engine::Node* node) {
+        for (; node; node = node->parent()) {
+            if (!node->isVisible() || node == panel) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const float height = engine::director().visibleSize().height;
+    std::vector<std::string> left;
+    const auto look = [&](const engine::Node* node, std::string_view kind) {
+        const auto area = shownOffThePanel(node) ? engine::drawnArea(node) : std::nullopt;
+        if (area && area->maxY() > 0 && area->minY() < height) {
+            left.push_back(fmt::format("{} at {:.0f},{:.0f}", kind, area->minX(), area->minY()));
+        }
+    };
+    // The win's show blinks its lines and walks its frames for some seconds: the choice waits longer.
+    for (int moment = 0; moment < 12 && left.empty(); ++moment) {
+        wait(0.5f);
+        for (const SymbolSpriteUnit* node : findAll<SymbolSpriteUnit>({}, &machineScreen())) {
+            look(node, node->name());
+        }
+        for (const DrawLineLayer* line : findAll<DrawLineLayer>({}, &machineScreen())) {
+            look(line, "line");
+        }
+    }
+    EXPECT_EQ(left, std::vector<std::string>{});
+    EXPECT_EQ(frameCells().size(), 2U);
 }
 
 TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild) {

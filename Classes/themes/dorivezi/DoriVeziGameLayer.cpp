@@ -14,6 +14,7 @@
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
 #include "machine/screen/CCShake.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/wins/LineDisplay.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelContext.h"
@@ -601,6 +602,7 @@ void DoriVeziGameLayer::hideSlot() {
         m_yanchen->playTimeline("quanpingyan");
     }
     sound().playEffectSound(keyed("%s_showhideslot_effect.mp3"));
+    endWinShow();
     engine::Node* panel = reelPanel();
     if (!panel) {
         return after(seconds, [this] { showChooseFSLayer(); });
@@ -613,6 +615,17 @@ void DoriVeziGameLayer::hideSlot() {
     panel->stopAllActions();
     panel->run(act::sequence(act::moveTo(seconds, *m_panelHome - engine::Vec2{0, away}),
                              act::call([this] { showChooseFSLayer(); })));
+}
+
+/// The trigger spin's win frames and lines stand on the screen, not on the panel: their show ends here, or
+/// they would go on lighting where the reels stood, behind the choice.
+void DoriVeziGameLayer::endWinShow() {
+    cancel(&LineDisplay::hideAllValidLine);
+    cancel(&LineDisplay::hideNormalAllLine);
+    cancel(&LineDisplay::displayValidLineSequence);
+    cancel(&GameMainLayer::displayValidLineSequenceLightning);
+    cleanValidSymbolFrameInfo();
+    clearBeforLineInfo();
 }
 
 void DoriVeziGameLayer::showChooseFSLayer() {

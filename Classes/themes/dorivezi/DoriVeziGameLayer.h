@@ -107,6 +107,7 @@ private:
     // Free spins: the scatters (88), the choice (89), the frames' flight and their wilds (64).
     void showScatterAction();
     void hideSlot();
+    void endWinShow();
     void showChooseFSLayer();
     void addFreespinNum(const engine::Payload& index);
     void addFrameTakeOffLayer();
