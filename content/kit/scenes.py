@@ -259,15 +259,6 @@ def _dunes(s, dress):
         s.dots(60, s.y(0.1), s.y(0.9), (255, 170, 70), (1, 3), (0.4, 1.0))
 
 
-def _crescent(s, x, y, radius, color):
-    """A crescent moon in its halo, the night's sky biting its dark side."""
-    s.light(x, y, radius * 3, color, 0.3)
-    body = paint.canvas(round(radius * 2), round(radius * 2))
-    lit = paint.without(paint.ellipse(body.size), paint.shifted(paint.ellipse(body.size), radius * 0.55, -radius * 0.2))
-    paint.fill(body, lit, paint.radial(body.size, lighter(color, 0.5), color))
-    paint.place(s.image, body, (x, y))
-
-
 def _far_sands(s, landmark, base, night):
     """What stands on the far sands at both sides beside the frame: a palace's domes and minarets, an oasis of palms,
     a caravan's dunes, or the broken columns of a ruin."""
