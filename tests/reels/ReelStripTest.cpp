@@ -159,15 +159,20 @@ TEST_F(ReelStrips, TheFillerLooksLikeTheMachine) {
     constexpr int kBlocks = kRunLength + 3;
     const std::vector<TAG_SYMBOL_TYPE> result{1, 2, 3};
 
+    // Fills the strip with every draw of the filler giving `value`.
+    const auto fillDrawing = [&](std::uint32_t value) {
+        engine::Random::get().script(std::vector<std::uint32_t>(1000, value));
+        fill(0, result, kRunLength);
+        EXPECT_GT(engine::Random::get().scriptedLeft(), 0U) << "the filler drew past its script";
+        engine::Random::get().clearScript();
+    };
+
     // The edges of the blocks that pass the window show the machine's edge kinds. Every draw of the filler
     // gives 1 here, so that a cell of its own shows kind 1 and never the edge's by chance.
     constexpr TAG_SYMBOL_TYPE kEdge = 5;
     load("Test", "small_wild");
     reel(0).setShowBottomSymbolType({kEdge});
-    engine::Random::get().script(std::vector<std::uint32_t>(1000, 1));
-    fill(0, result, kRunLength);
-    ASSERT_GT(engine::Random::get().scriptedLeft(), 0U) << "the filler drew past its script";
-    engine::Random::get().clearScript();
+    fillDrawing(1);
     for (int block = 0; block < kBlocks; ++block) {
         SCOPED_TRACE(block);
         const auto kinds = types(0, block * 3, block * 3 + 3);
@@ -180,11 +185,16 @@ TEST_F(ReelStrips, TheFillerLooksLikeTheMachine) {
         EXPECT_EQ(kinds[2] == kEdge, block >= kRunLength - 1) << "top";
     }
 
-    // Blocks of the best symbol, each topped by a middling one.
+    // Blocks of the best symbol, each topped by a middling one: at random, and where every draw gives 4,
+    // which draws a plainer kind for a cell and a roll of 0 for a block, which makes it one of the best.
     load("DodAzezar", "small_wild");
-    int bestBlocks = 0;
-    for (int spin = 0; spin < 10; ++spin) {
-        fill(0, result, kRunLength);
+    for (int spin = 0; spin <= 10; ++spin) {
+        SCOPED_TRACE(spin);
+        if (spin < 10) {
+            fill(0, result, kRunLength);
+        } else {
+            fillDrawing(4);
+        }
         for (int block = 0; block < kBlocks; ++block) {
             if (block == kRunLength) {
                 continue;
@@ -192,22 +202,30 @@ TEST_F(ReelStrips, TheFillerLooksLikeTheMachine) {
             const auto kinds = types(0, block * 3, block * 3 + 3);
             EXPECT_GE(kinds[2], SYMBOL_SCORE_7);
             EXPECT_LE(kinds[2], config().getSymbolTypeNum() - 4);
-            bestBlocks += kinds[0] == SYMBOL_SCORE_9 && kinds[1] == SYMBOL_SCORE_9;
+            if (spin == 10) {
+                EXPECT_EQ(kinds[0], SYMBOL_SCORE_9) << block;
+                EXPECT_EQ(kinds[1], SYMBOL_SCORE_9) << block;
+            }
         }
     }
-    EXPECT_GT(bestBlocks, 5);
 
-    // Whole blocks of wilds, which never reach the result.
+    // Whole blocks of wilds, which never reach the result: at random, and where every block's roll comes up
+    // 1, which makes it wild.
     load("Test", "long_column_wild");
-    int wildBlocks = 0;
-    for (int spin = 0; spin < 10; ++spin) {
-        fill(0, result, kRunLength);
+    for (int spin = 0; spin <= 10; ++spin) {
+        SCOPED_TRACE(spin);
+        if (spin < 10) {
+            fill(0, result, kRunLength);
+        } else {
+            fillDrawing(1);
+        }
         EXPECT_EQ(types(0, kRunLength * 3, kRunLength * 3 + 3), result);
-        for (int block = 0; block < kBlocks; ++block) {
-            wildBlocks += std::ranges::count(types(0, block * 3, block * 3 + 3), SYMBOL_WILD) == 3;
+        for (int block = 0; spin == 10 && block < kBlocks; ++block) {
+            if (block != kRunLength) {
+                EXPECT_EQ(std::ranges::count(types(0, block * 3, block * 3 + 3), SYMBOL_WILD), 3) << block;
+            }
         }
     }
-    EXPECT_GT(wildBlocks, 5);
 
     // The block above the result is remembered for the next spin.
     load("ViziRirid", "jackpot_lightning_lock");
