@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "net/UserBehaviorAnalyze.h"
+#include "rewards/UpdateRewardLayer.h"
 #include "state/DataCenter.h"
 #include "state/PiggySizes.h"
 #include "state/RecordBounds.h"
@@ -32,6 +33,7 @@ void handleUpgrade(Settings& settings) {
         BaseUtil::removeAllFilesInFolderAndFolder(engine::Files::shared().writablePath() + "Level_Owl");
         settings.setInt(kHolidayMd5Key, -1);
         DataCenter::SharedDataCenter()->popups.appUpdated = true;
+        settings.setBool(UpdateRewardLayer::kOwedKey, true);
     }
     settings.setString(kVersionKey, running);
 }

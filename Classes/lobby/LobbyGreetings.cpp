@@ -185,7 +185,7 @@ void LobbyGreetings::showFirstSaleTip() {
         return;
     }
     PopupFields& popups = lobby::gameState().popups;
-    if (popups.appUpdated) {
+    if (popups.appUpdated || UpdateRewardLayer::isOwed()) {
         engine::Settings& settings = lobby::settings();
         const std::string stored = settings.getString(InboxMode::kUpdateMailKey);
         if (stored != kCurrentUpdateKey) {

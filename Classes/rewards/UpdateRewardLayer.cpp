@@ -1,6 +1,7 @@
 #include "rewards/UpdateRewardLayer.h"
 
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 
 using namespace rewards;
 
@@ -9,6 +10,10 @@ namespace {
 constexpr std::int64_t kReward = 1'500'000;
 
 } // namespace
+
+bool UpdateRewardLayer::isOwed() {
+    return settings().getBool(kOwedKey);
+}
 
 void UpdateRewardLayer::bind(engine::LayoutBinder& layout) {
     NoticeLayer::bind(layout);
@@ -21,7 +26,10 @@ void UpdateRewardLayer::onNodeLoaded() {
 
 void UpdateRewardLayer::onPress(engine::Node* /*button*/) {
     playRewardSound();
-    Privileges::grant(PrizeKind::Coins, kReward);
+    {
+        const RewardMarks::Paying paying({{kOwedKey, false}});
+        Privileges::grant(PrizeKind::Coins, kReward);
+    }
     announceInLobby();
     engine::post(RewardMessage::kShowFirstPurchaseSale);
     remove();

@@ -27,6 +27,7 @@
 #include "rewards/MultipRotaryLayer.h"
 #include "rewards/Privileges.h"
 #include "rewards/PromCodeRewardLayer.h"
+#include "rewards/UpdateRewardLayer.h"
 #include "rewards/VideoReward.h"
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderEvent.h"
@@ -605,6 +606,32 @@ const RewardCase kRewards[] = {
          }
          EXPECT_FALSE(promotedCardGame().empty());
          return !settings().getBool("collect_excite_reward_" + promotedCardGame());
+     }},
+    {"UpdateReward",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         constexpr std::int64_t kUpdateGift = 1'500'000;
+         // The first start of a new version.
+         game.platform.facts[Platform::Info::VersionName] = "9.9.9";
+         if (!game.start()) {
+             return;
+         }
+         // The day's bonus first, so that the next start's greetings pay nothing before the gift.
+         greet(game);
+         if (!game.waitFor<UpdateRewardLayer>(3)) {
+             return;
+         }
+         note(profile, balance() + kUpdateGift);
+         stopAt();
+         game.tapMember("menu_btn");
+         game.wait(1);
+     },
+     [](Driver& game) {
+         // Its version now stored, the next start is no update; only the gift left owed brings it back, in
+         // the lobby's greetings.
+         greet(game);
+         const bool offered = game.waitFor<UpdateRewardLayer>(3);
+         EXPECT_EQ(offered, UpdateRewardLayer::isOwed());
+         return offered;
      }},
     {"GiftCode",
      [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
