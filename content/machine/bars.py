@@ -130,8 +130,9 @@ with pack.folder("Common"):
         art.layered(*EXPERIENCE_SIZE, art.bar(EXPERIENCE_SIZE[0] - 8, 26, color)).named(f"Orchard_experience{suffix}.png")
         art.blank(2, 2).named(f"Orchard_experience_mask{suffix}.png")
     painters.level_glint(40, 40).named("Orchard_star.png")
-    # It starts 90 points left of the level's number: narrow enough to end before the star's point.
-    art.layered(56, 28, art.button(56, 28, PINK), (art.words(48, 22, "2× XP", WHITE), 0, 1)).named("Orchard_exptip.png")
+    # It starts 90 points left of the level's number: narrow enough to end clear of the star's points, which reach
+    # 32 points from its middle and a tenth further as it pulses.
+    art.layered(48, 28, art.button(48, 28, PINK), (art.words(44, 22, "2× XP", WHITE), 0, 1)).named("Orchard_exptip.png")
 
     sparks = effects.burst("Orchard_bar_sparks.plist", count=60, speed=150, size=(34, 6))
 

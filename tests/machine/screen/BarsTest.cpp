@@ -829,6 +829,33 @@ TEST_F(BarsTest, ExperienceCanCrossTwoLevelsAtOnce) {
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getCurrLevelNum(), 3);
 }
 
+// While double experience runs, its pill stands left of the level's star and ends clear of it, at the star's
+// fullest pulse too, on either window: it reached under the star's points.
+TEST_F(BarsTest, TheDoubleExperiencePillEndsClearOfTheLevelsStar) {
+    for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        options.window = window;
+        ASSERT_TRUE(openMachine());
+        DataCenter::setDoubleExpTime(1800);
+        DataCenter::setIsDoubleExp(true);
+        engine::director().replaceScene(GameScene::createScene());
+        wait(2.5f);
+        const engine::Node* pill = nullptr;
+        for (const engine::Sprite* sprite : findAll<engine::Sprite>()) {
+            pill = sprite->tag() == 134 ? sprite : pill;
+        }
+        const engine::Node* number = find("font_level_value");
+        ASSERT_TRUE(pill && number && number->parent());
+        const auto tip = engine::drawnArea(pill);
+        const auto star = engine::drawnArea(number->parent());
+        ASSERT_TRUE(tip && star);
+        // The star pulses to a tenth larger about its middle.
+        const float starLeft = star->center().x - star->size.width / 2 * 1.1f;
+        EXPECT_GE(starLeft - tip->maxX(), 2) << "the pill ends at " << tip->maxX();
+        EXPECT_LT(tip->maxX(), star->center().x) << "it stands left of the star";
+    }
+}
+
 // A paid spin earns a point for every thousand coins of its total bet, once, against the need of the table's
 // first row at level 1: the label climbs by that share a spin, to half after as many spins as half the need.
 TEST_F(BarsTest, EachSpinAtLevelOneFillsTheBarByItsTotalBetAgainstTheFirstRow) {
