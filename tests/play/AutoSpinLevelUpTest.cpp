@@ -5,6 +5,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameScene.h"
 #include "machine/screen/SpinState.h"
+#include "rewards/LevelUpBonusLayer.h"
 #include "state/Config.h"
 #include "tests/support/MachineTest.h"
 
@@ -59,6 +60,30 @@ TEST_P(AutoSpinLevelUpTest, TheBalanceIsTheStartLessBetsPlusWinsAndTheLevelsRewa
     EXPECT_EQ(coins(), start - bets + wins + reward)
         << "bets " << bets << ", wins " << wins << ", reward " << reward;
     EXPECT_EQ(savedCoins(), coins());
+}
+
+// A level ending in 9 opens its bonus board over auto spin: the board holds the machine's effects, so no spin
+// plays, and nothing is spent, under it.
+TEST_P(AutoSpinLevelUpTest, NoSpinPlaysUnderALevelsBonusBoard) {
+    constexpr int kLevel = 8;
+    ASSERT_TRUE(openMachine(GetParam()));
+    gameState().setCurrLevelIdx(kLevel, false);
+    gameState().setCurrLevelExper(reelConfig().getPassLevelNeedExperienceVal() - 1);
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    drawNoScatters();
+    drawNoBonus();
+    rig(losingGrid());
+    holdSpin();
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    ASSERT_TRUE(waitFor<LevelUpBonusLayer>(10)) << describe();
+    ASSERT_EQ(gameState().getCurrLevelIdx(), kLevel + 1);
+    const int spins = gameState().getTotalSpinNum();
+    const std::int64_t balance = coins();
+    wait(8);
+    EXPECT_EQ(gameState().getTotalSpinNum(), spins) << "a spin played under the board";
+    EXPECT_EQ(coins(), balance);
+    EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the board left the machine free to spin";
 }
 
 // Royal Gambit and the plain screen.
