@@ -157,12 +157,14 @@ def top_right():
     excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red"), drop=VIP_CAPTION_DROP,
                           size=TOP_CAPTION_SIZE, width=room[0] - room[1] - 2 * CAPTION_CLEARANCE)
                   .at(-(room[0] + room[1]) / 2, 0), member="menu_excite", visible=False)
+    # The bar has no room left for it: while a review reward is offered it hangs below the bar, under the options.
+    review_at = (OPTIONS_X, -TOP_HEIGHT / 2 - 4 - DISC / 2 - 12)
     review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False, drop=DISC / 2 + CAPTION_GAP,
-                          size=TOP_CAPTION_SIZE).at(-440, 0))
+                          size=TOP_CAPTION_SIZE).at(*review_at))
     vip_room = feature("🏰‍👑", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP, TOP_CAPTION_SIZE))
     return group(menu(vip.at(VIP_X, 0), vip_room.at(VIP_ROOM_X, 0),
                       round_button("menu", "button", OPTIONS, BLUE, 58).at(OPTIONS_X, 0)), excite, review,
-                 group(member="node_newreview", visible=False).at(-440, 0),
+                 group(member="node_newreview", visible=False).at(*review_at),
                  caption("VIP", 80, TOP_CAPTION_SIZE).at(VIP_X, -VIP_CAPTION_DROP),
                  # The options disc beside it has no caption, and is narrow at the line's height.
                  caption("VIP ROOM", 110, TOP_CAPTION_SIZE).at(VIP_ROOM_X, -VIP_CAPTION_DROP),

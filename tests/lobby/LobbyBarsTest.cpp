@@ -673,6 +673,41 @@ TEST_F(LobbyBarsTest, MoreGamesReadsAsLargeAsVipAndEachCaptionOnItsLineStandsCle
     }
 }
 
+// The review's button shows beside everything else on the top bar while a review reward is offered: it stands
+// whole in the window and clear of the sale, the promoted apps and the VIP buttons, at either width. It lay
+// over the sale's end and the promoted apps' disc.
+TEST_F(LobbyBarsTest, TheReviewsButtonStandsClearOfTheTopBarsOthers) {
+    for (const float width : {1024.0f, 1370.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(enterLobby());
+        find("menu_excite")->setVisible(true);
+        engine::Node* review = find("new_review");
+        ASSERT_TRUE(review);
+        review->setVisible(true);
+        const auto button = engine::drawnArea(review);
+        ASSERT_TRUE(button);
+        EXPECT_GE(button->minX(), 0);
+        EXPECT_LE(button->maxX(), width);
+        EXPECT_GE(button->minY(), 0);
+        for (const char* other : {"buy", "menu_excite", "vip_btn_pos"}) {
+            const auto area = engine::drawnArea(find(other));
+            ASSERT_TRUE(area) << other;
+            const engine::Rect overlap = button->intersection(*area);
+            EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1) << other;
+        }
+        for (const engine::Label* words : findAll<engine::Label>({}, MainMenuSceneFixLayer::Instance())) {
+            if (words->text() == "VIP" || words->text() == "VIP ROOM" || words->text() == "MORE GAMES") {
+                const auto area = engine::drawnArea(words);
+                ASSERT_TRUE(area);
+                const engine::Rect overlap = button->intersection(*area);
+                EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1) << words->text();
+            }
+        }
+        quit();
+    }
+}
+
 TEST_F(LobbyBarsTest, OnANarrowWindowTheBoardEventsEntranceShrinksWithTheBar) {
     options.window = {1024, 768};
     enterWithTheBoardEvent();
