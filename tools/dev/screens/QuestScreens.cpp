@@ -134,6 +134,11 @@ void addQuestScreens(ScreenTable& screens) {
         levelsCollected(game, 2);
         openMap(game);
     });
+    // The last level: the map at its end, with the grand prize.
+    screens.add("quests/map-last-level", [](Driver& game) {
+        levelsCollected(game, 3);
+        openMap(game);
+    });
     screens
         .add("quests/map-reward-waiting",
              [](Driver& game) {
