@@ -191,12 +191,10 @@ void MultipFunctionRolutette::payOwed() {
     const int type = StringUtil::toInt(owed[0]);
     const int amount = std::clamp(StringUtil::toInt(owed[1]), 0, kMostOwed);
     engine::log::info("A turn of the bonus wheel ended with the game; granting what it won");
+    const RewardMarks::Paying paying({settled()});
     if (type == static_cast<int>(VipPoints)) {
-        const RewardMarks::Paying paying({settled()});
         Privileges::grant(PrizeKind::VipPoints, amount);
     } else if (type == static_cast<int>(RespinTime) || type == static_cast<int>(DoubleExperience)) {
-        // Settled first: a kill between may lose the time, but never grant it twice.
-        RewardMarks::shared().store(settled());
         Privileges::grant(type == static_cast<int>(RespinTime) ? PrizeKind::RespinTime
                                                                : PrizeKind::DoubleExperience,
                           amount);

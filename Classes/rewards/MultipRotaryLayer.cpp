@@ -335,8 +335,8 @@ void MultipRotaryLayer::swell(engine::Node* figure) {
 
 void MultipRotaryLayer::grantTime() {
     if (const auto kind = std::exchange(m_owedTime, std::nullopt)) {
-        // No more owed from just before: a kill between loses that one grant, but never gives it twice.
-        RewardMarks::shared().store(MultipFunctionRolutette::settled());
+        // The time and the end of what the turn owed, in one step.
+        const RewardMarks::Paying paying({MultipFunctionRolutette::settled()});
         Privileges::grant(*kind, MultipFunctionRolutette::kPrivilegeSeconds);
     }
 }

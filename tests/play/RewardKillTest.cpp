@@ -1388,4 +1388,44 @@ TEST(BonusWheelKillTest, ARewardWonBeforeAKillIsGrantedOnceByTheNextStart) {
     }
 }
 
+// The respin time that the wheel's stop grants, with the settling of what its turn owed: a kill at any moment
+// of that write leaves the time either granted by the next start or granted already, and never twice.
+TEST(BonusWheelKillTest, TheTimeItsStopGrantsIsNeitherLostNorGivenTwice) {
+    for (const Moment moment : {Moment::BeforePayment, Moment::AfterPayment, Moment::AfterMarks}) {
+        const TempFolder profile;
+        const bool stopped =
+            killedAt(profile.path(), moment, [&](Driver& game, const std::function<void()>& stopAt) {
+                if (!game.start()) {
+                    return;
+                }
+                settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+                settings().setString(UserDataCenter::kMultiplierOrderKey, "1;7;");
+                settings().flush();
+                game.show(MultipRotaryLayer::createMultipRotaryLayer());
+                game.wait(1);
+                game.tapLabel("SPIN");
+                // Past the spin's own payment, while the wheel turns.
+                game.wait(1);
+                stopAt();
+                game.wait(15);
+            });
+        ASSERT_TRUE(stopped) << static_cast<int>(moment);
+
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.online = false;
+        // Past the moment of the grant, which the killed run's clock reached: a boost granted later than
+        // the clock reads runs for nothing.
+        game.options.startTime += 60;
+        for (int start = 0; start < 2; ++start) {
+            ASSERT_TRUE(game.start());
+            EXPECT_GT(TimedOffers::getRepeatTime(), 0) << static_cast<int>(moment) << ", start " << start;
+            EXPECT_LE(TimedOffers::getRepeatTime(), MultipFunctionRolutette::kPrivilegeSeconds)
+                << static_cast<int>(moment) << ", start " << start;
+            EXPECT_TRUE(settings().getString(MultipFunctionRolutette::kOwedKey).empty());
+            game.quit();
+        }
+    }
+}
+
 } // namespace
