@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "state/SqliteDataCenter.h"
 #include "tournaments/TournamentManager.h"
 #include "util/GlobalSchedule.h"
@@ -17,6 +18,18 @@ const TournamentFields& flags() {
     return DataCenter::SharedDataCenter()->tournament;
 }
 
+/// An amount of coins that the record can hold.
+bool isAmount(std::int64_t coins) {
+    return coins >= 0 && coins <= RecordBounds::kMaxAmount;
+}
+
+/// A pool or a score grown by an amount, held at the most the record keeps rather than wrapped round.
+std::int64_t grown(std::int64_t total, std::int64_t amount) {
+    std::int64_t sum = 0;
+    return __builtin_add_overflow(total, amount, &sum) ? RecordBounds::kMaxAmount
+                                                       : std::min(sum, RecordBounds::kMaxAmount);
+}
+
 } // namespace
 
 Tournament::Tournament(std::int64_t startTime, const TournamentConfig& config)
@@ -25,6 +38,16 @@ Tournament::Tournament(std::int64_t startTime, const TournamentConfig& config)
 
 Tournament::Tournament(const TournamentInfo& stored, TournamentConfig config)
     : m_config(std::move(config)), m_cycle(stored), m_ticksSinceArrival(m_config.getAddRobotInc()) {
+    // A damaged row neither wraps round nor wins: a pool that no cycle can have grown to starts again from
+    // the cup's own, a score that no spins can have won counts as none, and a place stands within the
+    // largest field, whose last place is the worst that any place past it can mean.
+    if (!isAmount(m_cycle.prizePool)) {
+        m_cycle.prizePool = m_config.getBasePrizePool();
+    }
+    if (!isAmount(m_cycle.playerWins)) {
+        m_cycle.playerWins = 0;
+    }
+    m_cycle.playerRank = std::clamp(m_cycle.playerRank, 0, kMostRobots);
     adjustPlayerRecordRank();
 }
 
@@ -39,7 +62,7 @@ bool Tournament::updateTournament(bool simulated) {
         return true;
     }
     ++m_cycle.spins;
-    m_cycle.prizePool += m_config.drawPoolGrowth();
+    m_cycle.prizePool = grown(m_cycle.prizePool, m_config.drawPoolGrowth());
     updateAddRobot();
     // Catching up, the robots play their spins of all the ticks at once when it ends.
     if (!simulated) {
@@ -182,7 +205,7 @@ void Tournament::placePlayer() {
 
 void Tournament::onSpin(std::int64_t win, SqlBatch& batch) {
     if (flags().networkReachable) {
-        m_cycle.playerWins += win;
+        m_cycle.playerWins = grown(m_cycle.playerWins, win);
     }
     placePlayer();
     savePlayerData(batch);

@@ -1,6 +1,7 @@
 #include "tournaments/TournamentConfig.h"
 
 #include "engine/core/Clock.h"
+#include "state/RecordBounds.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -25,6 +26,9 @@ int toCount(std::int64_t count) {
 TournamentConfig::TournamentConfig(int id, TournamentConfigInfo info) : m_id(id), m_info(std::move(info)) {
     m_info.updateInterval = std::max(m_info.updateInterval, 1);
     m_info.tourTime = std::max<std::int64_t>(m_info.tourTime, 1);
+    // A pool and its growth that the record can hold, however large a table's figures are.
+    m_info.basePrizePool = std::clamp<std::int64_t>(m_info.basePrizePool, 0, RecordBounds::kMaxAmount);
+    m_info.prizePoolInc = std::clamp<std::int64_t>(m_info.prizePoolInc, 2, RecordBounds::kMaxAmount);
 }
 
 std::int64_t TournamentConfig::drawPoolGrowth() const {

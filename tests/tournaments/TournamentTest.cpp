@@ -203,6 +203,22 @@ TEST_F(TournamentRulesTest, ATableThatAsksForCrowdsGetsABoundedField) {
     EXPECT_EQ(tournament.getRobotNum(), Tournament::kMostRobots);
 }
 
+TEST_F(TournamentRulesTest, ATableThatAsksForAHugePoolGetsOneThatTheRecordHolds) {
+    TournamentConfigInfo info = CsvUtil::sharedCsvUtil()->loadTournamentValue().front();
+    for (const std::int64_t pool : {std::numeric_limits<std::int64_t>::max(), std::int64_t{-1}}) {
+        SCOPED_TRACE(pool);
+        info.basePrizePool = pool;
+        info.prizePoolInc = pool;
+        const TournamentConfig config(0, info);
+        Tournament tournament(engine::Clock::get().now(), config);
+        EXPECT_GE(tournament.getPrizePool(), 0);
+        tournament.simulateToEnd();
+        EXPECT_GE(tournament.getPrizePool(), 0);
+        EXPECT_LE(tournament.getPrizePool(), RecordBounds::kMaxAmount);
+        EXPECT_GE(PrizeList::getReward(tournament.getPrizePool(), 1), 0);
+    }
+}
+
 TEST_F(TournamentRulesTest, ThePlayerTakesThePlaceOfTheFirstRobotNotAhead) {
     const TournamentConfig config(0, CsvUtil::sharedCsvUtil()->loadTournamentValue().front());
     Tournament tournament(engine::Clock::get().now(), config);
@@ -820,6 +836,52 @@ TEST_F(TournamentTest, ADamagedCycleStartIsLongPast) {
             EXPECT_GT(left, 0);
             EXPECT_LE(left, length);
         }
+    }
+}
+
+// A damaged pool, score or place neither wraps round nor wins: the cycle that it ended in is settled at a
+// place within the field and a pool the record can hold, a score that no spins can have won takes no place
+// ahead of the robots, and the next cycle's pool and score grow from where they stand.
+TEST_F(TournamentTest, ADamagedRowNeitherWrapsRoundNorWins) {
+    ASSERT_TRUE(openTournamentMachine());
+    const TournamentConfig cup(0, CsvUtil::sharedCsvUtil()->loadTournamentValue().front());
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    const auto isAmount = [](std::int64_t coins) { return coins >= 0 && coins <= RecordBounds::kMaxAmount; };
+    struct Damage {
+        const char* column;
+        std::int64_t value;
+    };
+    for (const auto& [column, value] :
+         {Damage{"PrizePool", kMost}, Damage{"PrizePool", kLeast}, Damage{"PlayerWins", kMost},
+          Damage{"PlayerWins", kLeast}, Damage{"PlayerRank", std::numeric_limits<int>::max()},
+          Damage{"PlayerRank", std::numeric_limits<int>::min()}}) {
+        SCOPED_TRACE(std::string(column) + " " + std::to_string(value));
+        const std::string damage = std::string("update tournamentInfo set ") + column + " = ? where id = 0";
+        const std::int64_t ended = engine::Clock::get().now() - cup.getTourTimer() - 100;
+        ASSERT_TRUE(SqliteDataCenter::getInstance()->updateDatas(
+            {{"update tournamentInfo set StartTime = ?, IsPlayerJoined = 1, PlayerWins = 0, PlayerRank = 0, "
+              "PrizePool = ? where id = 0",
+              ended, cup.getBasePrizePool()},
+             {damage, value}}));
+        kill();
+        ASSERT_TRUE(start());
+        const int settled = tournaments().getTournamentCalculatePlayerRank(0);
+        EXPECT_GE(settled, 0);
+        EXPECT_LE(settled, Tournament::kMostRobots);
+        EXPECT_TRUE(isAmount(tournaments().getTournamentCalculatePrizePool(0)));
+        if (value == kMost && std::string_view(column) == "PlayerWins") {
+            EXPECT_GT(settled, 0) << "a damaged score took the first place";
+        }
+
+        // The same damage in a cycle that runs on.
+        ASSERT_TRUE(SqliteDataCenter::getInstance()->updateDatas({{damage, value}}));
+        kill();
+        options.startTime += 10 * cup.getUpdateInterval();
+        ASSERT_TRUE(start());
+        win(1'000'000);
+        EXPECT_TRUE(isAmount(tournaments().getPlayerWin(0))) << tournaments().getPlayerWin(0);
+        EXPECT_TRUE(isAmount(tournaments().getPrizePool(0))) << tournaments().getPrizePool(0);
     }
 }
 
