@@ -42,8 +42,13 @@ void TaskDateManager::initTaskData() {
             return stored["task_name"] == kDailyTasks[index].name;
         });
         if (row != rows.end()) {
-            m_tasks[index] = {StringUtil::toInt((*row)["task_count"]),
-                              StringUtil::toInt((*row)["completed"]) != 0};
+            // A damaged count counts from none, and one at or past its need that is not completed completes
+            // with the next event, once, rather than wrap round.
+            const bool completed = StringUtil::toInt((*row)["completed"]) != 0;
+            const int need = kDailyTasks[index].need;
+            m_tasks[index] = {
+                std::clamp(StringUtil::toInt((*row)["task_count"]), 0, completed ? need : need - 1),
+                completed};
         } else {
             missingRows.emplace_back(
                 "insert into TASK_DATA_TABLE(task_name,task_count,completed) values(?,0,0)",

@@ -143,6 +143,28 @@ TEST_F(DailyTaskTest, ATaskWhoseRowWasLostIsKeptAgainAndTheOthersKeepTheirs) {
     EXPECT_EQ(tasks().getTaskInfo(4).count, 2);
 }
 
+TEST_F(DailyTaskTest, ADamagedCountNeitherWrapsRoundNorCompletesTwice) {
+    SqliteDataCenter::getInstance()->updateDatas(
+        {{"update TASK_DATA_TABLE set task_count = '2147483647' where task_name = 'task_spin_100_times'"},
+         {"update TASK_DATA_TABLE set task_count = '-5' where task_name = 'task_hourly_bonus'"},
+         {"update TASK_DATA_TABLE set task_count = '999', completed = '1' where task_name = "
+          "'task_big_win'"}});
+    startAgain();
+    EXPECT_EQ(tasks().getTaskInfo(2).count, kDailyTasks[2].need) << "a completed task reads as its need";
+    tasks().updateTaskData("task_spin_100_times");
+    EXPECT_TRUE(tasks().getTaskInfo(1).completed) << "one past its need completes with the next spin";
+    EXPECT_EQ(tasks().getTaskInfo(1).count, kDailyTasks[1].need);
+    for (int i = 0; i < 2; ++i) {
+        tasks().updateTaskData("task_hourly_bonus");
+    }
+    EXPECT_FALSE(tasks().getTaskInfo(4).completed) << "a count below none counts from none";
+    tasks().updateTaskData("task_hourly_bonus");
+    EXPECT_TRUE(tasks().getTaskInfo(4).completed);
+    EXPECT_EQ(tasks().getCompletedTipID(), 1);
+    EXPECT_EQ(tasks().getCompletedTipID(), 4);
+    EXPECT_EQ(tasks().getCompletedTipID(), TaskDateManager::kNoTask);
+}
+
 TEST_F(DailyTaskTest, RollsOverAtMidnight) {
     complete(2);
     complete(5);
