@@ -213,7 +213,8 @@ TEST_F(DodozadERTest, AFullPathOpensTheCastlesPickWhichPaysOnceAndEmptiesThePath
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_NEAR(figureX(), castle().figureStartX(), 0.01) << "the path starts again";
     draw([](CsvLevelsInfo& level) { level.vecRandomInrsSpecialSymbolProb = always(0); });
-    pressSpin();
+    // A losing spin: a big win's celebration would hold the spin past the wait.
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
 }
 
