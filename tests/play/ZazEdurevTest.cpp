@@ -55,6 +55,8 @@ protected:
 
 TEST_F(ZazEdurevTest, EachRoundStandsItsBigWildOnAReelDrawnAsTheRoundBegins) {
     constexpr int kBigWinReel = 2;
+    // The rounds' free spins draw no scatters: rounds won again within them would run past any wait.
+    drawNoScatters();
     // The third round owes a big win, which stands the big wild on the middle reel whatever was drawn.
     for (const auto& [drawn, reel] : {std::pair{3, 3}, {1, 1}, {3, kBigWinReel}}) {
         SCOPED_TRACE(reel);
