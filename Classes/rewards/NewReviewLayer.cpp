@@ -10,6 +10,7 @@
 #include "tables/CsvUtil.h"
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
+#include "util/StringUtil.h"
 
 using namespace rewards;
 
@@ -34,6 +35,23 @@ std::vector<std::int64_t> initRandomVec() {
     std::vector<std::int64_t> values(kRollSteps);
     std::ranges::generate(values, [] { return Draw::pick(kBaseAmounts); });
     return values;
+}
+
+/// The base amount drawn for the review at this place of the sequence before a game ended, or a fresh draw,
+/// which is kept until the collect.
+std::int64_t drawBaseAmount() {
+    const std::string place = std::to_string(settings().getInt(kReadTimesKey));
+    if (const std::vector<std::string> kept =
+            StringUtil::split(settings().getString(NewReviewLayer::kDrawnKey), ';');
+        kept.size() == 2 && kept[0] == place) {
+        if (const std::int64_t amount = StringUtil::toInt64(kept[1]);
+            std::ranges::find(kBaseAmounts, amount) != kBaseAmounts.end()) {
+            return amount;
+        }
+    }
+    const std::int64_t amount = kBaseAmounts[Draw::weighted(kBaseWeights)];
+    RewardMarks::shared().keep({{NewReviewLayer::kDrawnKey, place + ";" + std::to_string(amount)}});
+    return amount;
 }
 
 std::deque<SpriteRef> hideLetters(engine::BitmapLabel& label) {
@@ -121,7 +139,7 @@ void NewReviewLayer::initUi() {
 }
 
 void NewReviewLayer::initRewardResult() {
-    m_baseAmount = kBaseAmounts[Draw::weighted(kBaseWeights)];
+    m_baseAmount = drawBaseAmount();
     m_day = std::clamp(settings().getInt(DailyBonusLayer::kStreakKey), 1, DailyBonusLayer::kDays);
     m_reward = m_baseAmount * gameState().getCurrLevelIdx() * kDayMultipliers[m_day - 1];
 }
@@ -258,7 +276,8 @@ void NewReviewLayer::onPress() {
         const RewardMarks::Paying paying(
             {{kCollectCountKey, std::int64_t{RecordBounds::countedOnce(settings().getInt(kCollectCountKey))}},
              {kReadTimesKey, std::int64_t{RecordBounds::countedOnce(settings().getInt(kReadTimesKey))}},
-             {kLastCollectKey, now()}});
+             {kLastCollectKey, now()},
+             {kDrawnKey, std::string()}});
         Privileges::grant(PrizeKind::Coins, m_reward);
     }
     gameState().popups.reviewRewardClaimed = true;

@@ -18,6 +18,9 @@ public:
     /// Settings keys: the number of gifts collected, and the time of the last.
     static constexpr const char* kCollectCountKey = "continue_collect_review_reward";
     static constexpr const char* kLastCollectKey = "last_collect_review_reward_time";
+    /// Settings key: the gift's base amount drawn for the review at a place of the sequence, as
+    /// "place;amount", until it is collected, so that a game ended before the collect brings back that gift.
+    static constexpr const char* kDrawnKey = "review_reward_drawn";
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;

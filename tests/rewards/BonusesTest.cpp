@@ -279,6 +279,33 @@ TEST_F(BonusTest, TheReviewRollsToItsGiftAndPaysIt) {
     EXPECT_EQ(settings().getInt("rate_read_times"), 1);
 }
 
+// The banner closes only by its collect: a game ended before it shows the same gift again, however the
+// next opening would draw, and the next review draws afresh.
+TEST_F(BonusTest, AReviewsGiftLeftUncollectedIsTheGiftOfItsNextOpening) {
+    state().setCurrLevelIdx(30, false);
+    settings().setInt(DailyBonusLayer::kStreakKey, 1);
+    const auto collectDrawing = [this](std::uint32_t gift) {
+        // The strip's fifteen amounts, then the gift.
+        std::vector<std::uint32_t> draws(15, 0);
+        draws.push_back(gift);
+        scriptDraws(draws);
+        open<NewReviewLayer>();
+        EXPECT_TRUE(waitUntil([this] { return shows("COLLECT"); }));
+        const std::int64_t before = savedCoins();
+        tapLabel("COLLECT");
+        EXPECT_TRUE(closes<NewReviewLayer>());
+        return (savedCoins() - before) / 30;
+    };
+    scriptDraws(std::vector<std::uint32_t>(15, 0));
+    scriptDraws({0});
+    open<NewReviewLayer>();
+    wait(1);
+    find<NewReviewLayer>()->removeFromParent(); // the game ended before the collect
+    show();
+    EXPECT_EQ(collectDrawing(99), 20'000) << "the gift drawn before";
+    EXPECT_EQ(collectDrawing(99), 60'000) << "the next review's own draw";
+}
+
 TEST_F(BonusTest, TheQuestionnairePaysOnceAndSendsAnUnhappyPlayerToSupport) {
     state().setCurrLevelIdx(18, false);
     ASSERT_TRUE(QuestionNaireLayer::isDue());
