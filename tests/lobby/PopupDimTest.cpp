@@ -49,10 +49,11 @@ TEST_F(PopupDimTest, NoPopupOverTheLobbyLetsATapReachTheHourlyBonus) {
     for (const Screen& screen : screens.screens()) {
         // The hourly bonus's own picture is opened by collecting it. The news of a tournament ended without a
         // prize comes only over a machine, where a tap beside it goes on to SPIN. The quest map past its
-        // first levels is a scene of its own, no popup, and its levels, collected on top of the earlier
-        // screens', carry this profile's quest on to layouts the test's content lacks.
+        // first levels (its third, its last) is a scene of its own, no popup, and its levels, collected on
+        // top of the earlier screens', carry this profile's quest on to layouts the test's content lacks.
         if (!isLobbyFeature(screen.name) || !screen.open || screen.name.find("hourly") != std::string::npos ||
             screen.name == "tournaments/no-prize" || screen.name == "quests/map-third-level" ||
+            screen.name == "quests/map-last-level" ||
             (screen.base != Screen::Base::Blank && screen.base != Screen::Base::Lobby)) {
             continue;
         }
