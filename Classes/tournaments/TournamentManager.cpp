@@ -207,10 +207,15 @@ std::vector<TournamentCalculateInfo> TournamentManager::getTournamentCalculateIn
     for (SqliteDataCenter::Row& row : db().searchData(
              {"select * from tourcalculateInfo where Tourid >= 0 and Tourid < ? order by Tourid, id",
               getTournamentConut()})) {
-        results.push_back({.rowId = StringUtil::toInt(row["id"]),
-                           .tournamentId = StringUtil::toInt(row["Tourid"]),
-                           .reward = StringUtil::toInt64(row["RewardCoin"]),
-                           .place = StringUtil::toInt(row["PlayerRank"])});
+        const TournamentCalculateInfo result{.rowId = StringUtil::toInt(row["id"]),
+                                             .tournamentId = StringUtil::toInt(row["Tourid"]),
+                                             .reward = StringUtil::toInt64(row["RewardCoin"]),
+                                             .place = StringUtil::toInt(row["PlayerRank"])};
+        // Only a prize, at a place that pays, is ever stored: a damaged row is no prize to collect.
+        if (result.reward >= 1 && result.reward <= RecordBounds::kMaxAmount && result.place >= 0 &&
+            result.place < PrizeList::kPaidPlaces) {
+            results.push_back(result);
+        }
     }
     return results;
 }

@@ -885,6 +885,35 @@ TEST_F(TournamentTest, ADamagedRowNeitherWrapsRoundNorWins) {
     }
 }
 
+// Only a prize at a place that pays is ever stored: a damaged result is no prize, neither listed nor counted,
+// and leaves the others to collect.
+TEST_F(TournamentTest, ADamagedResultIsNoPrizeToCollect) {
+    ASSERT_TRUE(openTournamentMachine());
+    SqliteDataCenter& db = *SqliteDataCenter::getInstance();
+    db.createTable("create table tourcalculateInfo(id integer primary key autoincrement,Tourid integer, "
+                   "RewardCoin bigint,PlayerRank integer)",
+                   Tournament::kResultTable);
+    struct Result {
+        std::int64_t reward;
+        std::int64_t place;
+    };
+    SqlBatch rows;
+    for (const auto& [reward, place] :
+         {Result{0, 0}, Result{-5, 0}, Result{std::numeric_limits<std::int64_t>::max(), 0},
+          Result{1'000, std::numeric_limits<int>::max()}, Result{1'000, -3},
+          Result{1'000, PrizeList::kPaidPlaces}, Result{2'500, PrizeList::kPaidPlaces - 1}}) {
+        rows.emplace_back("insert into tourcalculateInfo(Tourid,RewardCoin,PlayerRank) values (0,?,?)",
+                          reward, place);
+    }
+    ASSERT_TRUE(db.updateDatas(rows));
+    kill();
+    ASSERT_TRUE(start());
+    ASSERT_EQ(tournaments().getTournamentRewardListSize(), 1);
+    const TournamentCalculateInfo kept = tournaments().getTournamentCalculateInfo().front();
+    EXPECT_EQ(kept.reward, 2'500);
+    EXPECT_EQ(kept.place, PrizeList::kPaidPlaces - 1);
+}
+
 TEST_F(TournamentTest, WithoutAPrizeItOffersCoins) {
     ASSERT_TRUE(openTournamentMachine());
     win(0);
