@@ -368,6 +368,8 @@ TEST_F(VevivOzovivezuTest, TheScarecrowStandsInTheWindowClearOfTheReelsOnAWideAn
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
         landCoins(6);
         setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+        // Scatters drawn with the coins would open the hex pick before the round.
+        drawNoScatters();
         pressSpin();
         ASSERT_TRUE(waitUntil([] { return machine().scarecrow() != nullptr; }, 30));
         wait(1.5f);
