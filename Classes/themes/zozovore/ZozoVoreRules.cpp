@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -79,7 +80,12 @@ void ZozoVoreRules::stopped(Spin& spin) {
         m_wilds = spin.grid.holding({SYMBOL_WILD});
         if (!m_wilds.empty()) {
             spin.effects.add(kWildsFlyToTree);
-            m_coinNum = m_coinNum == kJackpotDecided ? 0 : m_coinNum + static_cast<int>(m_wilds.size());
+            // A count that a damaged store left near the top stays there rather than running over.
+            const int wilds = static_cast<int>(m_wilds.size());
+            m_coinNum = m_coinNum == kJackpotDecided ? 0
+                        : m_coinNum > std::numeric_limits<int>::max() - wilds
+                            ? std::numeric_limits<int>::max()
+                            : m_coinNum + wilds;
         }
         if (std::exchange(m_treeJackpot, false)) {
             spin.effects.add(kTreeJackpot);

@@ -2,6 +2,7 @@
 
 #include "outcome/SpinRules.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ public:
 
     /// The tree's coins, kept by the game between visits.
     int coinNum() const { return m_coinNum; }
-    void setCoinNum(int coins) { m_coinNum = coins; }
+    /// The count kept between visits; one below none, as a damaged store may hold, is none.
+    void setCoinNum(int coins) { m_coinNum = std::max(coins, 0); }
     /// Whether the last grid drawn took an owed big win over as its jackpot game, which then pays the major.
     bool tookBigWin() const { return m_tookBigWin; }
 

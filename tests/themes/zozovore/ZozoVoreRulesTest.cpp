@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 using pictures::gridOf;
@@ -112,6 +113,25 @@ TEST_F(ZozoVoreRulesTest, AnOwedBigWinWaitsForFiftyCoinsAndIsThenTheJackpotGame)
     EXPECT_FALSE(spin.bigWinOwed);
     EXPECT_TRUE(m_rules.tookBigWin());
     EXPECT_TRUE(spin.effects.contains(ZozoVoreRules::kTreeJackpot)) << "whatever the draw says";
+}
+
+TEST_F(ZozoVoreRulesTest, ADamagedStoredCountStaysACountOfCoins) {
+    m_level.vecRandomOneSymbolNum = always(0);
+    const struct {
+        int stored;
+        int afterTwoWilds;
+    } cases[] = {
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()},
+        {-40, 2},
+        {std::numeric_limits<int>::min(), 2},
+    };
+    for (const auto& c : cases) {
+        m_rules.setCoinNum(c.stored);
+        EXPECT_GE(m_rules.coinNum(), 0) << c.stored;
+        play(kWithWilds);
+        EXPECT_EQ(m_rules.coinNum(), c.afterTwoWilds) << c.stored;
+    }
 }
 
 TEST_F(ZozoVoreRulesTest, ScattersStartFreeSpinsInsteadOfTheJackpotAndHaveTheirCelebration) {
