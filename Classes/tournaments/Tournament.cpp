@@ -249,8 +249,14 @@ int Tournament::storeResult() const {
     db->createTable("create table tourcalculateInfo(id integer primary key autoincrement,Tourid integer, "
                     "RewardCoin bigint,PlayerRank integer)",
                     kResultTable);
-    if (!db->insertData({"insert into tourcalculateInfo(Tourid,RewardCoin,PlayerRank) values (?,?,?)", id(),
-                         m_settled.reward, m_settled.place})) {
+    // The prize is stored with the mark that its cycle was settled, so that a game ended before the next
+    // cycle is written settles it no second time.
+    SqlBatch settlement{{"insert into tourcalculateInfo(Tourid,RewardCoin,PlayerRank) values (?,?,?)", id(),
+                         m_settled.reward, m_settled.place}};
+    if (db->isExistTableByName(kStateTable)) {
+        settlement.emplace_back("update tournamentInfo set IsPlayerJoined = 0 where id = ?", id());
+    }
+    if (!db->updateDatas(settlement)) {
         return kNoRow;
     }
     return SqliteDataCenter::getInt(

@@ -568,6 +568,32 @@ TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheL
     EXPECT_FALSE(find("spr_red")->isVisible());
 }
 
+// A game ended between a cycle's prize and the next cycle's row settles the cycle no second time.
+TEST_F(TournamentTest, APrizeStoredBeforeTheNextCycleIsWrittenIsSettledOnce) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(kUnbeatable);
+    const std::int64_t left = tournaments().getLeftTime(0);
+    std::vector<SqliteDataCenter::Row> rows =
+        SqliteDataCenter::getInstance()->searchData({"select * from tournamentInfo where id = 0"});
+    ASSERT_EQ(rows.size(), 1U);
+    ASSERT_EQ(rows.front()["IsPlayerJoined"], "1");
+    const TournamentInfo stored{.spins = std::stoi(rows.front()["Spins"]),
+                                .startTime = std::stoll(rows.front()["StartTime"]),
+                                .prizePool = std::stoll(rows.front()["PrizePool"]),
+                                .isPlayerJoined = true,
+                                .playerWins = std::stoll(rows.front()["PlayerWins"])};
+    // As the start settles it, up to the prize and no further.
+    Tournament ended(stored, TournamentConfig(0, CsvUtil::sharedCsvUtil()->loadTournamentValue().front()));
+    ended.simulateToEnd();
+    ended.sortRobotRank();
+    ended.saveRankReward(0);
+    ASSERT_EQ(tournaments().getTournamentRewardListSize(), 1);
+    kill();
+    options.startTime += left + 100;
+    ASSERT_TRUE(start());
+    EXPECT_EQ(tournaments().getTournamentRewardListSize(), 1);
+}
+
 // A device clock set back across a settled cycle's end, then forward past it again, settles no cycle twice:
 // the prize stays one row, paid once, and the new cycle that the clock sets back never counts a time below
 // nothing.
