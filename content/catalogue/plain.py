@@ -20,8 +20,10 @@ ROWS = [
     Machine("Submarine", "Twenty Fathoms", "🐙 🦑 🐡 🦀 🐚", palette(204, COPPER, -24), "🤿", "⚓", "🐠", slot_mode=1,
             bonus_game=True, **grid("4x5"), lobby_rank=58, pay_scale=1.063,
             scenery=Deep("abyss", "wreck")),
+    # Its pay_scale is set by tier 1.0: at 1.049 it returned 0.985 and 0.984 over 3,000,000 spins at seeds 559414504
+    # and 3181024551; at 1.065, 0.998 and 0.997 over 3,000,000 at seeds 2047630006 and 368946568.
     Machine("India", "Spice Palace", "🐘 🦚 🪔 🌶️ 🥭", palette(334, drift=36), "🐅", "🪷", "🫖", slot_mode=1,
-            bonus_game=True, **grid("3-4-4-4-3"), lobby_rank=62, pay_scale=1.049, scene="bazaar", tile="arch"),
+            bonus_game=True, **grid("3-4-4-4-3"), lobby_rank=62, pay_scale=1.065, scene="bazaar", tile="arch"),
     Machine("Japan", "Blossom Gate", "🎎‍🌸 🎏 🍣 🍵 🍙", palette(338, CREAM, saturation=0.75), "🗻", "🌸", "⛩️",
             slot_mode=1, bonus_game=True, **grid("3x6"), pay_scale=1.085,
             hero="🎎‍🌸",
