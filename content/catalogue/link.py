@@ -31,9 +31,11 @@ ROWS = [
     # family stood in a riveted bank between lit towers.
     # Its thunderbird grips the lightning in its talons and its plume is the bird's own; on its tile the plume and
     # a coin struck with its bolt lie at its feet and a tornado touches down far off behind it, where a bolt was pasted
-    # on the eagle as a badge and a tornado and a gust lay about it.
+    # on the eagle as a badge and a tornado and a gust lay about it. Its pay_scale is set by tier 1.0: at 0.46 it
+    # returned 0.983 and 0.984 over 3,000,000 spins at seeds 559414504 and 3181024551; at 0.4677, 1.008 and 1.003 over
+    # 3,000,000 at seeds 2047630006 and 368946568.
     Machine("ViziRirid", "Thunder Coins", "🦅‍⚡ 🌪️ 💨 🌧️‍⚡ 🪶‍⚡", palette(236, GOLD, -20), wild="🌩️", scatter="🌀",
-            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="storm", frame="neon",
+            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.4677, scene="storm", frame="neon",
             ornament="bulbs", key_art="🦅‍⚡ 🪶‍⚡ 🪙‍⚡ 🌪️",
             cabinet={"rim": "circuit", "finial": "bolt", "shape": "plain"}, flank="coils",
             features={
