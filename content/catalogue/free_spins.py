@@ -113,10 +113,12 @@ ROWS = [
             key_art="🐺‍🌄~205 🐻 🦌‍🌄 🦉‍🌄 🏕️‍🌄", flank="torches",
             cabinet={"shape": "peaks", "banner": "scroll", "crest": "horns", "finial": "spike"},
             scenery=Peaks("dusk", "moon")),
-    # Midnight Sparkle: a firework's burst over a lit sign.
+    # Midnight Sparkle: a firework's burst over a lit sign. Its pay_scale is set by tier 1.0: at 0.731 it returned
+    # 1.020 and 1.016 over 3,000,000 spins at seeds 559414504 and 3181024551; at 0.718, 0.997 and 0.996 over 3,000,000
+    # at seeds 2047630006 and 368946568.
     Machine("NewYear", "Midnight Sparkle", "🍾 🥂 🎊 🕛 🎈", palette(254, drift=40), "🎆", "🎇", slot_mode=47,
             features={"freespin_special_change_bigwild_prob": weights(30, 50, 18, 2),
-                      "random_special_show_col_prob": ANY_REEL}, pay_scale=0.731, flank="bulbs",
+                      "random_special_show_col_prob": ANY_REEL}, pay_scale=0.718, flank="bulbs",
             cabinet={"shape": "sunrise", "banner": "ticket", "crest": "fan", "finial": "star"},
             scenery=Party("fireworks", "confetti")),
 
