@@ -214,9 +214,11 @@ ROWS = [
             # Canyon's tile has its meteor and dinosaurs, and Mammoth Valley's hero is the mammoth.
             key_art="🧔‍🪨 🦣 🍖 🛖"),
     # In free spins the fixed reel stands wild and its big wild throws more wilds; Ravo's land on a wild as a wild of 2.
-    # Its best symbol is the raven king cast in gold, beside the black raven of its wild.
+    # Its best symbol is the raven king cast in gold, beside the black raven of its wild. Its pay_scale is set by tier
+    # 1.0: at 0.40 it returned 1.017 and 1.016 over 3,000,000 spins at seeds 559414504 and 3181024551; at 0.3936,
+    # 1.004 and 1.004 over 3,000,000 at seeds 2047630006 and 368946568.
     Machine("Ravo", "Raven Crown", "🐦‍⬛‍🪙 👑‍🌑 🗝️ 🕯️‍👑 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
-            slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
+            slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.3936,
             scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️‍👑 📜",
             scenery=Forest("dawn", sky="ravens")),
     Machine("ZivUdo", "Ember Forge", "🔥‍⚒️ ⚒️ 🛡️‍⚒️ 🪓‍🔥 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
