@@ -243,10 +243,11 @@ ROWS = [
             cabinet={"shape": "sunrise", "title": "sash"}, flank="papyrus"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
     # Her colossi stand at the sides of her stormy river, so nothing stands beside the frame: lapis starred with gold,
-    # as her tombs' ceilings are. Her pay_scale is set by tier 1.0 over 600,000 spins: at 0.52 she returned 0.985 and
-    # 0.966 at seeds 21866095 and 90253325; at 0.534, 1.019 and 1.018 at seeds 39296505 and 98204516.
+    # as her tombs' ceilings are. Her pay_scale is set by tier 1.0: at 0.52 she returned 0.985 and 0.966 over 600,000
+    # spins at seeds 21866095 and 90253325; at 0.534, 1.022 and 1.022 over 3,000,000 at seeds 559414504 and
+    # 3181024551; at 0.527, 1.007 and 1.000 over 3,000,000 at seeds 2047630006 and 368946568.
     Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🦛 🪲 🏺‍🦛 ⚱️‍🦛", palette(212, GOLD, 20), wild="⚡~190", scatter="🔺",
-            slot_mode=76, lobby_rank=39, pay_scale=0.534, scene="tempest", frame="lapis", ornament="stars", face="classic",
+            slot_mode=76, lobby_rank=39, pay_scale=0.527, scene="tempest", frame="lapis", ornament="stars", face="classic",
             cabinet={"shape": "steps"}, flank="none", key_art="🦛 ⚡~190 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
     # Its pay_scale is set by tier 1.0: at 0.6 it returned 0.979 over 3,000,000 spins at seed 2020929010; at 0.6075,
