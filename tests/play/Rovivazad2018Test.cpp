@@ -104,8 +104,9 @@ public:
 };
 
 TEST_F(Rovivazad2018Test, StickyWildsComeDownARowASpinPayAndStayAcrossARestart) {
-    ASSERT_TRUE(reopenWith("2,0;0,4"));
-    EXPECT_EQ(wildCells(), (std::vector<std::pair<int, int>>{{0, 4}, {2, 0}}));
+    ASSERT_TRUE(reopenWith("2,0;0,5;0,4;99999,1"));
+    EXPECT_EQ(wildCells(), (std::vector<std::pair<int, int>>{{0, 4}, {2, 0}}))
+        << "none off the reels or far above";
     const std::int64_t before = coins() - totalBet();
     startSpin(kPlain);
     ASSERT_TRUE(waitUntilIdle()) << describe();

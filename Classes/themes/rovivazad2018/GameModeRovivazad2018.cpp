@@ -18,7 +18,8 @@ constexpr int kMaxEffectRunTimes = 25;
 
 GameModeRovivazad2018::GameModeRovivazad2018()
     : m_storedText(engine::Settings::shared().getString(kWildDataKey)) {
-    rules().readWildData(m_storedText);
+    const int reels = Config::SharedConfig()->getReelColumnNum();
+    rules().readWildData(m_storedText, reels > 0 ? reels : kMaxReels);
 }
 
 void GameModeRovivazad2018::operatNextSpinInfo() {

@@ -267,7 +267,7 @@ std::string Rovivazad2018Rules::wildDataText() const {
     return rulekit::cellsText(m_allWilds);
 }
 
-void Rovivazad2018Rules::readWildData(std::string_view text) {
+void Rovivazad2018Rules::readWildData(std::string_view text, int reels) {
     m_allWilds.clear();
     for (const std::string_view part : partsOf(text, ';')) {
         const std::vector<std::string_view> numbers = partsOf(part, ',');
@@ -276,7 +276,7 @@ void Rovivazad2018Rules::readWildData(std::string_view text) {
         }
         const std::optional<int> row = integerOf(numbers[0]);
         const std::optional<int> reel = integerOf(numbers[1]);
-        if (row && reel && *row >= 0 && *reel >= 0) {
+        if (row && reel && *row >= 0 && *row < kMaxRows && *reel >= 0 && *reel < reels) {
             m_allWilds.push_back({.x = *row, .y = *reel});
         }
     }

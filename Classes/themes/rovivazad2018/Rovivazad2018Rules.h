@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outcome/SpinRules.h"
+#include "state/MatrixPos.h"
 
 #include <string>
 #include <string_view>
@@ -37,9 +38,11 @@ public:
     /// The player left the wilds' bet: they go.
     void removeAllWild();
 
-    /// The stored form of the wilds: "row,reel" joined by ";". A part that is not two numbers is passed over.
+    /// The stored form of the wilds: "row,reel" joined by ";". A part that is not two numbers, or whose wild
+    /// could never stand in a window of `reels` (above the result grid's rows, or off its reels), is passed
+    /// over.
     std::string wildDataText() const;
-    void readWildData(std::string_view text);
+    void readWildData(std::string_view text, int reels = kMaxReels);
 
     // What the screen shows, each good until the next spin is drawn.
 

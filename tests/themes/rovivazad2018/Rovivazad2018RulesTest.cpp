@@ -71,9 +71,9 @@ private:
 };
 
 TEST_F(Rovivazad2018RulesTest, StoredWildsDescendARowEachSpinAndLeaveAtTheBottom) {
-    m_rules.readWildData("2,0;0,4;junk;1");
+    m_rules.readWildData("2,0;7,1;junk;0,4;1;1,5;2147483647,2;-1,3", 5);
     ASSERT_EQ(cellsOf(m_rules.getVecAllWildPos()), (std::vector<std::pair<int, int>>{{2, 0}, {0, 4}}))
-        << "a part that is not two numbers is passed over";
+        << "a part that is not two numbers, or whose wild is above the grid or off the reels, is passed over";
     Spin spin = spinOf(kPlain);
     m_rules.drawn(spin);
     EXPECT_EQ(m_rules.wildDataText(), "1,0");
