@@ -341,6 +341,8 @@ TEST_F(VuvavorovUruraTest, ASpinAskedForAsTheFrameChangesShowsTheGridOfTheTower)
           VuvavorovUruraModeSwitch::kFirstTallBet}) {
         gameState().setLastBetValueIdx(bet);
         tower().setBetChangeData();
+        // The change reads the level table again, with its own planned lines.
+        planNoSpins();
         // The spin button answers under the frame's shield.
         screen().SpinBtnEnProc();
         ASSERT_TRUE(waitUntil(reelsTurn));
