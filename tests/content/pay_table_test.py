@@ -1358,7 +1358,7 @@ for machine in MACHINES:
                             "bonus game")
     # A tree whose jackpot game sets its coins back to none.
     tree = re.search(r"kCoinsForJackpot = (\d+);", joined)
-    if tree and "m_coinNum = m_coinNum == kJackpotDecided ? 0 :" not in joined:
+    if tree and not re.search(r"m_coinNum = m_coinNum == kJackpotDecided\s*\?\s*0\s*:", joined):
         failures.append(f"{name}: its tree's coins no longer start again from none after the jackpot game, as its "
                         "note was checked against")
     elif tree and not any(f"From {tree[1]} coins on" in sentence and "start again from none" in sentence
