@@ -161,6 +161,40 @@ protected:
         EXPECT_EQ(gained(), win);
     }
 
+    /// How many of the game's draws a bonus game takes as it opens, and how many more in play.
+    struct DrawCount {
+        const char* machine;
+        std::size_t atEntry;
+        std::size_t inPlay;
+    };
+
+    /// Opens `count.machine`'s bonus game on draws of 0, 1, 2..., plays it by its first offer each time to
+    /// its result, and checks that it took only `count`'s draws, the result popup one more, for the key of
+    /// the spin's report.
+    void expectToDrawOnly(const DrawCount& count) {
+        SCOPED_TRACE(count.machine);
+        options.machine = count.machine;
+        ASSERT_TRUE(scene() ? restart() : start());
+        gameState().machine.jackpotBetFlag = false;
+        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+        constexpr std::size_t kDraws = 100;
+        std::vector<std::uint32_t> draws(kDraws);
+        std::iota(draws.begin(), draws.end(), 0U);
+        scriptDraws(draws);
+        enter();
+        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), count.atEntry);
+        if (levelKey() == "Sparta") {
+            ASSERT_TRUE(tapLabel("START"));
+        }
+        const auto offers = [this] { return find<BonusGameOver>() || !tappables().empty(); };
+        while (waitUntil(offers) && !find<BonusGameOver>()) {
+            tap(tappables().front().point);
+        }
+        ASSERT_TRUE(find<BonusGameOver>()) << describe();
+        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), count.atEntry + count.inPlay + 1);
+        engine::rng().clearScript();
+    }
+
     engine::Random m_whim{tapSeed()};
 
 private:
@@ -1135,35 +1169,11 @@ TEST_F(BonusGameTest, AGameStandsOnItsMachinesSceneWithThePiecesAtTheWindowsEdge
 // turn-coin coin each (gold and stone in turn, all twelve); and Sparta's chests and three stages of doors.
 // The result popup takes one more, for the key of the spin's report.
 TEST_F(BonusGameTest, TheCoverCoinCardAndDoorGamesDrawOnlyWhatTheirRulesDeal) {
-    struct Case {
-        const char* machine;
-        std::size_t atEntry;
-        std::size_t inPlay;
-    };
-    for (const auto& [machine, atEntry, inPlay] :
-         {Case{"Gorilla", 28, 0}, Case{"Classical", 28, 0}, Case{"Jungle", 6, 6}, Case{"India", 0, 11},
-          Case{"Terracotta", 0, 11}, Case{"Maya", 0, 12}, Case{"Sparta", 0, 25}}) {
-        SCOPED_TRACE(machine);
-        options.machine = machine;
-        ASSERT_TRUE(scene() ? restart() : start());
-        gameState().machine.jackpotBetFlag = false;
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-        constexpr std::size_t kDraws = 100;
-        std::vector<std::uint32_t> draws(kDraws);
-        std::iota(draws.begin(), draws.end(), 0U);
-        scriptDraws(draws);
-        enter();
-        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), atEntry);
-        if (levelKey() == "Sparta") {
-            ASSERT_TRUE(tapLabel("START"));
-        }
-        const auto offers = [this] { return find<BonusGameOver>() || !tappables().empty(); };
-        while (waitUntil(offers) && !find<BonusGameOver>()) {
-            tap(tappables().front().point);
-        }
-        ASSERT_TRUE(find<BonusGameOver>()) << describe();
-        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), atEntry + inPlay + 1);
-        engine::rng().clearScript();
+    for (const DrawCount& count :
+         {DrawCount{"Gorilla", 28, 0}, DrawCount{"Classical", 28, 0}, DrawCount{"Jungle", 6, 6},
+          DrawCount{"India", 0, 11}, DrawCount{"Terracotta", 0, 11}, DrawCount{"Maya", 0, 12},
+          DrawCount{"Sparta", 0, 25}}) {
+        expectToDrawOnly(count);
     }
 }
 
@@ -1174,35 +1184,15 @@ TEST_F(BonusGameTest, TheCoverCoinCardAndDoorGamesDrawOnlyWhatTheirRulesDeal) {
 // two of which match: Europe's two of HIGHER, then a pair that wins on its second level, and the pharaoh's
 // three levels.
 TEST_F(BonusGameTest, ThePickFishMultiplierCardAndPairGamesDrawOnlyWhatTheirRulesDeal) {
-    struct Case {
-        const char* machine;
-        std::size_t atEntry;
-        std::size_t inPlay;
-    };
-    for (const auto& [machine, atEntry, inPlay] :
-         {Case{"Arab", 8, 0}, Case{"Cat", 10, 0}, Case{"Christmas", 8, 0}, Case{"CnDragon", 20, 0},
-          Case{"Cowboy", 11, 0}, Case{"CrockGold", 12, 0}, Case{"Halloween", 12, 0}, Case{"HolyRing", 8, 0},
-          Case{"Vantor", 8, 0}, Case{"Oz", 8, 0}, Case{"Pirates", 9, 0}, Case{"Panda", 8, 0},
-          Case{"War", 10, 0}, Case{"Submarine", 28, 0}, Case{"Vuzod", 6, 9}, Case{"Lion", 6, 9},
-          Case{"Thor", 6, 9}, Case{"Europe", 12, 16}, Case{"Pharaoh", 12, 36}}) {
-        SCOPED_TRACE(machine);
-        options.machine = machine;
-        ASSERT_TRUE(scene() ? restart() : start());
-        gameState().machine.jackpotBetFlag = false;
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-        constexpr std::size_t kDraws = 100;
-        std::vector<std::uint32_t> draws(kDraws);
-        std::iota(draws.begin(), draws.end(), 0U);
-        scriptDraws(draws);
-        enter();
-        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), atEntry);
-        const auto offers = [this] { return find<BonusGameOver>() || !tappables().empty(); };
-        while (waitUntil(offers) && !find<BonusGameOver>()) {
-            tap(tappables().front().point);
-        }
-        ASSERT_TRUE(find<BonusGameOver>()) << describe();
-        EXPECT_EQ(kDraws - engine::rng().scriptedLeft(), atEntry + inPlay + 1);
-        engine::rng().clearScript();
+    for (const DrawCount& count :
+         {DrawCount{"Arab", 8, 0}, DrawCount{"Cat", 10, 0}, DrawCount{"Christmas", 8, 0},
+          DrawCount{"CnDragon", 20, 0}, DrawCount{"Cowboy", 11, 0}, DrawCount{"CrockGold", 12, 0},
+          DrawCount{"Halloween", 12, 0}, DrawCount{"HolyRing", 8, 0}, DrawCount{"Vantor", 8, 0},
+          DrawCount{"Oz", 8, 0}, DrawCount{"Pirates", 9, 0}, DrawCount{"Panda", 8, 0},
+          DrawCount{"War", 10, 0}, DrawCount{"Submarine", 28, 0}, DrawCount{"Vuzod", 6, 9},
+          DrawCount{"Lion", 6, 9}, DrawCount{"Thor", 6, 9}, DrawCount{"Europe", 12, 16},
+          DrawCount{"Pharaoh", 12, 36}}) {
+        expectToDrawOnly(count);
     }
 }
 
