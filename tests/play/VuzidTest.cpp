@@ -78,15 +78,21 @@ protected:
         return cells;
     }
 
+    /// Waits for a running round's win to show, collecting a jackpot's celebration on the way.
+    bool roundWinShows() {
+        return waitUntil(
+            [this] {
+                if (find<JackpotWinLayer>()) {
+                    tapLabel("COLLECT");
+                }
+                return find<CustomRespinWinLayer>() != nullptr;
+            },
+            120);
+    }
+
     /// Plays a running round to its paid end: its celebration, when it is one, and its win collected.
     bool finishRound() {
-        const auto winLayer = [this] {
-            if (find<JackpotWinLayer>()) {
-                tapLabel("COLLECT");
-            }
-            return find<CustomRespinWinLayer>() != nullptr;
-        };
-        if (!waitUntil(winLayer, 120)) {
+        if (!roundWinShows()) {
             ADD_FAILURE() << "no win layer: " << describe();
             return false;
         }
@@ -293,14 +299,7 @@ TEST_F(VuzidTest, ACoinLandsWithoutAValuePlateAndAnOpenedDoorReadsWhatItPaysInCo
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
     pressSpin();
     // Every door has opened once the round's win shows.
-    ASSERT_TRUE(waitUntil(
-        [this] {
-            if (find<JackpotWinLayer>()) {
-                tapLabel("COLLECT");
-            }
-            return find<CustomRespinWinLayer>() != nullptr;
-        },
-        120));
+    ASSERT_TRUE(roundWinShows());
     const auto valueOf = [](const engine::Node* art) {
         const engine::Node* holder = art ? art->child(123) : nullptr;
         const auto* label = holder ? holder->child<engine::Label>(ReelTag::kValueLabel) : nullptr;
@@ -426,14 +425,7 @@ TEST_F(VuzidTest, ARoundWorthManyBetsIsCelebratedOnlyByItsOwnWin) {
     setRow(&CsvLevelsInfo::vecRandomMartixRase5x3Prob, always(7)); // one door, the Major
     const std::int64_t before = coins();
     pressSpin();
-    ASSERT_TRUE(waitUntil(
-        [this] {
-            if (find<JackpotWinLayer>()) {
-                tapLabel("COLLECT");
-            }
-            return find<CustomRespinWinLayer>() != nullptr;
-        },
-        120));
+    ASSERT_TRUE(roundWinShows());
     const std::int64_t total = machine().lastPayout().total;
     ASSERT_GE(total, 16 * totalBet()) << "worth a mega win, were it rated as a spin";
     landCoins(0);
