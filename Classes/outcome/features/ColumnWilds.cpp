@@ -1,5 +1,6 @@
 #include "outcome/features/ColumnWilds.h"
 
+#include "lines/SpinContext.h"
 #include "outcome/Placement.h"
 #include "outcome/SymbolDraw.h"
 
@@ -77,6 +78,12 @@ void ColumnWilds::setAnimaInfo() {
         }
     }
     lines().repetCalcKeepingRoundEffects();
+    // A wild grown over a scatter of the last free spin's award takes the award away, and with it the spins
+    // that would have followed: the round ends on this spin.
+    if (spin::inFreeSpins() && lines().getFreeSpinCount() == 0 && lines().getNextFreeTimes() == 0 &&
+        !lines().checkFreeSpinEffect() && !lines().checkFreeSpinOverEffect()) {
+        queue(EFFECT_FREE_SPIN_OVER);
+    }
     lines().repeatSetBounsAction();
     lines().setReelLenght();
     m_lastWins = lines().getSpinValidLineInfo();
