@@ -14,6 +14,7 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/TestSpinPath.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/LineDisplay.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
@@ -59,6 +60,13 @@ protected:
         });
     }
     static VuvavorovUruraGameLayer& tower() { return dynamic_cast<VuvavorovUruraGameLayer&>(screen()); }
+    /// Sets the bet as its buttons do. A change across the tall step reads the level table again, with its
+    /// own planned lines, so the tests' plan is made again.
+    static void changeBet(int bet) {
+        gameState().setLastBetValueIdx(bet);
+        tower().setBetChangeData();
+        planNoSpins();
+    }
     bool chooseClassic() {
         const bool chosen = waitForPopup<VuvavorovUruraChooseLayer>(5) && tapLabel("PLAY CLASSIC") &&
                             waitUntil([this] { return find<VuvavorovUruraChooseLayer>() == nullptr; }, 5);
@@ -102,14 +110,12 @@ TEST_F(VuvavorovUruraTest, TheModePopupSetsTheBetAndTheBetSwitchesTheTallReel) {
     EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->isTallReel());
     EXPECT_EQ(reelConfig().getReelSymbolNum(2), 3);
 
-    gameState().setLastBetValueIdx(VuvavorovUruraModeSwitch::kFirstTallBet);
-    tower().setBetChangeData();
+    changeBet(VuvavorovUruraModeSwitch::kFirstTallBet);
     EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->isTallReel());
     EXPECT_EQ(reelConfig().getReelSymbolNum(2), 6) << "the middle reel is a tower";
     EXPECT_EQ(lineLogic().getLineType().size(), 60U);
 
-    gameState().setLastBetValueIdx(VuvavorovUruraModeSwitch::kFirstTallBet + 2);
-    tower().setBetChangeData();
+    changeBet(VuvavorovUruraModeSwitch::kFirstTallBet + 2);
     EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->isTallReel())
         << "a change above the step changes nothing";
 
@@ -119,6 +125,24 @@ TEST_F(VuvavorovUruraTest, TheModePopupSetsTheBetAndTheBetSwitchesTheTallReel) {
     EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->isTallReel());
     EXPECT_EQ(reelConfig().getReelSymbolNum(2), 3);
     EXPECT_EQ(lineLogic().getLineType().size(), 30U);
+    ASSERT_TRUE(idlePastBigWins());
+}
+
+// The win lines' timers, booked as a win shows them, are all stopped before the reels change.
+TEST_F(VuvavorovUruraTest, ASwitchOfModeStopsEveryTimerOfTheWinLines) {
+    ASSERT_TRUE(chooseClassic());
+    for (const int bet :
+         {VuvavorovUruraModeSwitch::kFirstTallBet, VuvavorovUruraModeSwitch::kFirstTallBet - 1}) {
+        screen().runLater(&LineDisplay::hideAllValidLine, 5);
+        screen().runLater(&LineDisplay::hideNormalAllLine, 5);
+        screen().runLater(&LineDisplay::displayValidLineSequence, 5);
+        screen().runLater(&GameMainLayer::displayValidLineSequenceLightning, 5);
+        changeBet(bet);
+        EXPECT_FALSE(screen().isScheduled(&screen().lines(), &LineDisplay::hideAllValidLine)) << bet;
+        EXPECT_FALSE(screen().isScheduled(&screen().lines(), &LineDisplay::hideNormalAllLine)) << bet;
+        EXPECT_FALSE(screen().isScheduled(&screen().lines(), &LineDisplay::displayValidLineSequence)) << bet;
+        EXPECT_FALSE(screen().isScheduled(&GameMainLayer::displayValidLineSequenceLightning)) << bet;
+    }
     ASSERT_TRUE(idlePastBigWins());
 }
 
@@ -339,10 +363,7 @@ TEST_F(VuvavorovUruraTest, ASpinAskedForAsTheFrameChangesShowsTheGridOfTheTower)
     for (const int bet :
          {VuvavorovUruraModeSwitch::kFirstTallBet, VuvavorovUruraModeSwitch::kFirstTallBet - 1,
           VuvavorovUruraModeSwitch::kFirstTallBet}) {
-        gameState().setLastBetValueIdx(bet);
-        tower().setBetChangeData();
-        // The change reads the level table again, with its own planned lines.
-        planNoSpins();
+        changeBet(bet);
         // The spin button answers under the frame's shield.
         screen().SpinBtnEnProc();
         ASSERT_TRUE(waitUntil(reelsTurn));

@@ -129,7 +129,7 @@ void VuvavorovUruraModeSwitch::stopAllSymbolAnimaAndLine() {
     m_screen.cancel(&LineDisplay::hideAllValidLine);
     m_screen.cancel(&LineDisplay::hideNormalAllLine);
     m_screen.cancel(&LineDisplay::displayValidLineSequence);
-    m_screen.cancel(&LineDisplay::displayValidLineSequenceLightning);
+    m_screen.cancel(&GameMainLayer::displayValidLineSequenceLightning);
     m_screen.cleanValidSymbolFrameInfo();
     m_screen.clearBeforLineInfo();
     for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
