@@ -626,6 +626,37 @@ protected:
     }
 };
 
+// A damaged store brings back no more than a round can hold: a bet off the ladder resumes at its nearest end,
+// a count past a round's most resumes that most, and a win below nothing shows none.
+TEST_F(VuvavorovUruraResumeTest, ADamagedStoredRoundResumesNoMoreThanARoundCanHold) {
+    struct Damage {
+        int spins;
+        int bet;
+        std::int64_t win;
+        int spinsBack;
+        std::int64_t winBack;
+    };
+    for (const Damage damage :
+         {Damage{20, 999, kStoredWin, 20, kStoredWin}, Damage{20, -7, kStoredWin, 20, kStoredWin},
+          Damage{2'000'000'000, 2, kStoredWin, VuvavorovUruraRules::kMostFreeSpins, kStoredWin},
+          Damage{20, 2, -kStoredWin, 20, 0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << damage.spins << " spins at bet " << damage.bet << ", won " << damage.win);
+        ASSERT_TRUE(restart());
+        engine::Settings& store = settings();
+        store.setInt(VuvavorovUruraSavedRound::kSpinsLeftKey, damage.spins);
+        store.setInt(VuvavorovUruraSavedRound::kBetKey, damage.bet);
+        store.setInt64(std::string(VuvavorovUruraSavedRound::kWinKeyPrefix) + "VuvavorovUrura", damage.win);
+        store.flush();
+        ASSERT_TRUE(open());
+        ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+        const int lastStep = static_cast<int>(reelConfig().getBetCoinNum().size()) - 1;
+        EXPECT_EQ(gameState().getLastBetValueIdx(), std::clamp(damage.bet, 0, lastStep)) << "on the ladder";
+        EXPECT_EQ(lineLogic().getCurrFreeSpinEffectTimes(), damage.spinsBack);
+        EXPECT_EQ(lastWin(), damage.winBack);
+    }
+}
+
 TEST_F(VuvavorovUruraResumeTest, ARoundOfSixteenOrMoreResumedAndTradedPaysItsWinWithTheCoins) {
     ASSERT_TRUE(openWithStoredRound(20));
     ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -244,7 +245,10 @@ void VuvavorovUruraRules::countSpecialLines(Spin& spin) {
     m_specLineFreespinNum =
         std::min(m_specLineFreespinNum, std::max(kMostFreeSpins - spin.freeSpins.left, 0));
     spin.freeSpins.awarded = m_specLineFreespinNum;
-    m_specLineFreespinTotal += m_specLineFreespinNum;
+    // The total only grows; a stored one near the top of its range stays there.
+    m_specLineFreespinTotal =
+        std::min(m_specLineFreespinTotal, std::numeric_limits<int>::max() - m_specLineFreespinNum) +
+        m_specLineFreespinNum;
 }
 
 // ---- When the reels have stopped.

@@ -6,6 +6,7 @@
 #include "machine/screen/ScreenControls.h"
 #include "machine/screen/SpinBtnNode.h"
 #include "outcome/OddsManager.h"
+#include "state/Config.h"
 #include "state/UserDataCenter.h"
 #include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
 
@@ -99,10 +100,13 @@ void VuvavorovUruraSavedRound::saveAddedSpins() {
 
 void VuvavorovUruraSavedRound::resumeOrChooseMode() {
     const engine::Settings& store = settings();
-    const int awards = store.getInt(kAwardsKey);
-    const int spinsLeft = store.getInt(kSpinsLeftKey);
-    const int bet = store.getInt(kBetKey);
-    const std::int64_t win = store.getInt64(winKey());
+    // A damaged store brings back no more than a round can hold: a bet on the ladder, no more spins than a
+    // round's most, and no count or win below nothing.
+    const int lastBet = std::max(static_cast<int>(reelConfig().getBetCoinNum().size()) - 1, 0);
+    const int awards = std::max(store.getInt(kAwardsKey), 0);
+    const int spinsLeft = std::min(store.getInt(kSpinsLeftKey), VuvavorovUruraRules::kMostFreeSpins);
+    const int bet = std::clamp(store.getInt(kBetKey), 0, lastBet);
+    const std::int64_t win = std::max<std::int64_t>(store.getInt64(winKey()), 0);
     const std::int64_t repeatFirstWin = store.getInt64(kRepeatFirstWinKey, -1);
     if (spinsLeft < 1) {
         m_screen.modeSwitch().openModePopup();
