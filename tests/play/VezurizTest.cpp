@@ -4,6 +4,7 @@
 // once, on the balance in the base game and with the round inside free spins, which keep their spins; on a
 // narrow window the lanterns shrink with their board, and no further.
 
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FeatureMessages.h"
@@ -19,6 +20,11 @@
 #include "themes/vezuriz/VezurizGameLayer.h"
 #include "themes/vezuriz/VezurizReward.h"
 #include "tools/driver/LevelRows.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <regex>
 
 using namespace machine;
 
@@ -160,6 +166,86 @@ TEST_F(VezurizTest, AKillAfterTheThirdLanternOfAKindPaysItsWinOnceAtTheNextLaunc
     ASSERT_TRUE(openMachine("Vezuriz"));
     EXPECT_EQ(coins(), stored + bet * 12);
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
+}
+
+/// The bonus game's layout with its board's first `count` placeholders; past its own, copies of its first.
+std::string withPlaceholders(int count) {
+    std::string layout = engine::Files::shared().read("BonusGameVezuriz.ccbi").value_or("");
+    std::smatch board;
+    if (!std::regex_search(layout, board,
+                           std::regex(R"("member":\s*"choiceSymbolNode",\s*"children":\s*\[)"))) {
+        return {};
+    }
+    const auto begin = static_cast<std::size_t>(board.position(0) + board.length(0));
+    // The board's placeholders hold lists of their own: the board ends where its brackets close.
+    std::size_t end = begin;
+    for (int depth = 1; end < layout.size() && depth > 0; ++end) {
+        depth += layout[end] == '[' ? 1 : layout[end] == ']' ? -1 : 0;
+    }
+    --end;
+    const std::string own = layout.substr(begin, end - begin);
+    std::vector<std::string> places;
+    const std::regex place(R"(\{[^{}]*\})");
+    for (auto found = std::sregex_iterator(own.begin(), own.end(), place); found != std::sregex_iterator();
+         ++found) {
+        places.push_back(found->str());
+    }
+    if (places.empty()) {
+        return {};
+    }
+    places.resize(static_cast<std::size_t>(count), places.front());
+    return layout.replace(begin, end - begin, fmt::format("{}", fmt::join(places, ", ")));
+}
+
+// A damaged board could hold the player for good: one on which no kind has three lanterns to pick, or whose
+// lanterns have nothing to take a touch, wins nothing and gives the machine back; placeholders past the
+// eighteen lanterns stay empty, so each kind is dealt three times.
+TEST_F(VezurizTest, ADamagedBoardNeverHoldsThePlayerAndDealsEachKindThreeTimes) {
+    const std::string folder = profile() + "faulty/";
+    engine::Files::makeFolders(folder);
+    engine::Files::shared().addSearchPath(folder, true);
+    std::string lantern = engine::Files::shared().read("VezurizReward.ccbi").value_or("");
+    ASSERT_NE(lantern.find(R"("touchSp")"), std::string::npos);
+    lantern.replace(lantern.find(R"("touchSp")"), 9, R"("lostSp")");
+    struct Damage {
+        const char* what;
+        std::string board;
+        std::string lantern;
+        std::size_t lanterns; ///< 0: none is played.
+    };
+    for (const Damage& damage : {Damage{"two places", withPlaceholders(2), "", 0},
+                                 Damage{"untouchable lanterns", withPlaceholders(18), lantern, 0},
+                                 Damage{"twenty-four places", withPlaceholders(24), "", 18}}) {
+        SCOPED_TRACE(damage.what);
+        ASSERT_FALSE(damage.board.empty());
+        engine::Files::writeFile(folder + "BonusGameVezuriz.ccbi", damage.board);
+        engine::Files::remove(folder + "VezurizReward.ccbi");
+        if (!damage.lantern.empty()) {
+            engine::Files::writeFile(folder + "VezurizReward.ccbi", damage.lantern);
+            expectFault("touchSp");
+        }
+        engine::purgeLayoutCache();
+        if (damage.lanterns == 0) {
+            expectFault("lantern");
+        }
+        const std::int64_t before = coins();
+        startSpin(kBonusGrid);
+        ASSERT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() != nullptr; }, 20)) << describe();
+        if (damage.lanterns == 0) {
+            EXPECT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() == nullptr; }, 5)) << describe();
+            ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
+            ASSERT_TRUE(idlePastBigWins());
+            EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
+            EXPECT_LE(coins(), before) << "the board pays nothing";
+            continue;
+        }
+        EXPECT_EQ(find<BonusVezurizGame>()->lanterns().size(), damage.lanterns);
+        const int kind = pickUntilAKindIsFound();
+        EXPECT_EQ(gameState().bonus.bonusGameWin, totalBet() * VezurizBonusRules::multiplierOf(kind));
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
+        ASSERT_TRUE(idlePastBigWins());
+    }
 }
 
 TEST_F(VezurizTest, TheThirdLanternOfAKindEndsThePickAsOthersStandAtTwoAndTheResultClosesOnce) {

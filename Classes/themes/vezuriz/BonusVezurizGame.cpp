@@ -3,6 +3,7 @@
 #include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -22,6 +23,8 @@
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
+
+#include <algorithm>
 
 using namespace machine;
 namespace act = engine::act;
@@ -88,6 +91,11 @@ void BonusVezurizGame::onEnter() {
         createChoiceSymbol();
         setChoiceSymbolInfo();
     }
+    if (!canBeWon()) {
+        engine::log::fault("BonusGameVezuriz has no kind of three lanterns to pick");
+        giveBack();
+        return;
+    }
     schedule(&BonusVezurizGame::playAnimation, kShimmerEvery);
     if (m_curtain) {
         m_curtain->playTimeline("zhisheng");
@@ -120,6 +128,10 @@ void BonusVezurizGame::createChoiceSymbol() {
         onScaledBoard = up == m_scaleNode.get();
     }
     for (engine::Node* place : m_choiceSymbolNode->childrenOf()) {
+        // Three of each kind are dealt: the places past them stay empty.
+        if (std::ssize(m_lanterns) == rules::kLanterns) {
+            break;
+        }
         VezurizReward* lantern = VezurizReward::create(this);
         if (!lantern || !place->parent()) {
             continue;
@@ -136,6 +148,22 @@ void BonusVezurizGame::setChoiceSymbolInfo() {
     for (int place = 0; place < std::ssize(m_lanterns); ++place) {
         m_lanterns[static_cast<std::size_t>(place)]->setSymbolType(rules::dealtKind(place));
     }
+}
+
+bool BonusVezurizGame::canBeWon() const {
+    std::array<int, rules::kKinds> pickable{};
+    for (const VezurizReward* lantern : m_lanterns) {
+        if (lantern->canBeTouched()) {
+            ++pickable[static_cast<std::size_t>(lantern->getSymbolType())];
+        }
+    }
+    return std::ranges::any_of(pickable, [](int lanterns) { return lanterns >= rules::kPerKind; });
+}
+
+void BonusVezurizGame::giveBack() {
+    m_closing = true;
+    gameState().bonus.bonusGameWin = 0;
+    engine::director().popScene();
 }
 
 void BonusVezurizGame::createKindTrackers() {

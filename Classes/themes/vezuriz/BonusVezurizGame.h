@@ -65,6 +65,10 @@ public:
 private:
     void createChoiceSymbol();
     void setChoiceSymbolInfo();
+    /// Whether some kind has three lanterns that a tap can pick: a board without one could never end.
+    bool canBeWon() const;
+    /// Gives the machine back at once, with nothing won.
+    void giveBack();
     void createKindTrackers();
     void playAnimation();
     void updateTouchNum();
