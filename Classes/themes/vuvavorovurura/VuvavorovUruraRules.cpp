@@ -12,6 +12,7 @@ namespace {
 
 /// Cycle length, line spins and no-win spins.
 constexpr std::size_t kCycleNumbers = 3;
+constexpr int kLongestCycle = 100'000;
 /// Special symbols that a line spin writes along its line; the rest go anywhere past the first reel.
 constexpr int kAlongTheLine = 3;
 constexpr int kBigWinFewest = 7;
@@ -76,7 +77,9 @@ bool takeOut(std::vector<int>& list, int value) {
 
 void VuvavorovUruraRules::initFreespinProb(const CsvLevelsInfo& level) {
     const std::vector<int>& cycle = level.vecFreeSpinProb;
-    if (cycle.size() == kCycleNumbers) {
+    // A cycle holds a place for each of its spins: one longer than any table plans is damaged, and is
+    // ignored as a row of another length is.
+    if (cycle.size() == kCycleNumbers && cycle[0] <= kLongestCycle) {
         m_freespinProbTotal = cycle[0];
         m_freespinProbOneNum = cycle[1];
         m_freespinProbInValidNum = cycle[2];

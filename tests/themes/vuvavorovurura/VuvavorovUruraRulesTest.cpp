@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 using testing::Each;
 using testing::Field;
 using testing::IsEmpty;
@@ -153,6 +155,24 @@ TEST_F(VuvavorovUruraRulesTest, TwoLinesOfFiveAwardThirtyAndTheRoundIsCappedAtNi
         EXPECT_EQ(m_rules.specLineFreespinTotal(), before + awarded);
         EXPECT_THAT(m_rules.getInLineSpecSymbolPos(), SizeIs(10));
     }
+}
+
+// A damaged row could ask for a cycle whose every spin takes memory: a cycle longer than any table plans is
+// ignored, as a row of another length is, and the last cycle's plan goes on. The awards' total stays at the
+// top of its range.
+TEST_F(VuvavorovUruraRulesTest, ADamagedCycleIsIgnoredAndTheAwardsTotalStaysWithinItsRange) {
+    everySpin(true);
+    for (int spin = 0; spin < 8; ++spin) {
+        Spin drawn = spinOf(kPlain);
+        m_rules.drawn(drawn);
+        EXPECT_TRUE(m_rules.isOneFreespinSpin()) << spin;
+        m_level.vecFreeSpinProb = {std::numeric_limits<int>::max(), 0, 0};
+    }
+    m_rules.setSpecLineFreespinTotal(std::numeric_limits<int>::max() - 1);
+    Spin award = spinOf(kPlain);
+    m_rules.drawn(award);
+    ASSERT_GT(m_rules.specLineFreespinNum(), 1);
+    EXPECT_EQ(m_rules.specLineFreespinTotal(), std::numeric_limits<int>::max());
 }
 
 TEST_F(VuvavorovUruraRulesTest, ASpecialLineOnTheLastFreeSpinKeepsTheRoundGoing) {
