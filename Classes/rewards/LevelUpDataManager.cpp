@@ -107,8 +107,8 @@ LevelUpRewardResult LevelUpDataManager::owedResult(int level) const {
         return createResult(level);
     }
     const std::vector<int> kept = StringUtil::tokenizeStrInt(settings().getString(kOwedPrizeKey), ";");
-    if (kept.size() != 2 || kept[0] != level || kept[1] < kNoLevelUpReward ||
-        kept[1] >= std::ssize(kRewards)) {
+    if (kept.size() != 2 || kept[0] != level || !canDraw(kept[1])) {
+        // A damaged file, or weights that changed since the draw: the ring stops only on what it can draw.
         return createResult(level);
     }
     // Only the drawn kind is kept: the coins are the level's own.
@@ -166,6 +166,10 @@ void LevelUpDataManager::payOwed() {
         engine::log::info("{}{}, of levels {} to {}", kPayingOwedLog, coins, from, to - 1);
         Privileges::grant(PrizeKind::Coins, coins);
     }
+}
+
+bool LevelUpDataManager::canDraw(LevelUpRewardBonusType kind) const {
+    return m_kinds.empty() ? kind == kNoLevelUpReward : std::ranges::find(m_kinds, kind) != m_kinds.end();
 }
 
 LevelUpRewardResult LevelUpDataManager::getRewardInfo() const {

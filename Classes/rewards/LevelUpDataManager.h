@@ -71,6 +71,8 @@ public:
 private:
     void initProbability();
     LevelUpRewardResult createResult(int level) const;
+    /// Whether the weighted draw past the table can give `kind`.
+    bool canDraw(LevelUpRewardBonusType kind) const;
     /// What the bonus game of `level` drew and kept, or a new draw when it kept nothing sound.
     LevelUpRewardResult owedResult(int level) const;
 

@@ -114,15 +114,15 @@ TEST_F(LevelUpKillTest, ABonusGameLeftBeforeItsCollectIsPaidAtTheNextStartOnce) 
     EXPECT_EQ(killAndReopen(), paidDoubled) << "and only once";
 
     // Past the table the ring's reward is drawn: the start pays the one that the game drew and showed, not a
-    // new draw. The weights give it a reward that the shipped ones, which the next start reads, never draw.
+    // new draw. The weights give it the shipped ones' rarest reward (3 in 120), which the next start reads.
     openOneSpinShortOf(209);
-    CsvUtil::sharedCsvUtil()->setLevelUpProbabilityInfo({{"Coins10000000", 1}});
+    CsvUtil::sharedCsvUtil()->setLevelUpProbabilityInfo({{"Coins8000000", 1}});
     startSpin(losingGrid());
     ASSERT_TRUE(waitFor<LevelUpBonusLayer>(10)) << describe();
     kill();
     const std::int64_t savedBeforeDrawn = savedCoins();
     ASSERT_TRUE(openMachine());
-    const std::int64_t paidDrawn = savedBeforeDrawn + 3'500'000 + 10'000'000;
+    const std::int64_t paidDrawn = savedBeforeDrawn + 3'500'000 + 8'000'000;
     EXPECT_EQ(coins(), paidDrawn) << "the game's coins, with the reward that it drew";
     EXPECT_EQ(killAndReopen(), paidDrawn) << "and only once";
 
@@ -141,21 +141,38 @@ TEST_F(LevelUpKillTest, ABonusGameLeftBeforeItsCollectIsPaidAtTheNextStartOnce) 
     EXPECT_EQ(killAndReopen(), collected);
 }
 
-// The reward kept for the next start is the ring's draw past the table alone: a level of the table draws
-// nothing, and pays its row's reward whatever kind a damaged file keeps for it.
-TEST_F(LevelUpKillTest, ALevelOfTheTablePaysItsOwnRewardWhateverKindTheFileKeeps) {
+// The reward kept for the next start is the ring's draw past the table alone, and only one that the ring can
+// draw: a level of the table draws nothing and pays its row's reward, and past it a kind that the weights
+// never give (a damaged file, or weights changed since the draw) is drawn again.
+TEST_F(LevelUpKillTest, AKeptRewardThatTheRingCannotDrawIsNotPaid) {
     constexpr LevelUpRewardBonusType kTenMillion = 17;
-    openOneSpinShortOf(40);
-    const LevelUpRewardResult row = LevelUpDataManager::getInstance()->getRewardInfo();
-    ASSERT_NE(row.randomKind, kTenMillion);
-    const LevelUpReward& prize = LevelUpDataManager::reward(row.randomKind);
-    engine::Settings& stored = engine::Settings::shared();
-    stored.setString(LevelUpDataManager::kOwedKey, "38;39");
-    stored.setString(LevelUpDataManager::kOwedPrizeKey, fmt::format("39;{}", kTenMillion));
-    const std::int64_t before = coins();
-    LevelUpDataManager::payOwed();
-    EXPECT_EQ(coins(), before + row.coins + (prize.kind == PrizeKind::Coins ? prize.value : 0));
-    EXPECT_EQ(stored.getString(LevelUpDataManager::kOwedPrizeKey), "");
+    {
+        SCOPED_TRACE("a level of the table");
+        openOneSpinShortOf(40);
+        engine::Settings& stored = engine::Settings::shared();
+        const LevelUpRewardResult row = LevelUpDataManager::getInstance()->getRewardInfo();
+        ASSERT_NE(row.randomKind, kTenMillion);
+        const LevelUpReward& prize = LevelUpDataManager::reward(row.randomKind);
+        stored.setString(LevelUpDataManager::kOwedKey, "38;39");
+        stored.setString(LevelUpDataManager::kOwedPrizeKey, fmt::format("39;{}", kTenMillion));
+        const std::int64_t before = coins();
+        LevelUpDataManager::payOwed();
+        EXPECT_EQ(coins(), before + row.coins + (prize.kind == PrizeKind::Coins ? prize.value : 0));
+        EXPECT_EQ(stored.getString(LevelUpDataManager::kOwedPrizeKey), "");
+    }
+    {
+        SCOPED_TRACE("past the table, where the shipped weights never give 10,000,000 coins");
+        kill();
+        openOneSpinShortOf(210);
+        engine::Settings& stored = engine::Settings::shared();
+        stored.setString(LevelUpDataManager::kOwedKey, "208;209");
+        stored.setString(LevelUpDataManager::kOwedPrizeKey, fmt::format("209;{}", kTenMillion));
+        const std::int64_t before = coins();
+        LevelUpDataManager::payOwed();
+        EXPECT_GE(coins(), before + 3'500'000) << "the game's coins";
+        EXPECT_LE(coins(), before + 3'500'000 + 8'000'000) << "with a reward that the ring draws";
+        EXPECT_EQ(stored.getString(LevelUpDataManager::kOwedPrizeKey), "");
+    }
 }
 
 } // namespace
