@@ -62,7 +62,8 @@ bool NewRewardVideoControl::showRewardVideo() {
     if (gameState().ads.adSwitch != 0) {
         // The host chooses the network itself, and its answer is all there is to say whether one is coming.
         m_foundNoVideo = !host::getMediationRewardVideoStatus();
-        m_awaitsEnd = true;
+        // Asked all the same; but after its no, an end that comes would be no video's of this request.
+        m_awaitsEnd = m_awaitsEnd || !m_foundNoVideo;
         host::displayMediationRewardVideo();
     } else {
         const std::optional<int> network = chooseNetwork();

@@ -132,6 +132,8 @@ TEST_F(OfferTest, AVideoComesFromALoadedNetworkOrTheFillerAndIsNeverPretended) {
         EXPECT_EQ(videos.getRewardVideoStatus(), row.isAvailable);
         videos.showRewardVideo();
         EXPECT_EQ(videos.currNoRewardVideo(), row.shown == kNone);
+        EXPECT_EQ(videos.takeVideoEnd(), row.shown != kNone)
+            << "only the end of a video that comes is awaited";
         EXPECT_EQ(platform.count("showRewardVideo") - shownBefore, row.shown == kNone ? 0 : 1);
         if (row.shown != kNone) {
             EXPECT_THAT(platform.last("showRewardVideo"), testing::ElementsAre(std::to_string(row.shown)));
@@ -145,6 +147,7 @@ TEST_F(OfferTest, AVideoComesFromALoadedNetworkOrTheFillerAndIsNeverPretended) {
         EXPECT_EQ(videos.getRewardVideoStatus(), ready);
         EXPECT_EQ(videos.showRewardVideo(), ready);
         EXPECT_EQ(videos.currNoRewardVideo(), !ready);
+        EXPECT_EQ(videos.takeVideoEnd(), ready) << "a stray end after a no is no video's";
     }
     EXPECT_EQ(platform.count("showMediatedRewardVideo"), 3);
 }
