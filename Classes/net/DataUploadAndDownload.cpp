@@ -332,7 +332,9 @@ void DataUploadAndDownload::send(RequestKind kind, const char* path, std::string
 
 void DataUploadAndDownload::onHttpRequestCompleted(RequestKind kind, const engine::HttpResponse& response) {
     const Json reply = Json::parse(response.body).value_or(Json());
-    const bool accepted = response.ok() && reply["errorCode"].asInt() == kAccepted;
+    // The integer 1 alone: a real number such as 1.5 would be cut to it.
+    const Json& code = reply["errorCode"];
+    const bool accepted = response.ok() && code.isInteger() && code.asInt64() == kAccepted;
 
     if (kind == RequestKind::Save) {
         if (!accepted) {

@@ -220,6 +220,24 @@ TEST_F(ServerCalls, AGiftCodeWhoseAmountsCannotBePaidIsRefusedAndNotDropped) {
     EXPECT_TRUE(server().requests("/codeserver/code/delCode").empty());
 }
 
+TEST_F(ServerCalls, OnlyAnErrorCodeOfTheInteger1Accepts) {
+    begin();
+    for (const Json& code : {Json(1.5), Json(1.0), Json("1"), Json(true), Json(2), Json()}) {
+        server().answer("/codeserver/code/useCode",
+                        Json::object({{"moneyNum", "100"}, {"gemNum", "1"}}).set("errorCode", code));
+        EXPECT_THAT(resultsOf([] { saves().getPromCodeReward("WELCOME1"); }),
+                    testing::ElementsAre(Result::CodeRefused))
+            << code.dump();
+        server().answer("/backsserver/server/resetGameData",
+                        Json::object({{"coin", "7"}, {"level", 300}}).set("errorCode", code));
+        saves().restoreSaveGameId = "any";
+        EXPECT_THAT(resultsOf([] { saves().downloadUserData(); }),
+                    testing::ElementsAre(Result::RecordMissing))
+            << code.dump();
+    }
+    EXPECT_EQ(saves().promReply, "");
+}
+
 TEST_F(ServerCalls, EachReplyIsHandledAsWhatWasAsked) {
     begin();
     const auto overlapping = [] {
