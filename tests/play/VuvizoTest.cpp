@@ -2,6 +2,7 @@
 // in free spins its balls raise big wilds over whole reels, the cannon stays, and the round pays once.
 
 #include "engine/core/Clock.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -10,6 +11,8 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vuvizo/CircusGameLayer.h"
+
+#include <fmt/format.h>
 
 using namespace machine;
 
@@ -65,6 +68,52 @@ TEST_F(VuvizoTest, TheCannonsBallsTurnTheChosenCellsWildAndTheSpinPaysTheGridSho
     pressSpin();
     ASSERT_TRUE(playRewritten(losingGrid()));
     EXPECT_TRUE(waitUntil([] { return !circus().cannon()->isVisible(); }, 2));
+}
+
+// A cannon whose layout lost its barrel or its balls, or a screen without the layer the balls fly in, still
+// fires at every target: the set piece ends, the cells turn wild and the spin pays once.
+TEST_F(VuvizoTest, ACannonOnADamagedLayoutStillFiresAtEveryTargetAndTheSpinGoesOn) {
+    struct Damage {
+        const char* file;
+        const char* member; ///< Lost from the file; none makes the file unreadable.
+        const char* fault;  ///< None where the screen does without the member.
+    };
+    const std::string ball = themeName() + "FlyBall_0.ccbi";
+    const std::string screenFile = "GameScreen" + themeName() + ".ccbi";
+    for (const Damage& damage :
+         {Damage{"CircusBase.ccbi", "cannonNode", "cannonNode"}, Damage{ball.c_str(), nullptr, "FlyBall_0"},
+          Damage{screenFile.c_str(), "npclayer", nullptr}}) {
+        SCOPED_TRACE(damage.file);
+        // The machine's own copy, as its download left it.
+        const std::string file = engine::Files::shared().fullPath(damage.file);
+        ASSERT_NE(file.find(profile()), std::string::npos) << file;
+        const std::string kept = engine::Files::shared().read(damage.file).value_or("");
+        std::string damaged = "rubbish";
+        if (damage.member) {
+            const std::string member = fmt::format(R"("member":"{}")", damage.member);
+            damaged = kept;
+            ASSERT_NE(damaged.find(member), std::string::npos);
+            damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
+        }
+        engine::Files::writeFile(file, damaged);
+        if (damage.fault) {
+            expectFault(damage.fault);
+        }
+        ASSERT_TRUE(restart());
+        ASSERT_TRUE(GameMainLayer::Instance());
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandChangeToWildProb = {1, 0, 1};
+        });
+        const std::int64_t before = coins();
+        pressSpin();
+        ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
+        ASSERT_EQ(circus().rules().rules().getChangeWildStorePos().size(), 1U);
+        const std::int64_t won = lastWin();
+        ASSERT_TRUE(waitUntil([] { return circus().landedBallCount() == 1; }, 6)) << describe();
+        ASSERT_TRUE(idlePastBigWins());
+        EXPECT_EQ(coins(), before - totalBet() + won);
+        engine::Files::writeFile(file, kept);
+    }
 }
 
 TEST_F(VuvizoTest, TheCannonFiresFromTheReelsLeftFootAndTurnsToItsTargetsSmallestRotationFirst) {

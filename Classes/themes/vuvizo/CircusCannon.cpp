@@ -59,24 +59,25 @@ float CircusCannon::turnSeconds(float from, float to) {
 }
 
 void CircusCannon::setCannonAngleAction(engine::Vec2 aim) {
-    if (!m_cannonNode) {
-        return;
+    // A barrel that the layout lost does not turn, but the cannon still fires at every aim: the set piece
+    // ends only once each target's ball has landed.
+    if (m_cannonNode) {
+        const float angle = getAngne(aim);
+        // Every turn is timed from where the barrel stands now, not from the previous aim.
+        m_actionList.push_back(act::rotateTo(turnSeconds(m_cannonNode->rotation(), angle), angle));
     }
-    const float angle = getAngne(aim);
-    // Every turn is timed from where the barrel stands now, not from the previous aim.
-    m_actionList.push_back(act::rotateTo(turnSeconds(m_cannonNode->rotation(), angle), angle));
     m_actionList.push_back(act::call([this] { runBallAnima(); }));
     m_actionList.push_back(act::delay(kAfterShot));
 }
 
 void CircusCannon::startAngleAction() {
     m_fireCount = 0;
-    if (!m_cannonNode) {
-        return;
+    engine::Node& firing = m_cannonNode ? *m_cannonNode : static_cast<engine::Node&>(*this);
+    firing.stopAllActions();
+    if (m_cannonNode) {
+        m_actionList.push_back(act::rotateTo(kRestSeconds, kRestRotation));
     }
-    m_cannonNode->stopAllActions();
-    m_actionList.push_back(act::rotateTo(kRestSeconds, kRestRotation));
-    m_cannonNode->run(act::sequence(m_actionList));
+    firing.run(act::sequence(m_actionList));
 }
 
 float CircusCannon::getAngne(engine::Vec2 point) const {

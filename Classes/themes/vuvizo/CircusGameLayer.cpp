@@ -216,7 +216,12 @@ engine::Vec2 CircusGameLayer::getHeighestPos(const MatrixPos& target) const {
 
 void CircusGameLayer::runBallAnima(int shot) {
     engine::Node* npc = getNpcLayer();
-    if (!npc || shot < 0 || shot >= std::ssize(m_targetPos) || !m_cannon) {
+    if (shot < 0 || shot >= std::ssize(m_targetPos) || !m_cannon) {
+        return;
+    }
+    if (!npc) {
+        // With nowhere to fly, the ball lands at once: the set piece still ends.
+        runEndOfBall(nullptr);
         return;
     }
     const bool freeSpin = rules().rules().targetsAreReels();
