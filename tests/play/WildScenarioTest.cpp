@@ -358,4 +358,31 @@ TEST_F(GhostRewardSpinTest, TheSpinThatHauntsAReelAndItsRewardSpinsEachPayTheGri
     EXPECT_EQ(coins(), balance) << "one bet for the three spins";
 }
 
+// Under auto spin the haunting plays both its reward spins, and the one that uses the last of them hands the
+// button back: the spin button ends auto spin when its reward count runs out outside free spins. A player who
+// sees SPIN again after each haunting is meeting that rule, not a lost tap.
+TEST_F(GhostRewardSpinTest, AutoSpinEndsWithTheLastRewardSpinOfAHaunting) {
+    holdSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigRewritten({"B1234", "56B78", "S2345"});
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    const std::int64_t afterBet = coins();
+    for (int left = 1; left >= 0; --left) {
+        SCOPED_TRACE(left);
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+        ASSERT_TRUE(waitUntil(reelsTurn)) << "a reward spin follows; " << describe();
+        rigRewritten(losingGrid());
+        EXPECT_EQ(gameState().respin.rewardSpinNum, left);
+        EXPECT_EQ(gameState().getCurrSpinMode(), left > 0 ? SPIN_MODE::Auto : SPIN_MODE::Normal)
+            << "auto spin lasts while reward spins are left";
+    }
+    ASSERT_TRUE(idlePastBigWins());
+    const int spins = gameState().getTotalSpinNum();
+    const std::int64_t balance = coins();
+    wait(5);
+    EXPECT_EQ(gameState().getTotalSpinNum(), spins) << "no paid spin follows the haunting";
+    EXPECT_EQ(coins(), balance);
+    EXPECT_GE(balance, afterBet) << "no second bet";
+}
+
 } // namespace
