@@ -17,12 +17,15 @@ BORSK_COLOR, QUENNEL_COLOR = RED, BLUE
 BORSK_GLYPH, QUENNEL_GLYPH = MACHINE.pay_glyphs[BORSK], MACHINE.pay_glyphs[QUENNEL]
 
 
+BOX = 96  # The ballot box's width.
+
+
 def ballot_box():
     """The ballot box beside the reels: it comes in with the choice ("show"), swallows votes ("collect..."), grows at
     the third and fifth round with votes, and leaves with the result ("removeAll")."""
     width, height = frame_size(MACHINE)
-    box = group(sprite(art.medal(116, 116, MACHINE.palette.dark, GOLD)), icon("🗳️", 74).at(0, 6),
-                label("VOTES", 18, CREAM).at(0, -44), visible=False)
+    box = group(sprite(art.medal(BOX, BOX, MACHINE.palette.dark, GOLD)), icon("🗳️", 62).at(0, 5),
+                label("VOTES", 16, CREAM).at(0, -37), name="ballot_box", visible=False)
     box.play("show", motion.shown(), motion.pop_in(0, 0.4))
     box.play("removeAll", motion.pop_out(0, 0.4))
     for level in range(3):
@@ -30,8 +33,9 @@ def ballot_box():
         box.play(f"collect{level}_{level}", motion.shown(), scale=[(0, size), (0.3, size * 1.12), (0.7, size)])
         if level:
             box.play(f"collect{level}", motion.shown(), scale=[(0, size - 0.12), (0.4, size * 1.2), (0.8, size)])
-    # Over the frame's top, clear of the title: the box on the left, its count on the right.
-    top = REELS_Y + height / 2 + 26
+    # Over the frame's top, clear of the title: the box on the left, its count on the right. The box stands low
+    # enough that the bar over the widest window leaves its rim whole.
+    top = REELS_Y + height / 2 + 12
     x = -width / 2 + 150
     return [box.at(x, top), group(member="voteFlyNode").at(x, top),
             group(member="voteNumNode").at(width / 2 - 100, top)]

@@ -4,8 +4,10 @@
 // which the machine has no game, never hold it up.
 
 #include "engine/core/Random.h"
+#include "engine/scene/DrawnArea.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/UserDataCenter.h"
@@ -171,6 +173,24 @@ TEST_F(RerireduTest, ATiedElectionShowsQuennelsPictureNamingNoWinnerAndPaysNothi
     EXPECT_EQ(lastWin(), spinsWin);
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), before - totalBet() + baseWin + spinsWin);
+}
+
+TEST_F(RerireduTest, TheBallotBoxStandsWholeUnderTheTopBarAtBothWidths) {
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        quit();
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("Reriredu"));
+        finishDailyWinTasks();
+        winRoundBacking("touch_node_2");
+        wait(1); // The box has come in whole.
+        const std::vector<engine::Node*> boxes = findAll("ballot_box");
+        ASSERT_EQ(boxes.size(), 1U);
+        const auto box = engine::drawnArea(boxes.front());
+        const auto bar = engine::drawnArea(screen().nodes().m_spriteShotTop.get());
+        ASSERT_TRUE(box && bar);
+        EXPECT_LE(box->maxY(), bar->minY()) << "the box's rim under the bar";
+    }
 }
 
 TEST_F(RerireduTest, ThreeBonusSymbolsOnALineNeverHoldTheMachineUp) {
