@@ -42,6 +42,21 @@ TEST_F(DragonfistRulesTest, StacksThatTheDrawMadeShowTallOnlyWhenTheyWin) {
     EXPECT_FALSE(losing.effects.contains(DragonfistRules::kBigSymbols));
 }
 
+// A spin draws how many stacks to add, then for each its place among those open, its length, its bottom row
+// within the place, and a new symbol for each best symbol already there, from the bottom up.
+TEST_F(DragonfistRulesTest, ADrawnStackTakesItsDrawsInTheirOrder) {
+    m_level.vecRandomChangeBigSymbolProb = always(1);
+    m_level.vecRandomBigSymbolLengthProb = always(2);
+    constexpr std::uint32_t kUnused = 999;
+    // Reel 0 holds a stack; of the places on reels 1 to 4 the third (reel 3) takes two rows from row 1, and
+    // its top's lone 0 becomes a 5.
+    m_random.script({0, 2, 0, 1, 4, kUnused});
+    Spin spin = spinOf({"51204", "52345", "03145", "03567"});
+    m_rules.drawn(spin);
+    EXPECT_EQ(pictureOf(spin.grid), (pictures::Picture{"51254", "52305", "03105", "03567"}));
+    EXPECT_EQ(m_random.scriptedLeft(), 1U) << "no draw more, and none fewer";
+}
+
 TEST_F(DragonfistRulesTest, ADrawnStackGoesOnAReelWithoutOneAndIsItsOnlyRunOfTheBestSymbol) {
     m_level.vecRandomChangeBigSymbolProb = always(1);
     m_level.vecRandomBigSymbolLengthProb = always(3);

@@ -89,6 +89,22 @@ TEST_F(NilequeenNewRulesTest, AFreeSpinTurnsItsSymbolsOneToThreeWildBesideTheFix
     }
 }
 
+// A free spin draws, in this order: a new symbol for each bonus or symbol 1 to 3, reel by reel from the
+// bottom up; how many to set again; then, for each, its cell among those left and its symbol of the three.
+TEST_F(NilequeenNewRulesTest, AFreeSpinDrawsItsSymbolsInTheirOrder) {
+    m_level.vecRandChangeFs678Symbol = always(2);
+    constexpr std::uint32_t kUnused = 999;
+    // The bonus becomes the lowest symbol; two are set again: the fourth cell (reel 1's bottom) to 2, and the
+    // fourteenth of those left (reel 4's top) to 3.
+    m_random.script({5, 0, 3, 1, 13, 0, kUnused});
+    Spin spin = spinOf({"45454", "54545", "4B454"}, SpinKind::Free);
+    m_rules.drawn(spin);
+    EXPECT_EQ(pictures::pictureOf(spin.grid), (pictures::Picture{"45W53", "54W45", "42W54"}));
+    EXPECT_EQ(m_random.scriptedLeft(), 1U) << "no draw more, and none fewer";
+    m_rules.stopped(spin);
+    EXPECT_EQ(m_rules.presentedFreeSpinCells(), (std::vector<MatrixPos>{{.x = 0, .y = 1}, {.x = 2, .y = 4}}));
+}
+
 TEST_F(NilequeenNewRulesTest, AnAwardsScattersLeaveTheFixedReelBeforeItTurnsWild) {
     m_level.vecRandChangeFs678Symbol = always(0);
     Spin spin = spinOf({"S4S5S", "5W805", "04456"}, SpinKind::Free);

@@ -64,6 +64,32 @@ TEST_F(VuvavorovUruraRulesTest, ACycleHoldsItsLineAndNoWinSpinsOnceEach) {
     }
 }
 
+// A new cycle draws its line spins from the pool of its spins, then its no-win spins from what is left; a
+// line spin then draws its count, its pay line, and each further cell among those past the first reel.
+TEST_F(VuvavorovUruraRulesTest, ALineSpinDrawsItsCycleCountLineAndCellsInTheirOrder) {
+    m_level.vecFreeSpinProb = {3, 1, 1};
+    m_level.vecRandAddSpecSymbolNum = always(4);
+    constexpr std::uint32_t kUnused = 999;
+    // Spin 0 of the cycle is the line spin and spin 2 (the second of 1, 2) the no-win spin; four specials:
+    // three along the top row, and the seventh free cell, reel 3's top.
+    m_random.script({0, 1, 0, 2, 6, kUnused});
+    Spin spin = spinOf({"01234", "56781", "23456"});
+    m_rules.drawn(spin);
+    ASSERT_TRUE(m_rules.isOneFreespinSpin());
+    EXPECT_EQ(m_random.scriptedLeft(), 1U) << "no draw more, and none fewer";
+    EXPECT_EQ(
+        m_rules.addedCells(),
+        (std::vector<MatrixPos>{{.x = 2, .y = 0}, {.x = 2, .y = 1}, {.x = 2, .y = 2}, {.x = 2, .y = 3}}));
+    EXPECT_EQ(m_rules.specLineFreespinNum(), VuvavorovUruraRules::kSpinsForFour);
+
+    m_random.clearScript();
+    Spin next = spinOf(kPlain);
+    m_rules.drawn(next);
+    EXPECT_FALSE(m_rules.isOneFreespinSpin() || m_rules.isInValidFreespinSpin()) << "spin 1 is plain";
+    m_rules.drawn(next);
+    EXPECT_TRUE(m_rules.isInValidFreespinSpin()) << "spin 2 wins no special line";
+}
+
 TEST_F(VuvavorovUruraRulesTest, ALineSpinOfThreeWinsASpecialLineFromTheFirstReelAndItsFreeSpins) {
     everySpin(true);
     for (const int count : {1, 2, 3, 5}) {
