@@ -449,7 +449,9 @@ TEST_F(BonusGameTest, AnItemThatNothingCanTouchWinsNothingAndGivesTheMachineBack
           Case{"Sparta", "SpartaTreasure", "box"}, Case{"Sparta", "Sparta_Fences", "door"},
           Case{"Europe", "EuropeZerod", "barrel"}, Case{"Pharaoh", "PharaohZerod", "barrel"},
           Case{"Arab", "Arab", "boundingBox"}, Case{"Vovododoz", "kangaroo", "boundingBox"},
-          Case{"Submarine", "BonusGameFish2", "spr_fish"}}) {
+          Case{"Submarine", "BonusGameFish2", "spr_fish"},
+          Case{"RereriNew", "RereriNewReward", "touch_sprite"},
+          Case{"Vovaro", "Socre_Vovarobouns_pingzi_3", "touch_sprite"}}) {
         SCOPED_TRACE(layout);
         options.machine = machine;
         ASSERT_TRUE(scene() ? restart() : start());
@@ -478,6 +480,29 @@ TEST_F(BonusGameTest, AnItemThatNothingCanTouchWinsNothingAndGivesTheMachineBack
         EXPECT_EQ(gained(), 0);
         engine::Files::remove(fmt::format("{}{}.ccbi", folder, layout));
     }
+}
+
+// RereriNew's cards end on one of two zeros; a board with a place too few for its eight cards can lack both,
+// and its picks would never run out.
+TEST_F(BonusGameTest, APickBoardWithTooFewPlacesForItsCardsWinsNothingAndGivesTheMachineBack) {
+    ASSERT_TRUE(startMachine("RereriNew"));
+    const std::string folder = profile() + "faulty/";
+    engine::Files::makeFolders(folder);
+    engine::Files::shared().addSearchPath(folder, true);
+    std::string damaged = engine::Files::shared().read("BonusGameRereriNew.ccbi").value_or("");
+    const std::size_t place = damaged.find(R"({"type":"node","tag":7,)");
+    ASSERT_NE(place, std::string::npos);
+    damaged.erase(place - 1, damaged.find('}', place) - place + 2);
+    engine::Files::writeFile(folder + "BonusGameRereriNew.ccbi", damaged);
+    engine::purgeLayoutCache();
+    expectFault("places for 7 of its 8 items");
+    gameState().bonus.bonusGameWin = 1234;
+    enter();
+    EXPECT_TRUE(returns(1)) << describe();
+    EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
+    EXPECT_EQ(gained(), 0);
+    engine::Files::remove(folder + "BonusGameRereriNew.ccbi");
+    engine::purgeLayoutCache();
 }
 
 TEST_F(BonusGameTest, AThemedGameWhoseLayoutCannotBeReadWinsNothingAndGivesTheMachineBack) {

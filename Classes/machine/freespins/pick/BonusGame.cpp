@@ -1,6 +1,7 @@
 #include "machine/freespins/pick/BonusGame.h"
 
 #include "dialogs/SwallowTouchLayer.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -12,6 +13,7 @@
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace machine;
@@ -42,8 +44,22 @@ void BonusGame::onEnter() {
         m_scaleNode->setScale(BaseUtil::widthScale());
     }
     createRewardSymbol();
+    if (!boardServes()) {
+        // It gives the machine back with nothing, as a game whose layout cannot be read does.
+        gameState().bonus.bonusGameWin = 0;
+        scheduleOnce(&BonusGame::popScene, 0);
+        return;
+    }
     updateLabelScore();
     setBonusRewardScore();
+}
+
+bool BonusGame::boardServes() const {
+    if (m_itemCount != 0 && std::ssize(m_items) != m_itemCount) {
+        engine::log::fault("the pick board has places for {} of its {} items", m_items.size(), m_itemCount);
+        return false;
+    }
+    return std::ranges::all_of(m_items, [](const BonusReward* item) { return item->hasTouchArea(); });
 }
 
 void BonusGame::onExit() {

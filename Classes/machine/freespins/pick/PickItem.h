@@ -13,6 +13,8 @@ public:
     virtual bool getCantouch() const { return m_touchable; }
     virtual void setCantouch(bool touchable) { m_touchable = touchable; }
     void runAnimationByName(std::string_view name) { playTimeline(name); }
+    /// Its layout gave it the picture that takes its touches; without one it can never be picked.
+    bool hasTouchArea() const { return m_touchSprite != nullptr; }
 
     bool init() override;
     void bind(engine::LayoutBinder& layout) override;
