@@ -28,6 +28,26 @@ public:
     RavEzeRRules m_rules;
 };
 
+// A spin draws a pay symbol for each wild it was drawn with, how many reels, each reel in turn, and then for
+// each reel in the order drawn: its count of wilds, the money box, and the row of a lone wild.
+TEST_F(RavEzeRRulesTest, TheDropsTakeTheirDrawsInTheirOrder) {
+    m_level.vecRandomColumnProb = always(2);
+    m_level.vecRandomOneColumnProb = {2, 0, 1, 1};
+    m_level.vecRandomChangeSymbolProb = always(1);
+    constexpr std::uint32_t kUnused = 999;
+    // The wild becomes a 4; reels 1 and then 0, each a lone wild with a money box: on the top row, then the
+    // bottom one.
+    m_random.script({4, 0, 1, 0, 0, 0, 2, 0, 0, 0, kUnused});
+    Spin spin = spinOf({"12345", "2W456", "34567"});
+    m_rules.drawn(spin);
+    EXPECT_EQ(pictures::pictureOf(spin.grid), (pictures::Picture{"1W345", "24456", "W4567"}));
+    EXPECT_EQ(m_random.scriptedLeft(), 1U) << "no draw more, and none fewer";
+    ASSERT_EQ(m_rules.drops().size(), 2U);
+    EXPECT_EQ(m_rules.drops()[0].pos, (MatrixPos{.x = 2, .y = 1}));
+    EXPECT_EQ(m_rules.drops()[1].pos, (MatrixPos{.x = 0, .y = 0}));
+    EXPECT_TRUE(m_rules.drops()[0].showValue && m_rules.drops()[1].showValue);
+}
+
 TEST_F(RavEzeRRulesTest, ASpinDrawnWithWildsKeepsNoneAndNoReelsDropNoneAndAddNothing) {
     Spin spin = spinOf({"W1234", "5W678", "12W45"});
     m_rules.drawn(spin);

@@ -39,6 +39,35 @@ public:
     VuvizoRules m_rules;
 };
 
+// The cannon's draws, in their order: in the base game its count, then each cell among those left, the top
+// row first and each row from the last reel; in free spins a pay symbol for each bonus, the count, and each
+// reel by the table's weights.
+TEST_F(VuvizoRulesTest, TheCannonsTargetsTakeTheirDrawsInTheirOrder) {
+    VuvizoRules rules;
+    m_level.vecRandChangeToWildProb = always(2);
+    constexpr std::uint32_t kUnused = 999;
+    // Two targets: the fourth candidate (the top row's reel 1), then the first of those left (its reel 4).
+    m_random.script({0, 3, 0, kUnused});
+    Spin base = spinOf({"12345", "2B456", "34567"});
+    rules.drawn(base);
+    EXPECT_EQ(m_random.scriptedLeft(), 1U) << "no draw more, and none fewer";
+    rules.stopped(base);
+    EXPECT_THAT(rules.getChangeWildStorePos(),
+                ElementsAre(MatrixPos{.x = 2, .y = 1}, MatrixPos{.x = 2, .y = 4}));
+
+    m_random.clearScript();
+    m_level.vecRandomFSBonusChangeBigWild = always(1);
+    m_level.vecSpecialShowColProb = {5, 1, 1, 1, 1, 1};
+    // The bonus becomes a 7; one reel, the fourth by weight.
+    m_random.script({7, 0, 3, kUnused});
+    Spin free = spinOf({"12345", "2B456", "34567"}, SpinKind::Free, 5);
+    rules.drawn(free);
+    EXPECT_EQ(pictureOf(free.grid)[1], "27456");
+    EXPECT_EQ(m_random.scriptedLeft(), 1U) << "no draw more, and none fewer";
+    rules.stopped(free);
+    EXPECT_THAT(rules.getChangeWildStorePos(), ElementsAre(MatrixPos{.x = 0, .y = 3}));
+}
+
 TEST_F(VuvizoRulesTest, ABaseSpinWithoutABonusSymbolChoosesNothingAndQueuesNoCannon) {
     m_level.vecRandChangeToWildProb = always(5);
     Spin spin = spinOf({"12345", "23456", "34567"});

@@ -23,6 +23,22 @@ public:
     ZizoRules m_rules;
 };
 
+// A spin draws a pay symbol for each scatter and bonus it was drawn with, what the centre shows, and for a
+// wild centre its count and then each cell among the ordinary ones left, reel by reel from the bottom up.
+TEST_F(ZizoRulesTest, TheCentreTakesItsDrawsInTheirOrder) {
+    m_level.vecSymbolChangeToWildProb = {3, 1, 1, 1};
+    m_level.vecRandChangeToWildProb = {1, 0, 1};
+    constexpr std::uint32_t kUnused = 999;
+    // The scatter becomes a 5, the centre a wild, which spreads to one cell: the sixth, reel 1's top.
+    m_random.script({5, 1, 0, 5, kUnused});
+    Spin spin = spinOf({"S2345", "23456", "34567"});
+    m_rules.drawn(spin);
+    EXPECT_EQ(pictureOf(spin.grid), (pictures::Picture{"52345", "23W56", "34567"}));
+    EXPECT_EQ(m_random.scriptedLeft(), 1U) << "no draw more, and none fewer";
+    m_rules.stopped(spin);
+    EXPECT_THAT(m_rules.getChangeToWildPos(), ElementsAre(MatrixPos{.x = 2, .y = 1}));
+}
+
 TEST_F(ZizoRulesTest, AWildCentreSpreadsToTheDrawnCellsAtTheStopAndTheLinesPayThem) {
     centreShows(1);
     m_level.vecRandChangeToWildProb = always(3);
