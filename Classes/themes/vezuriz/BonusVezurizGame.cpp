@@ -153,7 +153,7 @@ void BonusVezurizGame::setChoiceSymbolInfo() {
 bool BonusVezurizGame::canBeWon() const {
     std::array<int, rules::kKinds> pickable{};
     for (const VezurizReward* lantern : m_lanterns) {
-        if (lantern->canBeTouched()) {
+        if (lantern->hasTouchArea()) {
             ++pickable[static_cast<std::size_t>(lantern->getSymbolType())];
         }
     }

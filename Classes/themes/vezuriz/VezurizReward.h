@@ -32,8 +32,6 @@ public:
     bool isAllowTouch() const { return PickItem::getCantouch(); }
     void setIsAllowTouch(bool allow) { setCantouch(allow); }
     bool isPlayAlready() const { return getHavetouch(); }
-    /// Whether its layout gave it the picture that takes its touches.
-    bool canBeTouched() const { return m_touchSprite != nullptr; }
     /// Where its picture stood in the world when it was picked.
     engine::Vec2 touchPos() const { return m_touchPos; }
 
