@@ -4,8 +4,10 @@
 // once, on the balance in the base game and with the round inside free spins, which keep their spins; on a
 // narrow window the lanterns shrink with their board, and no further.
 
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -20,10 +22,12 @@
 #include "themes/vezuriz/VezurizGameLayer.h"
 #include "themes/vezuriz/VezurizReward.h"
 #include "tools/driver/LevelRows.h"
+#include "util/GlobalSchedule.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <ranges>
 #include <regex>
 
 using namespace machine;
@@ -246,6 +250,38 @@ TEST_F(VezurizTest, ADamagedBoardNeverHoldsThePlayerAndDealsEachKindThreeTimes) 
         ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
         ASSERT_TRUE(idlePastBigWins());
     }
+}
+
+// The board is shuffled as it opens, each place from the second on swapped with one drawn at or before it,
+// and then dealt three of each kind in the shuffled order. On draws of 0 each place in turn takes the first,
+// so the last lantern deals first and every other one a place later: its kind is that of the next place.
+TEST_F(VezurizTest, TheBoardIsShuffledAndDealtInThreesOnItsDrawsAsItOpens) {
+    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+    constexpr std::uint32_t kUnused = 999;
+    std::vector<std::uint32_t> draws(VezurizBonusRules::kLanterns - 1, 0);
+    draws.push_back(kUnused);
+    scriptDraws(draws);
+    engine::director().pushScene(BonusVezurizGame::scene());
+    ASSERT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() != nullptr; }, 5));
+    EXPECT_EQ(engine::rng().scriptedLeft(), 1U) << "a draw a place but the first";
+    engine::rng().clearScript();
+    const BonusVezurizGame* game = find<BonusVezurizGame>();
+    const engine::Node* board = find("choiceSymbolNode");
+    ASSERT_TRUE(board);
+    // The lanterns join the board after its places.
+    int place = 0;
+    for (const engine::RefPtr<engine::Node>& placeholder :
+         board->children() | std::views::take(VezurizBonusRules::kLanterns)) {
+        const auto lantern = std::ranges::find_if(game->lanterns(), [&](const VezurizReward* each) {
+            return each->position() == placeholder->position();
+        });
+        ASSERT_NE(lantern, game->lanterns().end()) << place;
+        const int dealt =
+            place == VezurizBonusRules::kLanterns - 1 ? 0 : (place + 1) / VezurizBonusRules::kPerKind;
+        EXPECT_EQ((*lantern)->getSymbolType(), dealt) << "place " << place;
+        ++place;
+    }
+    EXPECT_EQ(place, VezurizBonusRules::kLanterns);
 }
 
 TEST_F(VezurizTest, TheThirdLanternOfAKindEndsThePickAsOthersStandAtTwoAndTheResultClosesOnce) {
