@@ -27,7 +27,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <ranges>
 #include <regex>
 
 using namespace machine;
@@ -269,17 +268,17 @@ TEST_F(VezurizTest, TheBoardIsShuffledAndDealtInThreesOnItsDrawsAsItOpens) {
     const engine::Node* board = find("choiceSymbolNode");
     ASSERT_TRUE(board);
     // The lanterns join the board after its places.
+    const std::vector<engine::RefPtr<engine::Node>>& places = board->children();
+    ASSERT_GE(std::ssize(places), VezurizBonusRules::kLanterns);
     int place = 0;
-    for (const engine::RefPtr<engine::Node>& placeholder :
-         board->children() | std::views::take(VezurizBonusRules::kLanterns)) {
-        const auto lantern = std::ranges::find_if(game->lanterns(), [&](const VezurizReward* each) {
-            return each->position() == placeholder->position();
-        });
+    for (; place < VezurizBonusRules::kLanterns; ++place) {
+        const engine::Vec2 at = places[static_cast<std::size_t>(place)]->position();
+        const auto lantern = std::ranges::find_if(
+            game->lanterns(), [&](const VezurizReward* each) { return each->position() == at; });
         ASSERT_NE(lantern, game->lanterns().end()) << place;
         const int dealt =
             place == VezurizBonusRules::kLanterns - 1 ? 0 : (place + 1) / VezurizBonusRules::kPerKind;
         EXPECT_EQ((*lantern)->getSymbolType(), dealt) << "place " << place;
-        ++place;
     }
     EXPECT_EQ(place, VezurizBonusRules::kLanterns);
 }
