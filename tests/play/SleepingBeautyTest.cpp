@@ -1,6 +1,7 @@
 // Sleeping Rose: each rose calls a kiss onto another reel, and both turn wild when the reels stop and pay
 // wild; in free spins the kiss's whole reel becomes a big wild, which leaves with the next spin.
 
+#include "engine/io/Files.h"
 #include "lines/ResultGrid.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -83,6 +84,51 @@ TEST_F(SleepingBeautyTest, RosesThatFindNoKissKeepTheQueueGoing) {
     ASSERT_TRUE(idlePastBigWins());
     pressSpin();
     EXPECT_TRUE(waitUntil(reelsTurn));
+}
+
+// A screen whose download lost the layer the kisses pulse in still turns each kiss wild, on a plain spin and
+// as a big wild in free spins, and goes on to the next spin.
+TEST_F(SleepingBeautyTest, AScreenWithoutTheKissesLayerStillTurnsThemWildAndGoesOn) {
+    const std::string screenFile = "GameScreen" + themeName() + ".ccbi";
+    const std::string file = engine::Files::shared().fullPath(screenFile);
+    ASSERT_NE(file.find(profile()), std::string::npos) << file;
+    const std::string kept = engine::Files::shared().read(screenFile).value_or("");
+    std::string damaged = kept;
+    const std::string member = R"("member":"npclayer")";
+    ASSERT_NE(damaged.find(member), std::string::npos);
+    damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
+    engine::Files::writeFile(file, damaged);
+    ASSERT_TRUE(restart());
+    ASSERT_EQ(beauty().getNpcLayer(), nullptr);
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFsBonusProb = {1, 0, 1};
+        level.vecRandomChangeBigPro = {1, 0, 1};
+        level.vecRandomChangeSymbolProb = {1, 0, 1};
+    });
+
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
+    const std::vector<ChangeWildPair> pairs = beauty().rules().rules().getPairPos();
+    ASSERT_EQ(pairs.size(), 1U);
+    const std::int64_t won = lastWin();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const SymbolSpriteUnit* shown =
+                gameState().getSprite(pairs.front().second.y, pairs.front().second.x);
+            return shown && shown->getCCBName() == "Socre_" + themeName() + "_Wild.ccbi";
+        },
+        4))
+        << describe();
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before - totalBet() + won) << "paid once";
+
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
+    ASSERT_EQ(beauty().rules().rules().getPairPos().size(), 1U);
+    ASSERT_TRUE(playRewritten({"12345", "23456", "34567"})) << "the next free spin comes";
+    engine::Files::writeFile(file, kept);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // shown pays once and the sharks go as the next spin starts; bonus symbols open no game; in free spins the
 // drawn reels turn wild in the rain; an owed big win is not carried to the next machine.
 
+#include "engine/io/Files.h"
 #include "lines/ResultGrid.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
@@ -83,6 +84,32 @@ TEST_F(VozizTest, AnOwedBigWinStaysOwedForTheNextMachineThatBuildsIt) {
     EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
+}
+
+// A screen whose download lost the layer the sharks leap in still turns the bonus reels wild, shows their big
+// wilds and goes on to the next spin.
+TEST_F(VozizTest, AScreenWithoutTheSharksLayerStillTurnsTheReelsWildAndGoesOn) {
+    const std::string screenFile = "GameScreen" + themeName() + ".ccbi";
+    const std::string file = engine::Files::shared().fullPath(screenFile);
+    ASSERT_NE(file.find(profile()), std::string::npos) << file;
+    const std::string kept = engine::Files::shared().read(screenFile).value_or("");
+    std::string damaged = kept;
+    const std::string member = R"("member":"npclayer")";
+    ASSERT_NE(damaged.find(member), std::string::npos);
+    damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
+    engine::Files::writeFile(file, damaged);
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(GameMainLayer::Instance());
+    ASSERT_EQ(layer().getNpcLayer(), nullptr);
+
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(playRewritten({"1B345", "23456", "34567"}));
+    EXPECT_EQ(wildReels(), (std::vector<int>{1}));
+    ASSERT_TRUE(waitUntil([this] { return overlays("Score_Voziz_Big_Wild.ccbi") == 1; }, 3)) << describe();
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), before + lastWin()) << "paid once";
+    engine::Files::writeFile(file, kept);
 }
 
 } // namespace

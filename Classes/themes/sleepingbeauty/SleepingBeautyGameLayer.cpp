@@ -89,18 +89,24 @@ void SleepingBeautyGameLayer::playBonusAnima() {
 
 void SleepingBeautyGameLayer::playChangeWildAnima() {
     engine::Node* npc = getNpcLayer();
+    const bool big = m_effect == SleepingBeautyRules::kPairBigWilds;
     for (const ChangeWildPair& pair : m_pairs) {
         const SymbolSpriteUnit* partner = getReelCopySymbol(pair.second);
         SymbolSpriteUnit* pulse = npc && partner && partner->parent()
                                       ? SymbolSpriteUnit::createWithName(layoutOf("Socre_{}_10.ccbi"))
                                       : nullptr;
         if (!pulse) {
+            // Without the overlay, or the partner's sprite, nothing pulses: the kiss turns wild at once.
+            if (big) {
+                addKissBigWild(pair.second);
+            } else {
+                addKissWild(pair.second);
+            }
             continue;
         }
         pulse->setSymbolPos(pair.second);
         pulse->setPosition(npc->toLocal(partner->parent()->toWorld(partner->position())));
         npc->addChild(pulse);
-        const bool big = m_effect == SleepingBeautyRules::kPairBigWilds;
         pulse->run(act::sequence(act::delay(0), act::scaleTo(kPulseGrow, kPulseScale), act::delay(kPulseHold),
                                  act::scaleTo(kPulseGrow, 0), act::call([this, pulse, big] {
                                      if (big) {
@@ -113,16 +119,24 @@ void SleepingBeautyGameLayer::playChangeWildAnima() {
 }
 
 void SleepingBeautyGameLayer::removeHeatAddWild(SymbolSpriteUnit* node) {
-    if (SymbolSpriteUnit* wild = layOverCell(node->getSymbolPos(), layoutOf("Socre_{}_Wild.ccbi"))) {
+    addKissWild(node->getSymbolPos());
+    node->removeFromParent();
+}
+
+void SleepingBeautyGameLayer::addKissWild(const MatrixPos& cell) {
+    if (SymbolSpriteUnit* wild = layOverCell(cell, layoutOf("Socre_{}_Wild.ccbi"))) {
         wild->runAnimation(ANIM_ACTION_2);
     }
-    node->removeFromParent();
     runLater(&GameMainLayer::showNewAllEffect, kNextAfterWild);
     runLater(&GameMainLayer::displayValidLine, kLinesAfterChange);
 }
 
 void SleepingBeautyGameLayer::removeHeatAddBigWild(SymbolSpriteUnit* node) {
-    const MatrixPos cell = node->getSymbolPos();
+    addKissBigWild(node->getSymbolPos());
+    node->removeFromParent();
+}
+
+void SleepingBeautyGameLayer::addKissBigWild(const MatrixPos& cell) {
     engine::Node* clip = createClipNpc();
     const SymbolSpriteUnit* bottom = getReelCopySymbol({.x = 0, .y = cell.y});
     SymbolSpriteUnit* wild = clip && bottom && bottom->parent()
@@ -140,7 +154,6 @@ void SleepingBeautyGameLayer::removeHeatAddBigWild(SymbolSpriteUnit* node) {
             gameState().pushSprite(wild, cell.y, row);
         }
     }
-    node->removeFromParent();
     runLater(&GameMainLayer::showNewAllEffect, kNextAfterBigWild);
     runLater(&GameMainLayer::displayValidLine, kLinesAfterChange);
 }

@@ -39,6 +39,9 @@ private:
     void playChangeWildAnima();
     void removeHeatAddWild(SymbolSpriteUnit* node);
     void removeHeatAddBigWild(SymbolSpriteUnit* node);
+    /// The kiss's wild over its cell, or its reel's big wild in free spins; the queue then goes on.
+    void addKissWild(const MatrixPos& cell);
+    void addKissBigWild(const MatrixPos& cell);
     void addBonusChangeWildSp();
 
     std::vector<ChangeWildPair> m_pairs;

@@ -116,8 +116,12 @@ void VozizGameLayer::playChangeEffectCol(int entry) {
     } else if (SymbolSpriteUnit* bonus = getReelCopySymbol(cell)) {
         bonus->runAnimation(ANIM_ACTION);
     }
+    const auto shark = [this, entry] { changeEffectCallBack(entry); };
     if (engine::Node* npc = getNpcLayer()) {
-        npc->run(act::after(delay, [this, entry] { changeEffectCallBack(entry); }));
+        npc->run(act::after(delay, shark));
+    } else {
+        // A screen without the overlay waits on its own, so that the reel still turns wild.
+        after(delay, shark);
     }
 }
 
