@@ -24,8 +24,10 @@ ROWS = [
             slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone",
             cabinet={"shape": "battlements"},
             scenery=Festival("maple")),  # Its emperor's wall.
+    # Its pay_scale is set by tier 1.0: at 0.374 it returned 0.987, 0.984 and 0.980 over 3,000,000 spins at seeds
+    # 3183093239, 1959528689 and 2366891200; at 0.380, 0.999 and 1.002 over 3,000,000 at seeds 1772236789 and 906562256.
     Machine("CrockGold", "Clover Hollow", "🎩‍🍀 🍺 🎻 🍄‍🍀 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
-            bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=64, pay_scale=0.374,
+            bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=64, pay_scale=0.380,
             scene="glen"),
     Machine("Vir777", "Neon Sevens", "7️⃣ 🔔 🍒 🍋 🍇", palette(286, PINK, 30), "🎰", "🌟", "💎", slot_mode=6,
             features=bonuses(10, 3), pay_scale=0.506,
