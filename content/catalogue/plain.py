@@ -39,9 +39,11 @@ ROWS = [
             cabinet={"body": "domed", "banner": "ribbon", "crest": "wings", "finial": "gem", "caps": "wild",
                      "cap_kind": "drape"}),  # A ballroom's valance over its short reels, its balustrade under them.
 
-    # Tall wilds.
+    # Tall wilds. Its pay_scale is set by tier 1.0: at 1.07 it returned 0.983, 0.988 and 0.984 over 3,000,000 spins at
+    # seeds 3183093239, 1959528689 and 2366891200; at 1.086, 0.996 and 0.999 over 3,000,000 at seeds 1772236789 and
+    # 906562256.
     Machine("Pirates", "Skull Cove", "🦜‍🏴‍☠️ ⚓ 🧭 💣 🗡️", OCEAN, "🏴‍☠️", "🗺️", "💰", slot_mode=0, bonus_game=True,
-            lobby_rank=52, pay_scale=1.07, hero="🦜‍🏴‍☠️"),  # The captain's parrot, in his hat, beside the reels.
+            lobby_rank=52, pay_scale=1.086, hero="🦜‍🏴‍☠️"),  # The captain's parrot, in his hat, beside the reels.
     # On the summit of the gods' mountain in a storm, where Sun Chariot keeps the colonnade.
     Machine("Zeus", "Thunder Peak", "🦅 🏛️ 🏺 🍇 🌿", palette(224, drift=-22), "⚡‍🔱", "🌩️", "🔱", slot_mode=0,
             bonus_game=True, pay_scale=1.056, key_art="🌩️ 🦅 🏛️ 🏺 🔱", scene="summit"),
