@@ -74,9 +74,11 @@ ROWS = [
             pay_scale=0.115, scene="volcano", key_art="🐉‍🔥 👑‍🔥 🥚‍🔥 🛡️‍🔥 🗡️",  # The hoard's dragon, in its fire,
             flank="figures", prop="🐉‍🔥", ornament="rivets",  # the dragon itself guarding each side, in forged bronze,
             cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # and the spines of its back.
-    # Carnival Drums: a parade's cloud of colour and its flags.
+    # Carnival Drums: a parade's cloud of colour and its flags. Its pay_scale is set by tier 1.0: at 0.755 it returned
+    # 1.014, 1.019 and 1.016 over 3,000,000 spins at seeds 3183093239, 1959528689 and 2366891200; at 0.743, 1.004 and
+    # 1.000 over 3,000,000 at seeds 1772236789 and 906562256.
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
-            features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755, key_art="🎺 💃 🥁 🦜 🍹", flank="pennants",
+            features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.743, key_art="🎺 💃 🥁 🦜 🍹", flank="pennants",
             hero_size=1.3,  # The dancer's plumes fan out over the banner.
             cabinet={"shape": "cloud", "banner": "bubble", "crest": "fan", "finial": "star"},
             scenery=Party("bokeh", "streamers")),
