@@ -103,10 +103,14 @@ ROWS = [
     # Stacks of the four best symbols on the middle row may hatch from eggs; in free spins a drawn reel is wild, and
     # an owed big win comes on two free spins chosen for it. Its pay_scale is set by tier 1.0 over 1,000,000 spins: at
     # 0.75 it returned 0.979, 0.977 and 0.968 at seeds 516224874, 1458419078 and 1553390188; at 0.77, 1.017 and
-    # 1.018 at seeds 1078694058 and 1979394068.
+    # 1.018 at seeds 1078694058 and 1979394068. Over 3,000,000 spins at seeds 3183093239, 1959528689 and 2366891200,
+    # 0.77 read 1.018, 1.013 and 1.018, and its return steps unevenly with the scale: 0.750 read 0.976, 0.976 and
+    # 0.974, 0.752 1.006, 1.002 and 1.007, 0.755 0.986, 0.986 and 0.984, 0.756 0.987, 0.987 and 0.985, 0.762 1.017,
+    # 1.012 and 1.017. At 0.753 (one table from 0.752 to 0.754) it returned 1.006 and 1.003 at seeds 1772236789 and
+    # 906562256.
     Machine("Vodizido", "Dragon Hatchery", "🐉~275 🦖 🐲~275 🦎 💎", palette(150, GOLD, 16), wild="🔥‍🪺", scatter="🌋", slot_mode=65,
             features={"fs_big_wild_full_col": ANY_REEL, "random_one_bool_tag": weights(60, 40)},
-            lobby_rank=None, pay_scale=0.77, scene="crag", frame="jade", ornament="gems", tile="hexagon",
+            lobby_rank=None, pay_scale=0.753, scene="crag", frame="jade", ornament="gems", tile="hexagon",
             letters="gem", face="regal"),
     # The elephant stamps a drawn reel wild and holds it through up to three respins until it pays; in free spins a
     # reel is wild and ice covers cells of one drawn symbol.
