@@ -1,6 +1,6 @@
 // Red Hood Woods: a standing one-cell wild grows over its reel after the stop and the grid is priced again.
 // When it grows over a scatter that completed an award, the award is lost with it, and a free-spin round goes
-// on with the count it had: on its last spin the round ends.
+// on with the count it had: on its last spin the round ends, whether the award was drawn or rigged.
 
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
@@ -70,6 +70,49 @@ TEST_F(RiVedidirTest, AWildGrownOverTheAwardOnTheLastFreeSpinEndsTheRound) {
     const std::int64_t round = lastWin();
 
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << "the round ends on its last spin; " << describe();
+    const std::int64_t before = coins();
+    EXPECT_EQ(unpaidWin(), round);
+    ASSERT_TRUE(collect()) << describe();
+    EXPECT_EQ(coins(), before + round) << "the round is paid once";
+    EXPECT_FALSE(isFreeSpinning());
+    wait(3);
+    EXPECT_FALSE(reelsTurn()) << "no spin follows the round by itself";
+}
+
+// As in play: the last spin's own draw holds the award, so its start neither ends the round nor stops the
+// spins to come, and the wild that grows over a scatter of it takes both the award and the round away.
+TEST_F(RiVedidirTest, AWildGrownOverTheLastFreeSpinsDrawnAwardEndsTheRound) {
+    ASSERT_TRUE(openRound()) << describe();
+    ASSERT_TRUE(startSpinWithLeft(1)) << describe();
+    rig(losingGrid());
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30)) << describe();
+    ProbabilityCtrl::SharedProbaInfo()->addThreeScatter();
+
+    ASSERT_TRUE(waitForNextSpin()) << describe();
+    ASSERT_EQ(lineLogic().getFreeSpinCount(), 0);
+    const Cells scatters = grid::holding(grid::visible(), {SYMBOL_SCATTER});
+    ASSERT_EQ(scatters.size(), 3u) << "the spin draws its award";
+    ASSERT_GT(lineLogic().getNextFreeTimes(), 0);
+    ASSERT_FALSE(lineLogic().checkFreeSpinOverEffect()) << "its start does not end the round";
+    // A two-cell wild stands on the first scatter's reel, and grows over the whole reel.
+    const MatrixPos scatter = scatters.front();
+    ProbabilityCtrl::SharedProbaInfo()->getWildInfo()[scatter.y] = {true, (scatter.x + 1) % 3,
+                                                                    ColumnWildInfo::kShown, 2, nullptr};
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30)) << describe();
+    ASSERT_EQ(grid::at(scatter), SYMBOL_WILD) << "the wild grew over a scatter";
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 0) << "the covered award gave no spins";
+    const std::int64_t round = lastWin();
+
+    // No spin is played at none left: the round's result comes first.
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            collectBigWin();
+            return reelsTurn() || find<RewardFreespinOver>() != nullptr;
+        },
+        60))
+        << describe();
+    ASSERT_FALSE(reelsTurn()) << "a spin was played at none left";
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     const std::int64_t before = coins();
     EXPECT_EQ(unpaidWin(), round);
     ASSERT_TRUE(collect()) << describe();
