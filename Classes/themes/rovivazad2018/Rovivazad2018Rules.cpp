@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -223,10 +225,12 @@ std::vector<int> Rovivazad2018Rules::splitAward(engine::Random& random, int tota
     // At least one ball, so that the pick ends.
     std::vector<int> open(static_cast<std::size_t>(std::max(balls, 1)), lowest);
     std::vector<int> closed;
-    for (int left = total - std::ssize(open) * lowest; left > 0; --left) {
+    // In 64 bits: the balls' least portions of a damaged level data may add up past what an int holds.
+    for (std::int64_t left = total - std::int64_t{lowest} * std::ssize(open); left > 0; --left) {
         if (open.empty()) {
             // More than the balls may hold: the last to close takes the rest, so that they add up.
-            closed.back() += left;
+            closed.back() = static_cast<int>(
+                std::min<std::int64_t>(closed.back() + left, std::numeric_limits<int>::max()));
             break;
         }
         const auto ball = open.begin() + Draw::below(random, std::ssize(open));

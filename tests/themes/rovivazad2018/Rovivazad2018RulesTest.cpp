@@ -206,13 +206,15 @@ TEST_F(Rovivazad2018RulesTest, TheSplitAlwaysAddsUpAndEndsWithAtLeastOneBall) {
     struct Case {
         int total, balls, lowest, highest;
     };
-    for (const Case c : {Case{12, 3, 2, 6}, Case{4, 3, 2, 6}, Case{30, 3, 2, 6}, Case{7, 0, 2, 6}}) {
+    // The last: level data whose least portions add up past what an int holds.
+    for (const Case c : {Case{12, 3, 2, 6}, Case{4, 3, 2, 6}, Case{30, 3, 2, 6}, Case{7, 0, 2, 6},
+                         Case{5, 3, 1'000'000'000, 6}}) {
         SCOPED_TRACE(::testing::Message() << c.total << " in " << c.balls);
         const std::vector<int> values =
             Rovivazad2018Rules::splitAward(m_random, c.total, c.balls, c.lowest, c.highest);
         EXPECT_EQ(std::ssize(values), std::max(c.balls, 1));
         EXPECT_THAT(values, Each(testing::Ge(c.lowest)));
-        if (c.total >= std::max(c.balls, 1) * c.lowest) {
+        if (c.total >= std::int64_t{std::max(c.balls, 1)} * c.lowest) {
             EXPECT_EQ(std::accumulate(values.begin(), values.end(), 0), c.total);
         }
     }
