@@ -345,6 +345,8 @@ bool SlotModeDraws::beginsFixedReelRound() {
 }
 
 void SlotModeDraws::rewriteAfterStop() {
+    const GameLineLogic& lines = lineLogic();
+    const bool awarded = lines.checkFreeSpinEffect() || lines.getNextFreeTimes() > 0;
     if (m_screen) {
         rewriteWithScreen();
     }
@@ -371,6 +373,12 @@ void SlotModeDraws::rewriteAfterStop() {
     }
     if (m_rules) {
         m_rules->setNowSpinEffect();
+    }
+    // A rewrite that took away the award of the round's last spin (a wild grown or a big wild laid over a
+    // scatter) leaves no spin to follow it: the round ends on it, rather than waiting at none left.
+    if (awarded && inFreeSpin() && lines.getFreeSpinCount() == 0 && lines.getNextFreeTimes() == 0 &&
+        !lines.checkFreeSpinEffect() && !lines.checkFreeSpinOverEffect()) {
+        queue(EFFECT_FREE_SPIN_OVER);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "outcome/features/ColumnWilds.h"
 
-#include "lines/SpinContext.h"
 #include "outcome/Placement.h"
 #include "outcome/SymbolDraw.h"
 
@@ -77,13 +76,8 @@ void ColumnWilds::setAnimaInfo() {
             m_shared.m_vecSymbolWild.push_back({wild.x, reel, lists::count(wilds)});
         }
     }
+    // A wild grown over a scatter takes its award away; on the round's last spin the stop then ends it.
     lines().repetCalcKeepingRoundEffects();
-    // A wild grown over a scatter of the last free spin's award takes the award away, and with it the spins
-    // that would have followed: the round ends on this spin.
-    if (spin::inFreeSpins() && lines().getFreeSpinCount() == 0 && lines().getNextFreeTimes() == 0 &&
-        !lines().checkFreeSpinEffect() && !lines().checkFreeSpinOverEffect()) {
-        queue(EFFECT_FREE_SPIN_OVER);
-    }
     lines().repeatSetBounsAction();
     lines().setReelLenght();
     m_lastWins = lines().getSpinValidLineInfo();
