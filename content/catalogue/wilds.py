@@ -115,11 +115,13 @@ ROWS = [
 
     # Wilds that multiply.
     # In the army's camp on the plain at sunset before the battle, where Olympus Bolts and Sun Chariot keep the
-    # colonnade; nothing stands beside its frame, so that the king's tent and the fire show.
+    # colonnade; nothing stands beside its frame, so that the king's tent and the fire show. Its pay_scale is set by
+    # tier 1.0: at 0.383 it returned 1.016, 1.015 and 1.022 over 3,000,000 spins at seeds 2366891200, 2424638239 and
+    # 2247531227; at 0.380, 1.008 and 1.002 over 3,000,000 at seeds 2250202550 and 15480283.
     Machine("Sparta", "Bronze Shields", "🦁 🛡️‍🏛️ 🏛️ 🏺 🫒", palette(4, COPPER, saturation=0.9), "⚔️‍🏛️", "🔥‍🛡️", "🏆",
             slot_mode=10, bonus_game=True, scene="camp",
             features={"change_to_multi_wild_prob": [100, 8, 3, 1], "rand_wild_multi_prob": weights(0, 60, 25, 10, 5)},
-            lobby_rank=68, pay_scale=0.383, key_art="🛡️‍🏛️ 🦁 🏛️ ⚔️‍🏛️ 🏺"),
+            lobby_rank=68, pay_scale=0.380, key_art="🛡️‍🏛️ 🦁 🏛️ ⚔️‍🏛️ 🏺"),
     Machine("Classical", "Lucky Bells", "🔔 💎 🍉 🍒 🍋 🍊 🍇", palette(358, drift=-20), "7️⃣", "⭐", "🎰", slot_mode=14,
             bonus_game=True, features={"small_wild_rand_multi_prob": lambda payout: weights(round(100 * (payout - 0.85)), 65, 25, 7, 3)},
             lobby_rank=57, pay_scale=0.375,
