@@ -482,27 +482,38 @@ TEST_F(BonusGameTest, AnItemThatNothingCanTouchWinsNothingAndGivesTheMachineBack
     }
 }
 
-// RereriNew's cards end on one of two zeros; a board with a place too few for its eight cards can lack both,
-// and its picks would never run out.
-TEST_F(BonusGameTest, APickBoardWithTooFewPlacesForItsCardsWinsNothingAndGivesTheMachineBack) {
-    ASSERT_TRUE(startMachine("RereriNew"));
-    const std::string folder = profile() + "faulty/";
-    engine::Files::makeFolders(folder);
-    engine::Files::shared().addSearchPath(folder, true);
-    std::string damaged = engine::Files::shared().read("BonusGameRereriNew.ccbi").value_or("");
-    const std::size_t place = damaged.find(R"({"type":"node","tag":7,)");
-    ASSERT_NE(place, std::string::npos);
-    damaged.erase(place - 1, damaged.find('}', place) - place + 2);
-    engine::Files::writeFile(folder + "BonusGameRereriNew.ccbi", damaged);
-    engine::purgeLayoutCache();
-    expectFault("places for 7 of its 8 items");
-    gameState().bonus.bonusGameWin = 1234;
-    enter();
-    EXPECT_TRUE(returns(1)) << describe();
-    EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
-    EXPECT_EQ(gained(), 0);
-    engine::Files::remove(folder + "BonusGameRereriNew.ccbi");
-    engine::purgeLayoutCache();
+// A board with too few places for its items can never be played to its end: RereriNew's cards end on one of
+// two zeros, which a place too few for its eight cards can lack; Witch's Brew's four picks outlast a board of
+// three bottles.
+TEST_F(BonusGameTest, APickBoardWithTooFewPlacesForItsItemsWinsNothingAndGivesTheMachineBack) {
+    struct Case {
+        const char* machine;
+        int placesKept;
+    };
+    for (const auto& [machine, placesKept] : {Case{"RereriNew", 7}, Case{"Vovaro", 3}}) {
+        SCOPED_TRACE(machine);
+        ASSERT_TRUE(startMachine(machine));
+        const std::string folder = profile() + "faulty/";
+        engine::Files::makeFolders(folder);
+        engine::Files::shared().addSearchPath(folder, true);
+        const std::string layout = fmt::format("BonusGame{}.ccbi", machine);
+        std::string damaged = engine::Files::shared().read(layout).value_or("");
+        for (int tag = placesKept; tag < 8; ++tag) {
+            const std::size_t place = damaged.find(fmt::format(R"({{"type":"node","tag":{},)", tag));
+            ASSERT_NE(place, std::string::npos) << tag;
+            damaged.erase(place - 1, damaged.find('}', place) - place + 2);
+        }
+        engine::Files::writeFile(folder + layout, damaged);
+        engine::purgeLayoutCache();
+        expectFault(fmt::format("places for {} of its 8 items", placesKept));
+        gameState().bonus.bonusGameWin = 1234;
+        enter();
+        EXPECT_TRUE(returns(1)) << describe();
+        EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
+        EXPECT_EQ(gained(), 0);
+        engine::Files::remove(folder + layout);
+        engine::purgeLayoutCache();
+    }
 }
 
 TEST_F(BonusGameTest, AThemedGameWhoseLayoutCannotBeReadWinsNothingAndGivesTheMachineBack) {

@@ -23,6 +23,9 @@ void BonusGameVovaro::bind(engine::LayoutBinder& layout) {
 }
 
 void BonusGameVovaro::onEnter() {
+    // Each of its values goes to a bottle of its own: a board with fewer bottles could run out of them before
+    // the picks do, and is given back.
+    m_itemCount = kBottles;
     BonusGame::onEnter();
     setAllSymbolCanTouch();
     m_picksLeft = VovaroBottles::kPicks;
