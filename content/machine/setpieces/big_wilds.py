@@ -92,11 +92,15 @@ def walking_wild(stage):
 @for_machines(41)
 def fixed_wild(stage):
     effects.emitter("lngots.plist", art.coin(64, 64), 24, speed=70, size=(110, 70), spin=360, additive=False)
+
+
+# The meat drops onto a reel, and fuses into its wild.
+@where_rows(lambda key: says(key, "fixedWildDropsWilds"))
+def meat_drop(stage):
     morsel = figure("🍖", 110, ORANGE).play("actionframe", motion.turn(0.8))
     layout(f"{stage.key}Barbecue", group(morsel), {"idleframe": 0, **looping("actionframe")})
 
 
-# The meat drops onto a reel, and fuses into its wild.
 name_sound("sound_stoneage_meat_drop.mp3", "thud")
 name_sound("sound_stoneage_meat_fusion.mp3", "chime")
 

@@ -257,7 +257,7 @@ TEST_F(SetPiecesTest, WildsFlyAsFarAsTheyHaveTargetsAndStayUntilCleared) {
 }
 
 TEST_F(SetPiecesTest, TheDropMakesItsUnitsAndSkipsCellsThatHaveNone) {
-    ASSERT_TRUE(openMachine("ZazEdurev"));
+    ASSERT_TRUE(openMachine("RuzavezaZid"));
     spinOnce();
     // The first reel has no units, and a reel has only three.
     shared().m_vecToWildPos = {{0, 0}, {0, 3}, {1, 3}, {2, 3}, {2, 3}};
