@@ -31,6 +31,7 @@
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
 #include "tools/driver/MissRecord.h"
+#include "util/GlobalSchedule.h"
 
 using namespace machine;
 
@@ -274,6 +275,34 @@ TEST_F(SetPiecesTest, TheDropMakesItsUnitsAndSkipsCellsThatHaveNone) {
     play(&BigWildDropPiece::setBigWildUnit);
     expectQueueGoesOnOnce();
     EXPECT_EQ(screen().getNpcLayer()->childCount(), nodeCount);
+}
+
+TEST_F(SetPiecesTest, TheDropDealsItsWavesInTheOutcomesOrderAndDrawsAgainForATakenWave) {
+    ASSERT_TRUE(openMachine("RuzavezaZid"));
+    spinOnce();
+    const MatrixPos late{0, 2};
+    const MatrixPos early{1, 1};
+    const MatrixPos middle{1, 2};
+    shared().m_vecToWildPos = {late, early, middle};
+    // Waves: the last for the first cell, the first for the second, then the last again (taken) and the
+    // middle one for the third; then the fastest fall for all twelve units. The tournaments' tick would
+    // take draws of its own meanwhile.
+    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+    engine::rng().clearScript();
+    engine::rng().script({2, 0, 2, 1});
+    engine::rng().script(std::vector<std::uint32_t>(12, 35));
+    const auto wild = [](const MatrixPos& cell) {
+        return screen().getReelCopySymbol(cell)->child(ReelTag::kRowOverlay) != nullptr;
+    };
+    ASSERT_FALSE(wild(early) || wild(late) || wild(middle));
+    play(&BigWildDropPiece::setBigWildUnit);
+    ASSERT_TRUE(waitUntil([&] { return wild(early) || wild(late); }, 10));
+    EXPECT_TRUE(wild(early));
+    EXPECT_FALSE(wild(late));
+    EXPECT_FALSE(wild(middle));
+    expectQueueGoesOnOnce();
+    EXPECT_TRUE(wild(late) && wild(middle));
+    engine::rng().clearScript();
 }
 
 TEST_F(SetPiecesTest, AMarkedWildOfAFreeSpinCoversItsReel) {

@@ -3,6 +3,8 @@
 #include "machine/screen/EffectPlayer.h"
 #include "machine/setpieces/PieceContext.h"
 
+#include <algorithm>
+
 using namespace machine;
 
 namespace {
@@ -55,15 +57,25 @@ void BigWildDropPiece::createDropUnit() {
     }
 }
 
-/// Each cell gets one of its reel's waves by chance. What does not fit gets no unit.
+/// Each cell, in the order the outcome gave them, takes one of its reel's waves by chance: a wave is drawn
+/// from all three, and drawn again while it is taken. A cell off the four reels, or a fourth on one reel,
+/// gets no unit.
 auto BigWildDropPiece::dealTargets() const -> PerUnit<std::optional<MatrixPos>> {
     PerUnit<std::optional<MatrixPos>> targets;
-    for (std::size_t index = 0; index < targets.size(); ++index) {
-        std::vector<std::size_t> freeWaves{0, 1, 2};
-        for (const MatrixPos& cell : shared().m_vecToWildPos) {
-            if (cell.y == kFirstReel + static_cast<int>(index) && !freeWaves.empty()) {
-                targets[index][Draw::take(freeWaves)] = cell;
-            }
+    for (const MatrixPos& cell : shared().m_vecToWildPos) {
+        const int index = cell.y - kFirstReel;
+        if (index < 0 || index >= kReels) {
+            continue;
+        }
+        auto& waves = targets[static_cast<std::size_t>(index)];
+        if (std::ranges::all_of(waves, [](const auto& taken) { return taken.has_value(); })) {
+            continue;
+        }
+        const auto wave = static_cast<std::size_t>(
+            Draw::until([] { return Draw::below(kWaves); },
+                        [&waves](int drawn) { return !waves[static_cast<std::size_t>(drawn)]; }));
+        if (!waves[wave]) {
+            waves[wave] = cell;
         }
     }
     return targets;
