@@ -26,6 +26,7 @@
 #include "outcome/OutcomeFeatures.h"
 #include "outcome/features/FixedSymbols.h"
 #include "outcome/features/MovingBigWild.h"
+#include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "tests/state/KilledMoments.h"
 #include "tests/support/MachineTest.h"
@@ -658,6 +659,30 @@ TEST_F(SetPiecesTest, TheDragonMetersCaptionStandsClearOfItsFullCount) {
         EXPECT_LT(words->maxX() + 8, numbers->minX()) << "the caption runs under the count";
         EXPECT_GT(words->minX(), frame->minX()) << "the caption leaves the frame";
         EXPECT_GE(words->size.height, 10) << "too small to read";
+        quit();
+    }
+}
+
+TEST_F(SetPiecesTest, ADamagedDragonMeterStandsWithinItsTwentySteps) {
+    struct Case {
+        int storedCount;
+        std::int64_t storedCoins;
+        const char* shown;
+        const char* afterADragon;
+    };
+    for (const Case& stored : {Case{-40, 7'000, "0/20", "1/20"}, Case{250, 7'000, "20/20", "20/20"},
+                               Case{95, std::numeric_limits<std::int64_t>::max(), "19/20", "20/20"}}) {
+        SCOPED_TRACE(stored.storedCount);
+        ASSERT_TRUE(openMachine("QDragon"));
+        UserDataCenter::ShareUserDataCenter()->setQDragonClolectData(stored.storedCoins, stored.storedCount);
+        quit();
+        ASSERT_TRUE(openMachine("QDragon"));
+        EXPECT_EQ(textOf("collectNum"), stored.shown);
+        find<ColectProgress>()->addCollectCount(1000);
+        EXPECT_EQ(textOf("collectNum"), stored.afterADragon);
+        const std::int64_t hoard = UserDataCenter::ShareUserDataCenter()->getQDragonColectGold();
+        EXPECT_GE(hoard, 7'000) << "the hoard wrapped round";
+        EXPECT_LE(hoard, RecordBounds::kMaxAmount + 1000);
         quit();
     }
 }

@@ -5,8 +5,11 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
+#include "state/RecordBounds.h"
 #include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -31,8 +34,11 @@ void ColectProgress::bind(engine::LayoutBinder& layout) {
 }
 
 void ColectProgress::onNodeLoaded() {
-    m_percent = UserDataCenter::ShareUserDataCenter()->getQDragonColectNum();
-    m_coins = UserDataCenter::ShareUserDataCenter()->getQDragonColectGold();
+    // A damaged record may hold any numbers: the meter stands within its twenty steps, and its hoard within
+    // what the record's amounts hold, so that no step can wrap it.
+    m_percent = std::clamp(UserDataCenter::ShareUserDataCenter()->getQDragonColectNum(), 0, kFull);
+    m_coins = std::clamp<std::int64_t>(UserDataCenter::ShareUserDataCenter()->getQDragonColectGold(), 0,
+                                       RecordBounds::kMaxAmount);
     if (m_filling && m_frame && m_countLabel) {
         initProgress();
     }
