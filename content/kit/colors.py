@@ -21,6 +21,21 @@ def darker(color, amount=0.35):
     return mix(color, INK, amount)
 
 
+def luminance(color):
+    """The light that a colour gives the eye, from 0 for black to 1 for white."""
+    def linear(part):
+        part /= 255
+        return part / 12.92 if part <= 0.04045 else ((part + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(part) for part in color[:3])
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(a, b):
+    """How far apart two colours read, from 1 for the same light to 21 for white on black."""
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 INK = (14, 6, 30)

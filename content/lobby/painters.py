@@ -7,7 +7,7 @@ import random
 from PIL import Image, ImageChops, ImageEnhance, ImageFilter
 
 from content.kit import art, paint, scenes, titles
-from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
+from content.kit.colors import GOLD, INK, RED, WHITE, contrast, darker, lighter, mix
 
 
 # Where the title plate starts, from the top, on a large and on a small tile.
@@ -15,6 +15,11 @@ LARGE_PLATE_TOP, SMALL_PLATE_TOP = 0.8, 0.76
 # The share of a locked or downloading tile's veil that lies over its title plate, and over how many points above the
 # plate it eases down to that share.
 TITLE_VEIL, VEIL_EASE = 0.3, 16
+# The frames whose material colours their title.
+METAL_TITLES = ("gold", "silver", "bronze", "ice", "jade")
+# How far apart a title in its accent reads from its plate at the least: a lit accent reads 7 or more on nearly every
+# tile, and 5 where a red one stands on a dark green plate.
+TITLE_CONTRAST = 7
 # Where the title's middle stands on it, from the top.
 LARGE_TITLE_AT, SMALL_TITLE_AT = 0.885, 0.86
 # How far along the upper edge a small tile's jackpot sash reaches, and how far the lock's badge moves aside for it.
@@ -96,8 +101,7 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     plate = paint.rounded(size, 14, (12, plate_top(size), 12, height * 0.04))
     paint.fill(image, plate, paint.gradient(size, darker(palette.dark, 0.2), darker(palette.dark, 0.6)), 0.8)
     paint.inner_shadow(image, plate, 3, 2)
-    tone = paint.material_color(material, palette.light)
-    color = tone if material in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2)
+    color = title_color(palette, material)
     text, face = title if cased else title.upper(), look.face if look else "spartan"
     room = (width - 36, height * (0.15 if tall else 0.18))
     middle = (width / 2, height * (LARGE_TITLE_AT if tall else SMALL_TITLE_AT))
@@ -294,6 +298,23 @@ def _lightness(image):
         return 0
     grey = rgba.convert("L")
     return sum(map(operator.mul, grey.getdata(), alpha.getdata())) / shown
+
+
+def title_color(palette, material):
+    """The colour of a tile's title: its frame's metal, or else its accent lit a little, and lit further where it
+    would read too close to its plate, as a red accent does on a dark green one."""
+    if material in METAL_TITLES:
+        return paint.material_color(material, palette.light)
+    plate = title_plate_color(palette)
+    color = lighter(palette.accent, 0.2)
+    while contrast(color, plate) < TITLE_CONTRAST:
+        color = lighter(color, 0.1)
+    return color
+
+
+def title_plate_color(palette):
+    """The middle of a tile's title plate, whose gradient runs from a little to well below the palette's dark."""
+    return darker(palette.dark, 0.4)
 
 
 def plate_top(size):
