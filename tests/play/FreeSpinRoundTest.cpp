@@ -364,3 +364,26 @@ TEST_F(FreeSpinRoundTest, EachReelKeepsItsOwnHeightInTheRoundsPictures) {
 }
 
 } // namespace
+
+TEST_F(FreeSpinRoundTest, ARoundWhoseLastSpinLostItsEndStillEnds) {
+    ASSERT_TRUE(openMachine());
+    awardFreeSpins(1);
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rig(smallWinGrid());
+    // As a rule of the machine that takes away, after the spin has started, the award that had kept the round
+    // from ending on it.
+    ASSERT_TRUE(lineLogic().checkFreeSpinOverEffect());
+    lineLogic().removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_SPIN_OVER);
+    ASSERT_EQ(lineLogic().getFreeSpinCount(), 0);
+    auto* result = waitForPopup<RewardFreespinOver>();
+    ASSERT_TRUE(result) << describe();
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    EXPECT_EQ(unpaidWin(), lastWin());
+    ASSERT_GT(lastWin(), 0);
+    const std::int64_t before = coins();
+    const std::int64_t won = lastWin();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + won);
+    wait(5);
+    EXPECT_FALSE(reelsTurn()) << "no spin follows the round's end";
+}

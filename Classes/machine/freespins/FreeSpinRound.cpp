@@ -2,6 +2,7 @@
 #include "machine/freespins/FreeSpinRow.h"
 #include "machine/screen/ScreenRow.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
@@ -80,6 +81,7 @@ void FreeSpinRound::initFreeSpinTime() {
     engine::post(ScreenMessage::kShowFreeSpins);
     dressReels(true);
     m_screen.runEvery(&FreeSpinRound::generatorFreeSpin, kTick);
+    m_lastSpinDrawn = false;
     m_screen.addShieldLayer();
     if (!isFreeSpinning()) {
         // The settlement marks the first spin to come too, but cannot know of spins that a cascade or a
@@ -183,6 +185,7 @@ bool FreeSpinRound::stopIfUsedUp() {
         isFreeSpinning() && lineLogic().getFreeSpinCount() == 0 && lineLogic().getNextFreeTimes() == 0;
     if (usedUp) {
         m_screen.cancel(&FreeSpinRound::generatorFreeSpin);
+        m_lastSpinDrawn = true;
     }
     return usedUp;
 }
@@ -206,8 +209,24 @@ void FreeSpinRound::subFreespinHit() {
 
 // ---- The way out.
 
+bool FreeSpinRound::endIfNothingFollows() {
+    const SpinState& spin = m_screen.spinState();
+    const bool heldByAnother =
+        spin.m_bRewardSpinMode || spin.m_bAutoRestarCtrlLine || spin.m_bMoveAllSymbolPending;
+    if (!m_lastSpinDrawn || !isFreeSpinning() || heldByAnother || spin.m_bIsFreeSpinGeneratorBegan ||
+        lineLogic().getFreeSpinCount() > 0 || lineLogic().getNextFreeTimes() != 0 ||
+        m_screen.isScheduled(this, &FreeSpinRound::generatorFreeSpin)) {
+        return false;
+    }
+    engine::log::warning("{}'s free spins have no spin left and no end to come: the round ends", levelKey());
+    lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN_OVER);
+    m_screen.showNewAllEffect();
+    return true;
+}
+
 void FreeSpinRound::playFreeSpinOverEffect() {
     FreeSpinFields& round = gameState().freeSpin;
+    m_lastSpinDrawn = false;
     resetFreeSpinBack();
     round.roundEnded = true;
     if (round.repeatRunning) {

@@ -40,6 +40,12 @@ public:
     bool spendFreeHit();
     void subFreespinHit();
 
+    /// Ends the round when its last spin has been drawn, its effects have all played and nothing is left to
+    /// keep it going: no spin left or won, and none to come. That is a last spin whose end a rule took away
+    /// with an award it priced away after the spin had started, and which would otherwise wait for good. True
+    /// when the round's end now plays.
+    bool endIfNothingFollows();
+
     void playFreeSpinOverEffect();
     void addFreeSpinOverEffect();
     void clearFreespinWinDouble();
@@ -51,4 +57,6 @@ private:
     void resetFreeSpinBack();
 
     RoundEntryWin m_entryWin;
+    /// The last spin of the round has been drawn, and its end not yet played.
+    bool m_lastSpinDrawn = false;
 };

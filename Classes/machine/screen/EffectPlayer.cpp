@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinRepeat.h"
+#include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/EffectTable.h"
@@ -81,6 +82,9 @@ void EffectPlayer::removeBeforeEffectNode() {
 }
 
 void EffectPlayer::endCycle() {
+    if (m_screen.freeSpins().endIfNothingFollows()) {
+        return;
+    }
     SpinState& spin = m_screen.spinState();
     DataCenter& state = gameState();
     spin.m_bEffectCallBackOver = true;
