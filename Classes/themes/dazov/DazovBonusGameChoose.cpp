@@ -3,6 +3,7 @@
 #include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
@@ -76,6 +77,15 @@ void DazovBonusGameChoose::onEnter() {
     }
     if (m_vecReward.empty()) {
         createRewardSymbol();
+    }
+    if (m_vecReward.size() < DazovBonusRules::kBoxes.size()) {
+        // Each of its points goes to a box of its own: a layout with fewer places could not hide them all,
+        // and one with fewer than the picks could never be played out. The board gets nothing back.
+        engine::log::fault("the box pick has places for {} of its {} boxes", m_vecReward.size(),
+                           DazovBonusRules::kBoxes.size());
+        m_totalScore = 0;
+        scheduleOnce(&DazovBonusGameChoose::addLastWinScore, 0);
+        return;
     }
     ResultSteps::showAmount(m_winLabel, m_totalScore);
     ResultSteps::showAmount(m_stepLabel, m_stepNum);
