@@ -30,6 +30,7 @@
 #include "tests/support/Pixels.h"
 #include "tests/support/TapSeed.h"
 #include "themes/dazov/DazovBonusGame.h"
+#include "themes/dazov/DazovBonusGameChoose.h"
 #include "themes/dodozader/BonusGameDodozadER.h"
 #include "themes/orchard/BonusGameOrchard.h"
 #include "themes/rererinew/BonusGameRereriNew.h"
@@ -39,6 +40,7 @@
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/zaraz/BonusZarazGame.h"
 #include "themes/zozovore/BonusGameZozoVore.h"
+#include "themes/zurozarore/ZurozarOreBonusGame.h"
 #include "util/GlobalSchedule.h"
 
 #include <array>
@@ -508,6 +510,79 @@ TEST_F(BonusGameTest, APickBoardWithTooFewPlacesForItsItemsWinsNothingAndGivesTh
         expectFault(fmt::format("places for {} of its 8 items", placesKept));
         gameState().bonus.bonusGameWin = 1234;
         enter();
+        EXPECT_TRUE(returns(1)) << describe();
+        EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
+        EXPECT_EQ(gained(), 0);
+        engine::Files::remove(folder + layout);
+        engine::purgeLayoutCache();
+    }
+}
+
+// The layout, with only the first `kept` children of the node bound as `member` left.
+std::string keepingChildren(std::string text, std::string_view member, int kept) {
+    const std::size_t named = text.find(fmt::format(R"("member":"{}")", member));
+    const std::size_t list = text.find(R"("children":[)", named);
+    if (named == std::string::npos || list == std::string::npos) {
+        return {};
+    }
+    const std::size_t open = text.find('[', list);
+    std::size_t cut = open + 1;
+    int depth = 0;
+    int items = 0;
+    for (std::size_t at = open; at < text.size(); ++at) {
+        const char c = text[at];
+        depth += c == '[' || c == '{' ? 1 : c == ']' || c == '}' ? -1 : 0;
+        if (depth == 1 && c == '}' && ++items == kept) {
+            cut = at + 1;
+        }
+        if (depth == 0) {
+            return text.erase(cut, at - cut);
+        }
+    }
+    return {};
+}
+
+// A themed game whose layout lacks places for some of its items can neither hide what it must nor always be
+// played to its end (the jackpot tree's nine picks, the coffins' nine, the boxes' three): it takes nothing,
+// deals nothing and gives the machine back.
+TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesTheMachineBack) {
+    struct Cut {
+        const char* member;
+        int kept;
+    };
+    struct Case {
+        const char* machine;
+        engine::Scene* (*scene)();
+        const char* layout;
+        std::vector<Cut> cuts;
+    };
+    const Case cases[] = {
+        {"ZozoVore", &BonusGameZozoVore::scene, "ZozoVore_BonusGame", {{"touch_node", 9}}},
+        {"OrchardNew", &BonusGameOrchard::scene, "OrchardNewBonusGame", {{"touch_node", 3}}},
+        {"ZurozarOre", &ZurozarOreBonusGame::scene, "ZurozarOreBonusGame", {{"touch_node", 8}}},
+        {"Dazov", [] { return DazovBonusGameChoose::scene(); }, "DazovBonusGame2", {{"touch_node1", 0}}},
+        {"Dazov",
+         [] { return DazovBonusGameChoose::scene(); },
+         "DazovBonusGame2",
+         {{"touch_node", 2}, {"touch_node1", 0}}},
+    };
+    for (const Case& game : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", game.machine, game.cuts.size()));
+        ASSERT_TRUE(startMachine(game.machine));
+        const std::string folder = profile() + "faulty/";
+        engine::Files::makeFolders(folder);
+        engine::Files::shared().addSearchPath(folder, true);
+        const std::string layout = fmt::format("{}.ccbi", game.layout);
+        std::string damaged = engine::Files::shared().read(layout).value_or("");
+        for (const Cut& cut : game.cuts) {
+            damaged = keepingChildren(damaged, cut.member, cut.kept);
+            ASSERT_FALSE(damaged.empty()) << cut.member;
+        }
+        engine::Files::writeFile(folder + layout, damaged);
+        engine::purgeLayoutCache();
+        expectFault("places for");
+        gameState().bonus.bonusGameWin = 1234;
+        enter(game.scene());
         EXPECT_TRUE(returns(1)) << describe();
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);

@@ -3,8 +3,6 @@
 // three bonus symbols open the dice board, with its box pick, played to its settlement; on a narrow window
 // the box pick's two rows shrink alike.
 
-#include "engine/io/Files.h"
-#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/screen/ScreenNodes.h"
@@ -322,53 +320,6 @@ TEST_F(DazovTest, TheDiceBoardInsideFreeSpinsJoinsTheRoundAndKeepsTheSpinsLeft) 
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round goes on";
     ASSERT_TRUE(isFreeSpinning());
     ASSERT_TRUE(playDrawn(kLosing)) << describe();
-}
-
-// A box pick whose layout lacks places for some of its six boxes cannot hide its points as it should, and one
-// with none has nothing to open: either gives the board nothing and goes at once.
-TEST_F(DazovTest, ABoxPickWithoutPlacesForItsSixBoxesGivesTheBoardNothing) {
-    const std::string folder = profile() + "faulty/";
-    engine::Files::makeFolders(folder);
-    engine::Files::shared().addSearchPath(folder, true);
-    const std::string layout = "DazovBonusGame2.ccbi";
-    const std::string whole = engine::Files::shared().read(layout).value_or("");
-    ASSERT_FALSE(whole.empty());
-    // The markers of a row, taken away.
-    const auto emptied = [](std::string text, const std::string& member) {
-        const std::size_t named = text.find(fmt::format(R"("member":"{}")", member));
-        const std::size_t list = text.find(R"("children":[)", named);
-        if (named == std::string::npos || list == std::string::npos) {
-            return std::string{};
-        }
-        const std::size_t open = text.find('[', list);
-        std::size_t close = open;
-        for (int depth = 0; close < text.size(); ++close) {
-            depth += text[close] == '[' ? 1 : text[close] == ']' ? -1 : 0;
-            if (depth == 0) {
-                break;
-            }
-        }
-        return text.erase(open + 1, close - open - 1);
-    };
-    for (const std::vector<std::string>& rows :
-         {std::vector<std::string>{"touch_node1"}, std::vector<std::string>{"touch_node", "touch_node1"}}) {
-        SCOPED_TRACE(rows.size());
-        std::string damaged = whole;
-        for (const std::string& row : rows) {
-            damaged = emptied(damaged, row);
-            ASSERT_FALSE(damaged.empty()) << row;
-        }
-        engine::Files::writeFile(folder + layout, damaged);
-        engine::purgeLayoutCache();
-        expectFault("places for");
-        gameState().bonus.bonusGameWin = 1234;
-        engine::director().pushScene(DazovBonusGameChoose::scene());
-        ASSERT_TRUE(waitFor<DazovBonusGameChoose>(5));
-        EXPECT_TRUE(waitUntil([&] { return !find<DazovBonusGameChoose>(); }, 1)) << describe();
-        EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
-    }
-    engine::Files::remove(folder + layout);
-    engine::purgeLayoutCache();
 }
 
 TEST_F(DazovTest, OnANarrowWindowTheBoxPicksTwoRowsShrinkAlike) {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "dialogs/SwallowTouchLayer.h"
+#include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/pick/PickGames.h"
+#include "state/DataCenter.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/common/JackpotDeal.h"
 #include "util/Draw.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -70,6 +73,16 @@ protected:
 
     /// Deals the board, lays the items, still untouchable, and opens them `introSeconds` later.
     void openBoard() {
+        if (const int places = m_touchNode ? m_touchNode->childCount() - m_row.firstHolder : 0;
+            places < JackpotDeal::kItems) {
+            // Three of each tier must hide somewhere, and a game of too few items could outlast them: it is
+            // given back before anything is dealt, with nothing won.
+            engine::log::fault("the jackpot pick has places for {} of its {} items", std::max(places, 0),
+                               JackpotDeal::kItems);
+            DataCenter::SharedDataCenter()->bonus.bonusGameWin = 0;
+            scheduleOnce(&TreeJackpotGame::popJackpotScene, 0);
+            return;
+        }
         setBonusRewardScore();
         createRewardSymbol();
         scheduleOnce(&TreeJackpotGame::setAllSymbolCanTouch, m_row.introSeconds);

@@ -2,6 +2,7 @@
 
 #include "bonus/BonusScene.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -147,6 +148,14 @@ void ZurozarOreBonusGame::onEnter() {
     }
     const float scale = BaseUtil::widthScale();
     createRewardSymbol();
+    if (std::ssize(m_vecReward) < kItems) {
+        // The game can last nine picks and shows all twelve coffins at its end: a layout with fewer places
+        // could run out of coffins before the third lost life, and is given back with nothing owed.
+        engine::log::fault("the coffin pick has places for {} of its {} coffins", m_vecReward.size(), kItems);
+        gameState().bonus.bonusGameWin = 0;
+        scheduleOnce(&ZurozarOreBonusGame::popZurozarOreBonusGame, 0);
+        return;
+    }
     m_bonusBet = gameState().getTotalBetNum();
     m_bonusMulty = 0;
     m_bonusWin = 0;
