@@ -18,6 +18,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
@@ -1728,6 +1729,72 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesDuringARoundOfFreeSpins) {
     EXPECT_EQ(savedCoins(), coins());
     wait(3);
     EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came twice";
+}
+
+// A round of free spins as a cycle ends: the news of the end, and a prize, stand over the reels, and the
+// round went on under them, from 5 spins left to 2 where the player could not see it. It waits for them, and
+// once they close it plays every spin it had left, no more, to its end and pays its win once.
+TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenItCloses) {
+    for (const bool prize : {false, true}) {
+        SCOPED_TRACE(prize ? "prize" : "news");
+        prepare();
+        m_machine = "Vuvuzedoruzur";
+        kill();
+        ASSERT_TRUE(openMachine(m_machine));
+        // With the day's free-spin task done and paid, so that only the round moves the balance.
+        EventHooks::countDailyTask("task_free_spin");
+        screen().events().offerTaskTip();
+        wait(3);
+        drawNoScatters();
+        drawNoBonus();
+        win(prize ? kUnbeatable : 0);
+        startSpin({"01234", "SSS34", "01234"});
+        ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
+            << describe();
+        endTheCycle();
+        tournaments().onEnterForeground();
+        const auto popupUp = [prize, this] {
+            return prize ? find<TournamentTipResult>() != nullptr : find<TournamentTipNoRank>() != nullptr;
+        };
+        ASSERT_TRUE(waitUntil(popupUp, 10)) << describe();
+        // A spin already turning as it came lands and shows its win.
+        ASSERT_TRUE(waitUntil(
+            [] { return screen().getSpinStage() == SPIN_STAGE_IDLE && !screen().isPlayingEffect(); }, 20))
+            << describe();
+        const int left = machine::lineLogic().getFreeSpinCount();
+        const int spins = game().getTotalSpinNum();
+        ASSERT_GT(left, 1) << "the round ended before the popup came";
+        wait(12);
+        EXPECT_EQ(machine::lineLogic().getFreeSpinCount(), left) << "the round counted down under the popup";
+        EXPECT_EQ(game().getTotalSpinNum(), spins) << "a free spin played under the popup";
+
+        ASSERT_TRUE(prize ? tapLabel("COLLECT") : tapMember("menu_btn", 1)) << describe();
+        ASSERT_TRUE(waitUntil([&] { return !popupUp(); }, 2));
+        // The balance and level as the round's last spin lands, and what the round has won by then.
+        std::int64_t before = 0;
+        int level = 0;
+        std::int64_t roundWin = 0;
+        for (int frame = 0;
+             machine::gameState().getCurrSpinMode() == SPIN_MODE::Free || screen().isPlayingEffect();
+             ++frame) {
+            ASSERT_LT(frame, 120 * engine::kFramesPerSecond) << "the round never ended " << describe();
+            if (machine::gameState().getCurrSpinMode() == SPIN_MODE::Free) {
+                roundWin = std::stoll(machine::gameState().getLastWin());
+                before = coins();
+                level = machine::gameState().getCurrLevelIdx();
+            }
+            if (frame % 30 == 29) {
+                tapLabel("COLLECT");
+            }
+            step();
+        }
+        EXPECT_EQ(game().getTotalSpinNum(), spins + left) << "spins were lost or added";
+        wait(3);
+        EXPECT_GT(roundWin, 0);
+        EXPECT_EQ(coins(), before + roundWin + levelRewardsSince(level))
+            << "the round's win was not paid once";
+        EXPECT_EQ(savedCoins(), coins());
+    }
 }
 
 // The end of a cycle without a place during auto spin: the news stands over the reels, and auto spin going on

@@ -41,6 +41,14 @@ void showResult(engine::Node* popup) {
     rootLayer().addChild(popup, 0, RootTag::kFreeSpinResult);
 }
 
+/// The news of a tournament's end, and a prize won in it, stand over the reels: a spin played under either
+/// would be spent where the player cannot see it. The round waits for them to close and goes on where it
+/// stood, with the same spins in the same order.
+bool isUnderTournamentNews() {
+    const LevelBgLayer* root = LevelBgLayer::Instance();
+    return root && (root->child(RootTag::kTournamentNoRank) || root->child(RootTag::kTournamentResult));
+}
+
 } // namespace
 
 // ---- The way in.
@@ -121,7 +129,7 @@ void FreeSpinRound::dressReels(bool forFreeSpins) {
 
 void FreeSpinRound::generatorFreeSpin() {
     SpinState& spin = m_screen.spinState();
-    if (spin.m_bRewardSpinMode || spin.m_bAutoRestarCtrlLine) {
+    if (spin.m_bRewardSpinMode || spin.m_bAutoRestarCtrlLine || isUnderTournamentNews()) {
         return;
     }
     if (spin.m_bMoveAllSymbolPending) {
@@ -148,6 +156,11 @@ bool FreeSpinRound::getIsFreeSpinGeneratorBegan() const {
 }
 
 void FreeSpinRound::freeSpinAction() {
+    if (isUnderTournamentNews()) {
+        // Armed before the news came: the spin stays armed until it has gone.
+        m_screen.runLater(&FreeSpinRound::freeSpinAction, kTick);
+        return;
+    }
     switch (freeSpinRow().freeSpinCleanUp) {
     case FreeSpinRow::FreeSpinCleanUp::ChangedSymbols:
         m_screen.runLater(&ChangedSymbolPiece::clearNotNeedFixSymbol, kCleanUpDelay);
