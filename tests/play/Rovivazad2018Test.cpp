@@ -4,6 +4,8 @@
 // free spins the banner grants, and a retrigger inside them awards the same again.
 
 #include "dialogs/PopUpLayer.h"
+#include "engine/io/Files.h"
+#include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/scene/DrawnArea.h"
@@ -380,6 +382,33 @@ TEST_F(Rovivazad2018Test, TheBallPickShowsTheFreeSpinsWonAndARetriggerAwardsTheS
     EXPECT_FALSE(find<Rovivazad2018ChooseFSNumLayer>()) << "no pick inside free spins";
     ASSERT_TRUE(waitUntil([&] { return lineLogic().getFreeSpinCount() == 2 * total - 1; }, 15))
         << lineLogic().getFreeSpinCount();
+}
+
+// Level data under which no ball could ever be caught (balls that never fall, or a reach of nothing) closes
+// the pick at once: the free spins won are the rules' all the same.
+TEST_F(Rovivazad2018Test, ABallPickThatCouldNeverBePlayedClosesAtOnceAndTheFreeSpinsStillCome) {
+    const engine::Json whole =
+        engine::Plist::readOptional("Rovivazad2018_leveldata.plist").value_or(engine::Json());
+    ASSERT_TRUE(whole.has("ballspeed_y"));
+    for (const char* key : {"ballspeed_y", "ball_touchradius"}) {
+        SCOPED_TRACE(key);
+        engine::Json damaged = whole;
+        damaged.set(key, -5);
+        engine::Files::writeFile(profile() + "Rovivazad2018_leveldata.plist", engine::Plist::dump(damaged));
+        ASSERT_TRUE(restart());
+        ASSERT_TRUE(openMachine(kKey));
+        expectFault("ball pick");
+        startSpin(kScatters);
+        ASSERT_TRUE(waitForPopup<PopUpLayer>(20)) << describe();
+        const int total = rules().getTotalAddFreespinNum();
+        wait(1);
+        ASSERT_TRUE(tapLabel("START"));
+        ASSERT_TRUE(waitFor<Rovivazad2018ChooseFSNumLayer>(5)) << describe();
+        EXPECT_TRUE(waitUntil([&] { return !find<Rovivazad2018ChooseFSNumLayer>(); }, 3)) << describe();
+        ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 15)) << describe();
+        EXPECT_EQ(lineLogic().getFreeSpinCount(), total);
+    }
+    engine::Files::remove(profile() + "Rovivazad2018_leveldata.plist");
 }
 
 } // namespace

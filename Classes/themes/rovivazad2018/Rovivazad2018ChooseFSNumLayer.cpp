@@ -1,5 +1,6 @@
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumLayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
@@ -48,6 +49,14 @@ void Rovivazad2018ChooseFSNumLayer::initData() {
 void Rovivazad2018ChooseFSNumLayer::onEnter() {
     CustomerLayer::onEnter();
     addFreespinNumChageEffect();
+    // Balls that never fall, or a reach of nothing, could never be caught: the pick closes at once, and the
+    // free spins won are the rules' all the same.
+    if (m_levelData["ballspeed_y"].toDouble() <= 0 || m_levelData["ball_touchradius"].toDouble() <= 0) {
+        engine::log::fault("the ball pick's level data lets no ball be caught");
+        m_isPickOpen = false;
+        scheduleOnce(&Rovivazad2018ChooseFSNumLayer::ChangeBg, 0);
+        return;
+    }
     scheduleUpdate();
     schedule(&Rovivazad2018ChooseFSNumLayer::updateBornBall,
              std::max(static_cast<float>(m_levelData["ball_borntimeinterval"].toDouble()), 0.1f));
