@@ -384,16 +384,21 @@ TEST_F(Rovivazad2018Test, TheBallPickShowsTheFreeSpinsWonAndARetriggerAwardsTheS
         << lineLogic().getFreeSpinCount();
 }
 
-// Level data under which no ball could ever be caught (balls that never fall, or a reach of nothing) closes
-// the pick at once: the free spins won are the rules' all the same.
+// Level data under which no ball could ever be caught (balls that never fall, that leave as they are born, or
+// a reach of nothing) closes the pick at once: the free spins won are the rules' all the same.
 TEST_F(Rovivazad2018Test, ABallPickThatCouldNeverBePlayedClosesAtOnceAndTheFreeSpinsStillCome) {
     const engine::Json whole =
         engine::Plist::readOptional("Rovivazad2018_leveldata.plist").value_or(engine::Json());
     ASSERT_TRUE(whole.has("ballspeed_y"));
-    for (const char* key : {"ballspeed_y", "ball_touchradius"}) {
+    struct Case {
+        const char* key;
+        int value;
+    };
+    for (const auto& [key, value] :
+         {Case{"ballspeed_y", -5}, Case{"ball_touchradius", 0}, Case{"ball_bornposy", -500}}) {
         SCOPED_TRACE(key);
         engine::Json damaged = whole;
-        damaged.set(key, -5);
+        damaged.set(key, value);
         engine::Files::writeFile(profile() + "Rovivazad2018_leveldata.plist", engine::Plist::dump(damaged));
         ASSERT_TRUE(restart());
         ASSERT_TRUE(openMachine(kKey));

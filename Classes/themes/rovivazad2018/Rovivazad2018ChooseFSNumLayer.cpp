@@ -49,9 +49,11 @@ void Rovivazad2018ChooseFSNumLayer::initData() {
 void Rovivazad2018ChooseFSNumLayer::onEnter() {
     CustomerLayer::onEnter();
     addFreespinNumChageEffect();
-    // Balls that never fall, or a reach of nothing, could never be caught: the pick closes at once, and the
-    // free spins won are the rules' all the same.
-    if (m_levelData["ballspeed_y"].toDouble() <= 0 || m_levelData["ball_touchradius"].toDouble() <= 0) {
+    // Balls that never fall, that go as they are born (a ball leaves as far below the bottom edge as it was
+    // born above the top, so one born in the window's lower half leaves at once) or a reach of nothing could
+    // never be caught: the pick closes at once, and the free spins won are the rules' all the same.
+    if (m_levelData["ballspeed_y"].toDouble() <= 0 || m_levelData["ball_touchradius"].toDouble() <= 0 ||
+        m_levelData["ball_bornposy"].toDouble() <= -engine::visibleSize().height / 2) {
         engine::log::fault("the ball pick's level data lets no ball be caught");
         m_isPickOpen = false;
         scheduleOnce(&Rovivazad2018ChooseFSNumLayer::ChangeBg, 0);
