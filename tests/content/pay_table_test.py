@@ -421,8 +421,11 @@ for machine in MACHINES:
     # The rules of a family's core that the machine's own rules are written over, as the twin rapid machines' are.
     rules += [path for own in list(rules) for core in re.findall(r'#include "(themes/\w+/\w+Rules)\.h"', own.read_text())
               for path in (GAME / f"{core}.h", GAME / f"{core}.cpp") if path.exists() and path not in rules]
-    bonus_lands = machine.bonus_game or any(bonuses) or any("SYMBOL_BONUS" in path.read_text() for path in rules)
-    if not bonus_lands and any("bonus symbol" in sentence.lower() for sentence in told + sentences(
+    # Rules land a bonus symbol only where they write one onto the grid: naming it to replace the drawn ones, to keep
+    # it for a game that never starts or to pass over its cells lands none; picking it as a cell's symbol lands it.
+    placed = re.compile(r"\b(?:put|putAll|fillReel)\([^;]*,\s*SYMBOL_BONUS\);|\?\s*SYMBOL_BONUS\s*:")
+    bonus_lands = machine.bonus_game or any(bonuses) or any(placed.search(path.read_text()) for path in rules)
+    if not bonus_lands and any("bonus" in sentence.lower() for sentence in told + sentences(
             pay_tables._wild_page(pay_tables.Looks(machine), BASE_ROWS[machine.key]))):
         failures.append(f"{name}: speaks of bonus symbols, which never land there")
     # A machine that no bonus game opens from tells of none: "bonus" there is only ever its bonus symbol's.

@@ -111,10 +111,24 @@ def top_pays_pairs(machine):
     return ".topSymbolPaysPairs = true" in ROWS.get(machine.key, "")
 
 
+# A rules' step that writes a bonus symbol onto cells of the grid, or picks it as the symbol that a cell is given.
+# Rules that only name the symbol, to replace the drawn ones, to keep it when it starts a game or to pass over its
+# cells, place none.
+PLACES_BONUS = re.compile(r"\b(?:put|putAll|fillReel)\([^;]*,\s*SYMBOL_BONUS\);|\?\s*SYMBOL_BONUS\s*:")
+
+
+def rules_with_cores(machine):
+    """Its own rules and those of the family's core that they are written over, as the twin rapid machines' are."""
+    rules = own_rules(machine)
+    cores = re.findall(r'#include "(themes/\w+/\w+Rules)\.h"', rules)
+    return rules + "".join(_read(f"{core}{end}") for core in dict.fromkeys(cores) for end in (".h", ".cpp")
+                           if (GAME / f"{core}{end}").exists() and f"/{machine.key.lower()}/" not in f"/{core}")
+
+
 def bonus_symbols_land(machine):
-    """The level table schedules bonus symbols, or the machine's own rules place them."""
+    """The level table schedules bonus symbols, or the machine's rules place them."""
     _, *spins = BASE_ROWS[machine.key]["bonus_prob"]
-    return machine.bonus_game or any(spins) or "SYMBOL_BONUS" in own_rules(machine)
+    return bool(machine.bonus_game or any(spins) or PLACES_BONUS.search(rules_with_cores(machine)))
 
 
 def jackpot_tiers(machine):
