@@ -332,9 +332,10 @@ void DataUploadAndDownload::send(RequestKind kind, const char* path, std::string
 
 void DataUploadAndDownload::onHttpRequestCompleted(RequestKind kind, const engine::HttpResponse& response) {
     const Json reply = Json::parse(response.body).value_or(Json());
-    // The integer 1 alone: a real number such as 1.5 would be cut to it.
+    // The number 1, written as an integer or as a real: 1.5 would be cut to it, and a text or a flag is no
+    // number at all.
     const Json& code = reply["errorCode"];
-    const bool accepted = response.ok() && code.isInteger() && code.asInt64() == kAccepted;
+    const bool accepted = response.ok() && code.isNumber() && code.asDouble() == kAccepted;
 
     if (kind == RequestKind::Save) {
         if (!accepted) {

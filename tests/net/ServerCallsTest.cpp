@@ -220,9 +220,9 @@ TEST_F(ServerCalls, AGiftCodeWhoseAmountsCannotBePaidIsRefusedAndNotDropped) {
     EXPECT_TRUE(server().requests("/codeserver/code/delCode").empty());
 }
 
-TEST_F(ServerCalls, OnlyAnErrorCodeOfTheInteger1Accepts) {
+TEST_F(ServerCalls, OnlyAnErrorCodeOfTheNumber1Accepts) {
     begin();
-    for (const Json& code : {Json(1.5), Json(1.0), Json("1"), Json(true), Json(2), Json()}) {
+    for (const Json& code : {Json(1.5), Json(0.9999), Json("1"), Json(true), Json(2), Json()}) {
         server().answer("/codeserver/code/useCode",
                         Json::object({{"moneyNum", "100"}, {"gemNum", "1"}}).set("errorCode", code));
         EXPECT_THAT(resultsOf([] { saves().getPromCodeReward("WELCOME1"); }),
@@ -236,6 +236,19 @@ TEST_F(ServerCalls, OnlyAnErrorCodeOfTheInteger1Accepts) {
             << code.dump();
     }
     EXPECT_EQ(saves().promReply, "");
+    // A peer that writes its integers as reals says 1 as 1.0.
+    for (const Json& code : {Json(1), Json(1.0)}) {
+        server().answer("/codeserver/code/useCode",
+                        Json::object({{"moneyNum", "100"}, {"gemNum", "1"}}).set("errorCode", code));
+        EXPECT_THAT(resultsOf([] { saves().getPromCodeReward("WELCOME1"); }),
+                    testing::ElementsAre(Result::CodeAccepted))
+            << code.dump();
+        server().answer("/backsserver/server/resetGameData",
+                        Json::object({{"coin", "7"}, {"level", 300}}).set("errorCode", code));
+        saves().restoreSaveGameId = "any";
+        EXPECT_THAT(resultsOf([] { saves().downloadUserData(); }), testing::ElementsAre(Result::RecordFound))
+            << code.dump();
+    }
 }
 
 TEST_F(ServerCalls, EachReplyIsHandledAsWhatWasAsked) {
