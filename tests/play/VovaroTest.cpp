@@ -1,6 +1,8 @@
 // Witch's Brew (Vovaro) played whole: the choice that a bonus grid offers, the bottles picked by taps and
 // paid once, in the base game and inside free spins, which keep their spins.
 
+#include "engine/io/Files.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
 #include "machine/freespins/pick/BonusReward.h"
@@ -220,6 +222,38 @@ TEST_F(VovaroTest, ChoosingFreeSpinsStartsTheOfferedRound) {
     ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 10)) << describe();
     EXPECT_EQ(lineLogic().getFreeSpinCount(), offered);
     EXPECT_FALSE(find<BonusGameVovaro>()) << "one answer only";
+}
+
+// A choice whose layout lacks one of its pictures offers no choice: the machine plays on with the free spins
+// it offered, as when the layout cannot be read, where the one picture left took every answer.
+TEST_F(VovaroTest, AChoiceWithoutBothPicturesStartsTheOfferedFreeSpins) {
+    const std::string folder = profile() + "faulty/";
+    engine::Files::makeFolders(folder);
+    engine::Files::shared().addSearchPath(folder, true);
+    const std::string layout = "GameScreenVovaroChoose.ccbi";
+    std::string damaged = engine::Files::shared().read(layout).value_or("");
+    const std::size_t bottles = damaged.find(R"("member":"touch_sprite2")");
+    ASSERT_NE(bottles, std::string::npos);
+    damaged.replace(bottles, std::string_view(R"("member":"touch_sprite2")").size(), R"("member":"picture")");
+    engine::Files::writeFile(folder + layout, damaged);
+    engine::purgeLayoutCache();
+    expectFault("lacks the member \"touch_sprite2\"");
+    expectFault("lacks one of its pictures");
+    startSpin(kBonusGrid);
+    int offered = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            offered = std::max(offered, vovaro()->rules().getNextFreeSpinTime());
+            return lineLogic().getFreeSpinCount() > 0;
+        },
+        10))
+        << describe();
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), offered);
+    EXPECT_FALSE(find<VovaroChooseLayer>());
+    EXPECT_FALSE(find<BonusGameVovaro>());
+    engine::Files::remove(folder + layout);
+    engine::purgeLayoutCache();
 }
 
 // Once answered, the choice lets every tap through to the machine, whose buttons wait while the answer is

@@ -39,6 +39,8 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
     bool hasAnswered() const { return m_answered; }
+    /// Both pictures are there to be touched: a layout that lacks one offers no choice.
+    bool offersBothSides() const { return m_first && m_second; }
     /// Takes the shield of the opening away; nothing when there is none.
     void removeSwallowTouchLayer();
 

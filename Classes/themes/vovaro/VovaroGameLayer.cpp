@@ -1,5 +1,6 @@
 #include "themes/vovaro/VovaroGameLayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Particles.h"
@@ -120,10 +121,15 @@ void VovaroGameLayer::settleChoice(GameMainLayer& screen) {
 void VovaroGameLayer::showChooseView() {
     sound().playEffectMusic("sound_vovaro_show_choose_layer.mp3");
     m_chooseLayer = VovaroChooseLayer::create(this, rules().getNextFreeSpinTime());
+    if (m_chooseLayer && !m_chooseLayer->offersBothSides()) {
+        engine::log::fault("The choice between free spins and the bottles lacks one of its pictures");
+        m_chooseLayer = nullptr;
+    }
     if (m_chooseLayer) {
         addChild(m_chooseLayer);
     } else {
-        // Without its layout the machine still plays on: the free spins it offered.
+        // Without its layout, or with one that offers no choice, the machine still plays on: the free spins
+        // it offered.
         displayChooseView(Choice::FreeSpins);
     }
 }
