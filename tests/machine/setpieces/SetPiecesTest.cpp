@@ -669,20 +669,35 @@ TEST_F(SetPiecesTest, ADamagedDragonMeterStandsWithinItsTwentySteps) {
         std::int64_t storedCoins;
         const char* shown;
         const char* afterADragon;
+        /// What the payout prompt offers once the meter is full; none where it is not.
+        const char* offered;
     };
-    for (const Case& stored : {Case{-40, 7'000, "0/20", "1/20"}, Case{250, 7'000, "20/20", "20/20"},
-                               Case{95, std::numeric_limits<std::int64_t>::max(), "19/20", "20/20"}}) {
+    constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
+    // The last is full as it is read, so no step stores it again before its prompt reads the record.
+    for (const Case& stored :
+         {Case{-40, 7'000, "0/20", "1/20", nullptr}, Case{250, 7'000, "20/20", "20/20", "7,000"},
+          Case{95, kHuge, "19/20", "20/20", "1,000,000,000,000,001,000"},
+          Case{100, kHuge, "20/20", "20/20", "1,000,000,000,000,000,000"}}) {
         SCOPED_TRACE(stored.storedCount);
         ASSERT_TRUE(openMachine("QDragon"));
         UserDataCenter::ShareUserDataCenter()->setQDragonClolectData(stored.storedCoins, stored.storedCount);
         quit();
         ASSERT_TRUE(openMachine("QDragon"));
         EXPECT_EQ(textOf("collectNum"), stored.shown);
+        EXPECT_EQ(fmt::format("{}/20", UserDataCenter::ShareUserDataCenter()->getQDragonColectNum() / 5),
+                  stored.shown)
+            << "the record keeps the damaged meter";
         find<ColectProgress>()->addCollectCount(1000);
         EXPECT_EQ(textOf("collectNum"), stored.afterADragon);
         const std::int64_t hoard = UserDataCenter::ShareUserDataCenter()->getQDragonColectGold();
         EXPECT_GE(hoard, 7'000) << "the hoard wrapped round";
         EXPECT_LE(hoard, RecordBounds::kMaxAmount + 1000);
+        if (stored.offered) {
+            playEffects({});
+            ASSERT_TRUE(waitFor<QDragonCollectPro>());
+            EXPECT_EQ(textOf("winCoinNum"), stored.offered) << "the prompt offers another hoard than it pays";
+            ASSERT_TRUE(tapMember("menu_btn", QDragonCollectPro::Button::Later));
+        }
         quit();
     }
 }

@@ -1,5 +1,6 @@
 #include "machine/setpieces/layers/ColectProgress.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Sprite.h"
@@ -35,10 +36,16 @@ void ColectProgress::bind(engine::LayoutBinder& layout) {
 
 void ColectProgress::onNodeLoaded() {
     // A damaged record may hold any numbers: the meter stands within its twenty steps, and its hoard within
-    // what the record's amounts hold, so that no step can wrap it.
-    m_percent = std::clamp(UserDataCenter::ShareUserDataCenter()->getQDragonColectNum(), 0, kFull);
-    m_coins = std::clamp<std::int64_t>(UserDataCenter::ShareUserDataCenter()->getQDragonColectGold(), 0,
-                                       RecordBounds::kMaxAmount);
+    // what the record's amounts hold, so that no step can wrap it. The repair is stored at once, so that the
+    // payout prompt, which reads the record, shows the hoard that is paid.
+    UserDataCenter& record = *UserDataCenter::ShareUserDataCenter();
+    m_percent = std::clamp(record.getQDragonColectNum(), 0, kFull);
+    m_coins = std::clamp<std::int64_t>(record.getQDragonColectGold(), 0, RecordBounds::kMaxAmount);
+    if (m_percent != record.getQDragonColectNum() || m_coins != record.getQDragonColectGold()) {
+        engine::log::warning("The dragon meter's stored count {} and hoard {} are repaired to {} and {}",
+                             record.getQDragonColectNum(), record.getQDragonColectGold(), m_percent, m_coins);
+        saveColectNum();
+    }
     if (m_filling && m_frame && m_countLabel) {
         initProgress();
     }
