@@ -591,6 +591,47 @@ TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesT
     }
 }
 
+// A themed game whose items have no picture to take their touches could never be played to its end: it takes
+// nothing, deals nothing and gives the machine back.
+TEST_F(BonusGameTest, AThemedGameWhoseItemsNothingCanTouchWinsNothingAndGivesTheMachineBack) {
+    struct Case {
+        const char* machine;
+        engine::Scene* (*scene)();
+        const char* itemLayout;
+    };
+    const Case cases[] = {
+        {"ZozoVore", &BonusGameZozoVore::scene, "ZozoVore_BonusItem"},
+        {"OrchardNew", &BonusGameOrchard::scene, "OrchardNewRewardNode"},
+        {"ZurozarOre", &ZurozarOreBonusGame::scene, "ZurozarOreBonusReward"},
+        {"Dazov", [] { return DazovBonusGameChoose::scene(); }, "DazovBonusGame_Xiangzi"},
+    };
+    for (const Case& game : cases) {
+        SCOPED_TRACE(game.machine);
+        ASSERT_TRUE(startMachine(game.machine));
+        const std::string folder = profile() + "faulty/";
+        engine::Files::makeFolders(folder);
+        engine::Files::shared().addSearchPath(folder, true);
+        const std::string layout = fmt::format("{}.ccbi", game.itemLayout);
+        std::string damaged = engine::Files::shared().read(layout).value_or("");
+        const std::string member = R"("member":"touch_sprite")";
+        ASSERT_NE(damaged.find(member), std::string::npos);
+        damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
+        engine::Files::writeFile(folder + layout, damaged);
+        engine::purgeLayoutCache();
+        expectFault("touch_sprite");
+        expectFault("that a touch can pick");
+        gameState().bonus.bonusGameWin = 1234;
+        const std::uint32_t nextDraw = engine::Random::get().peek(0);
+        enter(game.scene());
+        EXPECT_TRUE(returns(1)) << describe();
+        EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
+        EXPECT_EQ(gained(), 0);
+        EXPECT_EQ(engine::Random::get().peek(0), nextDraw) << "a draw was taken";
+        engine::Files::remove(folder + layout);
+        engine::purgeLayoutCache();
+    }
+}
+
 TEST_F(BonusGameTest, AThemedGameWhoseLayoutCannotBeReadWinsNothingAndGivesTheMachineBack) {
     struct Case {
         const char* machine;

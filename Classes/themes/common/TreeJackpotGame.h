@@ -71,7 +71,7 @@ public:
 protected:
     explicit TreeJackpotGame(const Row& row) : m_row(row) {}
 
-    /// Deals the board, lays the items, still untouchable, and opens them `introSeconds` later.
+    /// Lays the items, still untouchable, deals the board and opens the items `introSeconds` later.
     void openBoard() {
         if (const int places = m_touchNode ? m_touchNode->childCount() - m_row.firstHolder : 0;
             places < JackpotDeal::kItems) {
@@ -83,8 +83,20 @@ protected:
             scheduleOnce(&TreeJackpotGame::popJackpotScene, 0);
             return;
         }
+        layItems();
+        if (const auto touchable = std::ranges::count_if(
+                m_vecRewardItem, [](const Item* item) { return item && item->hasTouchArea(); });
+            touchable < JackpotDeal::kItems) {
+            // An item that was not laid, or has no picture to take its touches, could never be picked, and
+            // the picks would never run out: the game is given back before the deal, with nothing won.
+            engine::log::fault("the jackpot pick has {} of its {} items that a touch can pick", touchable,
+                               JackpotDeal::kItems);
+            DataCenter::SharedDataCenter()->bonus.bonusGameWin = 0;
+            scheduleOnce(&TreeJackpotGame::popJackpotScene, 0);
+            return;
+        }
         setBonusRewardScore();
-        createRewardSymbol();
+        shuffleItems();
         scheduleOnce(&TreeJackpotGame::setAllSymbolCanTouch, m_row.introSeconds);
     }
     /// Ends the game when its result is dismissed.
@@ -137,7 +149,8 @@ private:
         m_deal = m_row.deal();
         m_hidden = 0;
     }
-    void createRewardSymbol() {
+    /// Lays the items in their places, untouchable; draws nothing.
+    void layItems() {
         for (int index = 0; index < JackpotDeal::kItems; ++index) {
             engine::Node* holder = m_touchNode ? m_touchNode->childAt(index + m_row.firstHolder) : nullptr;
             Item* item = Item::createReward(this, m_row.itemLayout);
@@ -147,6 +160,8 @@ private:
                 m_vecRewardItem.emplace_back(item);
             }
         }
+    }
+    void shuffleItems() {
         // Which item shows which of the tiers left at the end.
         Draw::shuffle(m_vecRewardItem);
         if (m_row.hintsAtOnce) {

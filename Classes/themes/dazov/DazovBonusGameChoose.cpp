@@ -16,6 +16,8 @@
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
+#include <algorithm>
+
 namespace act = engine::act;
 using namespace machine;
 
@@ -87,6 +89,14 @@ void DazovBonusGameChoose::onEnter() {
         scheduleOnce(&DazovBonusGameChoose::addLastWinScore, 0);
         return;
     }
+    if (const auto touchable = touchableBoxes(); touchable < std::ssize(DazovBonusRules::kBoxes)) {
+        // A box without a picture to take its touches could never be picked, nor the picks run out.
+        engine::log::fault("the box pick has {} of its {} boxes that a touch can pick", touchable,
+                           DazovBonusRules::kBoxes.size());
+        m_totalScore = 0;
+        scheduleOnce(&DazovBonusGameChoose::addLastWinScore, 0);
+        return;
+    }
     ResultSteps::showAmount(m_winLabel, m_totalScore);
     ResultSteps::showAmount(m_stepLabel, m_stepNum);
     if (m_particleNode && !m_snowParticle) {
@@ -114,11 +124,20 @@ void DazovBonusGameChoose::createRewardSymbol() {
             }
         }
     }
+    if (m_vecReward.size() < DazovBonusRules::kBoxes.size() ||
+        touchableBoxes() < std::ssize(DazovBonusRules::kBoxes)) {
+        // A board that cannot be played is given back before anything is drawn.
+        return;
+    }
     Draw::shuffle(m_vecReward);
     for (std::size_t box = 0; box < m_vecReward.size() && box < DazovBonusRules::kBoxes.size(); ++box) {
         m_vecReward[box]->setLableSocre(DazovBonusRules::kBoxes[box]);
     }
     showWaitAi();
+}
+
+std::ptrdiff_t DazovBonusGameChoose::touchableBoxes() const {
+    return std::ranges::count_if(m_vecReward, [](const auto& box) { return box && box->hasTouchArea(); });
 }
 
 void DazovBonusGameChoose::showWaitAi() {

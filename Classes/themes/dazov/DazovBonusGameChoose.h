@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "themes/common/ShieldedPickItem.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
 
 protected:
     virtual void createRewardSymbol();
+    /// How many of the boxes laid have a picture to take their touches.
+    std::ptrdiff_t touchableBoxes() const;
 
 private:
     void showWaitAi();

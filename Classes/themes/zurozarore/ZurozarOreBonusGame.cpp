@@ -20,6 +20,8 @@
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace act = engine::act;
@@ -156,6 +158,18 @@ void ZurozarOreBonusGame::onEnter() {
         scheduleOnce(&ZurozarOreBonusGame::popZurozarOreBonusGame, 0);
         return;
     }
+    if (const auto touchable = std::ranges::count_if(
+            m_vecReward, [](const auto& coffin) { return coffin && coffin->hasTouchArea(); });
+        touchable < kItems) {
+        // A coffin without a picture to take its touches could never be picked, nor the lives run out.
+        engine::log::fault("the coffin pick has {} of its {} coffins that a touch can pick", touchable,
+                           kItems);
+        gameState().bonus.bonusGameWin = 0;
+        scheduleOnce(&ZurozarOreBonusGame::popZurozarOreBonusGame, 0);
+        return;
+    }
+    // The picks are drawn once the board is known to serve.
+    m_vecPickResult = pickResults(engine::Random::get());
     m_bonusBet = gameState().getTotalBetNum();
     m_bonusMulty = 0;
     m_bonusWin = 0;
@@ -242,7 +256,6 @@ void ZurozarOreBonusGame::createRewardSymbol() {
             m_vecReward.emplace_back(item);
         }
     }
-    m_vecPickResult = pickResults(engine::Random::get());
 }
 
 void ZurozarOreBonusGame::setAllSymbolCanTouch() {
