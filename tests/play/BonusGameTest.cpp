@@ -28,6 +28,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/Spoil.h"
 #include "tests/support/TapSeed.h"
 #include "themes/dazov/DazovBonusGame.h"
 #include "themes/dazov/DazovBonusGameChoose.h"
@@ -68,6 +69,19 @@ std::int64_t numberIn(std::string text) {
 
 class BonusGameTest : public GameTest {
 protected:
+    /// The game reads `text` for the pack's layout file `layout` until `unserveLayout`, as from a download.
+    void serveLayout(const std::string& layout, const std::string& text) {
+        const std::string folder = profile() + "faulty/";
+        engine::Files::makeFolders(folder);
+        engine::Files::shared().addSearchPath(folder, true);
+        engine::Files::writeFile(folder + layout, text);
+        engine::purgeLayoutCache();
+    }
+    void unserveLayout(const std::string& layout) {
+        engine::Files::remove(profile() + "faulty/" + layout);
+        engine::purgeLayoutCache();
+    }
+
     /// The machine's own game, unless a scene is given.
     void enter(engine::Scene* game = nullptr) {
         m_machineScene = scene();
@@ -416,17 +430,13 @@ TEST_F(BonusGameTest, TheCoinLevelGameShowsItsLineBetFromTheStartAndItsPrizeOnly
 
 TEST_F(BonusGameTest, ALayoutThatDoesNotServeWinsNothingAndReturns) {
     ASSERT_TRUE(startMachine("Pirates"));
-    const std::string folder = profile() + "faulty/";
-    engine::Files::makeFolders(folder);
-    engine::Files::shared().addSearchPath(folder, true);
     const std::pair<const char*, const char*> layouts[] = {
         {"rubbish", "ShipGameLayer"},
         {R"({"root": {"class": "ShipGame", "children": [{"member": "kangroo_layer", "children": [{}]}]}})",
          "too few markers"}};
     expectFault("ShipGameLayer");
     for (const auto& [layout, fault] : layouts) {
-        engine::Files::writeFile(folder + "ShipGameLayer.ccbi", layout);
-        engine::purgeLayoutCache();
+        serveLayout("ShipGameLayer.ccbi", layout);
         expectFault(fault);
         gameState().bonus.bonusGameWin = 1234;
         enter();
@@ -457,15 +467,10 @@ TEST_F(BonusGameTest, AnItemThatNothingCanTouchWinsNothingAndGivesTheMachineBack
         SCOPED_TRACE(layout);
         options.machine = machine;
         ASSERT_TRUE(scene() ? restart() : start());
-        const std::string folder = profile() + "faulty/";
-        engine::Files::makeFolders(folder);
-        engine::Files::shared().addSearchPath(folder, true);
-        std::string damaged = engine::Files::shared().read(fmt::format("{}.ccbi", layout)).value_or("");
-        const std::string member = fmt::format(R"("member":"{}")", touchArea);
-        ASSERT_NE(damaged.find(member), std::string::npos);
-        damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
-        engine::Files::writeFile(fmt::format("{}{}.ccbi", folder, layout), damaged);
-        engine::purgeLayoutCache();
+        const std::string file = fmt::format("{}.ccbi", layout);
+        const std::string damaged = losingMember(engine::Files::shared().read(file).value_or(""), touchArea);
+        ASSERT_FALSE(damaged.empty());
+        serveLayout(file, damaged);
         expectFault(touchArea);
         dealInOrder();
         gameState().bonus.bonusGameWin = 1234;
@@ -480,7 +485,7 @@ TEST_F(BonusGameTest, AnItemThatNothingCanTouchWinsNothingAndGivesTheMachineBack
             << describe();
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);
-        engine::Files::remove(fmt::format("{}{}.ccbi", folder, layout));
+        unserveLayout(file);
     }
 }
 
@@ -495,9 +500,6 @@ TEST_F(BonusGameTest, APickBoardWithTooFewPlacesForItsItemsWinsNothingAndGivesTh
     for (const auto& [machine, placesKept] : {Case{"RereriNew", 7}, Case{"Vovaro", 3}}) {
         SCOPED_TRACE(machine);
         ASSERT_TRUE(startMachine(machine));
-        const std::string folder = profile() + "faulty/";
-        engine::Files::makeFolders(folder);
-        engine::Files::shared().addSearchPath(folder, true);
         const std::string layout = fmt::format("BonusGame{}.ccbi", machine);
         std::string damaged = engine::Files::shared().read(layout).value_or("");
         for (int tag = placesKept; tag < 8; ++tag) {
@@ -505,16 +507,14 @@ TEST_F(BonusGameTest, APickBoardWithTooFewPlacesForItsItemsWinsNothingAndGivesTh
             ASSERT_NE(place, std::string::npos) << tag;
             damaged.erase(place - 1, damaged.find('}', place) - place + 2);
         }
-        engine::Files::writeFile(folder + layout, damaged);
-        engine::purgeLayoutCache();
+        serveLayout(layout, damaged);
         expectFault(fmt::format("places for {} of its 8 items", placesKept));
         gameState().bonus.bonusGameWin = 1234;
         enter();
         EXPECT_TRUE(returns(1)) << describe();
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);
-        engine::Files::remove(folder + layout);
-        engine::purgeLayoutCache();
+        unserveLayout(layout);
     }
 }
 
@@ -569,25 +569,20 @@ TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesT
     for (const Case& game : cases) {
         SCOPED_TRACE(fmt::format("{} {}", game.machine, game.cuts.size()));
         ASSERT_TRUE(startMachine(game.machine));
-        const std::string folder = profile() + "faulty/";
-        engine::Files::makeFolders(folder);
-        engine::Files::shared().addSearchPath(folder, true);
         const std::string layout = fmt::format("{}.ccbi", game.layout);
         std::string damaged = engine::Files::shared().read(layout).value_or("");
         for (const Cut& cut : game.cuts) {
             damaged = keepingChildren(damaged, cut.member, cut.kept);
             ASSERT_FALSE(damaged.empty()) << cut.member;
         }
-        engine::Files::writeFile(folder + layout, damaged);
-        engine::purgeLayoutCache();
+        serveLayout(layout, damaged);
         expectFault("places for");
         gameState().bonus.bonusGameWin = 1234;
         enter(game.scene());
         EXPECT_TRUE(returns(1)) << describe();
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);
-        engine::Files::remove(folder + layout);
-        engine::purgeLayoutCache();
+        unserveLayout(layout);
     }
 }
 
@@ -608,16 +603,11 @@ TEST_F(BonusGameTest, AThemedGameWhoseItemsNothingCanTouchWinsNothingAndGivesThe
     for (const Case& game : cases) {
         SCOPED_TRACE(game.machine);
         ASSERT_TRUE(startMachine(game.machine));
-        const std::string folder = profile() + "faulty/";
-        engine::Files::makeFolders(folder);
-        engine::Files::shared().addSearchPath(folder, true);
         const std::string layout = fmt::format("{}.ccbi", game.itemLayout);
-        std::string damaged = engine::Files::shared().read(layout).value_or("");
-        const std::string member = R"("member":"touch_sprite")";
-        ASSERT_NE(damaged.find(member), std::string::npos);
-        damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
-        engine::Files::writeFile(folder + layout, damaged);
-        engine::purgeLayoutCache();
+        const std::string damaged =
+            losingMember(engine::Files::shared().read(layout).value_or(""), "touch_sprite");
+        ASSERT_FALSE(damaged.empty());
+        serveLayout(layout, damaged);
         expectFault("touch_sprite");
         expectFault("that a touch can pick");
         gameState().bonus.bonusGameWin = 1234;
@@ -627,8 +617,7 @@ TEST_F(BonusGameTest, AThemedGameWhoseItemsNothingCanTouchWinsNothingAndGivesThe
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);
         EXPECT_EQ(engine::Random::get().peek(0), nextDraw) << "a draw was taken";
-        engine::Files::remove(folder + layout);
-        engine::purgeLayoutCache();
+        unserveLayout(layout);
     }
 }
 
@@ -652,11 +641,8 @@ TEST_F(BonusGameTest, AThemedGameWhoseLayoutCannotBeReadWinsNothingAndGivesTheMa
     for (const Case& game : cases) {
         SCOPED_TRACE(game.machine);
         ASSERT_TRUE(startMachine(game.machine));
-        const std::string folder = profile() + "faulty/";
-        engine::Files::makeFolders(folder);
-        engine::Files::shared().addSearchPath(folder, true);
-        engine::Files::writeFile(folder + game.layout + ".ccbi", "rubbish");
-        engine::purgeLayoutCache();
+        const std::string layout = fmt::format("{}.ccbi", game.layout);
+        serveLayout(layout, "rubbish");
         expectFault(game.layout);
         gameState().bonus.bonusGameWin = 1234;
         enter(game.scene());
@@ -664,8 +650,7 @@ TEST_F(BonusGameTest, AThemedGameWhoseLayoutCannotBeReadWinsNothingAndGivesTheMa
         EXPECT_TRUE(returns()) << "no player is left on an empty scene";
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);
-        engine::Files::remove(folder + game.layout + ".ccbi");
-        engine::purgeLayoutCache();
+        unserveLayout(layout);
     }
 }
 

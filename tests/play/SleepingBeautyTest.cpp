@@ -8,6 +8,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Spoil.h"
 #include "themes/sleepingbeauty/SleepingBeautyGameLayer.h"
 
 using namespace machine;
@@ -26,6 +27,11 @@ protected:
         });
     }
     SleepingBeautyGameLayer& beauty() { return dynamic_cast<SleepingBeautyGameLayer&>(screen()); }
+    /// The cell shows the machine's wild, as a kiss does once its pulse is done.
+    bool showsWild(const MatrixPos& cell) {
+        const SymbolSpriteUnit* shown = gameState().getSprite(cell.y, cell.x);
+        return shown && shown->getCCBName() == "Socre_" + themeName() + "_Wild.ccbi";
+    }
     static int wildsOnGrid() {
         const auto cells = grid::visible();
         return static_cast<int>(std::ranges::count_if(
@@ -45,13 +51,7 @@ TEST_F(SleepingBeautyTest, ARoseAndItsKissTurnWildAtTheStopAndPayOnce) {
     EXPECT_EQ(wildsOnGrid(), 2) << "two cells a pair outside free spins";
     const std::int64_t won = lastWin();
     // The kiss's wild stands over the partner once the pulse is done.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const SymbolSpriteUnit* shown =
-                gameState().getSprite(pairs.front().second.y, pairs.front().second.x);
-            return shown && shown->getCCBName() == "Socre_" + themeName() + "_Wild.ccbi";
-        },
-        4));
+    ASSERT_TRUE(waitUntil([&] { return showsWild(pairs.front().second); }, 4));
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before - totalBet() + won);
 }
@@ -93,10 +93,8 @@ TEST_F(SleepingBeautyTest, AScreenWithoutTheKissesLayerStillTurnsThemWildAndGoes
     const std::string file = engine::Files::shared().fullPath(screenFile);
     ASSERT_NE(file.find(profile()), std::string::npos) << file;
     const std::string kept = engine::Files::shared().read(screenFile).value_or("");
-    std::string damaged = kept;
-    const std::string member = R"("member":"npclayer")";
-    ASSERT_NE(damaged.find(member), std::string::npos);
-    damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
+    const std::string damaged = losingMember(kept, "npclayer");
+    ASSERT_FALSE(damaged.empty());
     engine::Files::writeFile(file, damaged);
     ASSERT_TRUE(restart());
     ASSERT_EQ(beauty().getNpcLayer(), nullptr);
@@ -112,14 +110,7 @@ TEST_F(SleepingBeautyTest, AScreenWithoutTheKissesLayerStillTurnsThemWildAndGoes
     const std::vector<ChangeWildPair> pairs = beauty().rules().rules().getPairPos();
     ASSERT_EQ(pairs.size(), 1U);
     const std::int64_t won = lastWin();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const SymbolSpriteUnit* shown =
-                gameState().getSprite(pairs.front().second.y, pairs.front().second.x);
-            return shown && shown->getCCBName() == "Socre_" + themeName() + "_Wild.ccbi";
-        },
-        4))
-        << describe();
+    ASSERT_TRUE(waitUntil([&] { return showsWild(pairs.front().second); }, 4)) << describe();
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before - totalBet() + won) << "paid once";
 

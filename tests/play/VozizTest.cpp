@@ -10,6 +10,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Spoil.h"
 #include "themes/voziz/VozizGameLayer.h"
 
 using namespace machine;
@@ -93,10 +94,8 @@ TEST_F(VozizTest, AScreenWithoutTheSharksLayerStillTurnsTheReelsWildAndGoesOn) {
     const std::string file = engine::Files::shared().fullPath(screenFile);
     ASSERT_NE(file.find(profile()), std::string::npos) << file;
     const std::string kept = engine::Files::shared().read(screenFile).value_or("");
-    std::string damaged = kept;
-    const std::string member = R"("member":"npclayer")";
-    ASSERT_NE(damaged.find(member), std::string::npos);
-    damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
+    const std::string damaged = losingMember(kept, "npclayer");
+    ASSERT_FALSE(damaged.empty());
     engine::Files::writeFile(file, damaged);
     ASSERT_TRUE(restart());
     ASSERT_TRUE(GameMainLayer::Instance());

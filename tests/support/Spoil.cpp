@@ -208,3 +208,12 @@ Spoilt spoilTable(const std::string& good, std::uint32_t seed) {
 bool garbleSettings(const std::string& profile) {
     return engine::Files::writeFile(profile + SafePath::kSettingsFile, "\x8f\x03{\"garbage");
 }
+
+std::string losingMember(std::string layout, std::string_view member) {
+    const std::string bound = fmt::format(R"("member":"{}")", member);
+    const std::size_t at = layout.find(bound);
+    if (at == std::string::npos) {
+        return {};
+    }
+    return layout.replace(at, bound.size(), R"("member":"lost")");
+}

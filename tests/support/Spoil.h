@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A good file made bad in one way, and how.
@@ -25,6 +26,10 @@ Spoilt spoilBytes(const std::string& good, std::uint32_t seed);
 /// (null, a string of digits or of a path, an empty list or object) or for numbers at the edges of 32 and 64
 /// bits, members left out and list items doubled. Text that is no JSON is spoilt as any file is.
 Spoilt spoilJson(const std::string& good, std::uint32_t seed);
+
+/// The layout text with its first node bound as `member` bound as "lost" instead, as a download that lost
+/// the node leaves it. Empty if no node is bound as `member`.
+std::string losingMember(std::string layout, std::string_view member);
 
 /// Writes garbage over the settings file of the profile folder (a path ending in '/'), as a torn write or a
 /// bad disk would leave it: not a byte of it can be read as settings. False if it could not be written.
