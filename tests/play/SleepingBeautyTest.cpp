@@ -89,13 +89,9 @@ TEST_F(SleepingBeautyTest, RosesThatFindNoKissKeepTheQueueGoing) {
 // A screen whose download lost the layer the kisses pulse in still turns each kiss wild, on a plain spin and
 // as a big wild in free spins, and goes on to the next spin.
 TEST_F(SleepingBeautyTest, AScreenWithoutTheKissesLayerStillTurnsThemWildAndGoesOn) {
-    const std::string screenFile = "GameScreen" + themeName() + ".ccbi";
-    const std::string file = engine::Files::shared().fullPath(screenFile);
-    ASSERT_NE(file.find(profile()), std::string::npos) << file;
-    const std::string kept = engine::Files::shared().read(screenFile).value_or("");
-    const std::string damaged = losingMember(kept, "npclayer");
-    ASSERT_FALSE(damaged.empty());
-    engine::Files::writeFile(file, damaged);
+    const std::optional<KeptFile> kept =
+        loseMemberOfDownload("GameScreen" + themeName() + ".ccbi", "npclayer", profile());
+    ASSERT_TRUE(kept) << "the screen is the downloaded one and binds the layer";
     ASSERT_TRUE(restart());
     ASSERT_EQ(beauty().getNpcLayer(), nullptr);
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
@@ -119,7 +115,7 @@ TEST_F(SleepingBeautyTest, AScreenWithoutTheKissesLayerStillTurnsThemWildAndGoes
     ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
     ASSERT_EQ(beauty().rules().rules().getPairPos().size(), 1U);
     ASSERT_TRUE(playRewritten({"12345", "23456", "34567"})) << "the next free spin comes";
-    engine::Files::writeFile(file, kept);
+    engine::Files::writeFile(kept->path, kept->text);
 }
 
 } // namespace

@@ -90,13 +90,9 @@ TEST_F(VozizTest, AnOwedBigWinStaysOwedForTheNextMachineThatBuildsIt) {
 // A screen whose download lost the layer the sharks leap in still turns the bonus reels wild, shows their big
 // wilds and goes on to the next spin.
 TEST_F(VozizTest, AScreenWithoutTheSharksLayerStillTurnsTheReelsWildAndGoesOn) {
-    const std::string screenFile = "GameScreen" + themeName() + ".ccbi";
-    const std::string file = engine::Files::shared().fullPath(screenFile);
-    ASSERT_NE(file.find(profile()), std::string::npos) << file;
-    const std::string kept = engine::Files::shared().read(screenFile).value_or("");
-    const std::string damaged = losingMember(kept, "npclayer");
-    ASSERT_FALSE(damaged.empty());
-    engine::Files::writeFile(file, damaged);
+    const std::optional<KeptFile> kept =
+        loseMemberOfDownload("GameScreen" + themeName() + ".ccbi", "npclayer", profile());
+    ASSERT_TRUE(kept) << "the screen is the downloaded one and binds the layer";
     ASSERT_TRUE(restart());
     ASSERT_TRUE(GameMainLayer::Instance());
     ASSERT_EQ(layer().getNpcLayer(), nullptr);
@@ -108,7 +104,7 @@ TEST_F(VozizTest, AScreenWithoutTheSharksLayerStillTurnsTheReelsWildAndGoesOn) {
     ASSERT_TRUE(waitUntil([this] { return overlays("Score_Voziz_Big_Wild.ccbi") == 1; }, 3)) << describe();
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before + lastWin()) << "paid once";
-    engine::Files::writeFile(file, kept);
+    engine::Files::writeFile(kept->path, kept->text);
 }
 
 } // namespace

@@ -217,3 +217,13 @@ std::string losingMember(std::string layout, std::string_view member) {
     }
     return layout.replace(at, bound.size(), R"("member":"lost")");
 }
+
+std::optional<KeptFile> loseMemberOfDownload(const std::string& name, std::string_view member,
+                                             const std::string& profile) {
+    KeptFile kept{engine::Files::shared().fullPath(name), engine::Files::shared().read(name).value_or("")};
+    const std::string damaged = losingMember(kept.text, member);
+    if (!kept.path.starts_with(profile) || damaged.empty() || !engine::Files::writeFile(kept.path, damaged)) {
+        return std::nullopt;
+    }
+    return kept;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,18 @@ Spoilt spoilJson(const std::string& good, std::uint32_t seed);
 /// The layout text with its first node bound as `member` bound as "lost" instead, as a download that lost
 /// the node leaves it. Empty if no node is bound as `member`.
 std::string losingMember(std::string layout, std::string_view member);
+
+/// A file as it stood before a test wrote over it.
+struct KeptFile {
+    std::string path;
+    std::string text;
+};
+
+/// Writes over the downloaded file that the game reads as `name`, which must lie in the profile folder
+/// `profile`, the same text with its node bound as `member` lost (see `losingMember`). The file as it stood,
+/// to be written back; nothing if the game reads it from elsewhere or no node is bound so.
+std::optional<KeptFile> loseMemberOfDownload(const std::string& name, std::string_view member,
+                                             const std::string& profile);
 
 /// Writes garbage over the settings file of the profile folder (a path ending in '/'), as a torn write or a
 /// bad disk would leave it: not a byte of it can be read as settings. False if it could not be written.
