@@ -228,10 +228,18 @@ TEST_F(TournamentRulesTest, ThePlayerTakesThePlaceOfTheFirstRobotNotAhead) {
     EXPECT_EQ(tournament.getPlayerRankForVec(), tournament.getRobotNum() - 1);
     EXPECT_FALSE(tournament.getRank().back().isRobot);
 
+    // Robots that drew alike tie, and a tie is not ahead: the player matches the score of a robot (the
+    // eighth, or the next of the same prize) whose neighbour above is ahead of it.
+    const std::vector<Robot>& robots = tournament.getVecRobot();
+    int place = 7;
+    while (place < 9 && robots[place - 1].score == robots[place].score) {
+        ++place;
+    }
+    ASSERT_GT(robots[place - 1].score, robots[place].score);
     SqlBatch batch;
-    tournament.onSpin(tournament.getVecRobot()[7].score, batch);
+    tournament.onSpin(robots[place].score, batch);
     EXPECT_EQ(tournament.getRank()[1].name, "You");
-    EXPECT_EQ(tournament.getPlayerRank(), 7);
+    EXPECT_EQ(tournament.getPlayerRank(), place);
     EXPECT_EQ(tournament.getRecordRank(), 5);
 
     skipTime(4 * config.getTourTimer() + 100);
@@ -265,16 +273,29 @@ TEST_F(TournamentRulesTest, ThroughACycleOfTicksAndWinsThePlaceIsTheOneAFreshSor
     const TournamentConfig config(0, CsvUtil::sharedCsvUtil()->loadTournamentValue().front());
     Tournament tournament(engine::Clock::get().now(), config);
     tournament.updateTournament(false);
+    ASSERT_GT(tournament.getVecRobot().size(), 6U);
     std::mt19937 chance(7);
     SqlBatch batch;
     int climbs = 0;
     int reorders = 0;
     for (int tick = 1; tick < config.getMaxSpins() - 1; ++tick) {
-        // Several wins between two ticks, none or a robot's score or one past it, as spins count them.
+        // Several wins between two ticks, as spins count them. In the first two ticks each takes the player
+        // one past the lowest robot above it, so that it climbs five times whatever the robots drew (the
+        // first, from nothing, keeps the last place). Later, none, or one that brings the player to a robot's
+        // score or one past it, so that it climbs among the robots, ties them and falls back as they draw.
         for (int spin = 0; spin < 3; ++spin) {
             const std::vector<Robot>& robots = tournament.getVecRobot();
-            const std::int64_t win =
-                chance() % 3 == 0 ? 0 : robots[chance() % robots.size()].score + chance() % 2;
+            const std::int64_t wins = tournament.getPlayerWin();
+            std::int64_t target = robots[chance() % robots.size()].score + chance() % 2;
+            if (tick <= 2) {
+                target = wins;
+                for (const Robot& robot : robots) {
+                    target = robot.score > wins && (target == wins || robot.score + 1 < target)
+                                 ? robot.score + 1
+                                 : target;
+                }
+            }
+            const std::int64_t win = (tick > 2 && chance() % 3 == 0) || target <= wins ? 0 : target - wins;
             const int before = tournament.getPlayerRank();
             tournament.onSpin(win, batch);
             const auto [place, rows] = placeByAFreshSort(tournament);
