@@ -308,7 +308,10 @@ def title_color(palette, material):
     plate = title_plate_color(palette)
     color = lighter(palette.accent, 0.2)
     while contrast(color, plate) < TITLE_CONTRAST:
-        color = lighter(color, 0.1)
+        lit = lighter(color, 0.1)
+        if lit == color:
+            break  # as light as it goes: on a plate this pale nothing reads further
+        color = lit
     return color
 
 
