@@ -3,6 +3,8 @@
 // starts the spins it rolled.
 
 #include "engine/core/Notifications.h"
+#include "engine/io/Files.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/DrawnArea.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/screen/ScreenMessages.h"
@@ -11,6 +13,7 @@
 #include "state/Config.h"
 #include "state/UserDataCenter.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Spoil.h"
 #include "themes/rizozur/RizozurGameLayer.h"
 #include "themes/rizozur/RizozurSelectLayer.h"
 
@@ -183,6 +186,24 @@ TEST_F(RizozurTest, TheFreeSpinChestStartsTheSpinsItRolled) {
     ASSERT_TRUE(waitFor<FreeSpinLayer>(20)) << describe();
     EXPECT_EQ(lineLogic().getFreeSpinCount(), rolled);
     EXPECT_EQ(gameState().freeSpin.chosenCount, rolled) << "a bought repeat restarts with it";
+}
+
+// A chest pick whose download lost the coin chest's alcove offers no choice: the machine plays on with the
+// free spins the spin won, as when the layout cannot be read, where only the free-spin chest could be picked.
+TEST_F(RizozurTest, AChestPickWithoutBothChestsStartsTheSpinsTheSpinWon) {
+    const std::optional<KeptFile> kept =
+        loseMemberOfDownload("BonusGameRizozur.ccbi", "coin_node", profile());
+    ASSERT_TRUE(kept) << "the chest pick is the downloaded one and binds the coin chest";
+    engine::purgeLayoutCache();
+    expectFault("lacks the member \"coin_node\"");
+    expectFault("lacks one of its pictures");
+    drawNoBonus();
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitFor<FreeSpinLayer>(20)) << describe();
+    EXPECT_GT(lineLogic().getFreeSpinCount(), 0);
+    EXPECT_FALSE(find<RizozurSelectLayer>());
+    engine::Files::writeFile(kept->path, kept->text);
+    engine::purgeLayoutCache();
 }
 
 TEST_F(RizozurTest, ScattersInAFreeSpinAddSpinsWithoutAChestPickAndTheRoundGoesOn) {

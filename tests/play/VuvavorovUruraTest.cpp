@@ -6,6 +6,7 @@
 #include "devtools/TestSlotProg.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/layout/Layout.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
@@ -23,6 +24,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/support/QuestOnMachine.h"
+#include "tests/support/Spoil.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseGameReward.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
@@ -323,6 +325,24 @@ TEST_F(VuvavorovUruraTest, KeepingTheOfferedSpinsStartsTheRoundWithTheTradeButto
     ASSERT_TRUE(playRewritten(kPlain));
     EXPECT_FALSE(find("node_choose_menu")->isVisible()) << "but not with 15";
     ASSERT_TRUE(waitPastBigWins(reelsTurn));
+}
+
+// An offer whose download lost the coins' picture offers no trade: the player keeps the spins, as when the
+// layout cannot be read, where only the spins could ever be kept.
+TEST_F(VuvavorovUruraTest, AnOfferWithoutBothPicturesKeepsTheSpins) {
+    const std::optional<KeptFile> kept =
+        loseMemberOfDownload("VuvavorovUrura_ChooseGameReward.ccbi", "spr_touch1", profile());
+    ASSERT_TRUE(kept) << "the offer is the downloaded one and binds the coins' picture";
+    engine::purgeLayoutCache();
+    expectFault("lacks the member \"spr_touch1\"");
+    expectFault("lacks one of its pictures");
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    ASSERT_TRUE(startTheRound()) << describe();
+    EXPECT_FALSE(find<VuvavorovUruraChooseGameReward>());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), tower().rules().rules().specLineFreespinNum());
+    engine::Files::writeFile(kept->path, kept->text);
+    engine::purgeLayoutCache();
 }
 
 TEST_F(VuvavorovUruraTest, SpinsAddedInTheRoundAreOfferedForCoinsUntilThePlayerKeepsThem) {

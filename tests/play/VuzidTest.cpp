@@ -3,6 +3,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScissorClip.h"
@@ -27,6 +29,7 @@
 #include "tests/play/LinkMachineTest.h"
 #include "tests/play/TapsBeneath.h"
 #include "tests/support/QuestOnMachine.h"
+#include "tests/support/Spoil.h"
 #include "themes/vuzid/VaultGameLayer.h"
 
 #include <optional>
@@ -509,6 +512,29 @@ TEST_P(VuzidChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, VuzidChoiceTest, testing::Values("touch_sprite1", "touch_sprite2"));
+
+// A choice whose layout lost the round's picture offers no choice: the machine plays on with the free spins
+// it offered, as when the layout cannot be read, where only one answer could ever be given. The damaged
+// layout is read from a folder searched before the pack's.
+TEST_F(VuzidTest, AChoiceWithoutBothPicturesStartsTheOfferedFreeSpins) {
+    const std::string layout = "Vault_ChooseView.ccbi";
+    const std::string damaged =
+        losingMember(engine::Files::shared().read(layout).value_or(""), "touch_sprite1");
+    ASSERT_FALSE(damaged.empty()) << "the choice binds the round's picture";
+    const std::string folder = profile() + "faulty/";
+    engine::Files::makeFolders(folder);
+    engine::Files::shared().addSearchPath(folder, true);
+    engine::Files::writeFile(folder + layout, damaged);
+    engine::purgeLayoutCache();
+    expectFault("lacks the member \"touch_sprite1\"");
+    expectFault("lacks one of its pictures");
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() == 5; }, 20)) << describe();
+    EXPECT_EQ(machine().chooseLayer(), nullptr);
+    EXPECT_FALSE(rules().roundRunning());
+    engine::Files::remove(folder + layout);
+    engine::purgeLayoutCache();
+}
 
 TEST_F(VuzidTest, TheDeveloperHookHoldsTheRespinsWhileAnyAreLeftAndLeavesTheRoundOnceItHasEnded) {
     RespinFields& respin = gameState().respin;

@@ -1,5 +1,6 @@
 #include "themes/link/LinkChoicePopup.h"
 
+#include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
@@ -63,6 +64,10 @@ void LinkChoicePopup::answered(Side side) {
 
 void LinkChoiceFlow::open(int offeredFreeSpins) {
     m_popup = LinkChoicePopup::create(*this, m_look, offeredFreeSpins);
+    if (m_popup && !m_popup->offersBothSides()) {
+        engine::log::fault("The choice between free spins and a round lacks one of its pictures");
+        m_popup = nullptr;
+    }
     if (m_popup) {
         machine::rootLayer().addChild(m_popup, 200);
     } else {

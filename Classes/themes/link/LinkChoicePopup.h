@@ -86,7 +86,8 @@ public:
     LinkChoiceFlow(const LinkChoiceFlow&) = delete;
     LinkChoiceFlow& operator=(const LinkChoiceFlow&) = delete;
 
-    /// Opens the popup; without its layout the machine plays on with the free spins it offered.
+    /// Opens the popup; without its layout, or with one that lacks either picture, the machine plays on with
+    /// the free spins it offered.
     void open(int offeredFreeSpins);
     /// What the machine does as soon as the player has chosen, before the answer is carried out.
     void onAnswer(std::function<void(LinkChoice)> heard) { m_heard = std::move(heard); }

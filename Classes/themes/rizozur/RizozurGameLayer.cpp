@@ -1,6 +1,7 @@
 #include "themes/rizozur/RizozurGameLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
@@ -166,9 +167,15 @@ void RizozurGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
 }
 
 void RizozurGameLayer::showSelectLayer() {
-    if (RizozurSelectLayer* pick = RizozurSelectLayer::create(this)) {
+    RizozurSelectLayer* pick = RizozurSelectLayer::create(this);
+    if (pick && !pick->offersBothSides()) {
+        engine::log::fault("The chest pick lacks one of its pictures");
+        pick = nullptr;
+    }
+    if (pick) {
         rootLayer().addChild(pick);
     } else {
+        // Without its layout, or with one that offers no choice, the spin's own free spins are played.
         showNewAllEffect();
     }
 }

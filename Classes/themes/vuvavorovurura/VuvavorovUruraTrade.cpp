@@ -1,6 +1,7 @@
 #include "themes/vuvavorovurura/VuvavorovUruraTrade.h"
 
 #include "dialogs/NodeSetters.h"
+#include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
@@ -41,11 +42,16 @@ void VuvavorovUruraTrade::displayChooseGameRewardView() {
     sound().playEffectMusic("music_vuvavorovurura_normal_frame.mp3");
     m_screen.setButtonLock(false);
     m_screen.rules().adjustRewardCoinPro();
-    if (VuvavorovUruraChooseGameReward* offer = VuvavorovUruraChooseGameReward::create(&m_screen)) {
+    VuvavorovUruraChooseGameReward* offer = VuvavorovUruraChooseGameReward::create(&m_screen);
+    if (offer && !offer->offersBothSides()) {
+        engine::log::fault("The offer of coins for the free spins lacks one of its pictures");
+        offer = nullptr;
+    }
+    if (offer) {
         offer->setCovertReward(m_screen.rules().rules().covertRewardCoin());
         rootLayer().addChild(offer);
     } else {
-        // Without the offer the player keeps the spins.
+        // Without the offer, or with one that offers no trade, the player keeps the spins.
         setChooseGameRewardMode(kKeepSpins, 0);
         chooseGameRewardCallBack();
     }
