@@ -182,9 +182,11 @@ def settlement():
         face = sprite(art.button(250, 84, color), label(caption, 38, WHITE, 220))
         layout(f"DazovBonusGame_{name}", group(face.play("actionframe", motion.pulse(0.3, 0.9))),
                {"idleframe": 0, "actionframe": 0.3})
-    holders = row([group(member=member, size=(250, 84), anchor=(0.5, 0.5)) for member in ("continuepos", "releasepos")],
+    # MULTIPLY on the left and COLLECT on the right, as on every other result of a win; the count of wheels on
+    # MULTIPLY's corner.
+    holders = row([group(member=member, size=(250, 84), anchor=(0.5, 0.5)) for member in ("releasepos", "continuepos")],
                   spacing=60)
-    wheels = badge("lab_wheelnum", "0").set(member="spr_multi").at(150, 30)
+    wheels = badge("lab_wheelnum", "0").set(member="spr_multi").at(-35, 34)
     figures = row([column(label(caption, 28), amount(member, size=44, width=260, symbol=None), spacing=4)
                    for caption, member in (("TOTAL BET", "labelbet"), ("POINTS", "labelmulty"))], spacing=30)
     popup("DazovBonusGame3", cls="DazovBonusGame_jiesuan", title="THE SNOWMAN PAYS",

@@ -131,8 +131,9 @@ def result_panel():
     kinds = row([sprite(BRIGHT[0] + ".png", member=f"Vezuriz_jiesuan_{index}", extent=(MARK, MARK))
                  for index in range(len(KINDS))], spacing=18)
     wheels = badge("lab_wheelnum", "0").set(member="spr_multi").at(120, 34)
-    choices = menu(spread([button("COLLECT", "button", color=GREEN, size=(250, 80)),
-                           button("MULTIPLY", "increase", color=BLUE, size=(250, 80), children=[wheels])], 60),
+    # MULTIPLY on the left and COLLECT on the right, as on every other result of a win.
+    choices = menu(spread([button("MULTIPLY", "increase", color=BLUE, size=(250, 80), children=[wheels]),
+                           button("COLLECT", "button", color=GREEN, size=(250, 80))], 60),
                    member="menu_btn")
     panel = group(shade(170), sprite(art.panel(880, 430, MACHINE.palette, 36, 6)),
                   heading("THE LANTERNS PAY", 44).at(0, 170), kinds.at(0, 90), figures.at(0, -20), choices.at(0, -140),

@@ -106,10 +106,12 @@ def bottles():
 
 
 def result():
-    hit = {"collect": ("COLLECT", GREEN), "increase": ("MULTIPLY", BLUE)}
+    # MULTIPLY on the left and COLLECT on the right, as on every other result of a win; the count of wheels on
+    # MULTIPLY's corner.
+    hit = {"increase": ("MULTIPLY", BLUE), "collect": ("COLLECT", GREEN)}
     buttons_row = row([sprite(art.button(250, 84, color), label(caption, 38, WHITE, 220), member=member)
                        for member, (caption, color) in hit.items()], spacing=60)
-    wheels = badge("lab_wheelnum", "0").set(member="spr_multi").at(150, 30)
+    wheels = badge("lab_wheelnum", "0").set(member="spr_multi").at(-35, 34)
     figures = row([column(label(caption, 28), amount(member, size=44, width=260, symbol=None), spacing=4)
                    for caption, member in (("BET", "bonus_bet"), ("TOTAL", "bonus_multy"))], spacing=30)
     popup("BonusGameJiesuan", cls="BonusGameJiesuan", title="THE BREW PAYS",

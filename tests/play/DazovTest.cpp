@@ -186,6 +186,7 @@ TEST_F(DazovTest, TheSettlementLetsEveryTouchThroughToTheBoardWhichThrowsNoMore)
     tap(board->throwButtonArea()->worldPosition());
     EXPECT_EQ(beneath->touches, 1) << "before its buttons wake";
     ASSERT_TRUE(waitUntil([&] { return settlement->canTouch(); }, 2));
+    EXPECT_TRUE(offersMultiplyLeftOfCollect());
     tap(board->throwButtonArea()->worldPosition());
     EXPECT_EQ(beneath->touches, 2) << "beside its buttons";
     EXPECT_EQ(board->stepNum(), 0);

@@ -143,6 +143,7 @@ TEST_F(VezurizTest, ThreeBonusSymbolsOpenTheLanternPickWhichPaysTheBetTimesTheKi
     EXPECT_EQ(gameState().bonus.bonusGameWin, win);
     const std::int64_t paid = coins();
     EXPECT_GE(paid, before - bet + win);
+    EXPECT_TRUE(offersMultiplyLeftOfCollect());
     ASSERT_TRUE(tapLabel("COLLECT"));
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
     ASSERT_TRUE(idlePastBigWins());

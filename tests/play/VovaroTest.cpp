@@ -104,6 +104,7 @@ TEST_F(VovaroTest, ABonusGridOffersTheChoiceAndTheBottlesPayOnceOnTheBalance) {
     const std::int64_t win = ResultSteps::lineBet() * sum;
     EXPECT_EQ(coins(), before + lineWin + win) << "paid when the result opens";
     EXPECT_EQ(savedCoins(), coins());
+    EXPECT_TRUE(offersMultiplyLeftOfCollect());
 
     ASSERT_TRUE(tapMember("collect"));
     ASSERT_TRUE(waitUntil([] { return vovaro() != nullptr; }, 10));

@@ -50,6 +50,14 @@ public:
         return waitUntil([] { return !reelsTurn(); });
     }
 
+    /// A result of a win that offers the wheel shows MULTIPLY on the left and COLLECT on the right, as every
+    /// such result does.
+    bool offersMultiplyLeftOfCollect() const {
+        const engine::Label* multiply = findLabel("MULTIPLY");
+        const engine::Label* collect = findLabel("COLLECT");
+        return multiply && collect && multiply->worldPosition().x < collect->worldPosition().x;
+    }
+
     /// Takes the celebration of a big win off the screen; false when none stands.
     bool collectBigWin() {
         if (!find<BigAndMegaLayer>()) {
