@@ -73,9 +73,10 @@ TEST_P(AutoSpinLevelUpTest, NoSpinPlaysUnderALevelsBonusBoard) {
     step();
     drawNoScatters();
     drawNoBonus();
-    rig(losingGrid());
     holdSpin();
     ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    // The spin that has just started: a grid drawn freely might win big, and its celebration waits for a tap.
+    rig(losingGrid());
     ASSERT_TRUE(waitFor<LevelUpBonusLayer>(10)) << describe();
     ASSERT_EQ(gameState().getCurrLevelIdx(), kLevel + 1);
     const int spins = gameState().getTotalSpinNum();

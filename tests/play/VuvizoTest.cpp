@@ -196,6 +196,8 @@ TEST(CircusCannonTest, ATurnTakesItsTimeFromTheAngleItCoversAndNeverNone) {
 }
 
 TEST_F(VuvizoTest, FreeSpinBallsRaiseBigWildsOverTheChosenReelsAndTheRoundPaysOnce) {
+    // A spin drawn with scatters beneath the rigged grid would win spins the grid does not show.
+    drawNoScatters();
     const std::int64_t before = coins();
     awardFreeSpins(2);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
