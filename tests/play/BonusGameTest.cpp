@@ -543,8 +543,8 @@ std::string keepingChildren(std::string text, std::string_view member, int kept)
 }
 
 // A themed game whose layout lacks places for some of its items can neither hide what it must nor always be
-// played to its end (the jackpot tree's nine picks, the coffins' nine, the boxes' three): it takes nothing,
-// deals nothing and gives the machine back.
+// played to its end (the jackpot tree's nine picks, the coffins' nine, the boxes' three, Zuverev's fifteen
+// rewards): it takes nothing, deals nothing and gives the machine back.
 TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesTheMachineBack) {
     struct Cut {
         const char* member;
@@ -560,6 +560,7 @@ TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesT
         {"ZozoVore", &BonusGameZozoVore::scene, "ZozoVore_BonusGame", {{"touch_node", 9}}},
         {"OrchardNew", &BonusGameOrchard::scene, "OrchardNewBonusGame", {{"touch_node", 3}}},
         {"ZurozarOre", &ZurozarOreBonusGame::scene, "ZurozarOreBonusGame", {{"touch_node", 8}}},
+        {"Zuverev", &BonusZuverevGame::scene, "BonusGameZuverev", {{"touch_node", 14}}},
         {"Dazov", [] { return DazovBonusGameChoose::scene(); }, "DazovBonusGame2", {{"touch_node1", 0}}},
         {"Dazov",
          [] { return DazovBonusGameChoose::scene(); },
@@ -587,27 +588,33 @@ TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesT
 }
 
 // A themed game whose items have no picture to take their touches could never be played to its end: it takes
-// nothing, deals nothing and gives the machine back.
+// nothing, deals nothing and gives the machine back. Taobao's boxes each have a layout of their own, and one
+// of seven is enough to leave a value out of reach.
 TEST_F(BonusGameTest, AThemedGameWhoseItemsNothingCanTouchWinsNothingAndGivesTheMachineBack) {
     struct Case {
         const char* machine;
         engine::Scene* (*scene)();
-        const char* itemLayout;
+        std::vector<std::string> itemLayouts;
+        bool drawsBeforeItKnows = false; ///< Zuverev draws each reward's look as it makes it.
     };
     const Case cases[] = {
-        {"ZozoVore", &BonusGameZozoVore::scene, "ZozoVore_BonusItem"},
-        {"OrchardNew", &BonusGameOrchard::scene, "OrchardNewRewardNode"},
-        {"ZurozarOre", &ZurozarOreBonusGame::scene, "ZurozarOreBonusReward"},
-        {"Dazov", [] { return DazovBonusGameChoose::scene(); }, "DazovBonusGame_Xiangzi"},
+        {"ZozoVore", &BonusGameZozoVore::scene, {"ZozoVore_BonusItem"}},
+        {"OrchardNew", &BonusGameOrchard::scene, {"OrchardNewRewardNode"}},
+        {"ZurozarOre", &ZurozarOreBonusGame::scene, {"ZurozarOreBonusReward"}},
+        {"Dazov", [] { return DazovBonusGameChoose::scene(); }, {"DazovBonusGame_Xiangzi"}},
+        {"Taobao", &TaobaoBonusGame::scene, {"TaobaoBonusGame5"}},
+        {"Zuverev", &BonusZuverevGame::scene, {"Zuverev_Reward", "Zuverev_Reward2"}, true},
     };
     for (const Case& game : cases) {
         SCOPED_TRACE(game.machine);
         ASSERT_TRUE(startMachine(game.machine));
-        const std::string layout = fmt::format("{}.ccbi", game.itemLayout);
-        const std::string damaged =
-            losingMember(engine::Files::shared().read(layout).value_or(""), "touch_sprite");
-        ASSERT_FALSE(damaged.empty());
-        serveLayout(layout, damaged);
+        for (const std::string& itemLayout : game.itemLayouts) {
+            const std::string layout = itemLayout + ".ccbi";
+            const std::string damaged =
+                losingMember(engine::Files::shared().read(layout).value_or(""), "touch_sprite");
+            ASSERT_FALSE(damaged.empty()) << layout;
+            serveLayout(layout, damaged);
+        }
         expectFault("touch_sprite");
         expectFault("that a touch can pick");
         gameState().bonus.bonusGameWin = 1234;
@@ -616,8 +623,12 @@ TEST_F(BonusGameTest, AThemedGameWhoseItemsNothingCanTouchWinsNothingAndGivesThe
         EXPECT_TRUE(returns(1)) << describe();
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);
-        EXPECT_EQ(engine::Random::get().peek(0), nextDraw) << "a draw was taken";
-        unserveLayout(layout);
+        if (!game.drawsBeforeItKnows) {
+            EXPECT_EQ(engine::Random::get().peek(0), nextDraw) << "a draw was taken";
+        }
+        for (const std::string& itemLayout : game.itemLayouts) {
+            unserveLayout(itemLayout + ".ccbi");
+        }
     }
 }
 

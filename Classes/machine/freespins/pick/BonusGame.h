@@ -49,9 +49,9 @@ protected:
     void setAllSymbolCanTouch();
     void popScene();
     /// Every item of the board's list can be picked, and the list holds as many as the game deals when it
-    /// names a count: a board that cannot be played to its end would hold the player for good. The items of
-    /// a game that keeps them in a list of its own are not looked at.
-    bool boardServes() const;
+    /// names a count: a board that cannot be played to its end would hold the player for good. A game that
+    /// keeps its items in a list of its own looks at that list too.
+    virtual bool boardServes() const;
 
     std::string m_itemLayout;
     int m_itemCount = 0;

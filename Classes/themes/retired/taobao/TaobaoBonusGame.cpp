@@ -2,6 +2,7 @@
 
 #include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -10,6 +11,8 @@
 #include "reels/SpecialSymbolUnit.h"
 #include "state/DataCenter.h"
 #include "themes/retired/taobao/TaobaoBonusRules.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -145,6 +148,14 @@ void TaobaoBonusGame::createRewardNode() {
             m_boxes.push_back(item);
         }
     }
+    // A box that was not laid, or that nothing can touch, leaves a value out of reach and may leave too few
+    // boxes for the picks: the board is given back before the deal.
+    if (const auto touchable =
+            std::ranges::count_if(m_boxes, [](const TaobaoBonusReward* box) { return box->hasTouchArea(); });
+        touchable < kBoxes) {
+        engine::log::fault("the box pick has {} of its {} boxes that a touch can pick", touchable, kBoxes);
+        return;
+    }
     // The values go out in a shuffled order of the boxes: 1 to 7, each once.
     std::vector<TaobaoBonusReward*> shuffled = m_boxes;
     Draw::shuffle(shuffled);
@@ -152,12 +163,17 @@ void TaobaoBonusGame::createRewardNode() {
         shuffled[place]->setLableSocre(TaobaoBoxes::kValues.at(place));
     }
     m_boxes = std::move(shuffled);
+    m_dealt = true;
     m_banner = TaobaoBonusReward::createReward(this, TAOBAO_BANNER, "TaobaoBonusGameLianzi");
     if (m_banner) {
         m_banner->setCantouch(false);
         m_banner->setPosition(kBoardCorner);
         clip->addChild(m_banner.get());
     }
+}
+
+bool TaobaoBonusGame::boardServes() const {
+    return m_dealt && BonusGame::boardServes();
 }
 
 void TaobaoBonusGame::showDesLayer() {

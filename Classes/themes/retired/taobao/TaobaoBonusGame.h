@@ -92,6 +92,8 @@ public:
 protected:
     void createRewardSymbol() override;
     void showOtherSymbol() override;
+    /// All seven boxes were dealt, each with the picture that takes its touches.
+    bool boardServes() const override;
 
 private:
     void createRenNode();
@@ -104,6 +106,7 @@ private:
     void showWaitAi() {}
 
     std::vector<TaobaoBonusReward*> m_boxes;
+    bool m_dealt = false;
     engine::RefPtr<TaobaoBonusReward> m_banner;
     engine::RefPtr<SpecialSymbolUnit> m_character;
     engine::RefPtr<engine::Node> m_desNode;

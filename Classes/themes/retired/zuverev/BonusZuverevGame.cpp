@@ -2,6 +2,7 @@
 
 #include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
@@ -11,6 +12,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "util/Draw.h"
 
+#include <algorithm>
 #include <numeric>
 
 using namespace machine;
@@ -98,27 +100,44 @@ void BonusZuverevGame::onExit() {
 }
 
 void BonusZuverevGame::createRewardSymbol() {
+    // "touch_node" holds a place for each reward. A board with fewer, or a reward that nothing can touch,
+    // could never be played to its end: it is given back before the deal.
+    const std::vector<engine::Node*> places =
+        m_touchNode ? m_touchNode->childrenOf() : std::vector<engine::Node*>{};
+    if (std::ssize(places) < kRewards) {
+        engine::log::fault("the reward pick has places for {} of its {} rewards", places.size(), kRewards);
+        return;
+    }
     std::vector<ZuverevReward*> rewards;
     for (int value = 1; value <= kRewards; ++value) {
         if (ZuverevReward* reward = ZuverevReward::create(this, value)) {
             rewards.push_back(reward);
         }
     }
+    if (const auto touchable = std::ranges::count_if(
+            rewards, [](const ZuverevReward* reward) { return reward->hasTouchArea(); });
+        touchable < kRewards) {
+        engine::log::fault("the reward pick has {} of its {} rewards that a touch can pick", touchable,
+                           kRewards);
+        return;
+    }
     for (std::size_t i = 1; i < rewards.size(); ++i) {
         std::swap(rewards[i],
                   rewards[static_cast<std::size_t>(Draw::below(static_cast<std::int64_t>(i) + 1))]);
     }
-    // "touch_node" holds a place for each reward.
-    const std::vector<engine::Node*> places =
-        m_touchNode ? m_touchNode->childrenOf() : std::vector<engine::Node*>{};
-    for (std::size_t index = 0; index < rewards.size() && index < places.size(); ++index) {
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
         ZuverevReward* reward = rewards[index];
         reward->setPosition(places[index]->position());
         reward->setCantouch(false);
         places[index]->parent()->addChild(reward);
         m_rewards.push_back(reward);
     }
+    m_dealt = true;
     schedule(&BonusZuverevGame::showRewardAni, kHintEvery);
+}
+
+bool BonusZuverevGame::boardServes() const {
+    return m_dealt && BonusGame::boardServes();
 }
 
 // The hints are decoration, drawn from its stream: how long the player takes to pick moves no later draw.

@@ -66,6 +66,8 @@ public:
 
 protected:
     void createRewardSymbol() override;
+    /// All fifteen rewards were dealt, each with the picture that takes its touches.
+    bool boardServes() const override;
     void updateLabelScore() override;
     void showOtherSymbol() override;
 
@@ -77,6 +79,7 @@ private:
     void playXingDownSound();
 
     std::vector<ZuverevReward*> m_rewards;
+    bool m_dealt = false;
     engine::RefPtr<engine::Node> m_starMarker;
     engine::RefPtr<engine::Label> m_betLabel;
     engine::RefPtr<engine::Label> m_totalLabel;
