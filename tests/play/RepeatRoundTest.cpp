@@ -19,7 +19,8 @@ using namespace machine;
 
 namespace {
 
-class RepeatRoundTest : public FeatureTest, public testing::WithParamInterface<const char*> {
+/// Plays a round and its repeat as a player would.
+class RoundPlay : public FeatureTest {
 protected:
     static constexpr int kFramesPerTap = 30;
 
@@ -99,6 +100,8 @@ protected:
     int m_frames = 0;
     std::size_t m_taps = 0;
 };
+
+class RepeatRoundTest : public RoundPlay, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundOnce) {
     ASSERT_TRUE(openMachine(GetParam()));
@@ -236,5 +239,87 @@ INSTANTIATE_TEST_SUITE_P(Machines, RepeatRoundTest, testing::ValuesIn(kMachines)
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+} // namespace
+
+namespace {
+
+/// Where a kill falls in a round and its paid repeat.
+enum class KillAt { Result, RepeatDue, InRepeat, RepeatResult, RepeatPaid };
+
+class RepeatKillTest : public RoundPlay, public testing::WithParamInterface<KillAt> {
+protected:
+    /// Plays the repeat's spins on a grid that pays far more than the round did.
+    bool playRepeatUntil(const std::function<bool()>& done) {
+        bool rigged = false;
+        return playUntil([&] {
+            if (!reelsTurn()) {
+                rigged = false;
+            } else if (!std::exchange(rigged, true)) {
+                rig({"00000", "00000", "00000"});
+            }
+            return done();
+        });
+    }
+};
+
+// Whenever the game ends, the next launch pays the round once: its own win until the repeat has won more,
+// then the repeat's; and once the repeat's result has paid, nothing more.
+TEST_P(RepeatKillTest, TheNextLaunchPaysTheBetterRoundSoFarOnce) {
+    const KillAt moment = GetParam();
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    finishDailyWinTasks();
+    pressSpin();
+    rigScatters();
+    ASSERT_TRUE(playUntil(isFreeSpinning, 30)) << describe();
+    ASSERT_TRUE(playUntil([this] { return find<RewardFreespinOver>() != nullptr; })) << describe();
+    wait(1);
+    const std::int64_t first = lastWin();
+    ASSERT_GT(first, 0);
+    if (moment != KillAt::Result) {
+        ASSERT_TRUE(buyRepeatTime()) << describe();
+        ASSERT_TRUE(tapMember("remenu"));
+        wait(0.5f);
+    }
+    const std::int64_t before = coins();
+    std::int64_t owed = first;
+    if (moment == KillAt::InRepeat) {
+        constexpr int kSpins = 2;
+        for (int spin = 0; spin < kSpins; ++spin) {
+            ASSERT_TRUE(playRepeatUntil(reelsTurn)) << describe();
+            ASSERT_TRUE(playRepeatUntil([] { return !reelsTurn(); })) << describe();
+        }
+        ASSERT_TRUE(playUntil([] { return screen().spinState().areGatesOpen(); })) << describe();
+        owed = gameState().getFreeSpinWinCoinSecond();
+    } else if (moment == KillAt::RepeatResult || moment == KillAt::RepeatPaid) {
+        ASSERT_TRUE(playRepeatUntil([this] { return find<FreespinOver>() != nullptr; })) << describe();
+        owed = gameState().getFreeSpinWinCoinSecond();
+        if (moment == KillAt::RepeatPaid) {
+            ASSERT_TRUE(waitUntil([this] { return showsSecondRow(); })) << describe();
+            EXPECT_EQ(coins(), before + owed);
+            owed = 0;
+        }
+    }
+    if (moment != KillAt::Result && moment != KillAt::RepeatDue) {
+        ASSERT_GT(std::max(owed, lastWin()), first) << "the repeat is ahead when the game ends";
+    }
+    const std::int64_t paidBefore = coins();
+    kill();
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    EXPECT_EQ(coins(), paidBefore + owed);
+    EXPECT_EQ(unpaidWin(), 0);
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+std::string momentName(const testing::TestParamInfo<KillAt>& info) {
+    constexpr std::array kNames = {"AtTheResult", "WithTheRepeatDue", "InTheRepeat", "AtTheRepeatsResult",
+                                   "AfterItPaid"};
+    return kNames[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RepeatKillTest,
+                         testing::Values(KillAt::Result, KillAt::RepeatDue, KillAt::InRepeat,
+                                         KillAt::RepeatResult, KillAt::RepeatPaid),
+                         momentName);
 
 } // namespace
