@@ -42,11 +42,11 @@ void Privileges::grant(PrizeKind kind, std::int64_t amount) {
 }
 
 int Privileges::multiplierWheels() {
-    return settings().getInt(kMultiplierWheelsKey);
+    return std::max(0, settings().getInt(kMultiplierWheelsKey));
 }
 
 int Privileges::multiplierWheelsWith(std::int64_t more) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{std::max(0, multiplierWheels())} + more, 0,
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{multiplierWheels()} + more, 0,
                                                      std::numeric_limits<int>::max()));
 }
 

@@ -18,6 +18,7 @@ inline constexpr const char* kMsgCoinsGranted = "privileges_coins_granted";
 /// Times are in seconds, and extend what is running.
 void grant(PrizeKind kind, std::int64_t amount);
 
+/// The wheels held; a stored count below none, which only a damaged save holds, is none.
 int multiplierWheels();
 /// The wheels held with so many more, at most the most that the stored count holds: a restored save may hold
 /// that many.

@@ -4,6 +4,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/wins/BigWinEnhance.h"
+#include "rewards/Privileges.h"
 #include "state/RewardMarks.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
@@ -56,7 +57,7 @@ void TournamentTipResult::showResult(int rowId) {
     m_place->setText(std::to_string(result.place + 1));
     m_suffix->setText(BaseUtil::GetRankstrEnd(result.place, false));
 
-    const int wheelSpins = settings().getInt("haveMultipWheelNum");
+    const int wheelSpins = Privileges::multiplierWheels();
     m_wheelCount->setText(DataCenter::changeNumToString(wheelSpins));
     m_wheelBadge->setVisible(wheelSpins > 0);
     if (result.place <= kLastPlaceForTask) {

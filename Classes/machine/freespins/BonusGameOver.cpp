@@ -69,7 +69,7 @@ void BonusGameOver::onNodeLoaded() {
     ResultSteps::celebrate(m_coinParticle);
     showIf(m_menuNode, false);
 
-    const int wheels = settings().getInt(Privileges::kMultiplierWheelsKey);
+    const int wheels = Privileges::multiplierWheels();
     ResultSteps::showAmount(m_wheelCountLabel, wheels);
     showIf(m_multiplierSprite, wheels != 0);
     enableTouches(0);

@@ -15,6 +15,8 @@
 #include "state/RewardMarks.h"
 #include "tournaments/TournamentManager.h"
 
+#include <algorithm>
+
 using namespace machine;
 
 namespace {
@@ -115,7 +117,7 @@ bool BigWinEnhance::isPaidHere() const {
 void BigWinEnhance::updateMultipWheelNum(const engine::Payload& wheel) {
     if (isOwnWheel(wheel)) {
         // The wheel takes its spin off only when it stops.
-        showWheelSpins(settings().getInt(Privileges::kMultiplierWheelsKey) - 1);
+        showWheelSpins(std::max(0, Privileges::multiplierWheels() - 1));
         setBtnCollectEnable(false);
     }
 }

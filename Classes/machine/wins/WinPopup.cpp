@@ -34,7 +34,7 @@ void WinPopup::bind(engine::LayoutBinder& layout) {
 void WinPopup::onNodeLoaded() {
     m_numLabel = m_amountHolder->add<engine::BitmapLabel>("0", kAmountFont);
     m_numLabel->setName("win_amount");
-    showWheelSpins(settings().getInt(Privileges::kMultiplierWheelsKey));
+    showWheelSpins(Privileges::multiplierWheels());
     showShareBox();
 }
 

@@ -1,7 +1,6 @@
 #include "themes/common/BonusSettlement.h"
 
 #include "dialogs/NodeSetters.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
@@ -31,7 +30,7 @@ void BonusSettlement::bind(engine::LayoutBinder& layout) {
 }
 
 void BonusSettlement::onNodeLoaded() {
-    const int wheels = settings().getInt(Privileges::kMultiplierWheelsKey);
+    const int wheels = Privileges::multiplierWheels();
     ResultSteps::showAmount(m_wheelCount, wheels);
     showIf(m_wheelBadge, wheels != 0);
 }

@@ -4,7 +4,6 @@
 #include "dialogs/NodeSetters.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
@@ -69,7 +68,7 @@ void BonusVezurizGame::onNodeLoaded() {
     for (int kind = 0; kind < rules::kKinds; ++kind) {
         setLabel(m_kindLabels[static_cast<std::size_t>(kind)], fmt::format("X{}", rules::multiplierOf(kind)));
     }
-    const int wheels = settings().getInt(Privileges::kMultiplierWheelsKey);
+    const int wheels = Privileges::multiplierWheels();
     ResultSteps::showAmount(m_wheelCount, wheels);
     if (wheels == 0) {
         showIf(m_wheelBadge, false);

@@ -1,13 +1,16 @@
 // A big win's multiplier wheel, killed as it turns and once it has stopped.
+#include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "lobby/VipLevelUpTip.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinBuyLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "rewards/Privileges.h"
 #include "store/BuyTip.h"
 #include "tests/support/MachineTest.h"
+#include "tournaments/TournamentTipResult.h"
 
 namespace {
 
@@ -84,6 +87,37 @@ TEST_F(BigWinWheelTest, ASpinBoughtFromTheOfferIsStoredButNotShownBeforeTheWheel
     expectShown("turning");
     wait(11);
     EXPECT_EQ(Privileges::multiplierWheels(), 0);
+}
+
+// A count of wheels below none, which only a damaged save holds, is none: every popup that counts the wheels
+// shows 0 and hides the badge of wheels to spare, where each showed the negative figure with its badge.
+TEST_F(BigWinWheelTest, AStoredCountBelowNoneIsShownAsNoneWithoutItsBadge) {
+    ASSERT_TRUE(openMachine());
+    engine::Settings::shared().setInt(Privileges::kMultiplierWheelsKey, -3);
+    EXPECT_EQ(Privileges::multiplierWheels(), 0);
+    struct Popup {
+        const char* name;
+        std::function<engine::Node*()> open;
+    };
+    const Popup popups[] = {
+        {"a big win", [] { return BigAndMegaLayer::create(&screen(), EFFECT_BIGWIN); }},
+        {"a bonus game's result", [] { return BonusGameOver::create(); }},
+        {"a tournament's prize", [this] { return TournamentTipResult::create(scene(), 0); }},
+    };
+    for (const Popup& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        engine::Node* shown = popup.open();
+        ASSERT_TRUE(shown);
+        machine::rootLayer().addChild(shown);
+        wait(1);
+        // The count stands on its badge.
+        const engine::Label* count = find<engine::Label>("lab_wheelnum", shown);
+        ASSERT_TRUE(count) << describe(shown);
+        EXPECT_EQ(count->text(), "0");
+        EXPECT_FALSE(count->isShown()) << "the badge of wheels to spare shows";
+        shown->removeFromParent();
+        step();
+    }
 }
 
 } // namespace
