@@ -247,12 +247,19 @@ std::vector<int> Rovivazad2018Rules::splitAward(engine::Random& random, int tota
 std::vector<MatrixPos> Rovivazad2018Rules::blastSquare(const MatrixPos& fuse, int side, int rows, int reels) {
     side = std::max(side, 1);
     const int half = (side - 1) / 2;
+    // Only the part of the square inside the window, so that a side far past it (a damaged level data)
+    // costs no more than the window. Worked in 64 bits: the square's far edge may lie past any int.
+    const auto span = [&](int centre, int size) {
+        const std::int64_t first = std::int64_t{centre} - half;
+        return std::pair{static_cast<int>(std::max<std::int64_t>(first, 0)),
+                         static_cast<int>(std::min<std::int64_t>(first + side, size))};
+    };
+    const auto [firstRow, endRow] = span(fuse.x, rows);
+    const auto [firstReel, endReel] = span(fuse.y, reels);
     std::vector<MatrixPos> cells;
-    for (int row = fuse.x - half; row < fuse.x - half + side; ++row) {
-        for (int reel = fuse.y - half; reel < fuse.y - half + side; ++reel) {
-            if (row >= 0 && row < rows && reel >= 0 && reel < reels) {
-                cells.push_back({.x = row, .y = reel});
-            }
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int reel = firstReel; reel < endReel; ++reel) {
+            cells.push_back({.x = row, .y = reel});
         }
     }
     return cells;

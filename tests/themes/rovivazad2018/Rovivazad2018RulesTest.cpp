@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <numeric>
 
 using pictures::gridOf;
@@ -152,6 +153,9 @@ TEST_F(Rovivazad2018RulesTest, AFuseTurnsTheSquareAroundItWildAsFarAsTheWindowRe
     EXPECT_EQ(cellsOf(Rovivazad2018Rules::blastSquare({2, 4}, 0, 3, 5)),
               (std::vector<std::pair<int, int>>{{2, 4}}))
         << "a side of 0 still blasts the fuse's own cell, so that the blast has a wild to land";
+    EXPECT_EQ(cellsOf(Rovivazad2018Rules::blastSquare({1, 2}, std::numeric_limits<int>::max(), 3, 5)),
+              cellsOf(Rovivazad2018Rules::blastSquare({1, 2}, 11, 3, 5)))
+        << "a damaged side far past the window blasts the window, row by row, at once";
 
     m_rules.readWildData("3,2");
     Spin unchosen = spinOf({"12045", "56781", "23456"});
