@@ -15,6 +15,8 @@
 #include "themes/retired/vav/BonusRioReward.h"
 #include "tournaments/TournamentManager.h"
 
+#include <numeric>
+
 using namespace machine;
 
 namespace {
@@ -203,6 +205,53 @@ TEST_P(RepeatStartTest, TheLastRoundsLinesStayHiddenUntilTheRepeatsFirstSpin) {
     EXPECT_TRUE(gameState().freeSpin.repeatRunning);
     EXPECT_EQ(framesShown, 0) << "the ended round's lines blink on over the repeat";
 }
+
+class RepeatCountTest : public RepeatRoundTest {};
+
+/// The repeat draws its unseen grid of three scatters at a count of none, then gives itself the round's
+/// spins: it plays as many as the round started with, each counted off as it starts, and none at none left.
+TEST_P(RepeatCountTest, TheRepeatPlaysAsManySpinsAsTheRoundStartedWith) {
+    ASSERT_TRUE(openMachine(GetParam()));
+    finishDailyWinTasks();
+    pressSpin();
+    rigScatters();
+    // Nothing drawn later adds spins to either round, nor opens a game in it.
+    drawNoScatters();
+    drawNoBonus();
+    // The spins left as each spin's reels start, up to the result.
+    const auto countsUntilTheResult = [this](std::vector<int>& left) {
+        bool turning = false;
+        return playUntil([&] {
+            if (reelsTurn() && !std::exchange(turning, true)) {
+                left.push_back(lineLogic().getFreeSpinCount());
+            }
+            turning = reelsTurn();
+            return find<RewardFreespinOver>() != nullptr || find<FreespinOver>() != nullptr;
+        });
+    };
+    ASSERT_TRUE(playUntil(isFreeSpinning, 30)) << describe();
+    const int roundSpins = gameState().freeSpin.roundCount;
+    ASSERT_GT(roundSpins, 0);
+    std::vector<int> countedOff(static_cast<std::size_t>(roundSpins));
+    std::iota(countedOff.rbegin(), countedOff.rend(), 0);
+    std::vector<int> left;
+    ASSERT_TRUE(countsUntilTheResult(left)) << describe();
+    EXPECT_EQ(left, countedOff) << "the round's spins";
+    wait(1);
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    ASSERT_TRUE(tapMember("remenu"));
+    ASSERT_TRUE(waitUntil([this] { return find<RewardFreespinOver>() == nullptr; }, 5)) << describe();
+    left.clear();
+    ASSERT_TRUE(countsUntilTheResult(left)) << describe();
+    EXPECT_TRUE(find<FreespinOver>()) << "the repeat's result";
+    EXPECT_EQ(left, countedOff) << "the repeat's spins";
+}
+
+// Skull Cove and Storm Hammer, whose bought repeats were seen to start at none left, and the model machine.
+INSTANTIATE_TEST_SUITE_P(Machines, RepeatCountTest, testing::Values("Pirates", "Thor", "OrchardNew"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Machines, RepeatStartTest, testing::Values("OrchardNew", "Zevo"),
                          [](const testing::TestParamInfo<const char*>& info) {

@@ -109,7 +109,8 @@ struct RepeatsARoundOfWins : GameMainLayer {
     }
     void actionDoneSetGameBgAnima() override {
         if (!std::exchange(m_hasOpenedARound, true)) {
-            machine::lineLogic().setCurrFreeSpinTimes(kRoundSpins);
+            // As the spin's own draw awards them: the stop hands that award to the round.
+            machine::lineLogic().setNextFreeTimes(kRoundSpins);
             machine::lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
         }
     }
