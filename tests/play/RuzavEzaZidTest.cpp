@@ -81,6 +81,29 @@ TEST_F(RuzavEzaZidTest, TheFiguresLandingShakeTheSymbolsBothWaysAndLeaveThemInPl
     EXPECT_EQ(symbol->position(), place);
 }
 
+// The round does not come back after a kill: what its spins have won so far, also the spin whose figures
+// were still dropping, is paid as the game next starts, and the machine opens in its base game.
+TEST_F(RuzavEzaZidTest, AKillWhileTheFiguresDropPaysTheRoundSoFarOnceAndOpensTheBaseGame) {
+    const std::int64_t before = coins();
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten(kPlain));
+    ASSERT_TRUE(
+        waitUntil([] { return lineLogic().getNowPlayEffectType() == RuzavEzaZidRules::kChangeWilds; }));
+    ASSERT_EQ(layer().rules().rules().getVecChangeWildPos().size(), 2U);
+    const std::int64_t won = unpaidWin();
+    EXPECT_GT(won, 0) << "the spin being shown is in the round's win";
+
+    for (int launch = 0; launch < 2; ++launch) {
+        kill();
+        ASSERT_TRUE(openMachine("RuzavezaZid"));
+        EXPECT_EQ(coins(), before + won) << launch;
+        EXPECT_EQ(unpaidWin(), 0);
+        EXPECT_FALSE(isFreeSpinning());
+        EXPECT_FALSE(layer().bigFigureShown());
+    }
+}
+
 TEST_F(RuzavEzaZidTest, AnOwedBigWinChangesThreeCellsOnTheFreeSpinItChose) {
     ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
