@@ -544,7 +544,8 @@ std::string keepingChildren(std::string text, std::string_view member, int kept)
 
 // A themed game whose layout lacks places for some of its items can neither hide what it must nor always be
 // played to its end (the jackpot tree's nine picks, the coffins' nine, the boxes' three, Zuverev's fifteen
-// rewards): it takes nothing, deals nothing and gives the machine back.
+// rewards, the snowman's nineteen cells and his throw button): it takes nothing, deals nothing and gives the
+// machine back.
 TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesTheMachineBack) {
     struct Cut {
         const char* member;
@@ -555,6 +556,7 @@ TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesT
         engine::Scene* (*scene)();
         const char* layout;
         std::vector<Cut> cuts;
+        const char* lost = nullptr; ///< A member whose node the layout lost.
     };
     const Case cases[] = {
         {"ZozoVore", &BonusGameZozoVore::scene, "ZozoVore_BonusGame", {{"touch_node", 9}}},
@@ -566,6 +568,8 @@ TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesT
          [] { return DazovBonusGameChoose::scene(); },
          "DazovBonusGame2",
          {{"touch_node", 2}, {"touch_node1", 0}}},
+        {"Dazov", &DazovBonusGame::scene, "DazovBonusGame", {{"reward_pos", 18}}},
+        {"Dazov", &DazovBonusGame::scene, "DazovBonusGame", {}, "dazov_start"},
     };
     for (const Case& game : cases) {
         SCOPED_TRACE(fmt::format("{} {}", game.machine, game.cuts.size()));
@@ -575,6 +579,11 @@ TEST_F(BonusGameTest, AThemedGameWithoutPlacesForAllItsItemsWinsNothingAndGivesT
         for (const Cut& cut : game.cuts) {
             damaged = keepingChildren(damaged, cut.member, cut.kept);
             ASSERT_FALSE(damaged.empty()) << cut.member;
+        }
+        if (game.lost) {
+            damaged = losingMember(damaged, game.lost);
+            ASSERT_FALSE(damaged.empty()) << game.lost;
+            expectFault(game.lost);
         }
         serveLayout(layout, damaged);
         expectFault("places for");

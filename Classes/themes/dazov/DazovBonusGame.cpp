@@ -4,6 +4,7 @@
 #include "dialogs/NodeSetters.h"
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -88,11 +89,31 @@ void DazovBonusGame::onEnter() {
         }
         ResultSteps::showAmount(m_winLabel, m_totalScore);
         setLabel(m_stepLabel, std::to_string(m_stepNum));
+        if (!servesAThrow()) {
+            return;
+        }
     } else {
         // The box pick has popped: its points join the board's.
         m_totalScore += gameState().bonus.bonusGameWin;
         updateLabelDazov();
     }
+}
+
+bool DazovBonusGame::servesAThrow() {
+    // The walk can reach every cell, and without the throw button no throw could be made: a board short of
+    // either could never be played to its end. It pays nothing, before any throw is drawn.
+    if (std::ssize(m_vecCell) <= kLastCell) {
+        engine::log::fault("the snowman's board has places for {} of its {} cells",
+                           m_rewardPos ? m_rewardPos->childrenOf().size() : 0, kLastCell + 1);
+    } else if (!throwButtonArea()) {
+        engine::log::fault("the snowman's board has no places for its throw button");
+    } else {
+        return true;
+    }
+    gameState().bonus.bonusGameWin = 0;
+    m_canTouch = false;
+    scheduleOnce(&DazovBonusGame::popDazovBonusGame, 0);
+    return false;
 }
 
 void DazovBonusGame::onExit() {

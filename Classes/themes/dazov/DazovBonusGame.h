@@ -47,6 +47,8 @@ public:
 
 private:
     void createSymbol();
+    /// False, and the game given back with nothing, when the board lacks a cell or its throw button.
+    bool servesAThrow();
     void createSwallowLayer();
     void removeSwallowLayer();
     void runAnimationByNameDazov(std::string_view name);
