@@ -87,12 +87,13 @@ TEST_F(VozizTest, AnOwedBigWinStaysOwedForTheNextMachineThatBuildsIt) {
     EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
 }
 
-// A screen whose download lost the layer the sharks leap in still turns the bonus reels wild, shows their big
-// wilds and goes on to the next spin.
+// A screen whose download lost the layer the sharks leap in is reported, and still turns the bonus reels
+// wild, shows their big wilds and goes on to the next spin.
 TEST_F(VozizTest, AScreenWithoutTheSharksLayerStillTurnsTheReelsWildAndGoesOn) {
     const std::optional<KeptFile> kept =
         loseMemberOfDownload("GameScreen" + themeName() + ".ccbi", "npclayer", profile());
     ASSERT_TRUE(kept) << "the screen is the downloaded one and binds the layer";
+    expectFault("npclayer");
     ASSERT_TRUE(restart());
     ASSERT_TRUE(GameMainLayer::Instance());
     ASSERT_EQ(layer().getNpcLayer(), nullptr);

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 
@@ -33,6 +34,7 @@ void VozizGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 
 void VozizGameLayer::bind(engine::LayoutBinder& layout) {
     ThemeScreenWith::bind(layout);
+    layout.member("npclayer", nodes().m_npcLayer);
     layout.member("rio_fan", m_rioFan);
 }
 

@@ -30,6 +30,7 @@ public:
     /// The two effects, and the sharks' leaving as a spin starts, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
+    /// Also the layer over the reels ("npclayer"), whose lack the screen reports and plays on without.
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     void setDisplayVaildLine() override;

@@ -1,6 +1,7 @@
 #include "themes/wolftotem/WolfTotemGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "machine/screen/ScreenNodes.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/MachineScreen.h"
@@ -12,6 +13,11 @@ using namespace machine;
 std::vector<OwnEffect> WolfTotemGameLayer::ownEffects() {
     using namespace screenstep;
     return {{WolfTotemRules::kGoldWolves, now<&WolfTotemGameLayer::playGoldWolves>}};
+}
+
+void WolfTotemGameLayer::bind(engine::LayoutBinder& layout) {
+    OwnEffectsScreenWith::bind(layout);
+    layout.member("npclayer", nodes().m_npcLayer);
 }
 
 void WolfTotemGameLayer::showGameAnima() {

@@ -18,6 +18,8 @@ public:
     /// Its own effects, each holding the spin's lines back until it has played: the gold wolves.
     static std::vector<OwnEffect> ownEffects();
 
+    /// The wolves play on the layer over the reels ("npclayer"): a screen layout without it is reported.
+    void bind(engine::LayoutBinder& layout) override;
     void showGameAnima() override;
 
 private:

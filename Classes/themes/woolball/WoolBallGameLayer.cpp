@@ -1,6 +1,7 @@
 #include "themes/woolball/WoolBallGameLayer.h"
 
 #include "machine/MachineServices.h"
+#include "machine/screen/ScreenNodes.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
@@ -115,6 +116,11 @@ void WoolBallGameLayer::playWoolBallDownMusic() {
 }
 
 // ---- The end of the round.
+
+void WoolBallGameLayer::bind(engine::LayoutBinder& layout) {
+    ThemeScreenWith::bind(layout);
+    layout.member("npclayer", nodes().m_npcLayer);
+}
 
 void WoolBallGameLayer::clearFixUnitFreeSpinOver() {
     for (int row = 0; row < kMaxRows; ++row) {

@@ -25,6 +25,8 @@ public:
     /// The division, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
+    /// The copies stand on the layer over the reels ("npclayer"): a screen layout without it is reported.
+    void bind(engine::LayoutBinder& layout) override;
     void clearFixUnitFreeSpinOver() override;
 
     /// The copy standing over a cell, or null.

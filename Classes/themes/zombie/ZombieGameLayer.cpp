@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/ScreenNodes.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/CellLists.h"
@@ -37,6 +38,11 @@ ZombieGameLayer::ZombieGameLayer() = default;
 std::vector<OwnEffect> ZombieGameLayer::ownEffects() {
     using namespace screenstep;
     return {{ZombieRules::kBite, now<&ZombieGameLayer::playBites>}};
+}
+
+void ZombieGameLayer::bind(engine::LayoutBinder& layout) {
+    OwnEffectsScreenWith::bind(layout);
+    layout.member("npclayer", nodes().m_npcLayer);
 }
 
 void ZombieGameLayer::onEnter() {

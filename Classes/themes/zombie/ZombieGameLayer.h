@@ -23,6 +23,8 @@ public:
     /// Its own effects, each holding the spin's lines back until it has played: the bites.
     static std::vector<OwnEffect> ownEffects();
 
+    /// The bites play on the layer over the reels ("npclayer"): a screen layout without it is reported.
+    void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     void onExit() override;
 
