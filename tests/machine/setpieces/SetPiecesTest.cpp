@@ -15,6 +15,7 @@
 #include "machine/setpieces/bigwilds/BigWildDropPiece.h"
 #include "machine/setpieces/bigwilds/FixedBigWildPiece.h"
 #include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
+#include "machine/setpieces/bigwilds/WildReelPiece.h"
 #include "machine/setpieces/layers/ColectProgress.h"
 #include "machine/setpieces/layers/QDragonCollectPro.h"
 #include "machine/setpieces/symbols/ChangedSymbolPiece.h"
@@ -441,6 +442,25 @@ TEST_F(SetPiecesTest, ARemovedBigWildLeavesTheSpriteTable) {
     step();
     EXPECT_EQ(layoutOn({2, reel}), "nothing");
     EXPECT_FALSE(outcome().getHaveFixBigWild());
+}
+
+// The leaves' change stands each reel's held bottom symbol for its whole reel; a wild held higher on its reel
+// stays the sprite of its own cell.
+TEST_F(SetPiecesTest, TheLeafChangeStandsOnlyABottomHeldSymbolForItsReel) {
+    ASSERT_TRUE(openMachine("Rereri"));
+    spinOnce();
+    constexpr MatrixPos kHigh{2, 4};
+    SymbolSpriteUnit* held = SymbolSpriteUnit::create(SymbolInfoTag::named(themed(art::kWild)));
+    screen().reelUnit(kHigh.y)->addChild(held);
+    shared().m_arrFixWildMatrix.set(kHigh.y, kHigh.x, held);
+    gameState().pushSprite(held, kHigh.y, kHigh.x);
+
+    play(&WildReelPiece::playChangeToBigWildAnima);
+    expectQueueGoesOnOnce();
+    EXPECT_EQ(gameState().getSprite(kHigh.y, kHigh.x), held);
+    for (int row = 0; row < kHigh.x; ++row) {
+        EXPECT_NE(gameState().getSprite(kHigh.y, row), held) << row;
+    }
 }
 
 TEST_F(SetPiecesTest, TheWalkingBigWildStandsOnOneReelAtATimeUntilItReachesTheFirst) {

@@ -142,8 +142,11 @@ void WildReelPiece::changeSympolAndFixSymol() {
     for (const int reel : std::exchange(m_bonusReels, {})) {
         fix(held, {{0, reel}}, wildInfo(art::kLargeSymbol), kTopZOrder);
     }
-    for (const MatrixPos& cell : fixedCells(held)) {
-        registerReel(held.get(cell.y, cell.x), cell.y);
+    // A symbol held on a reel's bottom cell stands for the whole reel; one held higher is its own cell's.
+    for (int reel = 0; reel <= lastReel(); ++reel) {
+        if (SymbolSpriteUnit* bottom = held.get(reel, 0)) {
+            registerReel(bottom, reel);
+        }
     }
     continueWithLines(2);
 }
