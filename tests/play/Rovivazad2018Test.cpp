@@ -416,4 +416,37 @@ TEST_F(Rovivazad2018Test, ABallPickThatCouldNeverBePlayedClosesAtOnceAndTheFreeS
     engine::Files::remove(profile() + "Rovivazad2018_leveldata.plist");
 }
 
+// Level data whose set-piece times run far past any spin (a damaged download) still lets a spin with a sled,
+// a fuse and a sticky wild end, its wilds where they belong, where the wilds' descent, the sled or the blast
+// held the spin for good.
+TEST_F(Rovivazad2018Test, SetPiecesTimedFarTooLongStillEndTheSpin) {
+    const engine::Json whole =
+        engine::Plist::readOptional("Rovivazad2018_leveldata.plist").value_or(engine::Json());
+    for (const char* key : {"descendarow_time", "santaclaus_movetime", "sled_outofscrrentime", "sled_endtime",
+                            "santaclauswild_entertime", "fusewild_movetime"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(whole.has(key));
+        engine::Json damaged = whole;
+        damaged.set(key, 1e30);
+        engine::Files::writeFile(profile() + "Rovivazad2018_leveldata.plist", engine::Plist::dump(damaged));
+        // At the sled's bet, which the wild is stored at.
+        screen().setBetCoinNum(rovi()->sled().firstThreshold(), false);
+        ASSERT_TRUE(reopenWith("2,2"));
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+        setRow(&CsvLevelsInfo::vecNormalWild2PosProb, always(1));
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(1));
+        startSpin(kPlain);
+        ASSERT_FALSE(rules().getVecSantaClausWildPos().empty());
+        ASSERT_TRUE(idlePastBigWins(60)) << describe();
+        EXPECT_FALSE(rules().getVecFusePos().empty()) << "the spin had a fuse";
+        std::vector<std::pair<int, int>> stood;
+        for (const MatrixPos& wild : rules().getVecAllWildPos()) {
+            stood.emplace_back(wild.x, wild.y);
+        }
+        std::ranges::sort(stood);
+        EXPECT_EQ(wildCells(), stood);
+    }
+    engine::Files::remove(profile() + "Rovivazad2018_leveldata.plist");
+}
+
 } // namespace

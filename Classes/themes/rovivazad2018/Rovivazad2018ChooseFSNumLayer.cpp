@@ -60,8 +60,9 @@ void Rovivazad2018ChooseFSNumLayer::onEnter() {
         return;
     }
     scheduleUpdate();
-    schedule(&Rovivazad2018ChooseFSNumLayer::updateBornBall,
-             std::max(static_cast<float>(m_levelData["ball_borntimeinterval"].toDouble()), 0.1f));
+    schedule(
+        &Rovivazad2018ChooseFSNumLayer::updateBornBall,
+        std::max(Rovivazad2018GameLayer::seconds(m_levelData["ball_borntimeinterval"].toDouble()), 0.1f));
 }
 
 void Rovivazad2018ChooseFSNumLayer::addFreespinNumChageEffect() {

@@ -7,6 +7,9 @@
 #include "themes/common/MachineScreen.h"
 #include "themes/rovivazad2018/Rovivazad2018Machine.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace machine;
 
 namespace {
@@ -73,6 +76,14 @@ void Rovivazad2018GameLayer::playLines() {
 
 float Rovivazad2018GameLayer::levelFloat(const char* key) {
     return static_cast<float>(rules().getLevelData()[key].toDouble());
+}
+
+float Rovivazad2018GameLayer::levelSeconds(const char* key) {
+    return seconds(rules().getLevelData()[key].toDouble());
+}
+
+float Rovivazad2018GameLayer::seconds(double value) {
+    return std::isfinite(value) ? static_cast<float>(std::clamp(value, 0.0, double{kLongestStep})) : 0;
 }
 
 int Rovivazad2018GameLayer::levelInt(const char* key) {

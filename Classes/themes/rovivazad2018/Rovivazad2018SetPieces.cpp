@@ -247,13 +247,13 @@ void Rovivazad2018SetPieces::startProduceFuseWild() {
             wild->runAnimationByName("actionframeStart");
         }
     }
-    m_screen.after(std::max(kBlastLands - m_screen.levelFloat("fusewild_movetime"), 0.0f),
+    m_screen.after(std::max(kBlastLands - m_screen.levelSeconds("fusewild_movetime"), 0.0f),
                    [this] { produceFuseWild(); });
 }
 
 void Rovivazad2018SetPieces::produceFuseWild() {
     ::sound().playEffectMusic(effectFile("{}_blast_effect.mp3"));
-    const float seconds = m_screen.levelFloat("fusewild_movetime");
+    const float seconds = m_screen.levelSeconds("fusewild_movetime");
     const int side = m_screen.levelInt("fuse_latticenumber");
     engine::Node* npc = m_screen.getNpcLayer();
     std::vector<engine::RefPtr<SymbolSpriteUnit>>& blast = m_screen.wilds().blastWilds();

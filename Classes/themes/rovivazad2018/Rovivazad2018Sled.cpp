@@ -140,8 +140,8 @@ void Rovivazad2018Sled::produceSled() {
     m_sled->addChild(snow, kSnowZ, kSnowTrailTag);
     SantaClausOutScreen();
 
-    const float santaTime = m_screen.levelFloat("santaclaus_movetime");
-    const float endTime = m_screen.levelFloat("sled_endtime");
+    const float santaTime = m_screen.levelSeconds("santaclaus_movetime");
+    const float endTime = m_screen.levelSeconds("sled_endtime");
     const engine::Vec2 from{-window.width / 2 - bornX, 0};
     const engine::Vec2 to{window.width / 2 + bornX, -bornY};
     const float markerX = dropMarker() ? dropMarker()->x() : 0;
@@ -149,7 +149,7 @@ void Rovivazad2018Sled::produceSled() {
         act::delay(santaTime),
         act::call(
             [this] { sound().playEffectMusic(fmt::format("{}_sledrighttoleft_effect.mp3", levelKey())); }),
-        act::moveTo(m_screen.levelFloat("sled_outofscrrentime"), from),
+        act::moveTo(m_screen.levelSeconds("sled_outofscrrentime"), from),
         act::call([this] { changeSledOrientation(); }),
         act::delay(kTurnPause),
         act::call(
@@ -186,7 +186,7 @@ void Rovivazad2018Sled::changeSledOrientation() {
 }
 
 void Rovivazad2018Sled::produceSantaClausWild(int reel) {
-    const float seconds = m_screen.levelFloat("santaclauswild_entertime");
+    const float seconds = m_screen.levelSeconds("santaclauswild_entertime");
     const std::vector<MatrixPos>& drops = m_screen.rules().rules().getVecSantaClausWildPos();
     engine::Node* npc = m_screen.getNpcLayer();
     if (!m_sled || !npc) {
@@ -227,7 +227,7 @@ void Rovivazad2018Sled::removeSled() {
 
 void Rovivazad2018Sled::SantaClausOutScreen() {
     if (engine::Node* parent = m_screen.santaClausParent()) {
-        parent->run(act::moveTo(m_screen.levelFloat("santaclaus_movetime"),
+        parent->run(act::moveTo(m_screen.levelSeconds("santaclaus_movetime"),
                                 {engine::visibleSize().width + m_screen.levelFloat("santaclaus_movedistance"),
                                  m_santaClausHomePos.y}));
     }
@@ -235,6 +235,6 @@ void Rovivazad2018Sled::SantaClausOutScreen() {
 
 void Rovivazad2018Sled::SantaClausInScreen() {
     if (engine::Node* parent = m_screen.santaClausParent()) {
-        parent->run(act::moveTo(m_screen.levelFloat("santaclaus_movetime"), m_santaClausHomePos));
+        parent->run(act::moveTo(m_screen.levelSeconds("santaclaus_movetime"), m_santaClausHomePos));
     }
 }

@@ -64,7 +64,7 @@ SymbolSpriteUnit* Rovivazad2018Wilds::dropWild(const MatrixPos& cell, engine::Ve
 }
 
 void Rovivazad2018Wilds::allWildDescendARow() {
-    const float seconds = m_screen.levelFloat("descendarow_time");
+    const float seconds = m_screen.levelSeconds("descendarow_time");
     const float sway = m_screen.levelFloat("wild_xmovedistance");
     if (m_vecWildSprite.empty()) {
         m_isDescentDone = true;
