@@ -78,9 +78,9 @@ void Rovivazad2018Rules::addWild(Spin& spin) {
     if (m_addWildCol.empty()) {
         return;
     }
-    const int bornRow = spin.grid.rows() + levelInt(spin, "wild_bornrow");
+    const int born = bornRow(spin.grid.rows(), levelInt(spin, "wild_bornrow"));
     for (const int reel : m_addWildCol) {
-        m_allWilds.push_back({.x = bornRow, .y = reel});
+        m_allWilds.push_back({.x = born, .y = reel});
     }
 }
 
@@ -242,6 +242,10 @@ std::vector<int> Rovivazad2018Rules::splitAward(engine::Random& random, int tota
     closed.insert(closed.end(), open.begin(), open.end());
     Draw::shuffle(random, closed);
     return closed;
+}
+
+int Rovivazad2018Rules::bornRow(int rows, int born) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{rows} + born, kMaxRows - 1));
 }
 
 std::vector<MatrixPos> Rovivazad2018Rules::blastSquare(const MatrixPos& fuse, int side, int rows, int reels) {

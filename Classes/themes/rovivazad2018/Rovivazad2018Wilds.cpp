@@ -42,7 +42,8 @@ void Rovivazad2018Wilds::initWild() {
 }
 
 void Rovivazad2018Wilds::produceWild() {
-    const int bornRow = reelConfig().getReelRowNum() + m_screen.levelInt("wild_bornrow");
+    const int bornRow =
+        Rovivazad2018Rules::bornRow(reelConfig().getReelRowNum(), m_screen.levelInt("wild_bornrow"));
     for (const int reel : m_screen.rules().rules().getVecAddWildCol()) {
         if (SymbolSpriteUnit* wild = addSprite({.x = bornRow, .y = reel},
                                                m_screen.getSymbolMatrixPosChangeNpcLayerPos(bornRow, reel))) {

@@ -105,6 +105,22 @@ TEST_F(Rovivazad2018RulesTest, NewWildsEnterAboveTheWindowOneAReelAndTakeTheirBo
     for (const MatrixPos& wild : m_rules.getVecAllWildPos()) {
         EXPECT_EQ(wild.x, 2) << "on the top row a spin later";
     }
+
+    // A born row far above (a damaged level data) is the highest row that a stored wild may stand on, so
+    // that the wilds still arrive and outlast a relaunch.
+    for (const int far : {1000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(far);
+        setLevelData(far, 3);
+        m_level.vecNormalWild1PosProb = always(1);
+        Rovivazad2018Rules rules;
+        Spin born = spinOf(kPlain);
+        rules.drawn(born);
+        ASSERT_EQ(rules.getVecAllWildPos().size(), 1u);
+        EXPECT_EQ(rules.getVecAllWildPos().front().x, kMaxRows - 2) << "after its first descent";
+        Rovivazad2018Rules relaunched;
+        relaunched.readWildData(rules.wildDataText(), 5);
+        EXPECT_EQ(relaunched.getVecAllWildPos().size(), 1u);
+    }
 }
 
 TEST_F(Rovivazad2018RulesTest, NewWildsTakeTheFirstReelsOfTheWholeListShuffledAndTheBallsAreShuffledSo) {
