@@ -245,7 +245,9 @@ std::vector<int> Rovivazad2018Rules::splitAward(engine::Random& random, int tota
 }
 
 int Rovivazad2018Rules::bornRow(int rows, int born) {
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{rows} + born, kMaxRows - 1));
+    // A new wild comes down a row in the spin it is born in: born one row above the highest a wild may be
+    // stored on, it stands there once the spin has drawn.
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{rows} + born, kMaxRows));
 }
 
 std::vector<MatrixPos> Rovivazad2018Rules::blastSquare(const MatrixPos& fuse, int side, int rows, int reels) {

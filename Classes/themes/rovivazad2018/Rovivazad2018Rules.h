@@ -65,9 +65,9 @@ public:
     /// The cells that a fuse at `fuse` turns wild: its square of `side` cells, where it lies inside a window
     /// of `rows` by `reels`; row by row, reel by reel. A side below 1 is the fuse's own cell.
     static std::vector<MatrixPos> blastSquare(const MatrixPos& fuse, int side, int rows, int reels);
-    /// The row that a new wild enters on: `born` rows above a window of `rows`, but no higher than a stored
-    /// wild may stand, so that a born row far above (a damaged level data) still brings the wilds down and
-    /// a relaunch keeps them.
+    /// The row that a new wild enters on: `born` rows above a window of `rows`, but no higher than one row
+    /// above where a stored wild may stand, so that a born row far above (a damaged level data) still brings
+    /// the wilds down and a relaunch keeps them.
     static int bornRow(int rows, int born);
     /// Splits `total` into `balls` values of at least `lowest`; a value stops growing at `highest`.
     static std::vector<int> splitAward(engine::Random& random, int total, int balls, int lowest, int highest);

@@ -106,9 +106,10 @@ TEST_F(Rovivazad2018RulesTest, NewWildsEnterAboveTheWindowOneAReelAndTakeTheirBo
         EXPECT_EQ(wild.x, 2) << "on the top row a spin later";
     }
 
-    // A born row far above (a damaged level data) is the highest row that a stored wild may stand on, so
-    // that the wilds still arrive and outlast a relaunch.
-    for (const int far : {1000, std::numeric_limits<int>::max()}) {
+    // A born row far above (a damaged level data) brings the wild to the highest row that a stored wild may
+    // stand on, as the highest born row that the rules take does, so that the wilds still arrive and outlast
+    // a relaunch.
+    for (const int far : {4, 1000, std::numeric_limits<int>::max()}) {
         SCOPED_TRACE(far);
         setLevelData(far, 3);
         m_level.vecNormalWild1PosProb = always(1);
@@ -116,7 +117,7 @@ TEST_F(Rovivazad2018RulesTest, NewWildsEnterAboveTheWindowOneAReelAndTakeTheirBo
         Spin born = spinOf(kPlain);
         rules.drawn(born);
         ASSERT_EQ(rules.getVecAllWildPos().size(), 1u);
-        EXPECT_EQ(rules.getVecAllWildPos().front().x, kMaxRows - 2) << "after its first descent";
+        EXPECT_EQ(rules.getVecAllWildPos().front().x, kMaxRows - 1) << "after its first descent";
         Rovivazad2018Rules relaunched;
         relaunched.readWildData(rules.wildDataText(), 5);
         EXPECT_EQ(relaunched.getVecAllWildPos().size(), 1u);
