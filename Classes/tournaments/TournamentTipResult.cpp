@@ -2,6 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "rewards/Privileges.h"
@@ -111,7 +112,7 @@ void TournamentTipResult::openWheel() {
     }
     if (BigWinEnhance* wheel = BigWinEnhance::create(opener(), NODE_ROULETTE_TYPE::Tournament, m_reward)) {
         wheel->setTournamentResult(m_rowId);
-        parent()->addChild(wheel);
+        parent()->addChild(wheel, 0, RootTag::kTournamentWheel);
     }
     showTaskCompleted(0);
     if (state.collectingFromList) {

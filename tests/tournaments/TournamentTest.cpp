@@ -1818,6 +1818,54 @@ TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenIt
     }
 }
 
+// The prize of a cycle that ends during a round of free spins may be taken to the multiplier wheel, which
+// takes the prize's place over the reels: the round waits under the wheel as it waits under the prize, and
+// plays every spin it had left once the wheel has paid and closed.
+TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderThePrizesWheelAndGoesOnWhenItCloses) {
+    m_machine = "Vuvuzedoruzur";
+    ASSERT_TRUE(openMachine(m_machine));
+    EventHooks::countDailyTask("task_free_spin");
+    screen().events().offerTaskTip();
+    wait(3);
+    drawNoScatters();
+    drawNoBonus();
+    win(kUnbeatable);
+    startSpin({"01234", "SSS34", "01234"});
+    ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
+        << describe();
+    endTheCycle();
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(waitFor<TournamentTipResult>(10)) << describe();
+    ASSERT_TRUE(waitUntil(
+        [] { return screen().getSpinStage() == SPIN_STAGE_IDLE && !screen().isPlayingEffect(); }, 20))
+        << describe();
+    wait(1);
+    Privileges::grant(PrizeKind::MultiplierWheels, 1);
+    ASSERT_TRUE(tapMember("menu", 2) && waitFor<BigWinEnhance>(3)) << describe();
+    ASSERT_FALSE(find<TournamentTipResult>());
+    const int left = machine::lineLogic().getFreeSpinCount();
+    const int spins = game().getTotalSpinNum();
+    ASSERT_GT(left, 1) << "the round ended before the wheel came";
+    wait(12);
+    EXPECT_EQ(machine::lineLogic().getFreeSpinCount(), left) << "the round counted down under the wheel";
+    EXPECT_EQ(game().getTotalSpinNum(), spins) << "a free spin played under the wheel";
+
+    scriptDraws({30});
+    ASSERT_TRUE(tapLabel("SPIN"));
+    wait(12);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return !find<BigWinEnhance>(); }, 3));
+    for (int frame = 0;
+         machine::gameState().getCurrSpinMode() == SPIN_MODE::Free || screen().isPlayingEffect(); ++frame) {
+        ASSERT_LT(frame, 120 * engine::kFramesPerSecond) << "the round never ended " << describe();
+        if (frame % 30 == 29) {
+            tapLabel("COLLECT");
+        }
+        step();
+    }
+    EXPECT_EQ(game().getTotalSpinNum(), spins + left) << "spins were lost or added";
+}
+
 // The end of a cycle without a place during auto spin: the news stands over the reels, and auto spin going on
 // under it spent the player's coins, a spin every four seconds, where they could not see it. Auto spin ends
 // as the news comes; the spin under way lands, nothing more is spent, and a tap on SPIN beside the news,

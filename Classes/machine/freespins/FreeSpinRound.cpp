@@ -41,12 +41,13 @@ void showResult(engine::Node* popup) {
     rootLayer().addChild(popup, 0, RootTag::kFreeSpinResult);
 }
 
-/// The news of a tournament's end, and a prize won in it, stand over the reels: a spin played under either
-/// would be spent where the player cannot see it. The round waits for them to close and goes on where it
-/// stood, with the same spins in the same order.
+/// The news of a tournament's end, a prize won in it and the wheel the prize was taken to stand over the
+/// reels: a spin played under any would be spent where the player cannot see it. The round waits for them to
+/// close and goes on where it stood, with the same spins in the same order.
 bool isUnderTournamentNews() {
     const LevelBgLayer* root = LevelBgLayer::Instance();
-    return root && (root->child(RootTag::kTournamentNoRank) || root->child(RootTag::kTournamentResult));
+    return root && (root->child(RootTag::kTournamentNoRank) || root->child(RootTag::kTournamentResult) ||
+                    root->child(RootTag::kTournamentWheel));
 }
 
 } // namespace

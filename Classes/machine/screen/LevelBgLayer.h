@@ -15,6 +15,8 @@ inline constexpr int kScratchCardPopup = 140;
 inline constexpr int kTournamentResult = 1001;
 inline constexpr int kTournamentLeave = 1002;
 inline constexpr int kTournamentNoRank = 1003;
+/// The multiplier wheel that a prize of the tournament was taken to, in the prize's place.
+inline constexpr int kTournamentWheel = 1004;
 inline constexpr int kCollectCounter = 1243;
 inline constexpr int kCoinShower = 2222;
 inline constexpr int kLevelUp = 10007;
