@@ -247,8 +247,9 @@ TEST_P(RepeatCountTest, TheRepeatPlaysAsManySpinsAsTheRoundStartedWith) {
     EXPECT_EQ(left, countedOff) << "the repeat's spins";
 }
 
-// Skull Cove and Storm Hammer, whose bought repeats were seen to start at none left, and the model machine.
-INSTANTIATE_TEST_SUITE_P(Machines, RepeatCountTest, testing::Values("Pirates", "Thor", "OrchardNew"),
+// Skull Cove and Storm Hammer, whose bought repeats were seen to start at none left. Golden Orchard's bees
+// add spins to a round by draws of their own, which no scatter-free table stops.
+INSTANTIATE_TEST_SUITE_P(Machines, RepeatCountTest, testing::Values("Pirates", "Thor"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
