@@ -36,6 +36,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <limits>
 #include <set>
 
 namespace {
@@ -357,6 +358,18 @@ TEST_F(LobbyListTest, TheCatalogueIsBuiltOnceAndTheBestWinsAreLoaded) {
     catalogue.initLevelCCBStarData();
     EXPECT_EQ(data().getStarLevelInfo("OrchardNew"), 123456);
     EXPECT_EQ(data().getStarLevelInfo("Candy"), 0);
+
+    // A damaged row: no spin wins less than nothing, and the largest win a row can hold stays as it is.
+    const std::string lowest = data().getCsvNameByTag(2, true);
+    const std::string highest = data().getCsvNameByTag(3, true);
+    SqliteDataCenter::getInstance()->insertData(
+        {"insert into starLevelWinInfo(LevelName,MaxWinNum) values (?,?)", lowest, -5000});
+    SqliteDataCenter::getInstance()->insertData(
+        {"insert into starLevelWinInfo(LevelName,MaxWinNum) values (?,?)", highest,
+         std::numeric_limits<std::int64_t>::max()});
+    catalogue.initLevelCCBStarData();
+    EXPECT_EQ(data().getStarLevelInfo(lowest), 0);
+    EXPECT_EQ(data().getStarLevelInfo(highest), std::numeric_limits<std::int64_t>::max());
 
     catalogue.addFavouriteLevel(catalogue.tiles()[2]);
     catalogue.addFavouriteLevel(catalogue.tiles()[0]);

@@ -61,7 +61,8 @@ void ScrollViewCenter::initLevelCCBStarData() {
         const std::string key = data.getCsvNameByTag(tag, true);
         const SqliteDataCenter::Cells cells =
             database.searchWhereData({"select MaxWinNum from starLevelWinInfo where LevelName = ?", key});
-        best[key] = SqliteDataCenter::getInt64_t(cells, 0);
+        // A damaged row may hold less than nothing; no spin wins that.
+        best[key] = std::max<std::int64_t>(0, SqliteDataCenter::getInt64_t(cells, 0));
     }
     data.setStarLevelInfo(std::move(best));
 }
