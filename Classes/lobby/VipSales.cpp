@@ -11,6 +11,7 @@
 #include "rewards/RouletteTip.h"
 #include "store/BuyTip.h"
 #include "store/PurchaseRoad.h"
+#include "store/ReceiptCards.h"
 #include "store/SaleDataManager.h"
 
 namespace {
@@ -141,7 +142,8 @@ void VipSales::onButtonClicked(engine::Node* button) {
         if (m_menu) {
             m_menu->setEnabled(false);
         }
-        PurchaseRoad::get().buy(offer(), this, [this](bool paid) { buyCallBack(paid); });
+        PurchaseRoad::get().buy(ReceiptCards::grantedWith(offer()), this,
+                                [this](bool paid) { buyCallBack(paid); });
         break;
     case Button::Close:
         playClickSound();

@@ -9,6 +9,7 @@
 #include "state/DataCenter.h"
 #include "store/BuyTip.h"
 #include "store/PurchaseRoad.h"
+#include "store/ReceiptCards.h"
 #include "store/StoreMessages.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/SoundEffectControl.h"
@@ -108,7 +109,8 @@ void InboxLayer::addShieldLayer() {
 
 void InboxLayer::buy(const Mail& discount) {
     if (std::optional<PurchaseOffer> offer = InboxMode::offerOf(discount)) {
-        PurchaseRoad::get().buy(std::move(*offer), this, [this](bool paid) { BuyCallBack(paid); });
+        PurchaseRoad::get().buy(ReceiptCards::grantedWith(std::move(*offer)), this,
+                                [this](bool paid) { BuyCallBack(paid); });
     }
 }
 

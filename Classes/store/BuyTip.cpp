@@ -9,21 +9,12 @@
 #include "machine/screen/ScreenMessages.h"
 #include "social/InboxLayer.h"
 #include "state/DataCenter.h"
-#include "store/PiggyRules.h"
+#include "store/ReceiptCards.h"
 #include "store/StoreMessages.h"
 #include "tournaments/TaskDateManager.h"
 #include "util/SoundEffectControl.h"
 
 namespace {
-
-struct ScratchCards {
-    int count;
-    const char* picture;
-};
-
-constexpr ScratchCards kCardsByTier[Purchases::kTierCount] = {
-    {0, "receipt_card_silver.png"}, {1, "receipt_card_silver.png"}, {2, "receipt_card_silver.png"},
-    {4, "receipt_card_silver.png"}, {2, "receipt_card_gold.png"},   {4, "receipt_card_gold.png"}};
 
 bool boughtGems(const PurchaseFields& purchase) {
     const BuyKind kind = purchase.buyKind;
@@ -130,12 +121,11 @@ void BuyTip::onNodeLoaded() {
     amounts.total->setText(DataCenter::changeNumToString(purchase.receiptTotalNum));
     m_vipRoomTotal->setText(amounts.total->text());
 
-    showScratchCards(PiggyRules::isPiggyProduct(purchase.buyProductId) ? 0 : tier);
+    showCards(ReceiptCards::of(purchase.buyKind, purchase.buyProductId));
     setShowType(BuyTip_ShowTypeTag::Normal);
 }
 
-void BuyTip::showScratchCards(int tier) {
-    const ScratchCards& cards = kCardsByTier[tier];
+void BuyTip::showCards(const ReceiptCards& cards) {
     m_scratchCount->setText(std::to_string(cards.count));
     m_scratchPicture->setPicture(cards.picture);
     m_scratchCount->setVisible(cards.count > 0);

@@ -7,6 +7,7 @@ namespace engine {
 class Label;
 class Sprite;
 } // namespace engine
+struct ReceiptCards;
 
 enum class BuyTip_ShowTypeTag { Normal = 1, VipRoom = 2 };
 
@@ -38,7 +39,7 @@ private:
         LabelRef base, bonus, total;
     };
 
-    void showScratchCards(int tier);
+    void showCards(const ReceiptCards& cards);
     void onClose();
 
     engine::RefPtr<engine::Node> m_menu, m_normal, m_vipRoom, m_scratchAdd, m_vipLine;

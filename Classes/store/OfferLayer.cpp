@@ -7,6 +7,7 @@
 #include "store/BuyTip.h"
 #include "store/Packages.h"
 #include "store/PurchaseRoad.h"
+#include "store/ReceiptCards.h"
 #include "store/StoreMessages.h"
 
 #include <fmt/format.h>
@@ -24,7 +25,7 @@ void OfferLayer::continueGreetings() {
 }
 
 void OfferLayer::sell(PurchaseOffer offer) {
-    PurchaseRoad::get().buy(std::move(offer), this, [this](bool paid) {
+    PurchaseRoad::get().buy(ReceiptCards::grantedWith(std::move(offer)), this, [this](bool paid) {
         m_hasSold |= paid;
         BuyCallBack(paid);
     });

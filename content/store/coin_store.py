@@ -134,10 +134,10 @@ store.find("panel").set(member="store_bg")
 store.play(["hide", "show"], motion.pulse(0.3, 0.97))
 overlay("Orchard_ZQCoinStoreLayer", store.at(0, -14), "coin_diamond_store_layer", timelines={"govipinfo": 0.2, "backstore": 0.2})
 
-# The receipt's scratch cards stand inside the VIP points' well, 52 high, clear of its rounded end.
+# The receipt's lotto cards stand inside the VIP points' well, 52 high, clear of its rounded end.
 CARD = (36, 44)
 for metal, color in (("silver", SILVER), ("gold", GOLD)):
-    # A scratch card: a ticket on the metal of its kind.
+    # A lotto card: a ticket on the metal of its kind.
     art.layered(*CARD, art.button(*CARD, color, 7), art.emoji(28, 28, "🎟️")).named(f"receipt_card_{metal}.png")
 
 
@@ -161,13 +161,13 @@ ordinary = group(
     label("TOTAL", 22, CREAM, align="right").at(-5, -16), label("", 22, CREAM, width=100, member="lab_totalFont", align="left").at(5, -16),
     amounts("coin", "coin"), amounts("diamond", "gem"), member="node_normal", extent=(520, 220))
 vip_room = column(amount("lab_vip_total", width=520), member="node_viproom")
-# The well holds two rewards: the VIP points on its left, and, past a rule, the scratch cards that the purchase
+# The well holds two rewards: the VIP points on its left, and, past a rule, the lotto cards that the purchase
 # adds, named, where a bare ticket beside the points read as a part of them. The code centres the points when the
 # purchase adds no cards, and hides the cards' half whole.
 CARDS_AT = 96
 cards = group(group(sprite(art.box(2, 32, lighter(ROYAL.light, 0.2), 1), opacity=150).at(-CARDS_AT + 16, 0),
                     label("+", 30).at(-CARDS_AT + 38, 0),
-                    label("SCRATCH\nCARDS", 17, CREAM, align="left").at(-CARDS_AT + 134, 0), member="scratch_add"),
+                    label("LOTTO\nCARDS", 17, CREAM, align="left").at(-CARDS_AT + 134, 0), member="scratch_add"),
               label("", 30, GOLD, width=26, member="scratch_card").at(-CARDS_AT + 62, 0),
               sprite("receipt_card_silver.png", extent=CARD, member="scratch_spr").at(-CARDS_AT + 104, 0))
 

@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/VipLevelUpTip.h"
@@ -384,7 +385,7 @@ TEST_F(StoreTest, TheReceiptsScratchCardStandsInsideTheVipPointsWell) {
     EXPECT_LE(shown.maxX(), well.maxX() - well.size.height / 2) << "into the well's rounded end";
 }
 
-// The well holds two rewards, and says so: the scratch cards stand named past a rule, clear of the VIP
+// The well holds two rewards, and says so: the lotto cards stand named past a rule, clear of the VIP
 // points, where a bare ticket beside the points read as a part of them. A purchase that adds no cards shows
 // its points alone in the well's middle.
 TEST_F(StoreTest, TheReceiptsScratchCardsAreNamedApartFromTheVipPoints) {
@@ -399,7 +400,7 @@ TEST_F(StoreTest, TheReceiptsScratchCardsAreNamedApartFromTheVipPoints) {
     ASSERT_TRUE(points && cards && cards->isShown()) << describe(receipt);
     const engine::Label* name = nullptr;
     for (const engine::Label* words : findAll<engine::Label>({}, receipt)) {
-        if (words->isShown() && words->text().find("SCRATCH") != std::string::npos) {
+        if (words->isShown() && words->text().find("LOTTO") != std::string::npos) {
             name = words;
         }
     }
@@ -420,6 +421,48 @@ TEST_F(StoreTest, TheReceiptsScratchCardsAreNamedApartFromTheVipPoints) {
     ASSERT_TRUE(points);
     EXPECT_FALSE(find("scratch_add", receipt)->isShown()) << "no cards come with the smallest package";
     EXPECT_NEAR(points->worldBounds().center().x, wellOf(points).center().x, 1) << "the points stand aside";
+}
+
+// The cards that a receipt lists beside the VIP points are in hand once it shows, of the kind its picture
+// shows, where the receipt promised cards that nothing granted. A package that lists none adds none.
+TEST_F(StoreTest, TheLottoCardsThatAReceiptListsAreInHand) {
+    struct Case {
+        const char* price;
+        int silver, golden;
+        const char* picture;
+    };
+    openTheStoreInTheLobby();
+    for (const Case& bought :
+         {Case{"$1.99", 0, 0, nullptr}, Case{"$9.99", 2, 0, "receipt_card_silver.png"},
+          Case{"$19.99", 4, 0, "receipt_card_silver.png"}, Case{"$49.99", 0, 2, "receipt_card_gold.png"}}) {
+        SCOPED_TRACE(bought.price);
+        const engine::Settings& settings = engine::Settings::shared();
+        const int silver = settings.getInt("lotto_silver_ticket_num");
+        const int golden = settings.getInt("lotto_golden_ticket_num");
+        wait(1);
+        ASSERT_TRUE(tapLabel(bought.price));
+        platform.finishPurchase();
+        auto* receipt = waitFor<BuyTip>();
+        ASSERT_TRUE(receipt);
+        EXPECT_EQ(settings.getInt("lotto_silver_ticket_num"), silver + bought.silver);
+        EXPECT_EQ(settings.getInt("lotto_golden_ticket_num"), golden + bought.golden);
+        const auto* count = dynamic_cast<const engine::Label*>(find("scratch_card", receipt));
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->isShown(), bought.picture != nullptr);
+        if (bought.picture) {
+            EXPECT_EQ(count->text(), std::to_string(bought.silver + bought.golden));
+            const auto* picture = dynamic_cast<const engine::Sprite*>(find("scratch_spr", receipt));
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->pictureName(), bought.picture);
+        }
+        wait(CustomerLayer::kArrivalSeconds);
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        wait(3);
+        while (auto* levelUp = find<VipLevelUpTip>()) {
+            levelUp->removeFromParent();
+            wait(1);
+        }
+    }
 }
 
 TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWithIt) {
