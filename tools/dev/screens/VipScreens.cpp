@@ -103,7 +103,7 @@ void addVipScreens(ScreenTable& screens) {
         DataCenter::SharedDataCenter()->lobby.trialMachineName = kTrialMachine;
         CarouselManager::getInstance()->initCarouse();
         auto* banner = CarouselNode::create(game.scene());
-        banner->setPosition(685, 400);
+        banner->setPosition(engine::director().visibleSize().width / 2, 400);
         game.scene()->addChild(banner);
     });
     screens.add("vip/one-time-pass", [](Driver& game) {
