@@ -406,6 +406,12 @@ TEST_F(LobbyBarsTest, ThePiggyBankShowsItIsFullFromItsCapacityOn) {
         engine::post(StoreMessage::kBalanceEffect);
         EXPECT_EQ(holder->child(BarMarks::kPiggyFullTag) != nullptr, saved == DataCenter::getPiggyCapacity());
     }
+    // A damaged figure longer than the capacity's is no fuller than the bank itself says, which holds none.
+    for (const char* damaged : {"abcdefghijklmnop", "-99999999999999"}) {
+        settings().setString(DataCenter::kPiggyCoinsKey, damaged);
+        engine::post(StoreMessage::kBalanceEffect);
+        EXPECT_FALSE(holder->child(BarMarks::kPiggyFullTag)) << damaged;
+    }
 }
 
 // The offer of a video while a machine downloads comes over the lobby alone: a popup already up, such as a

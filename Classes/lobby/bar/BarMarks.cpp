@@ -13,11 +13,11 @@
 #include "rewards/RewardMessages.h"
 #include "social/InboxMode.h"
 #include "store/CoinStoreLayer.h"
+#include "store/PiggyRules.h"
 #include "store/StoreMessages.h"
 #include "tables/CsvUtil.h"
 #include "tables/DownloadRecords.h"
 #include "tournaments/TournamentManager.h"
-#include "util/NumAddAndSub.h"
 
 namespace {
 
@@ -76,10 +76,8 @@ void BarMarks::isPiggyFull() {
     if (!holder) {
         return;
     }
-    const std::string saved = lobby::settings().getString(DataCenter::kPiggyCoinsKey);
-    const std::string room = NumAddAndSub::subNumber(std::to_string(DataCenter::getPiggyCapacity()), saved);
-    const bool isFull = room == NumAddAndSub::kCoinNull || room == "0";
-    if (!isFull) {
+    // The bank's own reading of its saved coins, so that a damaged figure marks it no fuller than it sells.
+    if (!PiggyRules::isFull()) {
         holder->removeChildByTag(kPiggyFullTag);
     } else if (!holder->child(kPiggyFullTag)) {
         if (engine::Node* effect = engine::loadLayout(kPiggyFullEffect)) {
