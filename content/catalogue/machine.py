@@ -36,6 +36,15 @@ def bonuses(one, two=0, three=0):
     return {"bonus_prob": [120, one, two, three, 0, 0], "invalid_bonus_prob": [24] * 5}
 
 
+def spread_by_tier(scale, over, under):
+    """A line scale by tier, for a machine whose features return much the same at every tier, so that one scale
+    spreads its return narrower than the tiers: `scale` at 0.95 and 1.0, whose tables stay, `over` as much more for
+    each whole of payout over 1.0 and `under` as much less for each under 0.95, held to the tiers from 0.85 to 1.2."""
+    def at(payout):
+        return scale * (1 + over * max(0.0, min(1.2, payout) - 1.0) + under * min(0.0, max(0.85, payout) - 0.95))
+    return at
+
+
 ANY_REEL = weights(10, 20, 25, 25, 20)  # A draw of one reel in five, kinder to the house on the first.
 OFF_STRIPS = [-1] * 5  # Filler weights, a reel each, that keep a symbol off the strips that run by.
 

@@ -3,16 +3,7 @@
 from content.kit.colors import *
 from content.kit.scenery import Canyon, Castle, Festival, Forest, Jungle, Party, Peaks, Skyline, Snowfield
 
-from .machine import ANY_REEL, OFF_STRIPS, Machine, bonuses, grid, weights
-
-
-def _wool_scale(payout):
-    """Wool Ball Kittens' line scale by tier. At one scale for all its return spreads narrower than the tiers (0.918
-    at 0.85, 1.088 at 1.2, at 0.365), since its wool balls' wilds pay most of it, so its lines scale 1.2 % more for
-    each hundredth of payout over 1.0 and 1.8 % less for each under 0.95, and 0.95 and 1.0 keep their tables. Over
-    2,000,000 spins at seeds 3667660130 and 2834598054 it returned 0.866 and 0.868 at 0.85, 0.964 and 0.978 at 0.95,
-    0.978 and 0.994 at 1.0, 1.196 and 1.198 at 1.2."""
-    return 0.365 * (1 + 1.2 * max(0.0, min(1.2, payout) - 1.0) + 1.8 * min(0.0, max(0.85, payout) - 0.95))
+from .machine import ANY_REEL, OFF_STRIPS, Machine, bonuses, grid, spread_by_tier, weights
 
 
 # How many stacks of the best symbol a spin draws, how tall, and what a winning wild multiplies by in free spins
@@ -136,12 +127,15 @@ ROWS = [
     # name on a sash under its row of hearts: the tournament's panel stands over the left post, where a lintel's end
     # would lie under it. Its pay_scale is set by tier 1.0: at 0.37 it returned 1.047 over 300,000 spins at seed
     # 4008049679, 0.977 and 1.034 over 600,000 at seeds 1765470753 and 4074921412, and 1.015 over 6,000,000 at seed
-    # 1119312399; at 0.365, 0.999 and 0.997 over 3,000,000 at seeds 2567619164 and 534459438. The other tiers spread
-    # about it (`_wool_scale`).
+    # 1119312399; at 0.365, 0.999 and 0.997 over 3,000,000 at seeds 2567619164 and 534459438. At one scale for all
+    # its return spreads narrower than the tiers (0.918 at 0.85, 1.088 at 1.2), since its wool balls' wilds pay most
+    # of it, so its lines scale 1.2 % more for each hundredth of payout over 1.0 and 1.8 % less for each under 0.95.
+    # Over 2,000,000 spins at seeds 3667660130 and 2834598054 it returned 0.866 and 0.868 at 0.85, 0.964 and 0.978 at
+    # 0.95, 0.978 and 0.994 at 1.0, 1.196 and 1.198 at 1.2.
     Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🧸",
             slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,
-            pay_scale=_wool_scale, scene="party", frame="candy", tile="circle", letters="candy", face="deco",
-            cabinet={"title": "sash"},
+            pay_scale=spread_by_tier(0.365, 1.2, 1.8), scene="party", frame="candy", tile="circle", letters="candy",
+            face="deco", cabinet={"title": "sash"},
             scenery=Party("bokeh", "balloons")),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie. Its girl
     # in her raincoat, its man and its dog are the town's survivors, painted as its zombies are (content/kit/people.py).
