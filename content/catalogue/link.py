@@ -3,7 +3,7 @@
 from content.kit.colors import *
 from content.kit.scenery import Canyon, Castle, Deep, Jungle, Party
 
-from .machine import Machine, grid, weights
+from .machine import Machine, grid, spread_by_tier, weights
 
 # How many coins a round ends with, when it is planned at its first respin: from the six that start it to the
 # full window of fifteen, above fourteen the Grand.
@@ -95,9 +95,13 @@ ROWS = [
             scenery=Party("mirrorball", "sparkles")),
     # Slot mode 69: in free spins the outcome control draws a big symbol over the three middle reels, which the
     # rules hold; a bonus drawn there is the big special. It stands in the pharaoh's treasury, where it stood in the
-    # tombs' dunes; its cat goddesses sit at its sides in place of a pair of torches.
+    # tombs' dunes; its cat goddesses sit at its sides in place of a pair of torches. At one scale for all, 0.44, its
+    # return spread narrower than the tiers (0.953 at 0.85, 0.989 at 0.95, 1.015 at 1.0 and 1.074 at 1.2 over
+    # 1,000,000 spins at seeds 2731308265 and 1749278160), so its lines scale 1.2 % more for each hundredth of payout
+    # over 1.0 and 3.2 % less for each under 0.95: at seeds 1205180634 and 3766582593 it returned 0.856 and 0.850 at
+    # 0.85, 0.994 and 0.989 at 0.95, 1.007 and 1.010 at 1.0, 1.204 and 1.195 at 1.2.
     Machine("ZiDozez", "Pharaoh's Bolt", "👸 🐫 🏺‍⚡ 🪲 ⚱️‍⚡", palette(40, GOLD, 14), wild="⚡‍⚱️", scatter="🐈‍⬛",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=38, pay_scale=0.44, scene="treasury", frame="gold",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=38, pay_scale=spread_by_tier(0.44, 1.2, 3.2), scene="treasury", frame="gold",
             flank="none",
             key_art="🪲 👸 🏺‍⚡ 🐫 ⚱️‍⚡",
             features={
