@@ -3,7 +3,7 @@
 from content.kit.colors import *
 from content.kit.scenery import Canyon, Castle, Deep, Dunes, Forest, Jungle, Party, Peaks, Skyline, Snowfield
 
-from .machine import ANY_REEL, Machine, bonuses, weights
+from .machine import ANY_REEL, Machine, bonuses, spread_by_tier, weights
 
 STICKY_WILDS = {"free_wild_prob": weights(45, 43, 11, 1)}  # New ones in a spin.
 RISING_SYMBOL = {"freespin_change_to_special": [4, 5, 6, 7]}  # The ranks that may be chosen; 9 is the best.
@@ -21,9 +21,13 @@ ROWS = [
             face="classic", key_art="🏺‍🐺 🐈‍⬛ 👑‍🏺 🦅‍🏺 🐍‍🏺", flank="torches",
             cabinet={"shape": "steps", "banner": "tablet", "crest": "wings", "finial": "gem"},
             scenery=Dunes()),
-    # Pumpkin Moon: a full moon, bats' wings and a graveyard's fence.
+    # Pumpkin Moon: a full moon, bats' wings and a graveyard's fence. At one scale for all, 0.518, its return spread
+    # narrower than the tiers (0.918 at 0.85, 0.980 at 0.95, 1.005 at 1.0 and 1.109 at 1.2 over 1,000,000 spins at
+    # seeds 2731308265 and 1749278160), so its lines scale 0.9 % more for each hundredth of payout over 1.0 and 1.9 %
+    # less for each under 0.95: at seeds 1205180634 and 3766582593 it returned 0.852 and 0.847 at 0.85, 0.965 and
+    # 0.945 at 0.95, 0.995 and 1.011 at 1.0, 1.193 and 1.221 at 1.2.
     Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
-            bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", flank="fence",
+            bonus_game=True, features=STICKY_WILDS, pay_scale=spread_by_tier(0.518, 0.9, 1.9), key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", flank="fence",
             cabinet={"shape": "dome", "banner": "scroll", "crest": "wings", "finial": "lantern"}),
     Machine("Diamond", "Gem Vault", "👑‍💎 💍 💎‍🟥 💎‍🟩 💎‍🟦", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
             pay_scale=0.396, scene="vault", frame="silver", flank="vault",  # A cut stone's outline, and a
