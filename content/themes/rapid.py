@@ -278,8 +278,9 @@ def twin_pay_table(machine):
     below = "a total bet" if three_pays == 1 else f"{words(three_pays)} total bets"
     rapid = looks.wild(GOLD, "RAPID", glyph=machine.rapid)
     pay_table(machine, [
-        (rapid, f"{words(lowest).capitalize()} to {words(top)} rapid symbols of one side win that side's jackpot of "
-                f"their count; seven or more need a higher bet. Three of one side pay {below}, and four "
+        # A side's bonus symbol is one of its rapid symbols: it counts, and opens no game of its own.
+        (rapid, f"{words(lowest).capitalize()} to {words(top)} rapid symbols of a side, bonus symbols too, win its "
+                f"jackpot of their count; seven or more need a higher bet. Three of one side pay {below}, and four "
                 f"{words(four_pays)} total bets."),
         *([(rapid, "Some rapid symbols of a jackpot spin show the other side's icon, and do not count.")]
           if "mix_jackpot_icontype_prob" in machine.features else []),

@@ -1103,6 +1103,12 @@ for machine in MACHINES:
                 f"{FOR_THREE} free spins."
         if not any(plain in sentence for sentence in told):
             failures.append(f"{name}: never tells {plain!r}")
+        # A side's first icon lands as its bonus symbol and counts with the rapid symbols of the side, where three of
+        # them landing beside the side's rapid symbols looked like a bonus that had failed to start.
+        assert "iconDrawn == 0 ? SYMBOL_BONUS : SYMBOL_WILD" in twin_rules, \
+            "the twin rapid rules no longer land a side's first icon as its bonus symbol as the check reads it"
+        if not any("rapid symbols of a side, bonus symbols too," in sentence for sentence in told):
+            failures.append(f"{name}: never tells that its bonus symbols count with its rapid symbols")
     # Chili Rapids' pepper pick: the spins it starts at, the most that its peppers add (every pepper of spins and the
     # richest end), and the pick's spins that scatters win again in free spins.
     pick_base = re.search(r"kPickBaseSpins = (\d+);", "".join(own_code.values()))
