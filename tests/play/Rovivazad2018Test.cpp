@@ -12,6 +12,7 @@
 #include "lobby/MainMenuScene.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/BetSelector.h"
+#include "machine/screen/ReelGeometry.h"
 #include "state/LevelMap.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -221,9 +222,9 @@ public:
     }
 };
 
-// Santa stands at the window's right edge; the hint over him stands whole inside the window, whatever its
-// shape.
-TEST_P(Rovivazad2018Fit, SantasHintStandsWholeInsideTheWindow) {
+// Santa stands at the window's right edge; the hint over him stands whole inside the window and clear of the
+// last reel's symbols, whatever its shape.
+TEST_P(Rovivazad2018Fit, SantasHintStandsWholeInsideTheWindowAndClearOfTheReels) {
     screen().setBetCoinNum(0, false);
     ASSERT_EQ(rovi()->getSantaClausActionID(), 0);
     wait(1);
@@ -233,6 +234,18 @@ TEST_P(Rovivazad2018Fit, SantasHintStandsWholeInsideTheWindow) {
     EXPECT_GE(hint->minX(), 0) << "the hint is cut at the left";
     EXPECT_LE(hint->maxX(), window.width) << "the hint is cut at the right";
     EXPECT_LE(hint->maxY(), window.height) << "the hint is cut at the top";
+    // On a narrow window, where Santa stands over the frame's edge, it may lean over the frame but not over a
+    // symbol that the player reads.
+    const int last = reelConfig().getReelColumnNum() - 1;
+    const auto cell = [this, last](int row) {
+        return rootLayer().toWorld(screen().geometry().cellCenterIn(&rootLayer(), row, last));
+    };
+    const float halfSymbol = std::abs(cell(0).y - cell(1).y) / 2;
+    for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+        const engine::Rect symbol(cell(row).x - halfSymbol, cell(row).y - halfSymbol, 2 * halfSymbol,
+                                  2 * halfSymbol);
+        EXPECT_FALSE(hint->intersects(symbol)) << "the hint covers the last reel's symbol in row " << row;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Rovivazad2018Fit,

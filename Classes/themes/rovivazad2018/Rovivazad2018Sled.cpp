@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameScene.h"
@@ -63,8 +64,45 @@ void Rovivazad2018Sled::addSantaClaus() {
     if (m_santaClausNode && firstThreshold() >= 0 && firstThreshold() < std::ssize(ladder)) {
         m_dialogBoxNode = m_santaClausNode->addDialogBox(ladder[static_cast<std::size_t>(firstThreshold())] *
                                                          CsvUtil::sharedCsvUtil()->getLineTotalNum());
+        fitDialogBox();
     }
     SantaClausAction();
+}
+
+// The hint stands over Santa, between the last reel's symbols and the window's right edge: it may lean over
+// the frame, but not over a symbol that the player reads. Where that gap is too slim for it, as beside a
+// narrow window's reels, it stands smaller, down to a size that still reads.
+void Rovivazad2018Sled::fitDialogBox() {
+    constexpr float kWindowMargin = 4;
+    constexpr float kSmallestScale = 0.7f;
+    engine::Node* place = m_dialogBoxNode ? m_dialogBoxNode->parent() : nullptr;
+    engine::Node* npc = m_screen.getNpcLayer();
+    const GameScene* scene = GameScene::Instance();
+    const int last = reelConfig().getReelColumnNum() - 1;
+    const std::optional<engine::Rect> area = engine::drawnArea(m_dialogBoxNode.get());
+    if (!place || !place->parent() || !npc || last < 0 || !area || area->size.width <= 0) {
+        return;
+    }
+    const float halfSymbol = reelConfig().getSymboleSize() * (scene ? scene->reelScale() : 1) / 2;
+    const float reelsRight =
+        npc->toWorld(m_screen.getSymbolMatrixPosChangeNpcLayerPos(0, last)).x + halfSymbol;
+    const float windowRight = engine::visibleSize().width - kWindowMargin;
+    const float room = windowRight - reelsRight;
+    if (area->size.width > room) {
+        // The place is the hint's middle, so it shrinks about itself.
+        place->setScale(place->scale() * std::max(kSmallestScale, room / area->size.width));
+    }
+    const std::optional<engine::Rect> fitted = engine::drawnArea(m_dialogBoxNode.get());
+    if (!fitted) {
+        return;
+    }
+    // Right of the reels' edge first; where even its smallest size is wider than the gap, the window's edge
+    // wins, so that it is never cut.
+    float shift = std::max(0.0f, reelsRight - fitted->minX());
+    shift = std::min(shift, windowRight - fitted->maxX());
+    const engine::Node* space = place->parent();
+    const engine::Vec2 at = space->toWorld(place->position());
+    place->setPosition(space->toLocal({at.x + shift, at.y}));
 }
 
 void Rovivazad2018Sled::SantaClausAction() {

@@ -37,6 +37,7 @@ public:
     bool isCrossing() const { return m_sled != nullptr; }
 
 private:
+    void fitDialogBox();
     void produceSantaClausWild(int reel);
     void changeSledOrientation();
     void removeSled();
