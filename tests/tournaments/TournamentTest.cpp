@@ -17,11 +17,13 @@
 #include "machine/freespins/RewardSpins.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
+#include "outcome/GameMode.h"
 #include "rewards/LevelUp.h"
 #include "rewards/Privileges.h"
 #include "state/DataCenter.h"
@@ -1945,4 +1947,51 @@ TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXOverTheShieldOfRewardSpins) {
     }
     ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
     EXPECT_FALSE(find<TournamentTipNoRank>()) << describe();
+}
+
+// Reward spins as a cycle ends: a haunting's, as a link machine's respins, play on by themselves once the
+// paid spin lands. The news of the end, and a prize, stand over the reels, and the series went on under them
+// where the player could not see it. It waits for them, and once they close it plays every spin it had left.
+TEST_F(TournamentTest, RewardSpinsWaitUnderTheNewsOfTheEndAndGoOnWhenItCloses) {
+    for (const bool prize : {false, true}) {
+        SCOPED_TRACE(prize ? "prize" : "news");
+        prepare();
+        ASSERT_TRUE(writeCup("Ghost"));
+        m_machine = "Ghost";
+        kill();
+        ASSERT_TRUE(openMachine(m_machine));
+        win(prize ? kUnbeatable : 0);
+        // A spin that haunts a reel, and its two reward spins after it.
+        pressSpin();
+        ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() != SPIN_STAGE_IDLE; }, 5));
+        rig({"B1234", "56B78", "S2345"});
+        screen().getGameMode()->operatNextSpinInfo();
+        screen().gameModeOne()->drawReel();
+        const int spins = game().getTotalSpinNum();
+        endTheCycle();
+        tournaments().onEnterForeground();
+        const auto popupUp = [prize, this] {
+            return prize ? find<TournamentTipResult>() != nullptr : find<TournamentTipNoRank>() != nullptr;
+        };
+        ASSERT_TRUE(waitUntil(popupUp, 10)) << describe();
+        // The paid spin, turning as it came, lands and shows its win and the haunting.
+        ASSERT_TRUE(waitUntil([] { return machine::gameState().respin.rewardSpinNum > 0; }, 20))
+            << describe();
+        wait(12);
+        const int left = machine::gameState().respin.rewardSpinNum;
+        EXPECT_EQ(left, 2) << "the series counted down under the popup";
+        EXPECT_EQ(game().getTotalSpinNum(), spins) << "a reward spin played under the popup";
+
+        ASSERT_TRUE(prize ? tapLabel("COLLECT") : tapMember("menu_btn", 1)) << describe();
+        ASSERT_TRUE(waitUntil([&] { return !popupUp(); }, 2));
+        ASSERT_TRUE(waitUntil(
+            [] {
+                return machine::gameState().respin.rewardSpinNum == 0 &&
+                       screen().getSpinStage() == SPIN_STAGE_IDLE && !screen().isPlayingEffect();
+            },
+            60))
+            << "the series never went on: " << machine::gameState().respin.rewardSpinNum << " left";
+        EXPECT_EQ(game().getTotalSpinNum(), spins + left) << "spins were lost or added";
+        EXPECT_EQ(savedCoins(), coins());
+    }
 }

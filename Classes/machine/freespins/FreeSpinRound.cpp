@@ -14,6 +14,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/screen/events/TournamentPanel.h"
 #include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
 #include "machine/setpieces/symbols/ChangedSymbolPiece.h"
 #include "machine/setpieces/symbols/RotaryPiece.h"
@@ -39,15 +40,6 @@ void reload(engine::Sprite& reel, const std::string& picture) {
 
 void showResult(engine::Node* popup) {
     rootLayer().addChild(popup, 0, RootTag::kFreeSpinResult);
-}
-
-/// The news of a tournament's end, a prize won in it and the wheel the prize was taken to stand over the
-/// reels: a spin played under any would be spent where the player cannot see it. The round waits for them to
-/// close and goes on where it stood, with the same spins in the same order.
-bool isUnderTournamentNews() {
-    const LevelBgLayer* root = LevelBgLayer::Instance();
-    return root && (root->child(RootTag::kTournamentNoRank) || root->child(RootTag::kTournamentResult) ||
-                    root->child(RootTag::kTournamentWheel));
 }
 
 } // namespace
@@ -130,7 +122,7 @@ void FreeSpinRound::dressReels(bool forFreeSpins) {
 
 void FreeSpinRound::generatorFreeSpin() {
     SpinState& spin = m_screen.spinState();
-    if (spin.m_bRewardSpinMode || spin.m_bAutoRestarCtrlLine || isUnderTournamentNews()) {
+    if (spin.m_bRewardSpinMode || spin.m_bAutoRestarCtrlLine || TournamentPanel::newsStandsOverReels()) {
         return;
     }
     if (spin.m_bMoveAllSymbolPending) {
@@ -157,7 +149,7 @@ bool FreeSpinRound::getIsFreeSpinGeneratorBegan() const {
 }
 
 void FreeSpinRound::freeSpinAction() {
-    if (isUnderTournamentNews()) {
+    if (TournamentPanel::newsStandsOverReels()) {
         // Armed before the news came: the spin stays armed until it has gone.
         m_screen.runLater(&FreeSpinRound::freeSpinAction, kTick);
         return;

@@ -7,6 +7,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/events/TournamentPanel.h"
 #include "machine/setpieces/SetPieceState.h"
 #include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/wins/LineDisplay.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kGiftSpins = 3;
 constexpr int kSpecialWildSpins = 2;
 constexpr float kResumeDelay = 0.5f;
+/// How often a spin armed under the tournament's news looks whether it has gone.
+constexpr float kNewsTick = 0.5f;
 
 } // namespace
 
@@ -64,7 +67,8 @@ void RewardSpins::keepTimerRunning(float interval) {
 
 void RewardSpins::generatoRewardAutoSpin() {
     const SpinState& spin = m_screen.spinState();
-    if (!spin.areGatesOpen()) {
+    // Under the tournament's news the series waits, and goes on where it stood once the news has gone.
+    if (!spin.areGatesOpen() || TournamentPanel::newsStandsOverReels()) {
         return;
     }
     if (!spin.m_bRewardSpinMode) {
@@ -85,6 +89,11 @@ void RewardSpins::generatoRewardAutoSpin() {
 }
 
 void RewardSpins::rewardAutoSpin() {
+    if (TournamentPanel::newsStandsOverReels()) {
+        // Armed before the news came: the spin stays armed until it has gone.
+        m_screen.runLater(&RewardSpins::rewardAutoSpin, kNewsTick);
+        return;
+    }
     SpinState& spin = m_screen.spinState();
     spin.m_bTestModeSpin = spin.m_bTestModeRewardSpin = true;
     spin.closeGates();

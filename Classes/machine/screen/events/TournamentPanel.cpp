@@ -334,6 +334,12 @@ void TournamentPanel::addTournamentRecordRankTip() {
     }
 }
 
+bool TournamentPanel::newsStandsOverReels() {
+    const LevelBgLayer* root = LevelBgLayer::Instance();
+    return root && (root->child(RootTag::kTournamentNoRank) || root->child(RootTag::kTournamentResult) ||
+                    root->child(RootTag::kTournamentWheel));
+}
+
 bool TournamentPanel::askBeforeLeaving() {
     if (!m_bHaveTournament || tournaments().getTournamentReward(
                                   m_iTournamentId, tournaments().getPlayerRank(m_iTournamentId)) <= 0) {

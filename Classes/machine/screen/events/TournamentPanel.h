@@ -39,6 +39,10 @@ public:
     void delayUpdateGlobalSchedule();
     /// Asks whether to give up a prize; false when none is at stake.
     bool askBeforeLeaving();
+    /// Whether the news of a cycle's end, a prize won in it or the wheel that the prize was taken to stands
+    /// over the reels. A spin that the machine plays by itself would be spent where the player cannot see it:
+    /// the rounds that play on alone wait for them to close.
+    static bool newsStandsOverReels();
 
 private:
     void updateTournamentData();
