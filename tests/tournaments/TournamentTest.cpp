@@ -1950,17 +1950,19 @@ TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXOverTheShieldOfRewardSpins) {
 }
 
 // Reward spins as a cycle ends: a haunting's, as a link machine's respins, play on by themselves once the
-// paid spin lands. The news of the end, and a prize, stand over the reels, and the series went on under them
-// where the player could not see it. It waits for them, and once they close it plays every spin it had left.
+// paid spin lands. The news of the end, a prize, or the wheel the prize is taken to stand over the reels, and
+// the series went on under them where the player could not see it. It waits for them, and once they close it
+// plays every spin it had left.
 TEST_F(TournamentTest, RewardSpinsWaitUnderTheNewsOfTheEndAndGoOnWhenItCloses) {
-    for (const bool prize : {false, true}) {
-        SCOPED_TRACE(prize ? "prize" : "news");
+    enum class Over { News, Prize, Wheel };
+    for (const Over over : {Over::News, Over::Prize, Over::Wheel}) {
+        SCOPED_TRACE(over == Over::News ? "news" : over == Over::Prize ? "prize" : "wheel");
         prepare();
         ASSERT_TRUE(writeCup("Ghost"));
         m_machine = "Ghost";
         kill();
         ASSERT_TRUE(openMachine(m_machine));
-        win(prize ? kUnbeatable : 0);
+        win(over == Over::News ? 0 : kUnbeatable);
         // A spin that haunts a reel, and its two reward spins after it.
         pressSpin();
         ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() != SPIN_STAGE_IDLE; }, 5));
@@ -1970,20 +1972,35 @@ TEST_F(TournamentTest, RewardSpinsWaitUnderTheNewsOfTheEndAndGoOnWhenItCloses) {
         const int spins = game().getTotalSpinNum();
         endTheCycle();
         tournaments().onEnterForeground();
-        const auto popupUp = [prize, this] {
-            return prize ? find<TournamentTipResult>() != nullptr : find<TournamentTipNoRank>() != nullptr;
+        const auto newsUp = [over, this] {
+            return over == Over::News ? find<TournamentTipNoRank>() != nullptr
+                                      : find<TournamentTipResult>() != nullptr;
         };
-        ASSERT_TRUE(waitUntil(popupUp, 10)) << describe();
+        ASSERT_TRUE(waitUntil(newsUp, 10)) << describe();
         // The paid spin, turning as it came, lands and shows its win and the haunting.
         ASSERT_TRUE(waitUntil([] { return machine::gameState().respin.rewardSpinNum > 0; }, 20))
             << describe();
+        if (over == Over::Wheel) {
+            wait(1);
+            Privileges::grant(PrizeKind::MultiplierWheels, 1);
+            ASSERT_TRUE(tapMember("menu", 2) && waitFor<BigWinEnhance>(3)) << describe();
+        }
         wait(12);
         const int left = machine::gameState().respin.rewardSpinNum;
         EXPECT_EQ(left, 2) << "the series counted down under the popup";
         EXPECT_EQ(game().getTotalSpinNum(), spins) << "a reward spin played under the popup";
 
-        ASSERT_TRUE(prize ? tapLabel("COLLECT") : tapMember("menu_btn", 1)) << describe();
-        ASSERT_TRUE(waitUntil([&] { return !popupUp(); }, 2));
+        if (over == Over::News) {
+            ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
+        } else if (over == Over::Prize) {
+            ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+        } else {
+            scriptDraws({30});
+            ASSERT_TRUE(tapLabel("SPIN"));
+            wait(12);
+            ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+        }
+        ASSERT_TRUE(waitUntil([&] { return !newsUp() && !find<BigWinEnhance>(); }, 3));
         ASSERT_TRUE(waitUntil(
             [] {
                 return machine::gameState().respin.rewardSpinNum == 0 &&
