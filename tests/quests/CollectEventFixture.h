@@ -35,7 +35,7 @@ public:
             {"collect_progress", numbers({step(100, 1000), step(300, 3000), step(600, 6000)})},
             {"collect_roulette", numbers({segment(50, 30, 1), segment(30, 60, 2), segment(20, 2, 4)})},
             {"collect_item_name",
-             numbers({Json::object({{"item_name", numbers({"CollectAct_item_1.png"})}})})},
+             numbers({Json::object({{"item_name", numbers({"CollectAct_item_apple.png"})}})})},
             {"collect_difficulty", numbers({Json::object({{"bet", numbers({1000, 5000, 10000})},
                                                           {"prob", numbers({0.01, 0.02, 0.05})},
                                                           {"reward_rase", 1.0},
