@@ -10,6 +10,7 @@
 #include "net/UserBehaviorAnalyze.h"
 #include "state/DataCenter.h"
 #include "state/RewardMarks.h"
+#include "store/ReceiptCards.h"
 #include "store/SaleDataManager.h"
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
@@ -220,6 +221,13 @@ bool PurchaseRoad::settle(bool paid) {
                                                engine::Settings::shared().getString(kPaidTransactionsKey)}});
             if (offer.coinPurchaseReason) {
                 game().purchaseCoinSuccess(*offer.coinPurchaseReason);
+                // Its receipt is the one the purchase announces, which the screen opens as `BuyTip` unless
+                // the coin store sold it: the lotto cards that receipt lists come with the package, as they
+                // do from the sellers that open the receipt themselves (`ReceiptCards::grantedWith`).
+                if (const ReceiptCards cards = ReceiptCards::of(offer.kind, offer.productId);
+                    offer.kind != BuyKind::CoinStore && cards.count > 0) {
+                    cards.addToHand();
+                }
             } else {
                 grant(offer);
             }

@@ -14,7 +14,8 @@ struct ReceiptCards {
     const char* picture = nullptr;
 
     static ReceiptCards of(BuyKind kind, std::string_view productId);
-    /// The offer that also adds its cards when it is granted, after whatever else it grants.
+    /// The offer that also adds its cards when it is granted, after whatever else it grants: for a seller
+    /// that opens the receipt itself. A coin purchase's cards come with the receipt that it announces.
     static PurchaseOffer grantedWith(PurchaseOffer offer);
     /// Adds them to the cards held; the caller flushes.
     void addToHand() const;

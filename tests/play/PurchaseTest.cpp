@@ -6,6 +6,8 @@
 #include "engine/ui/Menu.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/VipLevelUpTip.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/RespinBuyLayer.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/LuckyVideoLayer.h"
 #include "state/DataCenter.h"
@@ -462,6 +464,38 @@ TEST_F(StoreTest, TheLottoCardsThatAReceiptListsAreInHand) {
             levelUp->removeFromParent();
             wait(1);
         }
+    }
+}
+
+// The receipt that a coin purchase on the machine announces lists its package's lotto cards as the store's
+// does, and they are in hand once it shows: the bought repeat's offer, from a result and from the sale
+// button.
+TEST_F(StoreTest, TheLottoCardsOfAReceiptThatAPurchaseOnTheMachineAnnouncesAreInHand) {
+    ASSERT_TRUE(openMachine());
+    RespinBuyLayer::openSaleWindow();
+    const engine::Settings& settings = engine::Settings::shared();
+    for (const auto type :
+         {RespinBuyLayer::AppearType::FromResult, RespinBuyLayer::AppearType::FromSaleButton}) {
+        SCOPED_TRACE(type == RespinBuyLayer::AppearType::FromResult ? "from a result"
+                                                                    : "from the sale button");
+        const int silver = settings.getInt("lotto_silver_ticket_num");
+        const int golden = settings.getInt("lotto_golden_ticket_num");
+        ASSERT_TRUE(RespinBuyLayer::open(&machine::rootLayer(), type));
+        wait(1);
+        ASSERT_TRUE(tapMember("menu_btn", 2));
+        platform.finishPurchase();
+        auto* receipt = waitFor<BuyTip>();
+        ASSERT_TRUE(receipt);
+        const auto* count = dynamic_cast<const engine::Label*>(find("scratch_card", receipt));
+        const auto* picture = dynamic_cast<const engine::Sprite*>(find("scratch_spr", receipt));
+        ASSERT_TRUE(count && picture);
+        ASSERT_TRUE(count->isShown()) << "the package lists no cards";
+        const int listed = std::stoi(count->text());
+        const bool gold = picture->pictureName() == "receipt_card_gold.png";
+        EXPECT_EQ(settings.getInt("lotto_silver_ticket_num"), silver + (gold ? 0 : listed));
+        EXPECT_EQ(settings.getInt("lotto_golden_ticket_num"), golden + (gold ? listed : 0));
+        receipt->removeFromParent();
+        wait(1);
     }
 }
 
