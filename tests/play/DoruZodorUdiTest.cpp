@@ -12,6 +12,8 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/doruzodorudi/DoruZodorUdiGameLayer.h"
 
+#include <set>
+
 using namespace machine;
 
 namespace {
@@ -107,6 +109,36 @@ TEST_F(DoruZodorUdiTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
     EXPECT_EQ(written, 1);
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     ASSERT_TRUE(collect());
+}
+
+// The three kinds that raise the column are the three best symbols (types 0 to 2), not the card letters. With
+// all three on the grid the column on reel 1 drops one of them: the reels land on the grid that was priced,
+// and the dropped kind is nowhere on them.
+TEST_F(DoruZodorUdiTest, AColumnOnReelOneLandsOnThePricedGridWithOneOfTheThreeKindsGone) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecFsBigWildFullCol = {1, 0, 1, 0, 0, 0}; });
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten({"0W045", "14345", "23567"}));
+    ASSERT_EQ(outcome().getFixReelNum(), 1);
+    EXPECT_EQ(rules().rules().getMultyStore(), 3);
+    wait(1.5f);
+    std::set<TAG_SYMBOL_TYPE> kinds;
+    for (int reel = 0; reel < grid::reels(); ++reel) {
+        if (reel == outcome().getFixReelNum()) {
+            continue;
+        }
+        for (const MatrixPos& cell : grid::ofReel(reel)) {
+            const SymbolSpriteUnit* shown = screen().getReelCopySymbol(cell);
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->symbolType(), grid::at(cell)) << "row " << cell.x << ", reel " << reel;
+            if (shown->symbolType() <= SYMBOL_SCORE_7) {
+                kinds.insert(shown->symbolType());
+            }
+        }
+    }
+    EXPECT_EQ(kinds.size(), 2U) << "the kind that the column drops is gone from the reels too";
+    ASSERT_TRUE(idlePastBigWins());
 }
 
 } // namespace
