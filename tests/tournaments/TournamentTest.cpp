@@ -2012,3 +2012,44 @@ TEST_F(TournamentTest, RewardSpinsWaitUnderTheNewsOfTheEndAndGoOnWhenItCloses) {
         EXPECT_EQ(savedCoins(), coins());
     }
 }
+
+// Random-wild restarts as a cycle ends: Dolphin's wilds replay their grid twice by themselves once the paid
+// spin lands. The news of the end, or a prize, stands over the reels; the replays wait for it, and once it
+// closes they play both.
+TEST_F(TournamentTest, RandomWildRestartsWaitUnderTheNewsOfTheEndAndGoOnWhenItCloses) {
+    prepare();
+    ASSERT_TRUE(writeCup("Dolphin"));
+    m_machine = "Dolphin";
+    kill();
+    ASSERT_TRUE(openMachine(m_machine));
+    setCoins(1'000'000'000);
+    const auto atRest = [] { return screen().spinState().areGatesOpen() && !screen().spinState().isHeld(); };
+    const auto held = [&] {
+        if (atRest()) {
+            pressSpin();
+        }
+        return screen().spinState().m_bAutoRestarCtrlLine && !machine::isFreeSpinning();
+    };
+    // Whatever celebrates a win on the way is collected.
+    const auto playUntil = [this](const std::function<bool()>& done, float seconds) {
+        return waitUntil([&] { return done() || (tapLabel("COLLECT"), false); }, seconds);
+    };
+    ASSERT_TRUE(playUntil(held, 2000)) << describe();
+    const int restarts = machine::gameState().spin.randomWildRestarts;
+    ASSERT_GT(restarts, 0);
+    const int spins = game().getTotalSpinNum();
+    endTheCycle();
+    tournaments().onEnterForeground();
+    const auto newsUp = [this] { return find<TournamentTipNoRank>() || find<TournamentTipResult>(); };
+    ASSERT_TRUE(waitUntil(newsUp, 10)) << describe();
+    wait(12);
+    EXPECT_EQ(machine::gameState().spin.randomWildRestarts, restarts) << "a replay was spent under the popup";
+    EXPECT_EQ(game().getTotalSpinNum(), spins) << "a replay played under the popup";
+
+    ASSERT_TRUE(find<TournamentTipNoRank>() ? tapMember("menu_btn", 1) : tapLabel("COLLECT")) << describe();
+    ASSERT_TRUE(waitUntil([&] { return !newsUp(); }, 3));
+    ASSERT_TRUE(playUntil([&] { return machine::gameState().spin.randomWildRestarts == 0 && atRest(); }, 60))
+        << "the replays never went on: " << machine::gameState().spin.randomWildRestarts << " left";
+    EXPECT_EQ(game().getTotalSpinNum(), spins + restarts) << "replays were lost or added";
+    EXPECT_EQ(savedCoins(), coins());
+}

@@ -4,6 +4,7 @@
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/events/TournamentPanel.h"
 #include "machine/setpieces/SetPieceState.h"
 #include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/setpieces/wilds/RandomWildPiece.h"
@@ -27,7 +28,8 @@ void RandomWildRestarts::keepTimerRunning() {
 
 void RandomWildRestarts::generatoAutoRestarCtrlLine() {
     const SpinState& spin = m_screen.spinState();
-    if (!spin.areGatesOpen()) {
+    // Under the tournament's news the series waits, and goes on where it stood once the news has gone.
+    if (!spin.areGatesOpen() || TournamentPanel::newsStandsOverReels()) {
         return;
     }
     if (spin.m_bAutoRestarCtrlLine) {
@@ -39,6 +41,11 @@ void RandomWildRestarts::generatoAutoRestarCtrlLine() {
 }
 
 void RandomWildRestarts::autoRestarCtrlLine() {
+    if (TournamentPanel::newsStandsOverReels()) {
+        // Armed before the news came: the replay stays armed until it has gone.
+        m_screen.runLater(&RandomWildRestarts::autoRestarCtrlLine, FreeSpinRound::kTick);
+        return;
+    }
     m_screen.spinState().closeGates();
     m_screen.spinState().m_bAutoRestarCtrlLine = false;
     // Before the count goes down: at 0 the rules end the series instead of adding its next wild.
