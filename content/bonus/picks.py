@@ -8,7 +8,11 @@ from content.kit import *
 from .frame import LOOP, digits, edge_room, fit_between, game, in_rows, markers, on_machine, result_panel, total_win, touch_area
 
 SIZE = 164
-BOARDS = {8: (4, (215, 230)), 9: (3, (240, 178)), 10: (5, (188, 230)), 11: (4, (210, 178)), 12: (4, (210, 178))}
+# Three rows stand closer than two, for a framed board of three to keep its items inside its inner line.
+BOARDS = {8: (4, (215, 230)), 9: (3, (240, 158)), 10: (5, (188, 230)), 11: (4, (210, 158)), 12: (4, (210, 158))}
+ROOM = 560  # The tallest board, between the hint and the foot.
+# Above and below its items: a framed board's rim and inner line, and a few points clear of them; a ground's edge.
+FRAMED_MARGIN, GROUND_MARGIN = 86, 40
 # The back row is the smallest (the game shrinks pandas by their place): a picnic seen from its front.
 SQUADRON = in_rows(10, *BOARDS[10])  # Ten items in two rows of five, in reading order.
 PANDA_PLACES = [(-250, 172), (0, 172), (250, 172), (-135, 2), (135, 2), (-280, -164), (0, -164), (280, -164)]
@@ -90,13 +94,15 @@ def board_under(machine, places, ground=None, board=boards.pick_board):
     """The framed board that the items lie on, or their `ground`, a margin wider than their places, kept between the
     hint and the foot."""
     xs, ys = [x for x, _ in places], [y for _, y in places]
-    size = min(1180, max(xs) - min(xs) + SIZE + 90), min(560, max(ys) - min(ys) + SIZE + 40)
+    margin = GROUND_MARGIN if ground else FRAMED_MARGIN
+    size = min(1180, max(xs) - min(xs) + SIZE + 90), min(ROOM, max(ys) - min(ys) + SIZE + margin)
     return ground(*size) if ground else board(*size, machine.palette)
 
 
-def item(machine, pick, name, cls, glyph):
+def item(machine, pick, name, cls, glyph, pitch=SIZE):
     """An object lit on its plate, which turns over to a coin of line bets in a burst of light, or to the game's
-    bomb in a red blast."""
+    bomb in a red blast. It takes touches up to half its rows' `pitch` above and below, where rows stand closer than
+    its size."""
     lost = ["fail", "fadeout"]
     above = SIZE * 0.3 if pick.peeking else 0
     cover = sprite(boards.pick_plate(SIZE, SIZE + above, machine.palette, glyph, peeking=pick.peeking,
@@ -114,15 +120,15 @@ def item(machine, pick, name, cls, glyph):
     coin.play("win", motion.flip_up(), motion.pulse(0.5, 1.12))
     blast = sprite(art.glow(220, 220, RED, 1), visible=False).play("bomb", motion.shown(), motion.pop_in())
     bomb = icon(pick.bomb[0], 140, visible=False).play(lost, motion.flip_up()).play("bomb", motion.shown(), motion.shake(0.45, 14))
-    body = group(touch_area("boundingBox", (SIZE, SIZE)), burst, cover, coin, blast, bomb, scale=1 / pick.item_scale)
+    body = group(touch_area("boundingBox", (SIZE, min(SIZE, pitch))), burst, cover, coin, blast, bomb, scale=1 / pick.item_scale)
     layout(name, group(body, cls=cls), dict.fromkeys(["idle", "idle1", "idle2", "wait1", "wait2"], LOOP))
 
 
 for pick in GAMES:
     with on_machine(pick.key) as machine:
-        for kind in pick.items:
-            item(machine, pick, *kind)
         places = pick.places or in_rows(pick.count, *BOARDS[pick.count])
+        for kind in pick.items:
+            item(machine, pick, *kind, pitch=SIZE if pick.places else BOARDS[pick.count][1][1])
         under = board_under(machine, places, pick.ground, pick.board)
         # Where the scene stands a piece of its own on the ground at the window's edge, as a cottage, a narrow
         # window shows the board and its items smaller, clear of it.
