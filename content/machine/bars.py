@@ -11,6 +11,7 @@ SPIN_SIZE = (272, 90)
 EXPERIENCE_SIZE = (230, 34)
 CAPTION = lighter(ROYAL.light, 0.45)
 TOURNAMENT_BOX = (132, 200)
+NAME_RISE = 3  # Points that the tournament's name stands above the middle of its room in the box.
 MAX_BET_SIZE = (116, 76)
 
 
@@ -49,10 +50,13 @@ def tournament():
     # The win's, which the code keeps at every scale: a win of billions reads at its widest, in from the rim as
     # far as the words above it.
     figure = inner
+    name = label("", 17, GOLD, inner, member="lab_tournament_name")
     figures = column(
         row(icon("🏆", 38), label("1st", 56, GOLD, round((inner - 40) / 0.6), member="lab_rank", scale=0.6), spacing=2),
-        # Which tournament the time and pool below are of: the lists show all of them side by side.
-        label("", 17, GOLD, inner, member="lab_tournament_name"),
+        # Which tournament the time and pool below are of: the lists show all of them side by side. It stands a little
+        # high in its room, under the top of the time's, so that the notice of a better place, which ends over the
+        # time, hides it whole rather than leaving the foot of its letters below it.
+        group(name.at(0, NAME_RISE), extent=name.room),
         label("00:00:00", 48, member="lab_tournament_time", scale=0.5, width=2 * inner, extent=(2 * inner, 50)),
         caption("PRIZE POOL", 19), label("0", 30, GOLD, inner, member="lab_prizepool"),
         caption("YOUR WIN", 19), label("0", 52, width=round(figure / 0.6), member="lab_win", scale=0.6,

@@ -1440,6 +1440,10 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
     EXPECT_NEAR(face.maxY(), box.maxY(), 1);
     const ScreenNodes& nodes = screen().nodes();
     EXPECT_TRUE(face.contains(nodes.m_labelRank->worldBounds().center())) << "the old place shows beside it";
+    // The tournament's name goes under it whole: a sliver of its letters below the notice read as cut text.
+    const auto name = engine::drawnArea(nodes.m_labelTournamentName.get());
+    ASSERT_TRUE(name);
+    EXPECT_GE(name->minY(), face.minY()) << "the tournament's name shows under the notice's lower edge";
     for (const engine::Node* figure :
          {nodes.m_labelTournamentTime.get(), nodes.m_labelPrizePool.get(), nodes.m_labelTourWin.get()}) {
         EXPECT_LE(figure->worldBounds().maxY(), face.minY()) << figure->name() << " is covered";
