@@ -3,6 +3,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "tests/support/GameTest.h"
 #include "themes/dodozader/GameModeDodozadER.h"
+#include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/MissRecord.h"
 
@@ -64,6 +65,23 @@ TEST_F(MachineScreenShotsTest, AWinsPictureShowsTheSpinButtonAsThePressLeftIt) {
         const engine::Node* glow = find("spin_glow");
         ASSERT_NE(glow, nullptr);
         EXPECT_FALSE(glow->isShown()) << "the idle glow flashes over the button in the picture";
+        quit();
+    }
+}
+
+// Clockwork Tower opens on its choice of clock; the pictures that every machine shows (its win, its free
+// spins won and their result) stand on the classic clock, as a player leaves the choice, where the choice
+// covered its reels in each of them.
+TEST_F(MachineScreenShotsTest, ClockworkTowersSharedPicturesShowTheirMomentWithoutItsChoiceOfClock) {
+    const ScreenTable screens = ScreenTable::all();
+    for (const char* name : {"machine/VuvavorovUrura/win", "machine/VuvavorovUrura/free-spins",
+                             "free-spins/result/VuvavorovUrura"}) {
+        SCOPED_TRACE(name);
+        const Screen* shot = screens.find(name);
+        ASSERT_NE(shot, nullptr);
+        ASSERT_TRUE(shot->bringUp(*this));
+        wait(shot->settleSeconds);
+        EXPECT_EQ(find<VuvavorovUruraChooseLayer>(), nullptr) << "the choice of clock stands over the moment";
         quit();
     }
 }

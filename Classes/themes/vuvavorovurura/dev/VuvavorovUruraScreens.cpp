@@ -92,4 +92,15 @@ void VuvavorovUruraMachine::addDevScreens(ScreenTable& screens) {
     add("free-spins", freeSpins, 3);
     add("trade", trade, 1);
     add("coins", coins, 1);
+    // The moments that every machine shows open here on the classic clock, as a player leaves its choice:
+    // otherwise the choice stands over the reels in each of them.
+    for (const std::string name : {"machine/VuvavorovUrura/win", "machine/VuvavorovUrura/free-spins",
+                                   "free-spins/result/VuvavorovUrura"}) {
+        if (const Screen* shared = screens.find(name)) {
+            screens.reopen(name, [open = shared->open](Driver& game) {
+                chooseClassic(game);
+                open(game);
+            });
+        }
+    }
 }
