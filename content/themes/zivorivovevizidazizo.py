@@ -51,7 +51,7 @@ machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGE
                                               nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
                                                      extent=(1350, 130)).at(0, reels_y(MACHINE))])
 DRAGON_EYE, TIGER_EYE = "DragonTiger_wild_DragonEye_0.png", "DragonTiger_wild_TigerEye_0.png"
-settlement_popups(MACHINE, [(DRAGON_EYE, "🐉", DRAGON), (TIGER_EYE, "🐯", TIGER)], two_layouts=True)
+settlement_popups(MACHINE, [(DRAGON_EYE, "🐉", DRAGON), (TIGER_EYE, "🐯", TIGER)], two_layouts=True, both_sides=True)
 side_choice(MACHINE, [("DRAGON", DRAGON_EYE, DRAGON, ("THE DRAGON'S ROULETTE", "THE DRAGON'S JACKPOTS")),
                       ("TIGER", TIGER_EYE, TIGER, ("THE TIGER'S ROULETTE", "THE TIGER'S JACKPOTS"))])
 roulette(MACHINE, 1, "THE DRAGON'S ROULETTE", DRAGON, fits_window=False)

@@ -256,6 +256,14 @@ TEST_P(RapidTwinsTest, ThreeScattersOpenTheSideChoiceAndItsRoulettePaysAJackpotT
     EXPECT_EQ(roulette->landingUpper(), 2);
     EXPECT_EQ(textOf("m_addFreeSpinNumLabel"), "10");
     EXPECT_EQ(find<RapidFreeSpinSettlementLayer>()->getLayerType(), RapidFreeSpinSettlementLayer::Kind::Won);
+    // The popup knows no side, so it shows both sides' pictures: with the machine's mascot alone, the tiger's
+    // spins opened under the dragon.
+    for (std::string_view side : twin().theme().sidePictures) {
+        const auto pictures = findAll<engine::Sprite>({}, find<RapidFreeSpinSettlementLayer>());
+        EXPECT_TRUE(std::ranges::any_of(pictures, [&](const engine::Sprite* picture) {
+            return picture->isVisible() && picture->pictureName() == side;
+        })) << side;
+    }
     ASSERT_TRUE(tapLabel("START"));
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
     EXPECT_FALSE(find<RapidRouletteLayer>());
