@@ -60,6 +60,9 @@ class Machine:
     wild: str = "🃏"
     scatter: str = "⭐"
     bonus: str = "🎁"
+    # The glyph and word of the symbol whose landing wins its free spins, where that is not its scatter (which then
+    # never lands): the free-spin result shows it in the scatter's place, in gold as on the reels.
+    free_spins_from: tuple | None = None
     # The picture of a twin rapid machine's rapid symbols, which land beside its wild and must not be taken for it.
     rapid: str = ""
     rows: int = 3

@@ -115,7 +115,7 @@ ROWS = [
     # Three gears on a line from the first reel set the clock going: 8, 10 or 15 free spins, whose lines pay twice;
     # from the sixth bet the middle reel is a tower of six rows on 60 lines. The waiting spins may be traded for coins.
     Machine("VuvavorovUrura", "Clockwork Tower", "🕰️ 🎩‍⚙️ 🔭 🗝️ 🎻", palette(32, COPPER, 14, 0.85), wild="🔧",
-            scatter="⏳", bonus="🔩", slot_mode=71, rows=3, reels=5, lines=30, matrix="3-3-6-3-3", lobby_rank=None,
+            scatter="⏳", bonus="🔩", free_spins_from=("⚙️", "GEAR"), slot_mode=71, rows=3, reels=5, lines=30, matrix="3-3-6-3-3", lobby_rank=None,
             pay_scale=0.77, change_reel={"line_num": 60},
             features={"freespin_prob": [120, 1, 6], "rand_add_spec_symbol_num": weights(0, 0, 0, 70, 20, 10),
                       "rand_add_invalid_spec_symbol_num": weights(0, 20, 50, 30),

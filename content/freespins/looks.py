@@ -199,7 +199,7 @@ def popup_look(machine, crest=(), shine=None):
     beams.play("idle", motion.turn(IDLE_SECONDS, 20))
     looks = Looks(machine)
     symbols = [_standing(looks.wild(), 150, -158, -10, 0.7, 1), _standing(looks.pay(0), 150, 158, -10, 1.3, 2),
-               _standing(looks.scatter(), 184, 0, -2, 1.0, 0)]
+               _standing(looks.free_spins_symbol(), 184, 0, -2, 1.0, 0)]
     framed = (width + 2 * FRAME, height + 2 * FRAME)
     own = rim(machine)
     frame = nine_slice(own, framed, insets=[RIM_CORNER] * 4) if own else sprite(art.frame(*framed, GOLD, 18, 6))

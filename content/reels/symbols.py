@@ -120,6 +120,13 @@ class Looks:
         return painters.emblem(*(size or self.cell), self.machine.scatter, special_colors(self.machine.palette)[1],
                                "SCATTER", self.burst)
 
+    def free_spins_symbol(self, size=None):
+        """The symbol that wins the machine's free spins: its scatter, or the one that its row names."""
+        if not self.machine.free_spins_from:
+            return self.scatter(size)
+        glyph, word = self.machine.free_spins_from
+        return painters.emblem(*(size or self.cell), glyph, GOLD, word)
+
     def bonus(self, color=None, size=None):
         return painters.emblem(*(size or self.cell), self.machine.bonus, color or special_colors(self.machine.palette)[2],
                                "BONUS", self.burst)

@@ -11,7 +11,7 @@ from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["VuvavorovUrura"]
 looks = Looks(MACHINE)
-GEAR = "⚙️"
+GEAR = MACHINE.free_spins_from[0]
 CARD = (300, 300)
 FRAME_TIME = 0.5  # The screen rebuilds the reels as the frame has changed.
 CHOICE_TIME = 0.6
