@@ -57,6 +57,8 @@ TEST_F(DuvuziTest, FreeSpinsHoldTheSameColumnUnderTheBigWildAndTurnTheirSevensWi
         level.vecRandomChangeBigPro = {1, 0, 0, 0, 1, 0};
         level.vecRandomChangeSymbolProb = {1, 0, 0, 1};
     });
+    // A bonus symbol drawn beneath the rigged grid would turn its reel wild over a scatter.
+    drawNoBonus();
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>(30));
     for (int spin = 0; spin < 2; ++spin) {

@@ -109,6 +109,8 @@ TEST_F(RuzavEzaZidTest, AnOwedBigWinChangesThreeCellsOnTheFreeSpinItChose) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 1};
     });
+    // The round stays five spins long: scatters drawn in it would lengthen it past the chosen spin.
+    drawNoScatters();
     awardFreeSpins(5);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     bool written = false;

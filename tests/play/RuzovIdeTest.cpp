@@ -48,6 +48,10 @@ TEST_F(RuzovIdeTest, AFreeSpinsTallWildsStandOverTheirReelsAndLeaveWithTheNextSt
         level.vecRandomOneBoolTag = {1, 0, 1};
         level.vecRandomChangeBigPro = {1, 0, 0, 1};
     });
+    // A bonus symbol drawn beneath the rigged grid would gather its cells wild over a scatter, and a free
+    // spin that draws scatters of its own keeps their reels as they are.
+    drawNoBonus();
+    drawNoScatters();
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>(30));
     ASSERT_TRUE(waitPastBigWins(reelsTurn, 60));
