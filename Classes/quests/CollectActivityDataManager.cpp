@@ -11,6 +11,7 @@
 #include "state/DataCenter.h"
 #include "util/Draw.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -213,6 +214,17 @@ void CollectActivityDataManager::initActivityUserInfo() {
     if (progress->isObject() && !progress->empty()) {
         m_user.itemCount = (*progress)["collect_item_num"].asInt64(m_user.itemCount);
         m_user.totalProgress = (*progress)["collect_total_progress"].asInt64(m_user.totalProgress);
+        // A count below none was damaged: it is none, and its repair is stored with the standing below, so
+        // that no roulette spin is found in it.
+        if (m_user.itemCount < 0 || m_user.totalProgress < 0) {
+            const std::int64_t items = std::max<std::int64_t>(m_user.itemCount, 0);
+            const std::int64_t points = std::max<std::int64_t>(m_user.totalProgress, 0);
+            engine::log::warning(
+                "The collect event's stored items {} and progress {} are repaired to {} and {}",
+                m_user.itemCount, m_user.totalProgress, items, points);
+            m_user.itemCount = items;
+            m_user.totalProgress = points;
+        }
         m_user.averageBet = (*progress)["collect_avg_bet"].asInt64(m_user.averageBet);
         m_user.difficultyIndex = (*progress)["collect_difficulty_index"].asInt(m_user.difficultyIndex);
     } else {
@@ -286,7 +298,11 @@ bool CollectActivityDataManager::iSAddCollectItemEffect() {
 
 bool CollectActivityDataManager::calculateAddCollectEffectProb() {
     const std::uint32_t draw = Draw::raw() % kDropScale;
-    const auto threshold = static_cast<std::int64_t>(m_user.probability * kDropScale);
+    // A damaged bracket can put the chance past certainty, or make it no number at all (a line through two
+    // equal chances of infinity), which no whole threshold holds: past certainty every draw finds an item,
+    // and no number finds none.
+    const float chance = std::isnan(m_user.probability) ? 0.0f : std::clamp(m_user.probability, 0.0f, 1.0f);
+    const auto threshold = static_cast<std::int64_t>(chance * kDropScale);
     if (static_cast<std::int64_t>(draw) >= threshold) {
         return false;
     }

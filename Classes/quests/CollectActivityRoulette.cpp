@@ -67,7 +67,7 @@ void CollectActivityRoulette::onExit() {
 
 void CollectActivityRoulette::onSpinMenuCall() {
     const std::int64_t count = event().getCollectActivityUserInfo().itemCount;
-    if (m_isRolling || count == 0 || m_segmentCount == 0) {
+    if (m_isRolling || count <= 0 || m_segmentCount == 0) {
         return;
     }
     sound().playEffectMusic("Orchard_sound_slots_click.mp3");

@@ -2,6 +2,8 @@
 #include "tests/quests/CollectEventFixture.h"
 #include "util/TimeUtil.h"
 
+#include <fmt/format.h>
+
 using engine::Json;
 
 namespace {
@@ -132,6 +134,48 @@ TEST_F(CollectModel, AnArmedSpinDropsByTheChanceUntilTheHandIsFull) {
     model().updateCollectUserInfoDifficultyDegree(1000);
     scriptDraws({0});
     EXPECT_FALSE(model().iSAddCollectItemEffect()) << "only a paid spin arms a drop";
+}
+
+// A bracket whose chance runs past certainty finds an item at every draw, as any chance above 1 does; one
+// whose line holds no number (its ends a float's whole range apart) finds none. Neither is cast into a
+// threshold that no whole number holds.
+TEST_F(CollectModel, AChancePastWhatAThresholdHoldsStillDecidesTheDrop) {
+    struct Case {
+        float first, last;
+        std::int64_t bet;
+        bool drops;
+    };
+    constexpr float kHuge = 3e38f; // near the most a float holds: the span between -kHuge and it is past it
+    for (const Case& row : {Case{0.01f, kHuge, 10000, true}, Case{0.01f, 2.0f, 10000, true},
+                            Case{-kHuge, kHuge, 1000, false}}) {
+        SCOPED_TRACE(fmt::format("{} to {} at {}", row.first, row.last, row.bet));
+        Json event = document();
+        event.set("collect_difficulty",
+                  Json::array({Json::object({{"bet", Json::array({1000, 10000})},
+                                             {"prob", Json::array({row.first, row.last})},
+                                             {"reward_rase", 1.0},
+                                             {"limitMinBet", 0}})}));
+        store(event);
+        model().updateCollectUserInfoDifficultyDegree(row.bet);
+        model().isArmed = true;
+        scriptDraws({row.drops ? 9999U : 0U});
+        EXPECT_EQ(model().iSAddCollectItemEffect(), row.drops);
+    }
+}
+
+// A stored standing below none was damaged: it is read as none, and stored so at once.
+TEST_F(CollectModel, AStandingBelowNoneIsRepairedToNone) {
+    store(document());
+    ActivityManager::getInstance()->updateDatabase(
+        ActivityManager::kProgressTable, CollectActivityDataManager::kEventName,
+        R"({"collect_item_num":-4,"collect_total_progress":-50,"collect_avg_bet":1000,)"
+        R"("collect_difficulty_index":0})");
+    model().updateCollectActivityData();
+    EXPECT_EQ(user().itemCount, 0);
+    EXPECT_EQ(user().totalProgress, 0);
+    EXPECT_TRUE(logged("are repaired to 0 and 0"));
+    EXPECT_EQ(storedProgress(), R"({"collect_item_num":0,"collect_total_progress":0,"collect_avg_bet":1000,)"
+                                R"("collect_difficulty_index":0})");
 }
 
 TEST_F(CollectModel, ProgressAndTheStepsArePaidAtTheBracketsRate) {
