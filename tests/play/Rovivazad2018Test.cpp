@@ -24,6 +24,7 @@
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/MissRecord.h"
 
+#include <limits>
 #include <set>
 
 using namespace machine;
@@ -398,7 +399,8 @@ TEST_F(Rovivazad2018Test, TheBallPickShowsTheFreeSpinsWonAndARetriggerAwardsTheS
 }
 
 // Level data under which no ball could ever be caught (balls that never fall, that leave as they are born, or
-// a reach of nothing) closes the pick at once: the free spins won are the rules' all the same.
+// a reach of nothing), or that asks for more picks than the spins won, closes the pick at once: the free
+// spins won are the rules' all the same.
 TEST_F(Rovivazad2018Test, ABallPickThatCouldNeverBePlayedClosesAtOnceAndTheFreeSpinsStillCome) {
     const engine::Json whole =
         engine::Plist::readOptional("Rovivazad2018_leveldata.plist").value_or(engine::Json());
@@ -408,7 +410,8 @@ TEST_F(Rovivazad2018Test, ABallPickThatCouldNeverBePlayedClosesAtOnceAndTheFreeS
         int value;
     };
     for (const auto& [key, value] :
-         {Case{"ballspeed_y", -5}, Case{"ball_touchradius", 0}, Case{"ball_bornposy", -500}}) {
+         {Case{"ballspeed_y", -5}, Case{"ball_touchradius", 0}, Case{"ball_bornposy", -500},
+          Case{"choose_num", std::numeric_limits<int>::max()}}) {
         SCOPED_TRACE(key);
         engine::Json damaged = whole;
         damaged.set(key, value);

@@ -51,10 +51,14 @@ void Rovivazad2018ChooseFSNumLayer::onEnter() {
     addFreespinNumChageEffect();
     // Balls that never fall, that go as they are born (a ball leaves as far below the bottom edge as it was
     // born above the top, so one born in the window's lower half leaves at once) or a reach of nothing could
-    // never be caught: the pick closes at once, and the free spins won are the rules' all the same.
-    if (m_levelData["ballspeed_y"].toDouble() <= 0 || m_levelData["ball_touchradius"].toDouble() <= 0 ||
-        m_levelData["ball_bornposy"].toDouble() <= -engine::visibleSize().height / 2) {
-        engine::log::fault("the ball pick's level data lets no ball be caught");
+    // never be caught, and more picks than the spins won leave the rules nothing to show on them: the pick
+    // closes at once, and the free spins won are the rules' all the same.
+    const bool uncatchable = m_levelData["ballspeed_y"].toDouble() <= 0 ||
+                             m_levelData["ball_touchradius"].toDouble() <= 0 ||
+                             m_levelData["ball_bornposy"].toDouble() <= -engine::visibleSize().height / 2;
+    if (uncatchable || m_vecBallValue.empty()) {
+        engine::log::fault("{}", uncatchable ? "the ball pick's level data lets no ball be caught"
+                                             : "the ball pick asks for more picks than the spins it shows");
         m_isPickOpen = false;
         scheduleOnce(&Rovivazad2018ChooseFSNumLayer::ChangeBg, 0);
         return;

@@ -223,7 +223,11 @@ void Rovivazad2018Rules::calculationFreeSpinNum(Spin& spin) {
 std::vector<int> Rovivazad2018Rules::splitAward(engine::Random& random, int total, int balls, int lowest,
                                                 int highest) {
     // At least one ball, so that the pick ends.
-    std::vector<int> open(static_cast<std::size_t>(std::max(balls, 1)), lowest);
+    balls = std::max(balls, 1);
+    if (balls > total) {
+        return {};
+    }
+    std::vector<int> open(static_cast<std::size_t>(balls), lowest);
     std::vector<int> closed;
     // In 64 bits: the balls' least portions of a damaged level data may add up past what an int holds.
     for (std::int64_t left = total - std::int64_t{lowest} * std::ssize(open); left > 0; --left) {
@@ -293,7 +297,9 @@ void Rovivazad2018Rules::readWildData(std::string_view text, int reels) {
         }
         const std::optional<int> row = integerOf(numbers[0]);
         const std::optional<int> reel = integerOf(numbers[1]);
-        if (row && reel && *row >= 0 && *row < kMaxRows && *reel >= 0 && *reel < reels) {
+        if (row && reel && *row >= 0 && *row < kMaxRows && *reel >= 0 && *reel < reels &&
+            std::ranges::none_of(m_allWilds,
+                                 [&](const MatrixPos& wild) { return wild.x == *row && wild.y == *reel; })) {
             m_allWilds.push_back({.x = *row, .y = *reel});
         }
     }

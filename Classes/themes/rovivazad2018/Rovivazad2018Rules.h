@@ -40,7 +40,8 @@ public:
 
     /// The stored form of the wilds: "row,reel" joined by ";". A part that is not two numbers, or whose wild
     /// could never stand in a window of `reels` (above the result grid's rows, or off its reels), is passed
-    /// over.
+    /// over, and so is a cell already read: no two wilds ever share a cell, so a damaged store holds no more
+    /// wilds than the cells they may stand on.
     std::string wildDataText() const;
     void readWildData(std::string_view text, int reels = kMaxReels);
 
@@ -69,7 +70,10 @@ public:
     /// above where a stored wild may stand, so that a born row far above (a damaged level data) still brings
     /// the wilds down and a relaunch keeps them.
     static int bornRow(int rows, int born);
-    /// Splits `total` into `balls` values of at least `lowest`; a value stops growing at `highest`.
+    /// Splits `total` into `balls` values of at least `lowest`; a value stops growing at `highest`. Every
+    /// ball the player picks shows a part of the award, so more balls than spins (a damaged level data) split
+    /// nothing: the result is empty, and the pick closes with the spins won all the same. The split thus
+    /// costs no more than the round it shows.
     static std::vector<int> splitAward(engine::Random& random, int total, int balls, int lowest, int highest);
 
 private:

@@ -72,9 +72,10 @@ private:
 };
 
 TEST_F(Rovivazad2018RulesTest, StoredWildsDescendARowEachSpinAndLeaveAtTheBottom) {
-    m_rules.readWildData("2,0;7,1;junk;0,4;1;1,5;2147483647,2;-1,3", 5);
+    m_rules.readWildData("2,0;7,1;junk;0,4;1;1,5;2147483647,2;-1,3;2,0;0,4", 5);
     ASSERT_EQ(cellsOf(m_rules.getVecAllWildPos()), (std::vector<std::pair<int, int>>{{2, 0}, {0, 4}}))
-        << "a part that is not two numbers, or whose wild is above the grid or off the reels, is passed over";
+        << "a part that is not two numbers, whose wild is above the grid or off the reels, or whose cell is "
+           "already read, is passed over";
     Spin spin = spinOf(kPlain);
     m_rules.drawn(spin);
     EXPECT_EQ(m_rules.wildDataText(), "1,0");
@@ -227,12 +228,19 @@ TEST_F(Rovivazad2018RulesTest, TheSplitAlwaysAddsUpAndEndsWithAtLeastOneBall) {
     struct Case {
         int total, balls, lowest, highest;
     };
-    // The last: level data whose least portions add up past what an int holds.
+    // The fifth: level data whose least portions add up past what an int holds. The last two ask for more
+    // balls than spins, which a damaged level data may (one int a ball, and a draw a ball in the shuffle):
+    // they split nothing.
+    constexpr int kMost = std::numeric_limits<int>::max();
     for (const Case c : {Case{12, 3, 2, 6}, Case{4, 3, 2, 6}, Case{30, 3, 2, 6}, Case{7, 0, 2, 6},
-                         Case{5, 3, 1'000'000'000, 6}}) {
+                         Case{5, 3, 1'000'000'000, 6}, Case{3, 4, 0, 6}, Case{12, kMost, 2, 6}}) {
         SCOPED_TRACE(::testing::Message() << c.total << " in " << c.balls);
         const std::vector<int> values =
             Rovivazad2018Rules::splitAward(m_random, c.total, c.balls, c.lowest, c.highest);
+        if (c.balls > c.total) {
+            EXPECT_TRUE(values.empty());
+            continue;
+        }
         EXPECT_EQ(std::ssize(values), std::max(c.balls, 1));
         EXPECT_THAT(values, Each(testing::Ge(c.lowest)));
         if (c.total >= std::int64_t{std::max(c.balls, 1)} * c.lowest) {
