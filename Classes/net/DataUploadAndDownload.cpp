@@ -147,19 +147,26 @@ bool isSound(const RemoteUserRecord& remote) {
 
 void storeLocally(const RemoteUserRecord& remote) {
     UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
-    user->setCoinNum(remote.coins);
-    user->setCurrLevelIdx(remote.level);
-    user->setVipLevel(remote.vipLevel);
-    user->setVipPoints(remote.vipPoint);
-    user->setDiamondNum(remote.diamond);
-    user->setCurrLevelExperVal(remote.experience);
+    {
+        // One write for the record and the boosts: a game ended in the middle keeps this device's record
+        // whole or has the restored one whole, never the restored coins with this device's level or boosts.
+        const RewardMarks::Paying together({});
+        SqlBatch record;
+        user->setCoinNum(remote.coins, record);
+        user->setCurrLevelIdx(remote.level, record);
+        user->setDiamondNum(remote.diamond, record);
+        user->setCurrLevelExperVal(remote.experience, record);
+        RewardMarks::shared().hold(record);
+        user->setVipLevel(remote.vipLevel);
+        user->setVipPoints(remote.vipPoint);
+        DataCenter::restoreBoostEnds(remote.respinTime, remote.doubleTimeExp);
+    }
 
     // Over the values kept of them too: a settings file that could not be read later must not bring back
-    // this device's wheels, purchase or boosts in place of the restored ones.
+    // this device's wheels or purchase in place of the restored ones.
     RewardMarks::shared().setBack({{kReliefFundsTimesKey, std::int64_t{remote.reliefFundsTimes}},
                                    {std::string(DataCenter::kBoughtSomethingKey), remote.hasPurchase},
                                    {Privileges::kMultiplierWheelsKey, std::int64_t{remote.multipWheel}}});
-    DataCenter::restoreBoostEnds(remote.respinTime, remote.doubleTimeExp);
 }
 
 /// The amounts of a gift, decimal texts that may be left out: each one that the reply has must be an amount

@@ -1223,6 +1223,57 @@ TEST(HolidayPrizeKillTest, ASpinsPrizesArePaidOnceWhereverTheKillComes) {
     }
 }
 
+// Taking a saved game over replaces the record in one write: wherever a kill comes, the next start has this
+// device's coins, gems, VIP points and boosts, or all of the saved game's, never some of each.
+TEST(RestoredGameKillTest, IsTakenOverWholeOrNotAtAll) {
+    struct Standing {
+        std::int64_t coins;
+        std::int64_t gems;
+        int vipPoints;
+        std::int64_t repeatEnd;
+        static Standing now() {
+            return {balance(), ::gems(), ::vipPoints(), settings().getInt64(TimedOffers::kRepeatTimeKey)};
+        }
+        bool operator==(const Standing&) const = default;
+    };
+    for (const Moment moment : {Moment::BeforePayment, Moment::AfterPayment, Moment::AfterMarks}) {
+        const TempFolder profile;
+        const bool stopped =
+            killedAt(profile.path(), moment, [&](Driver& game, const std::function<void()>& stopAt) {
+                if (!game.start()) {
+                    return;
+                }
+                const Standing here = Standing::now();
+                RemoteUserRecord saved = savedElsewhere(GameCalendar::getCurrSystemTime() + 3000, 0);
+                saved.coins = std::to_string(here.coins + 1000);
+                saved.diamond = here.gems + 7;
+                saved.vipPoint = here.vipPoints + 3;
+                UserDataCenter::ShareUserDataCenter()->setRemoteRecord(saved);
+                engine::Files::writeFile(profile.path() + kNoteFile,
+                                         fmt::format("{} {} {} {} {}", here.coins, here.gems, here.vipPoints,
+                                                     here.repeatEnd, saved.respinTime));
+                stopAt();
+                DataUploadAndDownload::getInstance()->takeOverRemoteRecord();
+            });
+        ASSERT_TRUE(stopped) << "the run never reached that moment";
+        Standing here{};
+        std::int64_t savedRepeatEnd = 0;
+        std::istringstream(engine::Files::readFile(profile.path() + kNoteFile).value_or("")) >> here.coins >>
+            here.gems >> here.vipPoints >> here.repeatEnd >> savedRepeatEnd;
+        ASSERT_GT(here.coins, 0);
+        const Standing saved{here.coins + 1000, here.gems + 7, here.vipPoints + 3, savedRepeatEnd};
+
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.online = false;
+        ASSERT_TRUE(game.start());
+        const Standing after = Standing::now();
+        EXPECT_EQ(after, moment == Moment::BeforePayment ? here : saved)
+            << "killed at moment " << static_cast<int>(moment) << ": coins " << after.coins << ", gems "
+            << after.gems << ", VIP points " << after.vipPoints << ", repeat until " << after.repeatEnd;
+    }
+}
+
 // A watched video's coins are owed from the moment its popup shows: a kill while it waits for the press, or
 // at any moment of the payment, leaves them paid once by the next start.
 TEST(VideoRewardKillTest, AWatchedVideoIsPaidOnceWhereverTheKillComes) {
