@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 
 #include <chrono>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -30,8 +31,16 @@ std::int64_t Clock::nowMicros() const {
 std::tm Clock::localTime(std::int64_t seconds) const {
     std::tm fields{};
     if (m_hasFixedZone) {
-        fields = utcTime(seconds + m_utcOffset);
-        fields.tm_gmtoff = m_utcOffset;
+        // A time within an offset of the 64-bit limits (a damaged saved time) stays at the limit rather than
+        // wrapping round: far past any calendar either way, so it reads as the system's zone reads it.
+        const std::int64_t offset = m_utcOffset;
+        constexpr std::int64_t kLatest = std::numeric_limits<std::int64_t>::max();
+        constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
+        const std::int64_t shifted = offset > 0 && seconds > kLatest - offset     ? kLatest
+                                     : offset < 0 && seconds < kEarliest - offset ? kEarliest
+                                                                                  : seconds + offset;
+        fields = utcTime(shifted);
+        fields.tm_gmtoff = offset;
     } else {
         const auto time = static_cast<std::time_t>(seconds);
         localtime_r(&time, &fields);

@@ -4,6 +4,9 @@
 #include "engine/core/Registry.h"
 #include "tests/support/EngineTest.h"
 
+#include <ctime>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -78,6 +81,26 @@ TEST_F(ServiceTest, TheVirtualClockMovesWithFramesInItsOwnZone) {
     EXPECT_EQ(clock.localTime().tm_mday, 16);
     EXPECT_EQ(clock.localTime().tm_hour, 1);
     EXPECT_EQ(clock.fromLocalTime(clock.localTime()), clock.now());
+}
+
+// A damaged saved time may lie anywhere in 64 bits: in a zone of its own the clock reads it as the system's
+// zone does, past every calendar, and never adds its offset past the limit.
+TEST_F(ServiceTest, AFixedZoneReadsATimeAtTheLimitsAsTheSystemZoneDoes) {
+    Clock& clock = Clock::get();
+    for (const std::int64_t seconds :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        std::tm system{};
+        const auto time = static_cast<std::time_t>(seconds);
+        localtime_r(&time, &system);
+        for (const int offset : {13 * 3600, -11 * 3600}) {
+            SCOPED_TRACE(::testing::Message() << seconds << " at " << offset);
+            clock.setUtcOffset(offset);
+            const std::tm fields = clock.localTime(seconds);
+            EXPECT_EQ(fields.tm_year, system.tm_year);
+            EXPECT_EQ(fields.tm_yday, system.tm_yday);
+            EXPECT_EQ(fields.tm_gmtoff, offset);
+        }
+    }
 }
 
 TEST_F(ServiceTest, ScriptedAndDecorativeDrawsLeaveTheSeededStreamAlone) {
