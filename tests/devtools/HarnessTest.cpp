@@ -278,6 +278,39 @@ TEST_F(Harness, CountsTheCoinRoundsWhoseWinsTheBonusScoreHolds) {
     }
 }
 
+// A link round is counted once as a round of respins, also when the stop that starts it fills the window and
+// pays it there, before any respin: the counter of respins left then reads 0 again by the time the spin is
+// counted, and the round's win stood in the bonus score as that of no round.
+TEST_F(Harness, CountsALinkRoundOnceAlsoWhenItsFirstStopFillsTheWindow) {
+    const auto statistic = [](const char* name) {
+        const DeveloperCounters::Statistics& counts = gameState().getTestStatisticsDataMap();
+        const auto found = counts.find(name);
+        return found == counts.end() ? std::int64_t{0} : found->second;
+    };
+    for (const char* key : {"ZiDozez", "Vuzid", "ViziRirid", "VedavoDeduvu", "RidEzore", "RiduzUvuda",
+                            "RorovadArurozav", "RuzeZirur", "VuvedIveru", "VevivOzovivezu", "DudorEderav"}) {
+        // Six coins start a round with its respins; fifteen fill the window at once.
+        for (const int coins : {6, 15}) {
+            ASSERT_TRUE(openMachine(key));
+            engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+            ASSERT_TRUE(harness);
+            setCoins(1'000'000'000'000);
+            CsvUtil::sharedCsvUtil()->editCsvLevelData(
+                [coins](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProb = always(coins); });
+            drawNoScatters();
+            const int roundsBefore = gameState().getTestRespinActionTimes();
+            const std::int64_t bookedBefore = statistic(SpinSettlement::kBookedRounds);
+            const std::int64_t scoreBefore = gameState().getTestTotalBonusScore();
+            ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
+            ASSERT_EQ(statistic(SpinSettlement::kBookedRounds) - bookedBefore, 1)
+                << key << " with " << coins << " coins: one round is played and paid";
+            EXPECT_GT(gameState().getTestTotalBonusScore(), scoreBefore) << key << " with " << coins;
+            EXPECT_EQ(gameState().getTestRespinActionTimes() - roundsBefore, 1)
+                << key << " with " << coins << " coins";
+        }
+    }
+}
+
 // What a return run counts is what the balance receives, spin by spin, on every machine: a feature that pays
 // without counting, or counts without paying, or a reward of play that reaches the balance, shows at once.
 TEST_F(Harness, EveryMachinesMeasuredSpinMovesTheBalanceByWhatItCountsLessItsBet) {

@@ -234,6 +234,16 @@ void LinkRound::uncoverReels(GameMainLayer& screen) {
     }
 }
 
+void LinkRound::settleStart(GameMainLayer& screen) {
+    // The return run counts a round of respins as the respin counter rises from 0. A round whose first stop
+    // fills the window is paid on that stop, and the counter reads 0 again before the spin is counted: the
+    // round is counted here, or its win would be a bonus score of no round.
+    if (gameState().respin.rewardSpinNum == 0) {
+        gameState().addTestRespinActionTimes();
+    }
+    settleGoOn(screen);
+}
+
 void LinkRound::settleGoOn(GameMainLayer& screen) {
     gameState().respin.isInRespinMode = gameState().respin.rewardSpinNum > 0;
     screen.rewardSpins().setRewardSpinInfo();

@@ -111,7 +111,9 @@ public:
     static void coverReels(GameMainLayer& screen, float narrower = 0, float taller = 0);
     static void uncoverReels(GameMainLayer& screen);
 
-    /// The same steps without pictures, for the measuring tools.
+    /// The same steps without pictures, for the measuring tools. `settleStart` is `settleGoOn` on the stop
+    /// that starts the round.
+    static void settleStart(GameMainLayer& screen);
     static void settleGoOn(GameMainLayer& screen);
     static void settleCollect(GameMainLayer& screen, LinkRules& rules, LinkGame& game,
                               LinkOdds odds = LinkOdds::Always);

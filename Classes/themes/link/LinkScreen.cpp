@@ -117,7 +117,7 @@ LinkScreen::LinkScreen(LinkLook look)
 
 void LinkScreen::addRoundHooks(ScreenHooks::Rows& rows) {
     using namespace screenstep;
-    rows.effect(LinkRules::kRoundStarts, nextFrame<&LinkScreen::startRound>, settleRespins)
+    rows.effect(LinkRules::kRoundStarts, nextFrame<&LinkScreen::startRound>, LinkRound::settleStart)
         .effect(LinkRules::kLockNew, nextFrame<&LinkScreen::lockNewSpecials>, settleRespins)
         .effect(LinkRules::kRoundEnds, nextFrame<&LinkScreen::collectRound>, settleRound)
         .effect(kCountedUp, nextFrame<&LinkScreen::showCountedUp>)

@@ -123,7 +123,7 @@ VaultGameLayer::VaultGameLayer() : m_choice(*this, vault(), kChoiceLook, kAnswer
 // The reels show their stopped symbols only after the queue has started, so the round waits a frame.
 void VaultGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(LinkRules::kRoundStarts, nextFrame<&VaultGameLayer::startRound>, settleRespins)
+    rows.effect(LinkRules::kRoundStarts, nextFrame<&VaultGameLayer::startRound>, LinkRound::settleStart)
         .effect(LinkRules::kLockNew, nextFrame<&VaultGameLayer::lockNewSpecials>, settleRespins)
         .effect(LinkRules::kRoundEnds, nextFrame<&VaultGameLayer::collectRound>, settleRound)
         // The free spins that follow either are effect 99's, which plays on in the measuring tools.
