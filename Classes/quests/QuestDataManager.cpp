@@ -43,12 +43,6 @@ constexpr const char* kDrawLotteryPath = "/support/v3/quest/drawLottery";
 /// The lottery is drawn a little over a day after the quest's end.
 constexpr std::int64_t kLotteryDelay = 89'999;
 
-// The quest counters of the machine screen, kept while the quest has ended. The bet total goes under the
-// "win" key and the win total under the "cost" key, as the reports have always read them.
-constexpr const char* kSpinsKey = "completed_task_spin_num";
-constexpr const char* kBetTotalKey = "completed_task_win_coin";
-constexpr const char* kWinTotalKey = "completed_task_cost_num";
-
 engine::Settings& settings() {
     return engine::Settings::shared();
 }
@@ -343,7 +337,7 @@ EventStatus QuestDataManager::getQuestStatus() {
 
 void QuestDataManager::saveQuestCounters() const {
     const QuestFields& counters = game().quest;
-    settings().setInt(kSpinsKey, counters.questSpinCount);
+    settings().setInt(kSpinCountKey, counters.questSpinCount);
     settings().setInt64(kBetTotalKey, counters.questBetTotal);
     settings().setInt64(kWinTotalKey, counters.questWinTotal);
     settings().flush();

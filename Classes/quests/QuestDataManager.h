@@ -62,6 +62,12 @@ public:
     static constexpr const char* kLottoRewardKey = "quest_ticksts_reward_num";
     static constexpr const char* kUploadTicketsTag = "quest_upload_ticksts_data";
     static constexpr const char* kUploadRewardTag = "quest_upload_reward_data";
+    /// The quest counters of the machine screen, kept between its visits and at the quest's end. The bet
+    /// total goes under the "win" key and the win total under the "cost" key, as the reports have always read
+    /// them.
+    static constexpr const char* kSpinCountKey = "completed_task_spin_num";
+    static constexpr const char* kBetTotalKey = "completed_task_win_coin";
+    static constexpr const char* kWinTotalKey = "completed_task_cost_num";
     /// Carries the index of the task just counted in the current level.
     static constexpr const char* kMsgTaskCounted = "update_task_display_num";
     static constexpr std::int64_t kDefaultLottoPool = 100'000'000;

@@ -279,6 +279,33 @@ TEST_F(QuestPlay, ASpinTapUnderTheIntroductionIsAnsweredByItsButton) {
         << "SPIN spins once the introduction is closed";
 }
 
+// The quest's end keeps its machine's counters as the machine keeps them: opened again, the machine counts on
+// from the bet total and the win total it had, not from each other's.
+TEST_F(QuestPlay, TheCountersThatTheQuestsEndKeepsAreThoseItsMachineCountsOnFrom) {
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(enterQuest());
+    QuestFields& counters = gameState().quest;
+    counters.questSpinCount = 3;
+    counters.questBetTotal = 360'000;
+    counters.questWinTotal = 45'000;
+    const std::int64_t now = TimeUtil::getCurrentTime();
+    setTime(TimeUtil::getTimeByFormatedString(engine::Settings::shared().getString("FirstQuest_Auto_End")) +
+            1);
+    ASSERT_EQ(quest().getQuestStatus(), EventStatus::Ended);
+    setTime(now);
+    counters.questSpinCount = 0;
+    counters.questBetTotal = 0;
+    counters.questWinTotal = 0;
+
+    NormalLevelLayer* tile = tileOf(*quest().currentLevel());
+    ASSERT_TRUE(tile);
+    tap(tile);
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+    EXPECT_EQ(counters.questSpinCount, 3);
+    EXPECT_EQ(counters.questBetTotal, 360'000);
+    EXPECT_EQ(counters.questWinTotal, 45'000);
+}
+
 class QuestPanelPlace : public QuestPlay, public testing::WithParamInterface<engine::Size> {
 public:
     /// Whether the window leaves a column beside the machine's frame wide enough to read the panel in: only a

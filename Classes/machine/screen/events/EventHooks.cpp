@@ -44,10 +44,6 @@ using namespace machine;
 
 namespace {
 
-constexpr const char* kQuestSpinsKey = "completed_task_spin_num";
-constexpr const char* kQuestWinKey = "completed_task_win_coin";
-constexpr const char* kQuestBetKey = "completed_task_cost_num";
-
 constexpr int kPanelZOrder = 127;
 constexpr int kCollectItemTag = 4321;
 /// Over the reels and the counter that it flies to.
@@ -100,9 +96,9 @@ void EventHooks::addQuestPanel() {
         m_questPanel = panel;
     }
     QuestFields& quest = gameState().quest;
-    quest.questSpinCount = settings().getInt(kQuestSpinsKey);
-    quest.questWinTotal = settings().getInt64(kQuestWinKey);
-    quest.questBetTotal = settings().getInt64(kQuestBetKey);
+    quest.questSpinCount = settings().getInt(QuestDataManager::kSpinCountKey);
+    quest.questBetTotal = settings().getInt64(QuestDataManager::kBetTotalKey);
+    quest.questWinTotal = settings().getInt64(QuestDataManager::kWinTotalKey);
 }
 
 /// The panel keeps to the column left of the machine: under what else stands in its corner, above the bottom
@@ -215,9 +211,9 @@ bool EventHooks::onLeaving() {
         return false;
     }
     const QuestFields& quest = gameState().quest;
-    settings().setInt(kQuestSpinsKey, quest.questSpinCount);
-    settings().setInt64(kQuestWinKey, quest.questWinTotal);
-    settings().setInt64(kQuestBetKey, quest.questBetTotal);
+    settings().setInt(QuestDataManager::kSpinCountKey, quest.questSpinCount);
+    settings().setInt64(QuestDataManager::kBetTotalKey, quest.questBetTotal);
+    settings().setInt64(QuestDataManager::kWinTotalKey, quest.questWinTotal);
     settings().flush();
     return true;
 }
