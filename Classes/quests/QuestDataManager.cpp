@@ -184,7 +184,16 @@ void QuestDataManager::restoreProgress() {
     if (!progress.isObject() || progress.empty() || !progress.has("difficulty")) {
         return;
     }
-    m_difficulty = progress["difficulty"].asString();
+    const engine::Json& chosen = progress["difficulty"];
+    if (!chosen.isString() || std::ranges::find(kDifficulties, chosen.asString()) == kDifficulties.end()) {
+        // Damaged: no level of it could be played, nor another difficulty chosen in its place. The progress
+        // starts again, as a fresh quest's, and the choice with it.
+        engine::log::warning("The quest's progress names a difficulty {} that it has not; it starts again",
+                             chosen.dump().substr(0, 40));
+        store().updateDatabase(ActivityManager::kProgressTable, m_questKey, "{}");
+        return;
+    }
+    m_difficulty = chosen.asString();
     const auto found = m_levelsByDifficulty.find(m_difficulty);
     m_levels = found == m_levelsByDifficulty.end() ? std::vector<Quest_Info>() : found->second;
     const engine::Json::Array& entries = progress[m_difficulty]["levelInfo"].items();

@@ -147,6 +147,28 @@ TEST_F(QuestModel, ProgressWhoseRowWasLostIsKeptAgain) {
     EXPECT_EQ(quest().currentLevel()->tasks[0].progress, 2);
 }
 
+// A stored progress that names a difficulty the quest has not was damaged: it starts again, where the quest
+// stood with no level to play and no difficulty to choose in its place.
+TEST_F(QuestModel, ProgressOfADifficultyTheQuestHasNotStartsAgain) {
+    begin();
+    for (const char* damaged :
+         {R"({"difficulty":"insane","insane":{"levelInfo":[]}})", R"({"difficulty":5})"}) {
+        SCOPED_TRACE(damaged);
+        ActivityManager::getInstance()->updateDatabase(ActivityManager::kProgressTable, "FirstQuest",
+                                                       damaged);
+        again();
+        EXPECT_EQ(quest().getDifficulty(), "normal");
+        EXPECT_EQ(quest().getTotalQuestNum(), 4);
+        EXPECT_TRUE(logged("names a difficulty"));
+        ASSERT_TRUE(quest().currentLevel());
+        playOn(*quest().currentLevel());
+        quest().updateTaskInfo("Spin", 2);
+        again();
+        ASSERT_TRUE(quest().currentLevel());
+        EXPECT_EQ(quest().currentLevel()->tasks[0].progress, 2) << "what is counted after it is kept";
+    }
+}
+
 TEST_F(QuestModel, FinishingTheFirstQuestHandsOverToTheRegularOneAtTheNextStart) {
     begin();
     finishEveryLevel();
