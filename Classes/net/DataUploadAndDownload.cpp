@@ -33,6 +33,17 @@ constexpr int kAccepted = 1;
 constexpr const char* kDoubleExperienceKey = "haveDoubleExpTime";
 constexpr const char* kRespinTimeKey = "haveRepeatTime";
 
+/// The number 1 as "errorCode", written as an integer or as a real: 1.5 would be cut to it, and a text or a
+/// flag is no number at all.
+bool isAccepted(const engine::HttpResponse& response, const Json& reply) {
+    const Json& code = reply["errorCode"];
+    return response.ok() && code.isNumber() && code.asDouble() == kAccepted;
+}
+
+bool isAccepted(const engine::HttpResponse& response) {
+    return isAccepted(response, Json::parse(response.body).value_or(Json()));
+}
+
 void announce(DataUploadAndDownload::Result result) {
     engine::post(DataUploadAndDownload::kMsgRequestCompleted, result);
 }
@@ -304,15 +315,16 @@ void DataUploadAndDownload::dropPaidCode() {
     }
 }
 
-/// Nobody waits for its reply, and an entry popup that waits for its own must not take it: an answer of any
-/// kind means that the server has the drop, and the paid code is forgotten.
+/// Nobody waits for its reply, and an entry popup that waits for its own must not take it. Only the server's
+/// acceptance forgets the paid code: a server that refuses the drop may still hold the code as unused, and
+/// would pay it again.
 void DataUploadAndDownload::sendDrop(std::string code) {
     HttpSender::getInstance()->post(
         AppSettings::url(AppSettings::current().saveServer, "/codeserver/code/delCode"),
         Json::object({{"code", code}, {"gameType", kProductName}}).dump(),
         [code](const engine::HttpResponse& response) {
             engine::Settings& settings = engine::Settings::shared();
-            if (response.ok() && settings.getString(kPaidCodeKey) == code) {
+            if (isAccepted(response) && settings.getString(kPaidCodeKey) == code) {
                 settings.remove(kPaidCodeKey);
                 settings.flush();
             }
@@ -339,10 +351,7 @@ void DataUploadAndDownload::send(RequestKind kind, const char* path, std::string
 
 void DataUploadAndDownload::onHttpRequestCompleted(RequestKind kind, const engine::HttpResponse& response) {
     const Json reply = Json::parse(response.body).value_or(Json());
-    // The number 1, written as an integer or as a real: 1.5 would be cut to it, and a text or a flag is no
-    // number at all.
-    const Json& code = reply["errorCode"];
-    const bool accepted = response.ok() && code.isNumber() && code.asDouble() == kAccepted;
+    const bool accepted = isAccepted(response, reply);
 
     if (kind == RequestKind::Save) {
         if (!accepted) {

@@ -1,8 +1,10 @@
 // A gift code as a player redeems it from the lobby's settings: it pays its coins and gems once, they are
 // kept over a restart, and the same code is refused after it.
 
+#include "engine/io/Settings.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
+#include "net/DataUploadAndDownload.h"
 #include "rewards/PromCodeLayer.h"
 #include "rewards/PromCodeRewardLayer.h"
 #include "state/UserDataCenter.h"
@@ -90,6 +92,33 @@ TEST_F(GiftCodePlay, AGiftOutOfRangeIsRefusedAndTheCodeKept) {
     ASSERT_TRUE(find<PromCodeRewardLayer>());
     EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
     EXPECT_EQ(gems(), gemsBefore + 10);
+}
+
+// Only the server's acceptance of the drop lets the device forget a paid code: a server that refuses the drop
+// still holds the code as unused, and would pay it again.
+TEST_F(GiftCodePlay, APaidCodeWhoseDropTheServerRefusesIsNotPaidAgain) {
+    ASSERT_TRUE(enterLobby());
+    const std::int64_t coinsBefore = savedCoins(), gemsBefore = gems();
+    server().setFault(standin::Server::Fault::Hostile, "/codeserver/code/delCode");
+    redeem("WELCOME1");
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    EXPECT_TRUE(waitUntil([this] { return !find<PromCodeRewardLayer>(); }));
+    EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
+
+    redeem("WELCOME1");
+    EXPECT_TRUE(find<InvaildSerialNumLayer>());
+    EXPECT_FALSE(find<PromCodeRewardLayer>());
+    EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
+    EXPECT_EQ(gems(), gemsBefore + 10);
+    EXPECT_EQ(engine::Settings::shared().getString(DataUploadAndDownload::kPaidCodeKey), "WELCOME1");
+
+    // The drop is sent again at the next start, and forgotten once the server accepts it.
+    server().setFault(standin::Server::Fault::None);
+    server().forgetRequests();
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(waitUntil(
+        [] { return engine::Settings::shared().getString(DataUploadAndDownload::kPaidCodeKey).empty(); }));
+    EXPECT_EQ(server().requests("/codeserver/code/delCode").size(), 1U);
 }
 
 } // namespace

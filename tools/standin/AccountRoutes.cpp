@@ -105,6 +105,11 @@ Reply useCodeHostile(const Request&, Context& context) {
                      gift("2000000", "-5")});
 }
 
+/// Refuses to drop a paid code, and so leaves it unused.
+Reply dropCodeHostile(const Request&, Context&) {
+    return verdict(false);
+}
+
 Handler always(Json reply) {
     return [reply = std::move(reply)](const Request&, Context&) { return reply; };
 }
@@ -127,6 +132,7 @@ void addAccountRoutes(Routes& routes) {
 void addHostileAccountRoutes(Routes& routes) {
     routes["/backsserver/server/resetGameData"] = restoreHostile;
     routes["/codeserver/code/useCode"] = useCodeHostile;
+    routes["/codeserver/code/delCode"] = dropCodeHostile;
 }
 
 } // namespace standin

@@ -31,10 +31,10 @@ public:
         Stall,   ///< No answer until the fault is lifted or the server stops.
         Rubbish, ///< Status 200 with bytes that are no JSON, table or archive.
         /// Status 200 with well-formed answers that carry one hostile value each (`hostileRoutes`): a
-        /// restored save, a gift code's amounts, mail and the quest lottery's prize, out of range; mail sent
-        /// again after it was collected, under the welcome mail's id, and with a text longer than an inbox
-        /// keeps; friends lists with friends that no
-        /// network lists; and a quest's tickets refused. Every other call is answered as usual.
+        /// restored save, a gift code's amounts, mail and the quest lottery's prize, out of range; a paid
+        /// gift code's drop refused, which leaves it unused; mail sent again after it was collected, under
+        /// the welcome mail's id, and with a text longer than an inbox keeps; friends lists with friends that
+        /// no network lists; and a quest's tickets refused. Every other call is answered as usual.
         Hostile,
         /// Status 200 with the usual answer, a download's too, cut short, as a connection dropped behind a
         /// proxy leaves it; what the call did stays done. Where each is cut is drawn from its path, so that
