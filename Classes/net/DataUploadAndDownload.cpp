@@ -294,8 +294,45 @@ bool DataUploadAndDownload::takeOverRemoteRecord() {
     return true;
 }
 
+namespace {
+
+/// The codes paid and not yet dropped, in the order they were paid.
+std::vector<std::string> paidCodes() {
+    const std::string stored = engine::Settings::shared().getString(DataUploadAndDownload::kPaidCodeKey);
+    const std::optional<Json> list = Json::parse(stored);
+    if (!list || !list->isArray()) {
+        return stored.empty() ? std::vector<std::string>() : std::vector<std::string>{stored};
+    }
+    std::vector<std::string> codes;
+    for (const Json& code : list->items()) {
+        if (code.isString() && !code.asString().empty()) {
+            codes.push_back(code.asString());
+        }
+    }
+    return codes;
+}
+
+std::string storedForm(const std::vector<std::string>& codes) {
+    Json list = Json::array();
+    for (const std::string& code : codes) {
+        list.push(code);
+    }
+    return codes.empty() ? std::string() : list.dump();
+}
+
+} // namespace
+
+std::string DataUploadAndDownload::paidCodesWith(const std::string& code) {
+    std::vector<std::string> codes = paidCodes();
+    if (std::ranges::find(codes, code) == codes.end()) {
+        codes.push_back(code);
+    }
+    return storedForm(codes);
+}
+
 void DataUploadAndDownload::getPromCodeReward(std::string code) {
-    const bool wasPaid = !code.empty() && code == engine::Settings::shared().getString(kPaidCodeKey);
+    const std::vector<std::string> paid = paidCodes();
+    const bool wasPaid = !code.empty() && std::ranges::find(paid, code) != paid.end();
     dropPaidCode();
     promCode = std::move(code);
     if (wasPaid) {
@@ -310,8 +347,8 @@ void DataUploadAndDownload::deletePromCode() {
 }
 
 void DataUploadAndDownload::dropPaidCode() {
-    if (std::string paid = engine::Settings::shared().getString(kPaidCodeKey); !paid.empty()) {
-        sendDrop(std::move(paid));
+    for (std::string& code : paidCodes()) {
+        sendDrop(std::move(code));
     }
 }
 
@@ -323,9 +360,14 @@ void DataUploadAndDownload::sendDrop(std::string code) {
         AppSettings::url(AppSettings::current().saveServer, "/codeserver/code/delCode"),
         Json::object({{"code", code}, {"gameType", kProductName}}).dump(),
         [code](const engine::HttpResponse& response) {
-            engine::Settings& settings = engine::Settings::shared();
-            if (isAccepted(response) && settings.getString(kPaidCodeKey) == code) {
-                settings.remove(kPaidCodeKey);
+            std::vector<std::string> codes = paidCodes();
+            if (isAccepted(response) && std::erase(codes, code) > 0) {
+                engine::Settings& settings = engine::Settings::shared();
+                if (codes.empty()) {
+                    settings.remove(kPaidCodeKey);
+                } else {
+                    settings.setString(kPaidCodeKey, storedForm(codes));
+                }
                 settings.flush();
             }
         });

@@ -38,16 +38,18 @@ public:
     /// hold a value that the game cannot go on with.
     bool takeOverRemoteRecord();
 
-    /// Settings key: a code whose gift was paid and whose drop the server has not yet confirmed. It is
-    /// stored with the gift; the drop is sent again at each start until the server answers it, and the same
-    /// code is refused here meanwhile.
+    /// Settings key: the codes whose gifts were paid and whose drops the server has not yet accepted, as a
+    /// JSON list of texts (one plain code in older profiles). A code joins it with its gift; its drop is
+    /// sent again at each start until the server accepts it, and the code is refused here meanwhile.
     static constexpr const char* kPaidCodeKey = "prom_code_paid";
+    /// What `kPaidCodeKey` holds once `code` is paid too.
+    static std::string paidCodesWith(const std::string& code);
 
     /// A code that was paid on this device is refused without asking.
     void getPromCodeReward(std::string code);
     /// Tells the server that the last code was paid.
     void deletePromCode();
-    /// Sends again the drop of a paid code that the server never confirmed.
+    /// Sends again the drops of paid codes that the server never accepted.
     void dropPaidCode();
 
     /// The bodies of the restore and gift-code requests.

@@ -21,7 +21,8 @@ void PromCodeRewardLayer::onNodeLoaded() {
     {
         // The coins, the gems and the code's use in one step: until the server confirms the drop, the code is
         // refused here and its drop sent again.
-        const RewardMarks::Paying paying({{DataUploadAndDownload::kPaidCodeKey, service.promCode}});
+        const RewardMarks::Paying paying(
+            {{DataUploadAndDownload::kPaidCodeKey, DataUploadAndDownload::paidCodesWith(service.promCode)}});
         Privileges::grant(PrizeKind::Coins, m_coins);
         Privileges::grant(PrizeKind::Gems, m_gems);
     }

@@ -95,30 +95,37 @@ TEST_F(GiftCodePlay, AGiftOutOfRangeIsRefusedAndTheCodeKept) {
 }
 
 // Only the server's acceptance of the drop lets the device forget a paid code: a server that refuses the drop
-// still holds the code as unused, and would pay it again.
+// still holds the code as unused, and would pay it again. A second code paid meanwhile does not make the
+// device forget the first.
 TEST_F(GiftCodePlay, APaidCodeWhoseDropTheServerRefusesIsNotPaidAgain) {
     ASSERT_TRUE(enterLobby());
     const std::int64_t coinsBefore = savedCoins(), gemsBefore = gems();
+    constexpr std::int64_t kBothCodes = 2'000'000 + 500'000;
     server().setFault(standin::Server::Fault::Hostile, "/codeserver/code/delCode");
-    redeem("WELCOME1");
-    ASSERT_TRUE(tapLabel("COLLECT"));
-    EXPECT_TRUE(waitUntil([this] { return !find<PromCodeRewardLayer>(); }));
-    EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
+    for (const char* code : {"WELCOME1", "ORCHARD1"}) {
+        redeem(code);
+        ASSERT_TRUE(tapLabel("COLLECT")) << code;
+        EXPECT_TRUE(waitUntil([this] { return !find<PromCodeRewardLayer>(); }));
+    }
+    EXPECT_EQ(savedCoins(), coinsBefore + kBothCodes);
 
-    redeem("WELCOME1");
-    EXPECT_TRUE(find<InvaildSerialNumLayer>());
-    EXPECT_FALSE(find<PromCodeRewardLayer>());
-    EXPECT_EQ(savedCoins(), coinsBefore + 2'000'000);
+    for (const char* code : {"WELCOME1", "ORCHARD1"}) {
+        redeem(code);
+        EXPECT_TRUE(find<InvaildSerialNumLayer>()) << code;
+        EXPECT_FALSE(find<PromCodeRewardLayer>()) << code;
+        ASSERT_TRUE(tapLabel("OK"));
+        wait(0.5f);
+    }
+    EXPECT_EQ(savedCoins(), coinsBefore + kBothCodes);
     EXPECT_EQ(gems(), gemsBefore + 10);
-    EXPECT_EQ(engine::Settings::shared().getString(DataUploadAndDownload::kPaidCodeKey), "WELCOME1");
 
-    // The drop is sent again at the next start, and forgotten once the server accepts it.
+    // The drops are sent again at the next start, and forgotten once the server accepts them.
     server().setFault(standin::Server::Fault::None);
     server().forgetRequests();
     ASSERT_TRUE(restart());
     EXPECT_TRUE(waitUntil(
         [] { return engine::Settings::shared().getString(DataUploadAndDownload::kPaidCodeKey).empty(); }));
-    EXPECT_EQ(server().requests("/codeserver/code/delCode").size(), 1U);
+    EXPECT_EQ(server().requests("/codeserver/code/delCode").size(), 2U);
 }
 
 } // namespace
