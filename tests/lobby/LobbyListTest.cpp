@@ -168,6 +168,41 @@ TEST_F(LobbyListTest, ALockedTileExplainsItselfAndALockedDownloadWaitsForTheGo) 
     EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby);
 }
 
+// While ten machines download, the prompt says so and its DOWNLOAD only closes it; with nine it offers the
+// download, which its DOWNLOAD starts.
+TEST_F(LobbyListTest, TheDownloadPromptRefusesAnEleventhDownload) {
+    ASSERT_TRUE(enterLobby());
+    setState(kLaterMachine, 1, NotDownloaded);
+    bringIntoView(kLaterMachine);
+    int starts = 0;
+    auto* listener = engine::create<engine::Node>();
+    scene()->addChild(listener);
+    listener->observe(DownloadLayer::kMsgStartDownload, [&](const engine::Payload&) { ++starts; });
+    std::vector<engine::RefPtr<DownloadResourceClass>> running(10);
+    for (engine::RefPtr<DownloadResourceClass>& download : running) {
+        download = DownloadResourceClass::create();
+        data().pushDownVec(download);
+    }
+
+    for (const bool refuses : {true, false}) {
+        if (!refuses) {
+            data().popDownVec(running.back());
+        }
+        ASSERT_TRUE(tap(tileOf(kLaterMachine)));
+        ASSERT_TRUE(waitFor<DownloadLayer>(1));
+        wait(1);
+        EXPECT_EQ(find("cantdown", find<DownloadLayer>())->isShown(), refuses);
+        EXPECT_EQ(find("locked", find<DownloadLayer>())->isShown(), !refuses);
+        ASSERT_TRUE(tapLabel("DOWNLOAD"));
+        EXPECT_TRUE(waitUntil([this] { return !find<DownloadLayer>(); }));
+        EXPECT_EQ(starts, refuses ? 0 : 1);
+    }
+    for (const engine::RefPtr<DownloadResourceClass>& download : running) {
+        data().popDownVec(download);
+    }
+    scene()->unobserveAll();
+}
+
 TEST_F(LobbyListTest, AFailedDownloadIsOfferedAgainAndTheSecondTrySucceeds) {
     ASSERT_TRUE(enterLobby());
     constexpr int kTile = 2;
