@@ -18,6 +18,8 @@
 #include "tests/support/Pixels.h"
 #include "util/SceneManage.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace {
@@ -136,6 +138,40 @@ TEST_F(CollectScreens, ASegmentThatTakesProgressBackIsSetAsideAndNoStepPaysTwice
     wait(6);
     EXPECT_GE(event().getCollectActivityUserInfo().totalProgress, 120);
     EXPECT_EQ(coins(), before + 1000) << "the first step is paid once";
+}
+
+// A wheel served without a segment, or a hand of items below none, spins nothing: SPIN does not turn the
+// wheel, no item is spent or prize given, and the screen can still be left.
+TEST_F(CollectScreens, AWheelWithoutSegmentsOrAHandBelowNoneSpinsNothing) {
+    struct Case {
+        bool hasSegments;
+        std::int64_t items;
+    };
+    for (const Case& row : {Case{false, 3}, Case{true, -2}}) {
+        SCOPED_TRACE(fmt::format("segments {}, items {}", row.hasSegments, row.items));
+        begin();
+        if (!row.hasSegments) {
+            engine::Json document = CollectEventFixture::document();
+            document.set("collect_roulette", engine::Json::array());
+            const std::string file = profile() + "CollectActivity/CollectActivity.json";
+            ASSERT_TRUE(engine::Files::writeFile(file, document.dump()));
+            ASSERT_TRUE(ActivityManager::getInstance()->parseJsonData(file, "CollectActivity"));
+            event().updateCollectActivityData();
+        }
+        event().updateCollectUserInfoItemNum(row.items);
+        CollectActivityRoulette* roulette = openScreen();
+        ASSERT_TRUE(roulette);
+        const std::int64_t before = coins();
+        ASSERT_TRUE(tapLabel("SPIN"));
+        wait(4);
+        EXPECT_FALSE(event().isRouletteRolling);
+        EXPECT_EQ(event().getCollectActivityUserInfo().itemCount, row.items);
+        EXPECT_EQ(event().getCollectActivityUserInfo().totalProgress, 0);
+        EXPECT_EQ(coins(), before);
+        SceneManage::switchThroughTransition(eSceneId::Lobby);
+        EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+        kill();
+    }
 }
 
 TEST_F(CollectScreens, APrizeOfTimeOrWheelSpinsIsGrantedAndTheWheelComesBackAfterThreeSeconds) {
