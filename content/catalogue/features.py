@@ -3,7 +3,7 @@
 from content.kit.colors import *
 from content.kit.scenery import Dunes, Jungle, Peaks, Skyline
 
-from .machine import ANY_REEL, Machine, grid, weights
+from .machine import ANY_REEL, Machine, grid, spread_by_tier, weights
 
 
 def _stomp_scale(payout):
@@ -102,7 +102,7 @@ ROWS = [
     # A spin that wins free spins turns the roulette to one of the six best symbols; through the free spins every
     # cell that shows it stays fixed, and keeps it for the rest of the round.
     Machine("Zoriru", "Carnival Roulette", "🎭 🦜 🎷 🎠 🍭", palette(330, GOLD, 18), "🎪", "🎟️", "🎁", slot_mode=55,
-            lobby_rank=12, pay_scale=0.6, scene="carnival", frame="gold", ornament="bulbs", tile="diamond",
+            lobby_rank=12, pay_scale=spread_by_tier(0.6, 0.55, 0.6), scene="carnival", frame="gold", ornament="bulbs", tile="diamond",
             letters="candy",
             features={
                 "random_choice_symbol_prob": weights(10, 12, 16, 18, 20, 24),  # The symbol the roulette shows.

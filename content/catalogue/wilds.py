@@ -3,7 +3,7 @@
 from content.kit.colors import *
 from content.kit.scenery import Canyon, Deep, Dunes, Festival, Party, Savanna, Skyline, Snowfield
 
-from .machine import ANY_REEL, Machine, bonuses, grid, weights
+from .machine import ANY_REEL, Machine, bonuses, grid, spread_by_tier, weights
 
 WILD_REELS = {"change_to_wild_prob": [100, 5, 2, 0]}  # Spins of a hundred with one, two and three.
 RESPINS = {"reward_autospin_symbol_prob": [3, 6], "invaild_reward_autospin_symbol_prob": [15]}
@@ -78,7 +78,7 @@ ROWS = [
     # at 0.323 1.007 and 1.010 at seeds 1931346304 and 2039179413; at 0.3205, 0.996 and 0.996 at seeds 654343497 and
     # 2428118977.
     Machine("DozudEver", "Mad Tea Party", "🐇 🎩‍🫖 🫖 🧁 ⏱️", palette(306, TEAL, -26), "😸", "🗝️", "🍄‍🫖", slot_mode=31,
-            features={**bonuses(3), **MARKED_REELS}, pay_scale=0.3205, scene="teaparty", frame="jade", face="regal"),
+            features={**bonuses(3), **MARKED_REELS}, pay_scale=spread_by_tier(0.3205, 1.2, 2.2), scene="teaparty", frame="jade", face="regal"),
     Machine("Zovo", "Beanstalk Heights", "🪿 🐄 🎻 🥚 🪓‍🫘", palette(104, drift=60), "🌱", "🏰", "🫘",
             slot_mode=37, scene="heights",
             features={**bonuses(12, 3, 1), "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20),
