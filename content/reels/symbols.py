@@ -157,6 +157,12 @@ class Looks:
                                 self.look.frame, self.machine.palette.light, rows=rows)
         return picture, (0, picture.size[1] / 2 - (reach + self.height / 2) / shown_at)
 
+    def whole_reel_wild(self):
+        """The tall wild that a row's reels lay over a whole reel, with its offset from the centre of the reel's lowest
+        cell. Held there, it stands over the symbols that its reel goes on landing beneath, so it covers the caption
+        at the foot of a wild that lands on the bottom cell."""
+        return self.covering_wild(self.machine.rows)
+
     def covering(self, name, rows, shown_at=1):
         """Declares the tall wild of `covering_wild` under `name`."""
         picture, at = self.covering_wild(rows, shown_at)
@@ -406,7 +412,8 @@ def _big_wilds(looks):
         looks.standing("Socre_%s_Big_Wild", looks.tall_wild())
     # The tall wild that its row's reels lay over a whole reel.
     if "Socre_%s_10" in symbol_art(key, "wholeReelLayout"):
-        looks.rising("Socre_%s_10", looks.tall_wild())
+        picture, at = looks.whole_reel_wild()
+        looks.symbol("Socre_%s_10", picture, at=at)
     if mode == 12:
         # The free spins' three-tall blocks of the two best symbols, which pay as those symbols.
         for kind in (0, 1):
