@@ -1758,12 +1758,14 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesDuringARoundOfFreeSpins) {
     EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came twice";
 }
 
-// A round of free spins as a cycle ends: the news of the end, and a prize, stand over the reels, and the
-// round went on under them, from 5 spins left to 2 where the player could not see it. It waits for them, and
-// once they close it plays every spin it had left, no more, to its end and pays its win once.
+// A round of free spins as a cycle ends: the news of the end, a prize, or the multiplier wheel that the prize
+// is taken to, which takes its place over the reels, stand over the reels, and the round went on under them,
+// from 5 spins left to 2 where the player could not see it. It waits for them, and once they close it plays
+// every spin it had left, no more, to its end and pays its win once.
 TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenItCloses) {
-    for (const bool prize : {false, true}) {
-        SCOPED_TRACE(prize ? "prize" : "news");
+    enum class Over { News, Prize, Wheel };
+    for (const Over over : {Over::News, Over::Prize, Over::Wheel}) {
+        SCOPED_TRACE(over == Over::News ? "news" : over == Over::Prize ? "prize" : "wheel");
         prepare();
         m_machine = "Vuvuzedoruzur";
         kill();
@@ -1774,20 +1776,27 @@ TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenIt
         wait(3);
         drawNoScatters();
         drawNoBonus();
-        win(prize ? kUnbeatable : 0);
+        win(over == Over::News ? 0 : kUnbeatable);
         startSpin({"01234", "SSS34", "01234"});
         ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
             << describe();
         endTheCycle();
         tournaments().onEnterForeground();
-        const auto popupUp = [prize, this] {
-            return prize ? find<TournamentTipResult>() != nullptr : find<TournamentTipNoRank>() != nullptr;
+        const auto tipUp = [over, this] {
+            return over == Over::News ? find<TournamentTipNoRank>() != nullptr
+                                      : find<TournamentTipResult>() != nullptr;
         };
-        ASSERT_TRUE(waitUntil(popupUp, 10)) << describe();
+        ASSERT_TRUE(waitUntil(tipUp, 10)) << describe();
         // A spin already turning as it came lands and shows its win.
         ASSERT_TRUE(waitUntil(
             [] { return screen().getSpinStage() == SPIN_STAGE_IDLE && !screen().isPlayingEffect(); }, 20))
             << describe();
+        if (over == Over::Wheel) {
+            wait(1);
+            Privileges::grant(PrizeKind::MultiplierWheels, 1);
+            ASSERT_TRUE(tapMember("menu", 2) && waitFor<BigWinEnhance>(3)) << describe();
+            ASSERT_FALSE(find<TournamentTipResult>());
+        }
         const int left = machine::lineLogic().getFreeSpinCount();
         const int spins = game().getTotalSpinNum();
         ASSERT_GT(left, 1) << "the round ended before the popup came";
@@ -1795,8 +1804,17 @@ TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenIt
         EXPECT_EQ(machine::lineLogic().getFreeSpinCount(), left) << "the round counted down under the popup";
         EXPECT_EQ(game().getTotalSpinNum(), spins) << "a free spin played under the popup";
 
-        ASSERT_TRUE(prize ? tapLabel("COLLECT") : tapMember("menu_btn", 1)) << describe();
-        ASSERT_TRUE(waitUntil([&] { return !popupUp(); }, 2));
+        if (over == Over::News) {
+            ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
+        } else if (over == Over::Prize) {
+            ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+        } else {
+            scriptDraws({30});
+            ASSERT_TRUE(tapLabel("SPIN"));
+            wait(12);
+            ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+        }
+        ASSERT_TRUE(waitUntil([&] { return !tipUp() && !find<BigWinEnhance>(); }, 3));
         // The balance and level as the round's last spin lands, and what the round has won by then.
         std::int64_t before = 0;
         int level = 0;
@@ -1822,54 +1840,6 @@ TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenIt
             << "the round's win was not paid once";
         EXPECT_EQ(savedCoins(), coins());
     }
-}
-
-// The prize of a cycle that ends during a round of free spins may be taken to the multiplier wheel, which
-// takes the prize's place over the reels: the round waits under the wheel as it waits under the prize, and
-// plays every spin it had left once the wheel has paid and closed.
-TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderThePrizesWheelAndGoesOnWhenItCloses) {
-    m_machine = "Vuvuzedoruzur";
-    ASSERT_TRUE(openMachine(m_machine));
-    EventHooks::countDailyTask("task_free_spin");
-    screen().events().offerTaskTip();
-    wait(3);
-    drawNoScatters();
-    drawNoBonus();
-    win(kUnbeatable);
-    startSpin({"01234", "SSS34", "01234"});
-    ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
-        << describe();
-    endTheCycle();
-    tournaments().onEnterForeground();
-    ASSERT_TRUE(waitFor<TournamentTipResult>(10)) << describe();
-    ASSERT_TRUE(waitUntil(
-        [] { return screen().getSpinStage() == SPIN_STAGE_IDLE && !screen().isPlayingEffect(); }, 20))
-        << describe();
-    wait(1);
-    Privileges::grant(PrizeKind::MultiplierWheels, 1);
-    ASSERT_TRUE(tapMember("menu", 2) && waitFor<BigWinEnhance>(3)) << describe();
-    ASSERT_FALSE(find<TournamentTipResult>());
-    const int left = machine::lineLogic().getFreeSpinCount();
-    const int spins = game().getTotalSpinNum();
-    ASSERT_GT(left, 1) << "the round ended before the wheel came";
-    wait(12);
-    EXPECT_EQ(machine::lineLogic().getFreeSpinCount(), left) << "the round counted down under the wheel";
-    EXPECT_EQ(game().getTotalSpinNum(), spins) << "a free spin played under the wheel";
-
-    scriptDraws({30});
-    ASSERT_TRUE(tapLabel("SPIN"));
-    wait(12);
-    ASSERT_TRUE(tapLabel("COLLECT"));
-    ASSERT_TRUE(waitUntil([this] { return !find<BigWinEnhance>(); }, 3));
-    for (int frame = 0;
-         machine::gameState().getCurrSpinMode() == SPIN_MODE::Free || screen().isPlayingEffect(); ++frame) {
-        ASSERT_LT(frame, 120 * engine::kFramesPerSecond) << "the round never ended " << describe();
-        if (frame % 30 == 29) {
-            tapLabel("COLLECT");
-        }
-        step();
-    }
-    EXPECT_EQ(game().getTotalSpinNum(), spins + left) << "spins were lost or added";
 }
 
 // The end of a cycle without a place during auto spin: the news stands over the reels, and auto spin going on
