@@ -7,6 +7,7 @@
 #include "lines/ResultGrid.h"
 #include "lines/SymbolGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -356,6 +357,41 @@ TEST_F(GhostRewardSpinTest, TheSpinThatHauntsAReelAndItsRewardSpinsEachPayTheGri
     EXPECT_FALSE(reelsTurn());
     EXPECT_GT(balance, betPaid) << "the reward spins won through the haunted reel";
     EXPECT_EQ(coins(), balance) << "one bet for the three spins";
+}
+
+// The win box leaves the last win standing through the reward spins, so it shows the haunting's total, where
+// a big or mega win celebrates the one spin that won it: a box of 12,900,000 beside a Mega Win of 11,700,000
+// is a haunting whose other spins won 1,200,000.
+TEST_F(GhostRewardSpinTest, TheWinBoxAddsUpTheHauntingWhereItsMegaWinCelebratesItsOwnSpin) {
+    const auto winBox = [] { return screen().nodes().m_labelLastWin->text(); };
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    // The first reward spin, all of the best symbol, is a mega win; the last wins a little with its three 8s.
+    const std::vector<Grid> grids{
+        {"B1234", "56B78", "S2345"}, {"00000", "00000", "00000"}, {"88834", "56178", "02345"}};
+    std::int64_t haunting = 0;
+    std::int64_t megaWin = 0;
+    for (std::size_t spin = 0; spin < grids.size(); ++spin) {
+        SCOPED_TRACE(spin);
+        if (spin > 0) {
+            ASSERT_TRUE(waitPastBigWins(reelsTurn)) << "a reward spin follows; " << describe();
+        }
+        rigRewritten(grids[spin]);
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+        const std::int64_t won = shownGridWin();
+        haunting += won;
+        if (spin == 1) {
+            ASSERT_TRUE(waitForPopup<BigAndMegaLayer>(5)) << "all of the best symbol is a mega win";
+            megaWin = gameState().getBigOrMegaWinNum();
+            EXPECT_EQ(megaWin, won) << "the celebration counts up to its own spin's win";
+        }
+        ASSERT_TRUE(waitPastBigWins([] { return screen().spinState().areGatesOpen() || reelsTurn(); }))
+            << describe();
+        EXPECT_EQ(lastWin(), haunting) << "the last win adds up the haunting so far";
+    }
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_GT(haunting, megaWin) << "the last reward spin won too";
+    EXPECT_EQ(winBox(), DataCenter::changeNumToString(haunting)) << "the box shows the haunting's total";
 }
 
 // Under auto spin the haunting plays both its reward spins, and the one that uses the last of them hands the
