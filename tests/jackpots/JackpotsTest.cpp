@@ -1,6 +1,8 @@
 // The progressive pools, and the ladder game that can end on one of them.
 
 #include "app/MachineLauncher.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/JackpotTable.h"
@@ -10,6 +12,7 @@
 #include "jackpots/ladder/LadderRules.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
+#include "state/DataCenter.h"
 #include "tests/support/MachineTest.h"
 #include "util/SceneManage.h"
 
@@ -52,6 +55,96 @@ TEST_F(JackpotPoolTest, ATierGrowsWithTheClockScalesWithTheBetAndWraps) {
         EXPECT_EQ(JackPotCenter::getJackpot(config, pool, kStart + kTenMinutes, test.totalBet, kTier),
                   test.expected);
     }
+}
+
+/// The pools as a run finds them in the settings: seeded when one was never stored, loaded as stored
+/// however damaged, and written again only by a win.
+TEST_F(JackpotPoolTest, APoolIsSeededOnceReadWithinItsSpanHoweverItWasSavedAndWrittenOnlyByAWin) {
+    constexpr const char* kPool = "OrchardNew";
+    // OrchardNew's spans, in multiples of its base total bet.
+    constexpr std::array<std::pair<std::int64_t, std::int64_t>, 4> kSpans{
+        {{10, 15}, {20, 30}, {40, 60}, {200, 300}}};
+    engine::Settings& settings = engine::Settings::shared();
+    const JackpotConfig bets(0, 30, 1);
+    const std::int64_t base = bets.baseTotalBet();
+    ASSERT_GT(base, 0);
+    const auto expectWithinSpans = [&](const JackPotCenter& center, const std::string& name) {
+        const std::int64_t now = DataCenter::getCurrSystemMsesTime();
+        for (const int bet : {0, 1, 4, 11}) {
+            const std::int64_t ratio = bets.getTotalBet(bet) / base;
+            for (int tier = 0; tier < static_cast<int>(kSpans.size()); ++tier) {
+                SCOPED_TRACE(testing::Message() << name << " tier " << tier << " at bet " << bet);
+                const std::int64_t value = center.getCurrentJackpotData(name, now, bet, JACKPOT_TYPE{tier});
+                EXPECT_GE(value, kSpans[tier].first * base * ratio);
+                EXPECT_LT(value, kSpans[tier].second * base * ratio);
+            }
+        }
+    };
+
+    // A first start stores every tier at once, within its span and at that moment.
+    for (const JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND}) {
+        settings.remove(JackPotCenter::getJackpotTimestampKey(tier, kPool));
+    }
+    engine::Clock::get().setNow(1'800'000'000);
+    const std::int64_t seeded = DataCenter::getCurrSystemMsesTime();
+    {
+        const JackPotCenter center;
+        for (int tier = 0; tier < static_cast<int>(kSpans.size()); ++tier) {
+            SCOPED_TRACE(testing::Message() << "tier " << tier);
+            const std::int64_t value =
+                settings.getInt64(JackPotCenter::getJackpotKey(JACKPOT_TYPE{tier}, kPool));
+            EXPECT_GE(value, kSpans[tier].first * base);
+            EXPECT_LT(value, kSpans[tier].second * base);
+            EXPECT_EQ(settings.getInt64(JackPotCenter::getJackpotTimestampKey(JACKPOT_TYPE{tier}, kPool)),
+                      seeded);
+        }
+        expectWithinSpans(center, kPool);
+    }
+
+    // Saved far out of its span, or at a time far in the past or the future, a pool is loaded as it stands,
+    // and reads within its span; the next start does not seed it again.
+    struct Saved {
+        JACKPOT_TYPE tier;
+        std::int64_t value;
+        std::int64_t time;
+    };
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    const Saved damaged[] = {
+        {JACKPOT_MINI, -kLargest, seeded - 1},
+        {JACKPOT_MINOR, kLargest, 1},
+        {JACKPOT_MAJOR, std::numeric_limits<std::int64_t>::min(), kLargest},
+        {JACKPOT_GRAND, kLargest / 3, -kLargest},
+    };
+    for (const Saved& saved : damaged) {
+        settings.setInt64(JackPotCenter::getJackpotKey(saved.tier, kPool), saved.value);
+        settings.setInt64(JackPotCenter::getJackpotTimestampKey(saved.tier, kPool), saved.time);
+    }
+    const std::uint64_t revision = settings.revision();
+    JackPotCenter center;
+    EXPECT_EQ(settings.revision(), revision);
+    expectWithinSpans(center, kPool);
+
+    // A reset that is not yet the win writes nothing; the win starts the tier from its least, and a machine
+    // that shares another's pool starts that pool.
+    center.resetCurrentJackpotData(kPool, JACKPOT_GRAND, false);
+    EXPECT_EQ(settings.revision(), revision);
+    center.resetCurrentJackpotData(kPool, JACKPOT_GRAND, true);
+    EXPECT_EQ(settings.getInt64(JackPotCenter::getJackpotKey(JACKPOT_GRAND, kPool)), kSpans[3].first * base);
+    EXPECT_EQ(settings.getInt64(JackPotCenter::getJackpotTimestampKey(JACKPOT_GRAND, kPool)),
+              DataCenter::getCurrSystemMsesTime());
+    EXPECT_EQ(center.getCurrentJackpotData(kPool, DataCenter::getCurrSystemMsesTime(), 0, JACKPOT_GRAND),
+              kSpans[3].first * base);
+    EXPECT_EQ(settings.getInt64(JackPotCenter::getJackpotKey(JACKPOT_MAJOR, kPool)),
+              std::numeric_limits<std::int64_t>::min());
+
+    center.resetCurrentJackpotData("VuvedIveru", JACKPOT_MAJOR, true);
+    const std::int64_t now = DataCenter::getCurrSystemMsesTime();
+    EXPECT_EQ(settings.getInt64(JackPotCenter::getJackpotTimestampKey(JACKPOT_MAJOR, "VedavoDeduvu")), now);
+    for (const JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND}) {
+        EXPECT_EQ(center.getCurrentJackpotData("VuvedIveru", now, 1, tier),
+                  center.getCurrentJackpotData("VedavoDeduvu", now, 1, tier));
+    }
+    EXPECT_EQ(center.getCurrentJackpotData("VedavoDeduvu", now, 0, JACKPOT_MAJOR), 40 * base);
 }
 
 class JackpotTableTest : public MachineTest {};
