@@ -13,6 +13,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
 #include "util/SceneManage.h"
 
@@ -174,8 +175,10 @@ protected:
         std::int64_t coinSum = 0;
         JACKPOT_TYPE tier{};
         std::int64_t jackpotBefore = 0; ///< The pool as its pick was tapped.
-        std::int64_t total = 0;         ///< What the game added to the last win.
-        bool jackpotResult = false;     ///< Whether the result was the jackpot's, not the plain one.
+        std::int64_t tappedAt = 0;      ///< Wall-clock milliseconds.
+        std::int64_t owedBeforeResult = 0;
+        std::int64_t total = 0;     ///< What the game added to the last win.
+        bool jackpotResult = false; ///< Whether the result was the jackpot's, not the plain one.
     };
 
     /// The picks that the player sees.
@@ -222,9 +225,12 @@ protected:
             }
             ASSERT_NE(chosen, picks.end()) << describe();
             const int value = (*chosen)->value();
+            played.tappedAt = DataCenter::getCurrSystemMsesTime();
             ASSERT_TRUE(tap(*chosen));
-            wait(value == ladder::kNext ? 6.f : 2.f);
+            wait(value == ladder::kNext ? 6.f : 4.f);
         }
+        // Between the pool's restart and the result, a kill would find the win owed.
+        played.owedBeforeResult = UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin();
         ASSERT_TRUE(waitUntil([this] { return find<JackpotBonusOver>() || find<BonusGameOver>(); }, 10));
         played.jackpotResult = find<JackpotBonusOver>() != nullptr;
         ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 60));
@@ -254,6 +260,13 @@ TEST_F(JackpotLadderTest, AGameThatEndsOnAJackpotPaysItsCoinsOnce) {
     EXPECT_EQ(coins(), before + played.total);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), before + played.total);
+    // The jackpot is taken three seconds after its pick shows its face, which is 0.6 s after the tap, and is
+    // owed with the coins until the result pays them.
+    const std::int64_t restartedAt =
+        engine::Settings::shared().getInt64(JackPotCenter::getJackpotTimestampKey(
+            played.tier, JackPotCenter::getInstance()->getJackpotLinkNameForMap(levelKey())));
+    EXPECT_NEAR(restartedAt - played.tappedAt, 3'600, 50);
+    EXPECT_EQ(played.owedBeforeResult, played.total);
 }
 
 /// The machine's ladder plays for the pools of the machine in play, whatever lobby tile it was entered from:

@@ -207,7 +207,8 @@ std::int64_t jackpotUntilItsPoolRestarts(BonusInFreeSpinsTest& test) {
     test.m_poolsAtTheEnd.emplace("OrchardNew");
     EXPECT_NE(*test.m_poolsAtTheEnd, before) << "no pool was restarted";
     gameState().setCurrLevelCsvName(machine);
-    return BonusInFreeSpinsTest::lastWin() - test.m_lineWin;
+    // The result, which adds the win to the last win, comes a second later.
+    return test.unpaidWin() - test.m_lineWin;
 }
 
 /// The same, with the profile kept as it was at each moment of the write that takes the jackpot.

@@ -22,6 +22,7 @@ constexpr int kFirstPickTag = 999;
 
 // Seconds from a pick that ends its row.
 constexpr float kTurnRowDelay = 1;
+constexpr float kJackpotDelay = 3;
 constexpr float kLeaveRowDelay = 4;
 constexpr float kDealDelay = 4.5f;
 
@@ -112,7 +113,7 @@ void JackpotLadderGame::getNodeReturnData(const engine::Payload& picked) {
     } else if (ladder::jackpotOf(m_lastValue)) {
         sound().playEffectMusic(sounds.jackpot);
         keepCoinsWon();
-        scheduleOnce(&JackpotLadderGame::gameOver, kLeaveRowDelay);
+        scheduleOnce(&JackpotLadderGame::jackpotCalculate, kJackpotDelay);
     } else if (m_lastValue == ladder::kOver) {
         sound().playEffectMusic(sounds.over);
         keepCoinsWon();
@@ -145,18 +146,23 @@ void JackpotLadderGame::removeSpecialChildren() {
 
 // ---- The end.
 
-/// The coins found so far, and once the game ends at least one total bet, are owed to the next launch should
-/// the game end before its result. The jackpot is taken from its pool only with the result that pays it.
+/// The coins found so far, once the game ends at least one total bet, and a jackpot taken from its pool are
+/// owed to the next launch should the game end before its result.
 void JackpotLadderGame::keepCoinsWon() const {
     const bool ended = m_lastValue == ladder::kOver || ladder::jackpotOf(m_lastValue);
     const std::int64_t sum = ended && m_sum == 0 ? reelConfig().getGameLineNum() : m_sum;
-    ResultSteps::oweFeatureWin(sum * gameState().getLineBetNum());
+    ResultSteps::oweFeatureWin(m_jackpotWin + sum * gameState().getLineBetNum());
 }
 
 void JackpotLadderGame::jackpotCalculate() {
+    // The pool starts again in the step that keeps what it gave as owed: a kill between the two would lose
+    // the jackpot, or leave it in the pool to be won again.
+    const RewardMarks::Paying paying({});
     if (const std::optional<JACKPOT_TYPE> tier = ladder::jackpotOf(m_lastValue)) {
         m_jackpotWin = JackPotCenter::getInstance()->win(levelKey(), *tier);
     }
+    keepCoinsWon();
+    scheduleOnce(&JackpotLadderGame::gameOver, kLeaveRowDelay - kJackpotDelay);
 }
 
 void JackpotLadderGame::gameOver() {
@@ -164,10 +170,6 @@ void JackpotLadderGame::gameOver() {
         m_sum = reelConfig().getGameLineNum();
         showSum();
     }
-    // The pool starts again in the step that pays what it gave: a kill between the two would lose the
-    // jackpot, or leave it in the pool to be won again.
-    const RewardMarks::Paying paying({});
-    jackpotCalculate();
     const std::int64_t total = m_jackpotWin + m_sum * gameState().getLineBetNum();
     gameState().addLastWin(total);
     gameState().bonus.bonusGameWin = total;

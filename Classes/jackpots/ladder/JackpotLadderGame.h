@@ -30,7 +30,8 @@ private:
     void updateLevelData();
     void removeSpecialChildren();
     void keepCoinsWon() const;
-    /// Takes the jackpot that the last pick found from its pool; called where the win is paid.
+    /// Takes the jackpot that the last pick found from its pool, and keeps it owed with the coins until the
+    /// result pays them.
     void jackpotCalculate();
     void gameOver();
     void showGameOverEffect();
