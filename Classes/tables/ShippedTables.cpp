@@ -76,6 +76,9 @@ std::vector<EachLevelInfo> readExperienceTable(int levelCount) {
     constexpr const char* kFileName = kExperienceTableFile;
     // Only for a table that has no sound row at all: without a ladder every spin would be free.
     constexpr std::array<std::int64_t, 3> kFallbackLadder = {2'000, 4'000, 10'000};
+    // Far above any ladder, and low enough that a line bet times the lines of any machine, times the largest
+    // multiple that a win or a jackpot pays of it, stays within 64 bits.
+    constexpr std::int64_t kMostLineBet = 1'000'000'000'000;
     const CsvTable table = csv::load(kFileName);
 
     EachLevelInfo level;
@@ -93,7 +96,7 @@ std::vector<EachLevelInfo> readExperienceTable(int levelCount) {
         const std::int64_t experience = row ? StringUtil::toInt64((*row)[1]) : 0;
         std::vector<std::int64_t> ladder = row ? csv::splitInt64s((*row)[3]) : std::vector<std::int64_t>();
         if (experience > 0 && !ladder.empty() &&
-            std::ranges::all_of(ladder, [](auto bet) { return bet > 0; })) {
+            std::ranges::all_of(ladder, [](auto bet) { return bet > 0 && bet <= kMostLineBet; })) {
             level.experience = experience;
             level.passReward = StringUtil::toInt((*row)[2]);
             level.vecBetCoin = std::move(ladder);

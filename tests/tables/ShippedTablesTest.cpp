@@ -69,13 +69,16 @@ TEST_F(ShippedTables, ShortTablesAndRowsAreClearErrors) {
     EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("2 sound rows for 4")));
 
     // A level without a usable ladder would make every spin free.
-    write("Orchard_each_level_experience.csv", "1,100,5,x\n2,0,6,40\n3,300,7,50;-1\n4,400,8,60;70\n");
-    const std::vector<EachLevelInfo> mended = readExperienceTable(5);
+    // So would one whose bets, times a machine's lines and what a win multiplies them by, pass 64 bits.
+    write("Orchard_each_level_experience.csv",
+          "1,100,5,x\n2,0,6,40\n3,300,7,50;-1\n4,400,8,60;70\n5,500,9,60;9223372036854775807\n"
+          "6,600,9,99999999999999999999\n");
+    const std::vector<EachLevelInfo> mended = readExperienceTable(6);
     for (const EachLevelInfo& level : mended) {
         EXPECT_EQ(level.experience, 400);
         EXPECT_THAT(level.vecBetCoin, ElementsAre(60, 70));
     }
-    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("1 sound rows for 5")));
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("1 sound rows for 6")));
     write("Orchard_each_level_experience.csv", "");
     EXPECT_THAT(readExperienceTable(2).front().vecBetCoin, Not(IsEmpty()));
     EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("0 sound rows for 2")));
