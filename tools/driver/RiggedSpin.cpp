@@ -36,11 +36,20 @@ void rigSpin(const RiggedGrid& grid) {
     // Cascading reels price their grid when it has fallen; spinning ones were priced at the start.
     GameMainLayer* screen = GameMainLayer::Instance();
     if (SlotGameModeOne* reels = screen ? screen->gameModeOne() : nullptr) {
+        const bool drawnAward = lineLogic().checkFreeSpinEffect() || lineLogic().getNextFreeTimes() > 0;
         lineLogic().repetCalcKeeping({EFFECT_LEVELUP, EFFECT_FREE_SPIN_OVER});
         // Re-pricing leaves the round's beginning as the drawn grid had it; a rigged award begins one, as it
         // would have had it been drawn.
         if (beginsFreeSpinRound(lineLogic())) {
             lineLogic().setFreeSpinBeginFlag(true);
+        }
+        // The round's last spin, drawn with spins won again, would go on to another; rigged without them, it
+        // ends the round, as a rule that takes the award away as the reels stop ends it.
+        const GameLineLogic& lines = lineLogic();
+        if (drawnAward && isFreeSpinning() && lines.getFreeSpinCount() == 0 &&
+            lines.getNextFreeTimes() == 0 && !lines.checkFreeSpinEffect() &&
+            !lines.checkFreeSpinOverEffect()) {
+            lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
         }
         reels->drawReel();
     }
