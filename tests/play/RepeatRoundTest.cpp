@@ -303,6 +303,10 @@ protected:
     bool playRepeatUntil(const std::function<bool()>& done) {
         bool rigged = false;
         return playUntil([&] {
+            // A bonus game won on the way stands over the machine, which waits under it.
+            if (onBonusGame()) {
+                return false;
+            }
             if (!reelsTurn()) {
                 rigged = false;
             } else if (!std::exchange(rigged, true)) {
@@ -332,6 +336,7 @@ TEST_P(RepeatKillTest, TheNextLaunchPaysTheBetterRoundSoFarOnce) {
         wait(0.5f);
     }
     const std::int64_t before = coins();
+    const int levelBefore = gameState().getCurrLevelIdx();
     std::int64_t owed = first;
     if (moment == KillAt::InRepeat) {
         constexpr int kSpins = 2;
@@ -346,7 +351,8 @@ TEST_P(RepeatKillTest, TheNextLaunchPaysTheBetterRoundSoFarOnce) {
         owed = gameState().getFreeSpinWinCoinSecond();
         if (moment == KillAt::RepeatPaid) {
             ASSERT_TRUE(waitUntil([this] { return showsSecondRow(); })) << describe();
-            EXPECT_EQ(coins(), before + owed);
+            // Free spins raise the level too: a level that the repeat reached paid its own reward on the way.
+            EXPECT_EQ(coins(), before + owed + levelRewardsSince(levelBefore));
             owed = 0;
         }
     }

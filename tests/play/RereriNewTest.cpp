@@ -232,6 +232,10 @@ TEST_F(RereriNewTest, TheTwoReelsEffectGoesOnWhenItsWildReelHasNoBigSymbol) {
 
 TEST_F(RereriNewTest, AnOwedBigWinIsWrittenOnTheFreeSpinItChose) {
     ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
+    // The chosen spin is one of the last five: spins that the round wins again would put it past these five,
+    // and a bonus game would take the machine away from under them.
+    drawNoScatters();
+    drawNoBonus();
     awardFreeSpins(5);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     bool written = false;
