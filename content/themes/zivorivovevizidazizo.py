@@ -6,8 +6,8 @@ from content.kit.colors import *
 from content.machine.screen import POST_WIDTH, frame_size, machine_screen, reels_y
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
-from content.themes.rapid import (jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_pay_table,
-                                  twin_symbols)
+from content.themes.rapid import (BOARD_MARGIN, METER_HEIGHT, jackpot_panel, roulette, settlement_popups, side_choice,
+                                  side_looks, twin_pay_table, twin_symbols)
 
 MACHINE = BY_KEY["ZivoRivoveVizidAzizo"]
 DRAGON, TIGER = TEAL, ORANGE
@@ -38,15 +38,19 @@ def scatter_copy():
 
 # On the screen they stand on either side of the reels, each whole between the frame's post and the window's edge
 # also on the narrowest window, where every screen takes 0.845 and the edge comes 606 from the middle, breathing
-# included, where at 114 points they touched both and the edge cut the dragon's horns; on the jackpot panel, at the
-# right of its two ladders.
+# included, where at 114 points they touched both and the edge cut the dragon's horns. On the jackpot panel they
+# stand over its board's right end, above the rows of nine, their halos just clear of the board's rim: at the ladders'
+# right end the dragon lay over the last rows' ends and the tiger on the right post's finial.
 POST_EDGE, NARROW_EDGE, BREATH = frame_size(MACHINE)[0] / 2 + POST_WIDTH - 6, 606, 1.05
 BEAST = round((NARROW_EDGE - POST_EDGE - 12) / BREATH / 0.8)
+PANEL_BEAST, PANEL_APART = 40, 50
+PANEL_FIGURE_AT = (400, METER_HEIGHT + 2 + BOARD_MARGIN + PANEL_BEAST * 0.7 + 2)  # The board is two meters tall.
 figure("ZivoRivoveVizidAzizo_figure", BEAST, POST_EDGE + NARROW_EDGE)
-figure("ZivoRivoveVizidAzizo_panel_figure", 34, 40)
+figure("ZivoRivoveVizidAzizo_panel_figure", PANEL_BEAST, PANEL_APART)
 twin_symbols(MACHINE, DRAGON, TIGER)
 panel = jackpot_panel(MACHINE, DRAGON, TIGER, ("🐉", "🐯"),
-                      nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(80, 40)).at(470, 0))
+                      nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(PANEL_APART + PANEL_BEAST, PANEL_BEAST))
+                      .at(*PANEL_FIGURE_AT))
 machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
                                               nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
                                                      extent=(1350, 130)).at(0, reels_y(MACHINE))])

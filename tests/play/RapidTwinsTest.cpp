@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace machine;
 
@@ -861,6 +862,36 @@ TEST_P(RapidLaddersTest, StandClearOfTheTournamentBoxAndReadAtAFontThatCanBeRead
             EXPECT_GT(meter.minX(), boxRight) << name;
             EXPECT_LT(meter.maxX(), engine::visibleSize().width) << name;
             EXPECT_GE(value->worldBounds().size.height, kLegibleHeight) << name;
+        }
+    }
+}
+
+// Dragon & Tiger's pair of beasts on its jackpot panel stands in the open, over no row of either ladder and
+// inside the window: at the ladders' right end the dragon lay over the ends of both rows of nine.
+TEST_P(RapidLaddersTest, DragonAndTigersPanelFigureStandsClearOfEveryLadderRow) {
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(openMachine("ZivoRivoveVizidAzizo"));
+    engine::Node* figure = find("qinglongbaihubg");
+    ASSERT_TRUE(figure && figure->isShown());
+    std::vector<engine::Rect> drawn;
+    for (const engine::Sprite* part : findAll<engine::Sprite>({}, figure)) {
+        if (part->isShown()) {
+            drawn.push_back(part->worldBounds());
+        }
+    }
+    ASSERT_EQ(drawn.size(), 2u) << "the dragon and the tiger, their halos hidden at rest";
+    const engine::Size window = engine::visibleSize();
+    for (const engine::Rect& beast : drawn) {
+        EXPECT_GE(beast.minX(), 0);
+        EXPECT_LE(beast.maxX(), window.width);
+        EXPECT_LE(beast.maxY(), window.height);
+        for (const char* side : {"yin", "yang"}) {
+            for (int count = 5; count <= 9; ++count) {
+                const std::string name = std::string("lab_jp_") + side + "range_" + std::to_string(count);
+                const engine::Node* value = find(name);
+                ASSERT_TRUE(value) << name;
+                EXPECT_FALSE(beast.intersects(value->parent()->worldBounds())) << name;
+            }
         }
     }
 }
