@@ -18,6 +18,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "jackpots/ladder/JackpotLadderGame.h"
+#include "jackpots/ladder/LadderPickNode.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
@@ -445,6 +447,73 @@ TEST_F(BonusGameTest, ALayoutThatDoesNotServeWinsNothingAndReturns) {
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);
     }
+}
+
+// A jackpot ladder whose layout cannot be read, lacks a row, or deals its first row picks that cannot be
+// touched held the player on a board with nothing to tap, or on an empty scene.
+TEST_F(BonusGameTest, ALadderThatCannotBeClimbedWinsNothingAndGivesTheMachineBack) {
+    ASSERT_TRUE(startMachine("Classical"));
+    const std::string game = "JackpotClassicalGame.ccbi";
+    const std::string pick = "JackpotClassical.ccbi";
+    struct Case {
+        std::string layout;
+        std::string text;
+        std::vector<const char*> faults;
+    };
+    const Case cases[] = {
+        {game, "rubbish", {"JackpotClassicalGame"}},
+        {game,
+         losingMember(engine::Files::shared().read(game).value_or(""), "level_4"),
+         {"level_4", "lacks a row"}},
+        {pick,
+         losingMember(engine::Files::shared().read(pick).value_or(""), "sprClick"),
+         {"sprClick", "row 1 of the ladder JackpotClassicalGame has 0 of its 20 picks"}},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.faults.front());
+        ASSERT_FALSE(damaged.text.empty());
+        serveLayout(damaged.layout, damaged.text);
+        for (const char* fault : damaged.faults) {
+            expectFault(fault);
+        }
+        gameState().bonus.bonusGameWin = 1234;
+        enter(JackpotBonusClassicalGame::scene());
+        EXPECT_TRUE(returns(1)) << describe();
+        EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
+        EXPECT_EQ(gained(), 0);
+        unserveLayout(damaged.layout);
+    }
+}
+
+// A row past the first that has no slots ends the climb as an "over" would: one total bet, for no coins were
+// found on the way.
+TEST_F(BonusGameTest, ALadderRowWithoutSlotsEndsTheClimbWithTheCoinsFound) {
+    ASSERT_TRUE(startMachine("Classical"));
+    const std::string game = "JackpotClassicalGame.ccbi";
+    std::string text = engine::Files::shared().read(game).value_or("");
+    const std::string opening = R"("member":"level_2","children":[)";
+    const std::size_t first = text.find(opening);
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t start = first + opening.size();
+    std::size_t end = start;
+    for (int depth = 1; depth > 0 && end < text.size(); ++end) {
+        depth += text[end] == '[' ? 1 : text[end] == ']' ? -1 : 0;
+    }
+    text.erase(start, end - 1 - start);
+    serveLayout(game, text);
+    expectFault("row 2 of the ladder JackpotClassicalGame has 0 of its 0 picks");
+    enter(JackpotBonusClassicalGame::scene());
+    LadderPickNode* next = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (LadderPickNode* pick : findAll<LadderPickNode>()) {
+            next = pick->value() == ladder::kNext ? pick : next;
+        }
+        return next != nullptr;
+    })) << describe();
+    ASSERT_TRUE(tap(next));
+    ASSERT_TRUE(returns(20)) << describe();
+    EXPECT_EQ(gained(), totalBet());
+    unserveLayout(game);
 }
 
 // An item whose layout lacks the picture that takes its touches could never be picked: the game held the

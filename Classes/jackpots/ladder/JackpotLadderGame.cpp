@@ -1,8 +1,9 @@
 #include "jackpots/ladder/JackpotLadderGame.h"
 
+#include "bonus/BonusScene.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/ladder/JackpotBonusOver.h"
 #include "jackpots/ladder/LadderPickNode.h"
@@ -15,6 +16,12 @@
 using namespace machine;
 
 namespace {
+
+void showAmount(engine::Label* label, std::int64_t amount) {
+    if (label) {
+        label->setText(DataCenter::changeNumToString(amount));
+    }
+}
 
 /// After the result popup, which is at 0.
 constexpr int kTouchPriority = 1;
@@ -30,10 +37,7 @@ constexpr float kDealDelay = 4.5f;
 
 engine::Scene* JackpotLadderGame::scene(const ladder::Variant& variant) {
     auto* game = engine::loadLayoutAs<JackpotLadderGame>(variant.className, variant.layout);
-    if (game) {
-        game->start(variant);
-    }
-    return engine::Scene::with(game);
+    return bonusscene::holding(game && game->start(variant) ? game : nullptr);
 }
 
 void JackpotLadderGame::bind(engine::LayoutBinder& layout) {
@@ -45,9 +49,13 @@ void JackpotLadderGame::bind(engine::LayoutBinder& layout) {
     layout.member("lab_win", m_winLabel);
 }
 
-void JackpotLadderGame::start(const ladder::Variant& variant) {
+bool JackpotLadderGame::start(const ladder::Variant& variant) {
     m_variant = &variant;
-    m_betLabel->setText(DataCenter::changeNumToString(gameState().getLineBetNum()));
+    if (std::ranges::find(m_rows, nullptr) != m_rows.end()) {
+        engine::log::fault("the ladder {} lacks a row", variant.layout);
+        return false;
+    }
+    showAmount(m_betLabel, gameState().getLineBetNum());
     showSum();
     for (engine::Node* row : m_rows) {
         row->setVisible(row == m_rows.front());
@@ -57,7 +65,7 @@ void JackpotLadderGame::start(const ladder::Variant& variant) {
         updateJackpotData();
         schedule(&JackpotLadderGame::updateJackpotData, TierNumbers::kRefreshInterval);
     }
-    addNode();
+    return dealRow();
 }
 
 void JackpotLadderGame::onEnter() {
@@ -72,25 +80,43 @@ void JackpotLadderGame::updateJackpotData() {
 }
 
 void JackpotLadderGame::showSum() {
-    m_sumLabel->setText(DataCenter::changeNumToString(m_sum));
-    m_winLabel->setText(DataCenter::changeNumToString(m_sum * gameState().getLineBetNum()));
+    showAmount(m_sumLabel, m_sum);
+    showAmount(m_winLabel, m_sum * gameState().getLineBetNum());
 }
 
 // ---- A row.
 
 void JackpotLadderGame::addNode() {
+    if (!dealRow()) {
+        // The climb ends here as an "over" would end it, with the coins found on the way.
+        m_lastValue = ladder::kOver;
+        keepCoinsWon();
+        gameOver();
+    }
+}
+
+bool JackpotLadderGame::dealRow() {
     engine::Node& row = *m_rows[m_row];
     const std::vector<engine::Node*> slots = row.childrenOf();
     const std::vector<int> values = ladder::randomNodeData(m_variant->values, m_row, slots.size());
+    std::size_t dealt = 0;
     for (std::size_t slot = 0; slot < values.size(); ++slot) {
-        if (LadderPickNode* pick = LadderPickNode::create(m_variant->node, static_cast<int>(m_row))) {
+        LadderPickNode* pick = LadderPickNode::create(m_variant->node, static_cast<int>(m_row));
+        if (pick && pick->hasTouchArea()) {
             pick->setZerodType(values[slot]);
             pick->setPosition(slots[slot]->position());
             pick->setScale(m_variant->firstScale + static_cast<float>(m_row) * m_variant->scaleStep);
             row.addChild(pick, 0, kFirstPickTag + slot);
+            ++dealt;
         }
     }
+    if (dealt == 0 || dealt < values.size()) {
+        engine::log::fault("row {} of the ladder {} has {} of its {} picks", m_row + 1, m_variant->layout,
+                           dealt, values.size());
+        return false;
+    }
     m_takesPick = true;
+    return true;
 }
 
 bool JackpotLadderGame::onTouchBegan(const engine::Touch& touch) {

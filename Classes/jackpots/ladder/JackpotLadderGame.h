@@ -13,7 +13,8 @@ class Scene;
 /// game. It wins the line bet times the coins (at least one total bet) plus the jackpot, and pops itself.
 class JackpotLadderGame : public engine::Layer, public engine::LayoutOwner {
 public:
-    /// The scene is empty when the variant's layout is missing.
+    /// Without a layout that serves (one that cannot be read, lacks a row, or whose first row cannot be
+    /// dealt), the scene wins nothing and gives the machine back at once.
     static engine::Scene* scene(const ladder::Variant& variant);
 
     void bind(engine::LayoutBinder& layout) override;
@@ -24,8 +25,12 @@ public:
 private:
     /// Nothing to set up before the layout's members are bound; kept as the first step of loading.
     void initUi() {}
-    void start(const ladder::Variant& variant);
+    /// False when the game cannot be played.
+    bool start(const ladder::Variant& variant);
     void addNode();
+    /// Places a pick on each slot of the row. False when the row has none, or a pick that could not be read
+    /// or could not be touched: its picks might hold no way out.
+    bool dealRow();
     void getNodeReturnData(const engine::Payload& picked);
     void updateLevelData();
     void removeSpecialChildren();

@@ -15,6 +15,8 @@ public:
     static LadderPickNode* create(const ladder::NodeLook& look, int row);
 
     int value() const { return m_value; }
+    /// Whether its layout gave it the picture that takes its touch.
+    bool hasTouchArea() const { return m_clickSprite != nullptr; }
     void setZerodType(int value) { m_value = value; }
     /// Takes a touch at a world point, if it is still face down and was hit.
     bool checkPoint(engine::Vec2 point);
