@@ -167,7 +167,7 @@ def plaque_tile(name, cls, *picture, subtitle=""):
     layout(name, root, {"Default Timeline": 0})
 
 
-plaque_tile("Level_VipWelcome", "LevelVipWelcome", VELVET, "🥂", "WELCOME", ("Richer machines", "and bigger bets"),
+plaque_tile("Level_VipWelcome", "LevelVipWelcome", VELVET, "🥂", "WELCOME", ("Machines found", "nowhere else"),
             subtitle="TO THE VIP LOUNGE")
 plaque_tile("Level_ComingSoon2", "LevelComingSoon2", NIGHT, "🎁", "COMING SOON", ("MORE VIP MACHINES", "ARE ON THEIR WAY"))
 

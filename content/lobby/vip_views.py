@@ -104,7 +104,7 @@ benefits_page = group(legend.at(-PAGE[0] / 2 + 70, 0), tips.at(-PAGE[0] / 2, 0),
 
 FAQ = [("How do I earn VIP points?", "Every purchase in the store, sales and offers adds VIP points."),
        ("What do VIP levels give me?", "More coins and gems with every package, and a bigger login gift."),
-       ("What is the VIP room?", "A lounge of richer machines. It opens at VIP level 2, and more machines open as you climb."),
+       ("What is the VIP room?", "A lounge of machines found nowhere else. It opens at VIP level 2, and more machines open as you climb."),
        ("Can my VIP level go down?", "Never. Your points and your level are yours to keep."),
        ("How many levels are there?", f"{len(NAMES)}, from {NAMES[0]} to {NAMES[-1]}.")]
 answers = column(*[column(label(question, 26, GOLD, width=PAGE[0] - 80), text(answer, 22, width=PAGE[0] - 80), spacing=6)

@@ -81,6 +81,25 @@ TEST_F(VipNoticesTest, TheInvitationLeavesTheMachineWithoutAWaitingRound) {
     EXPECT_TRUE(leavesTheMachine());
 }
 
+// A VIP room machine bets from the player level's ladder, as every lobby machine does, so neither half of the
+// invitation promises bigger bets; what it does promise, machines the lobby lacks, holds.
+TEST_F(VipNoticesTest, TheInvitationPromisesOnlyWhatTheVipRoomGives) {
+    ASSERT_TRUE(openMachine());
+    for (const int vipLevel : {1, 2}) {
+        UserDataCenter::ShareUserDataCenter()->setVipLevel(vipLevel);
+        auto* tip = openOnMachine<VipRoomEnterTip>();
+        ASSERT_TRUE(tip);
+        std::string words;
+        for (const std::string& text : texts(tip)) {
+            words += text + " ";
+        }
+        EXPECT_EQ(words.find("bet"), std::string::npos) << vipLevel << ": " << words;
+        EXPECT_NE(words.find("found nowhere else"), std::string::npos) << vipLevel << ": " << words;
+        tip->removeFromParent();
+        wait(1);
+    }
+}
+
 class DragScrollTest : public GameTest {
 protected:
     static constexpr float kSlot = 300;
