@@ -22,6 +22,7 @@ DARK = ("Vezuriz_goldfishHSB0", "Vezuriz_lotusHSB0", "Vezuriz_fangdengHSB0", "Ve
         "Vezuriz_kongmingHSB0")
 LANTERN = 118  # A board lantern.
 MARK = 50  # A picture of the kind table.
+KIND_TABLE_AT = 262  # The kind table's middle, from the left of the widest window, a little clear of the board.
 REVEAL = 0.5  # A lantern shows its kind this long after the tap, as its cover flies off.
 CURTAIN = 1.0
 RESULT = 0.6
@@ -146,7 +147,10 @@ def bonus_game():
     effects.sparkles("Vezuriz_xing.plist", CREAM, area=(1300, 700), count=40)
     board = group(markers(in_rows(18, 6, (122, 150)), "choiceSymbolNode"), member="scale_node").at(160, -10)
     base = group(sprite(art.card(800, 500, MACHINE.palette, 30)), member="scale_node_di").at(160, -10)
-    table = group(kind_table(), member="scale_node_x").at(-400, -10)
+    # The game narrows the table with the window and leaves its place alone: it stands at its share of the width, as
+    # far left of the board as the board shrinks towards it, where at a fixed place it lay on a 4:3 window's edge.
+    table = group(kind_table(), member="scale_node_x").set(pos=(100 * KIND_TABLE_AT / art.SCREEN[0], 50), pos_percent=True,
+                                                          offset=(0, -10))
     title = heading("FIND THREE OF A KIND", 40).at(0, 330)
     advice = hint("Pick lanterns until three of one kind are found: the kind's multiplier times your bet wins.")
     screen("BonusGameVezuriz", base, board, table, title, advice, group(member="Vezuriz_xing"), curtain(),

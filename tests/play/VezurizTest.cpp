@@ -27,6 +27,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <regex>
 
 using namespace machine;
@@ -39,6 +40,8 @@ const MachineTest::Grid kPlain{"12345", "23456", "34567", "45678"};
 
 class VezurizTest : public FeatureTest {
 protected:
+    /// What a panel keeps clear of the window's edge and of its neighbour, in window pixels.
+    static constexpr float kEdgeMargin = 24;
     void SetUp() override {
         ASSERT_TRUE(openMachine("Vezuriz"));
         finishDailyWinTasks();
@@ -379,6 +382,29 @@ TEST_F(VezurizTest, OnANarrowWindowTheLanternsShrinkWithTheirBoardAndNoFurther) 
     for (VezurizReward* lantern : find<BonusVezurizGame>()->lanterns()) {
         EXPECT_NEAR(drawnScale(find("touchSp", lantern)), board, 0.01f)
             << "a lantern drawn smaller than its board";
+    }
+}
+
+// The kind table narrows with the window; it stands inside it, a margin from its left edge and clear of the
+// board, at either width: on a 4:3 window it lay on the window's edge.
+TEST_F(VezurizTest, TheKindTableStandsInsideTheWindowLeftOfTheBoardAtEitherWidth) {
+    for (const float width : {1370.0f, 1024.0f}) {
+        kill();
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("Vezuriz"));
+        finishDailyWinTasks();
+        startSpin(kBonusGrid);
+        ASSERT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() != nullptr; }, 20)) << describe();
+        const engine::Rect board = find("scale_node_di")->childrenOf().front()->worldBounds();
+        float left = width;
+        float right = 0;
+        for (const engine::Sprite* plate : findAll<engine::Sprite>({}, find("scale_node_x"))) {
+            left = std::min(left, plate->worldBounds().minX());
+            right = std::max(right, plate->worldBounds().maxX());
+        }
+        ASSERT_LT(left, right) << width;
+        EXPECT_GE(left, kEdgeMargin) << width;
+        EXPECT_LE(right + kEdgeMargin, board.minX()) << width;
     }
 }
 
