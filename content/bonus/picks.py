@@ -13,6 +13,8 @@ BOARDS = {8: (4, (215, 230)), 9: (3, (240, 158)), 10: (5, (188, 230)), 11: (4, (
 ROOM = 560  # The tallest board, between the hint and the foot.
 # Above and below its items: a framed board's rim and inner line, and a few points clear of them; a ground's edge.
 FRAMED_MARGIN, GROUND_MARGIN = 86, 40
+# The coin's "× LINE BET" ribbon, over the coin's foot, within the margin under a bottom row of three.
+RIBBON, RIBBON_AT = (176, 44), -61
 # The back row is the smallest (the game shrinks pandas by their place): a picnic seen from its front.
 SQUADRON = in_rows(10, *BOARDS[10])  # Ten items in two rows of five, in reading order.
 PANDA_PLACES = [(-250, 172), (0, 172), (250, 172), (-135, 2), (135, 2), (-280, -164), (0, -164), (280, -164)]
@@ -115,7 +117,7 @@ def item(machine, pick, name, cls, glyph, pitch=SIZE):
     burst = sprite(art.rays(300, 300, GOLD, 12), visible=False, blend="add")
     burst.play("win", motion.shown(), motion.pop_in(0.1, 0.3), motion.turn(1.6, 60),
                opacity=[(0.1, 0), (0.3, 255), (1.6, 150)])
-    unit = sprite(art.ribbon(176, 44, RED), label("× LINE BET", 20, WHITE, 120).at(0, 3)).at(0, -66)
+    unit = sprite(art.ribbon(*RIBBON, RED), label("× LINE BET", 20, WHITE, 120).at(0, 3)).at(0, RIBBON_AT)
     coin = sprite(boards.prize_coin(140, 140), pick.value(), unit, visible=False)
     coin.play("win", motion.flip_up(), motion.pulse(0.5, 1.12))
     blast = sprite(art.glow(220, 220, RED, 1), visible=False).play("bomb", motion.shown(), motion.pop_in())

@@ -1,6 +1,7 @@
 """The items of a pick game on a framed board stand inside the board's inner line. The boards gave 20 points above
 and below their items, less than the rim and its inlaid line take, so the bottom row's plates lay over the line and
-the top row's glyphs crossed it, on boards of two rows and of three."""
+the top row's glyphs crossed it, on boards of two rows and of three; and a bottom coin's ribbon, under its coin,
+reached over the line of a board of three rows."""
 
 import sys
 from pathlib import Path
@@ -33,6 +34,12 @@ for pick in picks.GAMES:
         if over > 0:
             failures.append(f"{pick.key} ({pick.title}): the item at {x}, {y} reaches {over:.0f} points over the "
                             f"inner line of its {width}x{height} board")
+            break
+        # A won item's coin shows its "× LINE BET" ribbon under it, the lowest thing that the item draws.
+        foot = height / 2 - y - picks.RIBBON_AT + picks.RIBBON[1] / 2
+        if foot > height - LINE:
+            failures.append(f"{pick.key} ({pick.title}): the coin's ribbon at {x}, {y} reaches "
+                            f"{foot - (height - LINE):.0f} points over the inner line of its {width}x{height} board")
             break
 
 if failures:
