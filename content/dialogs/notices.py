@@ -13,7 +13,7 @@ notice("ComingSoonLayer", "coming_soon_layer", "COMING SOON", "🎁", "New machi
 notice("Orchard_Reconnect", "Reconnect", "NO CONNECTION", "📡", "The connection was lost. Please check your network.")
 notice("Orchard_Notice", "InvaildSerialNum", "NOT VALID", "🔍", "That ID or code is not valid. Please check it and try again.")
 notice("Orchard_RestoreProgressFaild", "restore_fail", "NO LUCK", "📡",
-       "The server could not be reached. Please try again later.")
+       "The request did not go through. Please try again later.")
 notice("Orchard_ReplyRefused", "reply_refused", "NOT ACCEPTED", "🚫",
        "The server's answer held values that the game cannot take, so nothing was changed.")
 notice("Orchard_AccountSuccess", "account_success", "WELCOME BACK", "🎉", "Your progress has been restored.", "PLAY")

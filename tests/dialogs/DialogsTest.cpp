@@ -173,6 +173,19 @@ TEST_F(Dialogs, SavingShowsTheIdAndHandsItToTheHost) {
     EXPECT_FALSE(find<CustomerLayer>());
 }
 
+// The one failure notice serves a refused save as well as one that had no reply, so it must not claim the
+// server was out of reach.
+TEST_F(Dialogs, ARefusedSaveIsToldAsASaveThatDidNotGoThrough) {
+    server().answer("/backsserver/server/saveData", engine::Json::object({{"errorCode", 0}}));
+    open<OptionSettingLayer>();
+    press("SAVE PROGRESS");
+    wait(0.5f);
+    auto* notice = find<RestoreFailLayer>();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(texts(notice), testing::Not(testing::Contains(testing::HasSubstr("could not be reached"))));
+    EXPECT_THAT(texts(notice), testing::Contains(testing::HasSubstr("did not go through")));
+}
+
 TEST_F(Dialogs, RestoringEndsInANoticeAndLeavesNoShield) {
     const std::string unknownId = "0123456789abcdef";
     for (const std::string& id :
