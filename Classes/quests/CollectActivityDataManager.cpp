@@ -11,9 +11,12 @@
 #include "state/DataCenter.h"
 #include "util/Draw.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 using engine::Json;
@@ -30,6 +33,7 @@ constexpr const char* kAverageBetSpinsKey = "spin_times_4_average_bets";
 constexpr int kSpinsForAverage = 30;
 constexpr int kDropScale = 10000;
 constexpr int kRateScale = 100;
+constexpr const char* kUnpaidRewardKey = "collect_unpaid_reward";
 
 engine::Settings& settings() {
     return engine::Settings::shared();
@@ -227,12 +231,14 @@ void CollectActivityDataManager::initActivityUserInfo() {
         }
         m_user.averageBet = (*progress)["collect_avg_bet"].asInt64(m_user.averageBet);
         m_user.difficultyIndex = (*progress)["collect_difficulty_index"].asInt(m_user.difficultyIndex);
+        m_user.unpaidReward = std::max<std::int64_t>((*progress)[kUnpaidRewardKey].asInt64(0), 0);
     } else {
         m_user.averageBet = average;
     }
     calculateUserDifficultyIndex(m_user.averageBet);
     calculateUserDifficultyDegree(m_user.averageBet, m_user.difficultyIndex);
     updateActivityProgress();
+    settleUnpaidReward();
 }
 
 // ---- The bracket and the chance.
@@ -325,11 +331,46 @@ void CollectActivityDataManager::updateCollectUserInfoProgress(std::int64_t poin
     if (restart) {
         m_user.totalProgress = points;
         m_user.lastAddedProgress = 0;
+        m_user.unpaidReward = 0;
     } else {
+        // The track pays the first step past the progress once its fill reaches it, seconds after this
+        // save: the step's coins are stored with the progress, so that a game ended in between still pays.
+        const std::vector<int>& steps = m_info.progressPoints;
+        const auto next = std::find_if(steps.begin(), steps.end(),
+                                       [from = m_user.totalProgress](int point) { return point > from; });
         m_user.totalProgress += points;
         m_user.lastAddedProgress = points;
+        if (next != steps.end() && m_user.totalProgress >= *next) {
+            m_user.unpaidReward = getCurrDifficultyProgressReward(
+                m_user.difficultyIndex, static_cast<int>(std::distance(steps.begin(), next)));
+        }
     }
     updateActivityProgress();
+}
+
+void CollectActivityDataManager::clearUnpaidReward() {
+    if (m_user.unpaidReward != 0) {
+        m_user.unpaidReward = 0;
+        updateActivityProgress();
+    }
+}
+
+void CollectActivityDataManager::settleUnpaidReward() {
+    if (m_user.unpaidReward <= 0 || isRouletteRolling) {
+        return;
+    }
+    const std::int64_t coins = m_user.unpaidReward;
+    engine::log::info("The collect event pays {} coins of a step reached before the game ended", coins);
+    // The mark goes first: a game ended between the two writes loses the step rather than paying it twice.
+    if (m_user.totalProgress >= m_info.trackLength) {
+        updateCollectUserInfoProgress(m_user.totalProgress - m_info.trackLength, true);
+        resetCollectUserInfo();
+    } else {
+        clearUnpaidReward();
+    }
+    game().addTotalCoinNum(fmt::format("{}", coins));
+    game().saveTotalCoinNumToXml();
+    lastStepReward = coins;
 }
 
 std::int64_t CollectActivityDataManager::getCurrDifficultyProgressReward(int index, int step) const {
@@ -361,12 +402,16 @@ void CollectActivityDataManager::resetCollectUserInfo() {
 }
 
 void CollectActivityDataManager::updateActivityProgress() const {
-    const Json progress = Json::object({
+    Json progress = Json::object({
         {"collect_item_num", m_user.itemCount},
         {"collect_total_progress", m_user.totalProgress},
         {"collect_avg_bet", m_user.averageBet},
         {"collect_difficulty_index", m_user.difficultyIndex},
     });
+    // Written only while owed, so that a standing with nothing owed is stored as it always was.
+    if (m_user.unpaidReward > 0) {
+        progress.set(kUnpaidRewardKey, m_user.unpaidReward);
+    }
     ActivityManager::getInstance()->updateDatabase(kProgressTable, m_window.key, json2String(progress));
 }
 

@@ -38,6 +38,9 @@ struct CollectActivityUserInfo {
     std::int64_t itemCount = 1; ///< Items found and not yet spun.
     std::int64_t totalProgress = 0;
     std::int64_t lastAddedProgress = 0; ///< By the last roulette result.
+    /// Coins of the step that the last roulette result reached, stored with the progress that reached it
+    /// and cleared when they are paid; 0 when none are owed.
+    std::int64_t unpaidReward = 0;
     std::int64_t averageBet = 60000;
     float probability = 0.005f; ///< Of a drop at the next reel stop.
     int difficultyIndex = 0;
@@ -103,8 +106,14 @@ public:
     bool calculateAddCollectEffectProb();
 
     void updateCollectUserInfoItemNum(std::int64_t count);
-    /// Adds the points, or with `restart` starts the track again at them.
+    /// Adds the points, or with `restart` starts the track again at them. Points that reach a step owe its
+    /// coins, which are stored with the progress; a restart settles them.
     void updateCollectUserInfoProgress(std::int64_t points, bool restart);
+    /// Marks the owed step as paid, and stores that before the coins are added.
+    void clearUnpaidReward();
+    /// Pays a step that a saved result reached and whose fill never came (the game was ended in between),
+    /// starting the track again when it was the last; nothing while the wheel's result is still being shown.
+    void settleUnpaidReward();
     /// The coins of a step at a bracket's rate; 0 for an unknown bracket or step.
     std::int64_t getCurrDifficultyProgressReward(int index, int step) const;
     /// Starts the track again, with the bracket of the player's present average bet.

@@ -46,6 +46,7 @@ void Track::onNodeLoaded() {
 }
 
 void Track::onEnter() {
+    event().settleUnpaidReward();
     m_info = event().getCollectActivityInfo();
     m_from = m_current = event().getCollectActivityUserInfo().totalProgress;
     m_length = std::max<std::int64_t>(m_info.trackLength, 1);
@@ -165,14 +166,19 @@ void Track::checkThreshold(std::int64_t progress) {
         engine::post(CollectMessage::kRouletteButton, this);
         return;
     }
-    DataCenter& game = *DataCenter::SharedDataCenter();
-    game.addTotalCoinNum(fmt::format("{}", m_nextReward));
-    game.saveTotalCoinNumToXml();
-    event().lastStepReward = std::exchange(m_nextReward, 0);
+    // The stored standing stops owing the step before the coins are added, so that no later start of the
+    // game pays it again.
+    const std::int64_t reward = std::exchange(m_nextReward, 0);
     if (m_isFull) {
         event().updateCollectUserInfoProgress(m_current - m_length, true);
         event().resetCollectUserInfo();
+    } else {
+        event().clearUnpaidReward();
     }
+    DataCenter& game = *DataCenter::SharedDataCenter();
+    game.addTotalCoinNum(fmt::format("{}", reward));
+    game.saveTotalCoinNumToXml();
+    event().lastStepReward = reward;
     // Past the end the first step counts again.
     updateNextThreshold(progress >= m_length ? m_length - progress : progress);
     const auto announce = [] { engine::post(CollectMessage::kShowStepReward); };

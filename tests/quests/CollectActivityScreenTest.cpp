@@ -103,6 +103,48 @@ TEST_F(CollectScreens, AFullTrackPaysItsLastStepAndStartsAgainWithWhatOverflowed
     EXPECT_EQ(coins(), before + 6000);
 }
 
+// The progress of a result is stored as the wheel stops, and its step is paid when the fill reaches it
+// seconds later: a game ended in between pays that step at the next start, once, and a last step starts the
+// track again at what overflowed. A step that the fill paid is not paid again by a later start.
+TEST_F(CollectScreens, AStepReachedJustBeforeTheGameEndsIsPaidAtTheNextStartOnce) {
+    struct Case {
+        std::int64_t progress;
+        bool killedBeforeTheFill;
+        std::int64_t reward;
+        std::int64_t after;
+    };
+    for (const Case& row : {Case{90, true, 1000, 120}, Case{590, true, 6000, 20}, Case{90, false, 1000, 120},
+                            Case{590, false, 6000, 20}}) {
+        SCOPED_TRACE(
+            fmt::format("from {}, killed before the fill {}", row.progress, row.killedBeforeTheFill));
+        begin();
+        event().updateCollectUserInfoProgress(row.progress, true);
+        event().updateCollectUserInfoItemNum(3);
+        ASSERT_TRUE(openScreen());
+        const std::int64_t before = coins();
+        spin(0); // segment 0: 30 points
+        if (row.killedBeforeTheFill) {
+            EXPECT_FALSE(find<CollectActivityCollectLayer>()) << "the fill has not reached the step yet";
+            EXPECT_EQ(coins(), before);
+            kill();
+            ASSERT_TRUE(start());
+        } else {
+            ASSERT_TRUE(waitFor<CollectActivityCollectLayer>());
+            ASSERT_TRUE(restart());
+        }
+        EXPECT_EQ(coins(), before + row.reward);
+        EXPECT_EQ(event().getCollectActivityUserInfo().totalProgress, row.after);
+        EXPECT_EQ(event().getCollectActivityUserInfo().itemCount, 2);
+        ASSERT_TRUE(restart());
+        EXPECT_EQ(coins(), before + row.reward) << "paid once";
+        ASSERT_TRUE(openScreen());
+        wait(3);
+        EXPECT_FALSE(find<CollectActivityCollectLayer>());
+        EXPECT_EQ(coins(), before + row.reward);
+        kill();
+    }
+}
+
 // A served segment that takes points away would walk the track back below a step already paid, which the
 // next visit then pays again; it is set aside with a log line, and the wheel spins over the others.
 TEST_F(CollectScreens, ASegmentThatTakesProgressBackIsSetAsideAndNoStepPaysTwice) {
