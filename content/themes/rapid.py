@@ -89,12 +89,17 @@ def jackpot_panel(machine, yin, yang, marks, *extras):
     # One over the other by the meters' height alone: their glows may overlap.
     pitch = METER_HEIGHT / 2 + 2
     ladders = group(_ladder("yin", yin, marks[0]).at(0, pitch), _ladder("yang", yang, marks[1]).at(0, -pitch))
+    # A row's room takes in its last meter's glow at the right, and its tag has none at the left: what it draws is
+    # that much narrower, and stands in the middle once moved right by half of it.
+    drawn = ladders.room[0] - GLOW_REACH / 2
+    ladders.at(GLOW_REACH / 4, 0)
     panel = layer(ladders, *extras, cls="RapidJackPotLayer", size=(0, 0))
     with machine.folder():
         layout(f"{machine.key}JackPotLayer", panel, {"actionframe": 1.0})
-    # The ladders stand on a board of the cabinet's, which reaches down to the frame's top; their rows stand as far
-    # apart as their glows are wide.
-    board = header_board(machine, ladders.room[0] - GLOW_REACH + 2 * BOARD_MARGIN, 2 * METER_HEIGHT + 4 + 2 * BOARD_MARGIN)
+    # The ladders stand on a board of the cabinet's, which reaches down to the frame's top, as far inside its ends as
+    # inside its top and foot; their rows stand as far apart as their glows are wide.
+    board = header_board(machine, drawn + 2 * BOARD_MARGIN, 2 * METER_HEIGHT + 4 + 2 * BOARD_MARGIN)
+    board.set(name="jackpot_board")
     header = group(title_plate(machine, height=TITLE_HEIGHT).at(0, TITLE_RISE),
                    group(member="jackpotNode").at(0, LADDERS_RISE))
     header.stand = board.at(0, LADDERS_RISE)

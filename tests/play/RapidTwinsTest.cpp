@@ -841,6 +841,8 @@ class RapidLaddersTest : public MachineTest, public testing::WithParamInterface<
 protected:
     /// As tall as the bars' captions: each amount reads at the narrowest window.
     static constexpr float kLegibleHeight = 15;
+    /// What a ladder keeps clear of its board's ends, in window pixels: the rim's own width.
+    static constexpr float kRimClear = 5;
 };
 
 TEST_P(RapidLaddersTest, StandClearOfTheTournamentBoxAndReadAtAFontThatCanBeRead) {
@@ -862,6 +864,29 @@ TEST_P(RapidLaddersTest, StandClearOfTheTournamentBoxAndReadAtAFontThatCanBeRead
             EXPECT_GT(meter.minX(), boxRight) << name;
             EXPECT_LT(meter.maxX(), engine::visibleSize().width) << name;
             EXPECT_GE(value->worldBounds().size.height, kLegibleHeight) << name;
+        }
+    }
+}
+
+// Each ladder, from its side's tag to its row of nine, stands inside the board under it, clear of both ends'
+// rims: the tag stood over the left one.
+TEST_P(RapidLaddersTest, EachLadderStandsInsideItsBoardFromItsTagToItsRowOfNine) {
+    options.window = {GetParam(), 768};
+    for (const char* key : {"RazovoZuved", "ZivoRivoveVizidAzizo"}) {
+        ASSERT_TRUE(openMachine(key));
+        const engine::Node* board = find("jackpot_board");
+        ASSERT_TRUE(board) << key;
+        const engine::Rect inside = board->worldBounds();
+        for (const char* side : {"yin", "yang"}) {
+            const std::string first = std::string("lab_jp_") + side + "range_5";
+            const std::string last = std::string("lab_jp_") + side + "range_9";
+            ASSERT_TRUE(find(first) && find(last)) << key;
+            // The tag is the meter's neighbour at the row's left.
+            const engine::Node* row = find(first)->parent()->parent()->parent();
+            const engine::Rect tag = row->childrenOf().front()->worldBounds();
+            const engine::Rect nine = find(last)->parent()->worldBounds();
+            EXPECT_GE(tag.minX(), inside.minX() + kRimClear) << key << " " << side;
+            EXPECT_LE(nine.maxX(), inside.maxX() - kRimClear) << key << " " << side;
         }
     }
 }
