@@ -7,7 +7,7 @@ popup("VipRoomEnterTip", cls="VipRoomEnterTip", title="VIP ROOM", palette=ROYAL,
     icon("👑", 120),
     group(text("The VIP room is open to you: its machines, found nowhere else, await.", width=480,
                member="node_canEnter"),
-          text("Reach VIP level 2 to open the VIP room, with machines found nowhere else.", width=480,
+          text("Reach VIP level 2 to open the VIP room and its own machines.", width=480,
                member="node_noEnter")),
     buttons("menu_btn", "button", {1: ("LATER", BLUE), 2: "ENTER"}),
 ])

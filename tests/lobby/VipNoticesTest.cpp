@@ -82,10 +82,11 @@ TEST_F(VipNoticesTest, TheInvitationLeavesTheMachineWithoutAWaitingRound) {
 }
 
 // A VIP room machine bets from the player level's ladder, as every lobby machine does, so neither half of the
-// invitation promises bigger bets; what it does promise, machines the lobby lacks, holds.
+// invitation promises bigger bets; what it does promise, machines of its own that the lobby lacks, holds.
 TEST_F(VipNoticesTest, TheInvitationPromisesOnlyWhatTheVipRoomGives) {
     ASSERT_TRUE(openMachine());
-    for (const int vipLevel : {1, 2}) {
+    for (const auto& [vipLevel, promise] :
+         {std::pair{1, "its own machines"}, std::pair{2, "found nowhere else"}}) {
         UserDataCenter::ShareUserDataCenter()->setVipLevel(vipLevel);
         auto* tip = openOnMachine<VipRoomEnterTip>();
         ASSERT_TRUE(tip);
@@ -94,7 +95,7 @@ TEST_F(VipNoticesTest, TheInvitationPromisesOnlyWhatTheVipRoomGives) {
             words += text + " ";
         }
         EXPECT_EQ(words.find("bet"), std::string::npos) << vipLevel << ": " << words;
-        EXPECT_NE(words.find("found nowhere else"), std::string::npos) << vipLevel << ": " << words;
+        EXPECT_NE(words.find(promise), std::string::npos) << vipLevel << ": " << words;
         tip->removeFromParent();
         wait(1);
     }
