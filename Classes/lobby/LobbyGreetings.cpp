@@ -2,7 +2,6 @@
 
 #include "dialogs/CoverLayer.h"
 #include "dialogs/TouchWatch.h"
-#include "engine/io/Files.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "quests/CollectActivityDataManager.h"
@@ -212,24 +211,11 @@ void LobbyGreetings::showFirstSaleTip() {
 }
 
 void LobbyGreetings::showQuestLottery() {
-    engine::Settings& settings = lobby::settings();
-    const bool lotteryIsDue = settings.getBool(QuestDataManager::kCompletedFirstQuestKey) &&
+    const bool lotteryIsDue = lobby::settings().getBool(QuestDataManager::kCompletedFirstQuestKey) &&
                               !quests().getHaveQuestActivity() &&
                               quests().getQuestStatus() == EventStatus::Ended;
-    const std::int64_t tickets = settings.getInt64(QuestDataManager::kLottoRewardKey);
-    if (lotteryIsDue && tickets >= 1) {
-        QuestLottoRewardLayer::open(&m_lobby);
+    if (lotteryIsDue && QuestLottery::showResult(&m_lobby)) {
         return;
-    }
-    if (lotteryIsDue && tickets < 0) {
-        engine::Files::shared().addSearchPath(engine::Files::shared().writablePath() +
-                                              QuestLottoSaleLayer::kSaleName);
-        if (sales().getSaleInfoForTypeExist(QuestLottoSaleLayer::kSaleName) &&
-            QuestLottoSaleLayer::open(&m_lobby)) {
-            settings.setInt64(QuestDataManager::kLottoRewardKey, 0);
-            settings.flush();
-            return;
-        }
     }
     showEventsAndOffers();
 }

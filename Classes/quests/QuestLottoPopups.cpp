@@ -183,10 +183,12 @@ bool showResult(engine::Node* parent) {
     }
     if (result < 0) {
         engine::Files::shared().addSearchPath(saleFolder());
-        if (SalesManager::getInstance()->getSaleInfoForTypeExist(QuestLottoSaleLayer::kSaleName)) {
+        // An offer whose files have not arrived yet is still owed: it comes on a later visit.
+        if (SalesManager::getInstance()->getSaleInfoForTypeExist(QuestLottoSaleLayer::kSaleName) &&
+            QuestLottoSaleLayer::open(parent)) {
             settings().setInt64(QuestDataManager::kLottoRewardKey, 0);
             settings().flush();
-            return QuestLottoSaleLayer::open(parent) != nullptr;
+            return true;
         }
     }
     return false;

@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "quests/QuestCollectCoin.h"
@@ -13,6 +14,7 @@
 #include "util/SceneManage.h"
 
 #include <array>
+#include <filesystem>
 #include <fmt/format.h>
 
 namespace {
@@ -150,6 +152,29 @@ TEST_F(QuestPopups, TheLotteryWinPaysOnce) {
     EXPECT_EQ(MachineTest::coins(), before + 1'250'000);
     EXPECT_FALSE(QuestLottery::showResult(scene()));
     EXPECT_EQ(MachineTest::coins(), before + 1'250'000);
+}
+
+// A lost draw's offer whose files are not on the device yet cannot open: the draw's result is kept, so that
+// the offer still comes, once, on a later visit to the lobby.
+TEST_F(QuestPopups, ALostDrawsOfferThatCannotOpenYetComesOnALaterVisit) {
+    begin(true);
+    const std::string folder = engine::Files::shared().writablePath() + QuestLottoSaleLayer::kSaleName;
+    ASSERT_TRUE(waitUntil([&] {
+        return SalesManager::getInstance()->getSaleInfoForTypeExist(QuestLottoSaleLayer::kSaleName) &&
+               std::filesystem::is_directory(folder);
+    }));
+    engine::Settings& settings = engine::Settings::shared();
+    settings.setInt64(QuestDataManager::kLottoRewardKey, -1);
+    std::filesystem::rename(folder, folder + ".away");
+    expectFault("Orchard_QuestLottoSaleLayer.ccbi is missing");
+    EXPECT_FALSE(QuestLottery::showResult(scene()));
+    EXPECT_FALSE(find<QuestLottoSaleLayer>());
+    EXPECT_EQ(settings.getInt64(QuestDataManager::kLottoRewardKey), -1) << "the offer is still owed";
+
+    std::filesystem::rename(folder + ".away", folder);
+    ASSERT_TRUE(QuestLottery::showResult(scene()));
+    EXPECT_TRUE(find<QuestLottoSaleLayer>());
+    EXPECT_EQ(settings.getInt64(QuestDataManager::kLottoRewardKey), 0);
 }
 
 TEST_F(QuestPopups, TheLotterySaysHowToEarnAFirstTicket) {

@@ -130,16 +130,7 @@ void EventButton::press() {
 }
 
 void EventButton::addQuestEntrance() {
-    if (!quests().getHaveQuestActivity()) {
-        return;
-    }
-    if (quests().getQuestStatus() == EventStatus::NeedsNewerApp) {
-        QuestUpdateLayer::open(&m_lobby);
-    } else if (quests().chooseDifficulty()) {
-        QuestChooseLayer::open(&m_lobby);
-    } else {
-        SceneManage::switchThroughTransition(eSceneId::QuestMap);
-    }
+    QuestEntry::enterFromLobby(&m_lobby);
 }
 
 void EventButton::addCollectEntrance() {
