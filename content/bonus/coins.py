@@ -5,6 +5,8 @@ from content.kit import *
 from .frame import disc_of, game, in_rows, markers, on_machine, result_panel
 
 LEVEL_COLORS = (SILVER, GREEN, BLUE, PURPLE, RED)
+# The coins' board and the levels' beside it, which stand top to top and foot to foot.
+BOARD_HEIGHT, TABLE_RIM = 530, 16
 
 
 def level_game(machine, title, coin_cls, pattern, sheet=None, foot=None):
@@ -26,18 +28,17 @@ def level_game(machine, title, coin_cls, pattern, sheet=None, foot=None):
 
     game(machine, f"{machine.key}BonusGame", f"{machine.key}BonusGame", title,
          "Turn the coins. The first picture that you find three times pays its line bets.",
-         sprite(boards.pick_board(690, 510, machine.palette, rim=16)).at(-166, -14),
+         sprite(boards.pick_board(690, BOARD_HEIGHT, machine.palette, rim=16), name="coins_board").at(-166, -14),
          markers(in_rows(15, 5, (128, 146)), "ccb_layer").at(-166, -14), *level_table(machine, pictures),
          sprite(art.blank(116, 116), member="level", scale=0.6).at(0, -284 if foot else -320), foot)
 
 
-TABLE_RIM = 16
 
 
 def level_table(machine, pictures):
     """The board of the levels beside the coins: a row a level, its three pictures and its prize, centred on the board
     so that nothing reaches its frame."""
-    board = sprite(boards.pick_board(340, 530, machine.palette, rim=TABLE_RIM)).at(348, -14)
+    board = sprite(boards.pick_board(340, BOARD_HEIGHT, machine.palette, rim=TABLE_RIM), name="levels_board").at(348, -14)
     pitch, size, gap, prize_width = 62, 58, 13, 96
     left = 348 - (2 * pitch + size + gap + prize_width) / 2  # The row's left edge.
     steps = [-190 + 88 * level for level in range(5)]

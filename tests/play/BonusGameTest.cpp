@@ -254,6 +254,21 @@ INSTANTIATE_TEST_SUITE_P(Classic, EveryBonusGameTest,
                          testing::ValuesIn(classicBonusGames().begin(), classicBonusGames().end()),
                          testing::PrintToStringParamName());
 
+// The turn-coin games' board of coins and their board of levels beside it stand top to top and foot to foot:
+// the levels' board stood ten points over the coins' at each end.
+TEST_F(BonusGameTest, TheCoinsBoardAndTheLevelsBoardBesideItShareTheirTopAndFoot) {
+    for (const char* key : {"India", "Wolf", "Terracotta"}) {
+        ASSERT_TRUE(startMachine(key));
+        enter();
+        const engine::Node* coins = find("coins_board");
+        const engine::Node* levels = find("levels_board");
+        ASSERT_TRUE(coins && levels) << key;
+        EXPECT_NEAR(coins->worldBounds().maxY(), levels->worldBounds().maxY(), 0.5f) << key;
+        EXPECT_NEAR(coins->worldBounds().minY(), levels->worldBounds().minY(), 0.5f) << key;
+        kill();
+    }
+}
+
 // Gold, stone, stone: the two stones break, each by its place among the coins turned (the second and third,
 // so "break1" and "break0"), with one sound half a second in; both breaks end the game, which shows its
 // result once and pays the 100 bets per line once.
