@@ -20,6 +20,7 @@
 #include "quests/QuestShowNode.h"
 #include "quests/QuestTaskCompleted.h"
 #include "quests/QuestTaskShow.h"
+#include "rewards/DailyBonusLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
@@ -599,6 +600,37 @@ INSTANTIATE_TEST_SUITE_P(Windows, QuestMapView,
                          [](const testing::TestParamInfo<engine::Size>& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });
+
+// The lobby itself greets the player with a drawn quest's win on the next visit, and only once.
+TEST_F(QuestPlay, AfterAQuestsDrawTheLobbyGreetsWithItsWinOnce) {
+    launch();
+    engine::Settings::shared().setBool(QuestDataManager::kCompletedFirstQuestKey, true);
+    kill();
+    ASSERT_TRUE(begin());
+    constexpr std::int64_t kWon = 1'250'000;
+    server().answer("/support/v3/quest/drawLottery", engine::Json::object({{"code", 0}, {"coin", kWon}}));
+    const std::int64_t end =
+        TimeUtil::getTimeByFormatedString(engine::Settings::shared().getString("Quest_Auto_End"));
+    setTime(end + 90'000);
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    ASSERT_TRUE(waitUntil(
+        [] { return engine::Settings::shared().getInt64(QuestDataManager::kLottoRewardKey) == kWon; }));
+    ASSERT_EQ(quest().getQuestStatus(), EventStatus::Ended);
+    // The day's bonus is taken, so that the draw's win is the first greeting.
+    engine::Settings::shared().setInt64(DailyBonusLayer::kLastCollectKey, end + 90'000);
+    engine::Settings::shared().flush();
+
+    const std::int64_t before = coins();
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(waitFor<QuestLottoRewardLayer>(5));
+    wait(1);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    EXPECT_EQ(coins(), before + kWon);
+    ASSERT_TRUE(restart());
+    EXPECT_FALSE(waitFor<QuestLottoRewardLayer>(5));
+    EXPECT_EQ(coins(), before + kWon);
+}
 
 TEST_F(QuestPlay, AFinishedQuestUploadsItsTicketsAndItsLotteryPaysOnce) {
     launch();
