@@ -282,6 +282,28 @@ TEST_P(VedavoDeduvuTest, TheRoundsPanelOpensOnTheRespinsLeftWithItsMusicAndPlays
     EXPECT_TRUE(removing) << "the panel plays its removal before the round's win shows";
 }
 
+// Both machines' panels open on the respins left: the full three, with its pulse and its sound, and no
+// count from nothing.
+TEST_P(VedavoDeduvuTest, TheRoundsPanelOpensOnItsThreeRespinsWithItsPulseAndSoundOnce) {
+    const std::string three =
+        fmt::format("music_{}_lightning_count_3.mp3", logsByKind() ? "vedavodeduvu" : "riduzuvuda");
+    const engine::Audio& audio = engine::Audio::shared();
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    const int sounded = audio.timesPlayed(three);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
+    landCoins(0);
+    EXPECT_EQ(linkScreen().counterBar().shownCount(), 3);
+    const engine::Node* panel = linkScreen().winMoney()->child<engine::Node>(112);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->runningTimeline(), "3show");
+    EXPECT_EQ(audio.timesPlayed(three), sounded + 1);
+    wait(1);
+    EXPECT_EQ(audio.timesPlayed(three), sounded + 1) << "the three sounds once as the panel opens";
+    ASSERT_TRUE(finishTheRound());
+}
+
 // The round's panel takes the title's and the pools' place: it leaves the top bar and the reels clear, as it
 // pulses too.
 TEST_P(VedavoDeduvuTest, TheRoundsPanelStandsBetweenTheTopBarAndTheReels) {

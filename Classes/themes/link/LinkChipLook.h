@@ -43,9 +43,11 @@ inline constexpr LinkLook kChipLinkLook{
               .music = "music_{lower}_lightning_bg.mp3",
               .toFirstRespin = 0.5f,
               .startSound = "music_{lower}_linghtning_frame.mp3"},
+    // The panel opens on the respins left, a full three with its pulse and sound.
     .counterBar = {.layout = "Socre_%s_Chip_Light.ccbi",
                    .threeTimeline = "3show",
                    .threeSound = "music_{lower}_lightning_count_3.mp3",
+                   .countsIn = false,
                    // The panel pulses 1.3 s after a coin lifts, and its value lands on it 0.7 s later.
                    .landTimeline = "link_tip",
                    .landTimelineAhead = 0.7f},

@@ -38,8 +38,7 @@ LinkLook diamondLook() {
     look.intro.startSound = "music_{lower}_goin_lightning.mp3";
     look.intro.bannerSound = "music_{lower}_linghtning_frame.mp3";
     look.intro.musicAfterBanner = true;
-    // The round's panel opens on the respins left, and flashes as each chip lands rather than before.
-    look.counterBar.countsIn = false;
+    // The round's panel flashes as each chip lands rather than before.
     look.counterBar.landTimelineAhead = 0;
     look.walk.flightSeconds = 1.8f;
     look.walk.lift = "begin";
