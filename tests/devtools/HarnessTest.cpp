@@ -538,6 +538,10 @@ TEST_F(Harness, HoldsTheLevelAndTheTierAndSendsNothing) {
     gameState().setCurrLevelIdx(20, false);
     setCoins(1'000'000'000);
     step();
+    // The level's tier is taken now, as the first spin would take it, so that the run's table is the one that
+    // meets the jackpot game at any seed.
+    CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInSpin(levelKey());
+    harvestOften();
     const std::int64_t experience = gameState().getCurrLevelExper();
     const std::size_t requests = server().requests().size();
 
