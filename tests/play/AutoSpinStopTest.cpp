@@ -25,14 +25,15 @@ TEST_P(AutoSpinStopTest, ATapWhileTheReelsTurnEndsAutoSpin) {
     ASSERT_TRUE(waitUntilIdle());
     ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_RUNNING; }));
     rig(losingGrid());
-    const int spins = gameState().getTotalSpinNum();
+    // Paid spins: the respins of a link round that this spin drew beneath the rigged grid still follow it.
+    const int spins = screen().visitStats().m_iSpinCountStat;
     wait(0.3f);
     ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
     tap(button);
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
     ASSERT_TRUE(waitUntilIdle());
     wait(3);
-    EXPECT_EQ(gameState().getTotalSpinNum(), spins) << "no spin follows the one that ran";
+    EXPECT_EQ(screen().visitStats().m_iSpinCountStat, spins) << "no spin follows the one that ran";
 }
 
 // Auto spin chimes as it starts: no cue of the shared sound map read its name, and it started in silence.

@@ -11,6 +11,7 @@
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/LuckyVideoLayer.h"
 #include "state/DataCenter.h"
+#include "state/Purchases.h"
 #include "state/UserDataCenter.h"
 #include "store/BuyTip.h"
 #include "store/CoinSaleLayer.h"
@@ -473,13 +474,20 @@ TEST_F(StoreTest, TheLottoCardsThatAReceiptListsAreInHand) {
 TEST_F(StoreTest, TheLottoCardsOfAReceiptThatAPurchaseOnTheMachineAnnouncesAreInHand) {
     ASSERT_TRUE(openMachine());
     RespinBuyLayer::openSaleWindow();
-    const engine::Settings& settings = engine::Settings::shared();
-    for (const auto type :
-         {RespinBuyLayer::AppearType::FromResult, RespinBuyLayer::AppearType::FromSaleButton}) {
+    engine::Settings& settings = engine::Settings::shared();
+    // The offer draws its package, and the smallest lists no cards: each offer here shows one that lists
+    // them, silver and golden.
+    const struct {
+        RespinBuyLayer::AppearType type;
+        int tier;
+    } offers[] = {{RespinBuyLayer::AppearType::FromResult, 3},
+                  {RespinBuyLayer::AppearType::FromSaleButton, 5}};
+    for (const auto& [type, tier] : offers) {
         SCOPED_TRACE(type == RespinBuyLayer::AppearType::FromResult ? "from a result"
                                                                     : "from the sale button");
         const int silver = settings.getInt("lotto_silver_ticket_num");
         const int golden = settings.getInt("lotto_golden_ticket_num");
+        settings.setInt(Purchases::kSaleBuyTypeKey, tier);
         ASSERT_TRUE(RespinBuyLayer::open(&machine::rootLayer(), type));
         wait(1);
         ASSERT_TRUE(tapMember("menu_btn", 2));

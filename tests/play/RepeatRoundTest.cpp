@@ -106,6 +106,9 @@ protected:
 class RepeatRoundTest : public RoundPlay, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundOnce) {
+    // Sands of Time's bar may win a round thirty spins more, and more again: played out, they take longer
+    // than the five minutes that a round's end is waited for elsewhere.
+    constexpr float kLongestRound = 1800;
     ASSERT_TRUE(openMachine(GetParam()));
     finishDailyWinTasks();
     pressSpin();
@@ -115,7 +118,8 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
         ASSERT_TRUE(playUntil([] { return screen().spinState().areGatesOpen(); })) << describe();
         awardFreeSpins(3);
     }
-    ASSERT_TRUE(playUntil([this] { return find<RewardFreespinOver>() != nullptr; })) << describe();
+    ASSERT_TRUE(playUntil([this] { return find<RewardFreespinOver>() != nullptr; }, kLongestRound))
+        << describe();
     wait(1);
     ASSERT_TRUE(showsSecondRow()) << "the result sells a repeat";
     const std::int64_t first = lastWin();
@@ -126,7 +130,7 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
     // The first round scored as it was played.
     const std::optional<std::int64_t> scoreBefore = tournamentScore();
     ASSERT_TRUE(tapMember("remenu"));
-    ASSERT_TRUE(playUntil([this] { return find<FreespinOver>() != nullptr; })) << describe();
+    ASSERT_TRUE(playUntil([this] { return find<FreespinOver>() != nullptr; }, kLongestRound)) << describe();
     // A level reached in the repeat pays its own reward on the way; the result pays from here.
     const std::int64_t before = coins();
     const std::int64_t second = gameState().getFreeSpinWinCoinSecond();
