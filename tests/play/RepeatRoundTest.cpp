@@ -106,7 +106,7 @@ protected:
 class RepeatRoundTest : public RoundPlay, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundOnce) {
-    // Sands of Time's bar may win a round thirty spins more, and more again: played out, they take longer
+    // Jade Temple's bar may win a round thirty spins more, and more again: played out, they take longer
     // than the five minutes that a round's end is waited for elsewhere.
     constexpr float kLongestRound = 1800;
     ASSERT_TRUE(openMachine(GetParam()));

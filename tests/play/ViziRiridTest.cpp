@@ -327,6 +327,9 @@ TEST_F(ViziRiridTest, ARoundInsideFreeSpinsPaysIntoTheirWin) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(6));
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, always(6));
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRaseFreespin, always(0));
+    // Scatters drawn beneath the rigged grid would win more spins, and a spin that wins five or more lands
+    // few coins.
+    drawNoScatters();
     const std::int64_t balance = coins();
     const std::int64_t before = lastWin();
     ASSERT_TRUE(playNextSpin(losingGrid()));
