@@ -492,9 +492,9 @@ TEST_F(VuvavorovUruraTest, TradingTheKeptSpinsBeforeTheFirstPaysTheCoinsAlone) {
 }
 
 // A bought repeat starts from a shown win of nothing, whatever the spin that awarded the first round paid as
-// it landed: spins traded before the repeat's first spin pay the first round's win with the coins, and not
-// that spin's win again.
-TEST_F(VuvavorovUruraTest, ABoughtRepeatTradedBeforeItsFirstSpinPaysTheFirstRoundWithTheCoins) {
+// it landed: spins traded before the repeat's first spin make the coins the repeat's whole win, and its
+// result pays the better of that and the first round, once, and not that spin's win again.
+TEST_F(VuvavorovUruraTest, ABoughtRepeatTradedBeforeItsFirstSpinPaysTheBetterOfTheFirstRoundAndTheCoins) {
     ASSERT_TRUE(chooseClassic());
     const std::int64_t before = coins() - totalBet();
     ASSERT_TRUE(spinGearRows({0, 2}));
@@ -525,12 +525,19 @@ TEST_F(VuvavorovUruraTest, ABoughtRepeatTradedBeforeItsFirstSpinPaysTheFirstRoun
     const std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
     ASSERT_TRUE(tap(find("spr_touch1")));
     ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
-    ASSERT_TRUE(collectCoins());
-    EXPECT_EQ(coins(), before + awarding + bought + firstRound + offer);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitForPopup<FreespinOver>(10)) << "the repeat's result shows" << describe();
+    EXPECT_EQ(gameState().getFreeSpinWinCoinFirst(), firstRound);
+    EXPECT_EQ(gameState().getFreeSpinWinCoinSecond(), offer);
+    EXPECT_EQ(coins(), before + awarding + bought) << "the result pays";
+    ASSERT_TRUE(waitUntil([this] { return find("remenu")->isShown(); }, 10)) << describe();
+    ASSERT_TRUE(tapMember("remenu") && waitUntil([this] { return !find<FreespinOver>(); }));
+    EXPECT_EQ(coins(), before + awarding + bought + std::max(firstRound, offer));
     EXPECT_FALSE(gameState().freeSpin.repeatRunning);
     kill();
     ASSERT_TRUE(open());
-    EXPECT_EQ(coins(), before + awarding + bought + firstRound + offer) << "nothing is owed at launch";
+    EXPECT_EQ(coins(), before + awarding + bought + std::max(firstRound, offer))
+        << "nothing is owed at launch";
 }
 
 TEST_F(VuvavorovUruraTest, AFreshScreenDrawsTheMiddleReelAsTallAsItStands) {
@@ -692,23 +699,57 @@ TEST_F(VuvavorovUruraResumeTest, ARoundOfSixteenOrMoreResumedAndTradedPaysItsWin
     EXPECT_EQ(storedSpinsLeft(), 0);
 }
 
-// Spins traded for coins part-way through a bought repeat pay the better of its two rounds with the coins, as
-// its result would, where they paid the repeat's own win so far; and the repeat is over.
-TEST_F(VuvavorovUruraResumeTest, ABoughtRepeatTradedForCoinsPaysTheBetterRoundWithTheCoins) {
-    for (const std::int64_t firstRound : {4 * kStoredWin, kStoredWin / 5, std::int64_t{0}}) {
-        SCOPED_TRACE(testing::Message() << "the first round won " << firstRound);
-        ASSERT_TRUE(openWithStoredRound(20, firstRound));
-        ASSERT_TRUE(gameState().freeSpin.repeatRunning) << "the repeat comes back as one";
-        ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
-        const std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
-        const std::int64_t before = coins();
-        ASSERT_TRUE(tap(find("spr_touch1")));
-        ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
-        ASSERT_TRUE(collectCoins());
-        EXPECT_EQ(coins(), before + std::max(firstRound, kStoredWin) + offer);
-        EXPECT_FALSE(gameState().freeSpin.repeatRunning);
-        EXPECT_EQ(storedSpinsLeft(), 0);
-        EXPECT_EQ(settings().getInt64(VuvavorovUruraSavedRound::kRepeatFirstWinKey, -1), -1);
+// Spins traded for coins part-way through a bought repeat end the repeat's round early: the coins join the
+// repeat's own win, and its result shows both rounds and pays the better once, where the first round was paid
+// with the coins on top. A game ended while the coins show resumes the repeat; one ended while its result
+// shows is paid the better round at launch; neither pays twice.
+TEST_F(VuvavorovUruraResumeTest,
+       ABoughtRepeatTradedForCoinsPaysTheBetterOfTheFirstRoundAndTheRepeatWithItsCoins) {
+    enum class Kill { None, OverTheCoins, OverTheResult };
+    for (const std::int64_t firstRound : {std::int64_t{1'000'000'000}, std::int64_t{0}}) {
+        for (const Kill killed : {Kill::None, Kill::OverTheCoins, Kill::OverTheResult}) {
+            SCOPED_TRACE(testing::Message() << "the first round won " << firstRound << ", game ended at "
+                                            << static_cast<int>(killed));
+            ASSERT_TRUE(openWithStoredRound(20, firstRound));
+            ASSERT_TRUE(gameState().freeSpin.repeatRunning) << "the repeat comes back as one";
+            ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+            std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
+            const std::int64_t before = coins();
+            ASSERT_TRUE(tap(find("spr_touch1")));
+            ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+            if (killed == Kill::OverTheCoins) {
+                kill();
+                ASSERT_TRUE(open());
+                EXPECT_EQ(coins(), before) << "nothing is owed at launch";
+                ASSERT_TRUE(gameState().freeSpin.repeatRunning) << "the repeat comes back";
+                ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+                offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
+                ASSERT_TRUE(tap(find("spr_touch1")));
+                ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+            }
+            ASSERT_TRUE(tapLabel("COLLECT"));
+            ASSERT_TRUE(waitForPopup<FreespinOver>(10)) << "the repeat's result shows" << describe();
+            EXPECT_EQ(gameState().getFreeSpinWinCoinSecond(), kStoredWin + offer);
+            const std::int64_t better = std::max(firstRound, kStoredWin + offer);
+            EXPECT_EQ(storedSpinsLeft(), 0);
+            if (killed == Kill::OverTheResult) {
+                kill();
+                ASSERT_TRUE(open());
+                EXPECT_EQ(coins(), before + better) << "the launch pays the better round";
+            } else {
+                EXPECT_EQ(coins(), before) << "the result pays";
+                ASSERT_TRUE(waitUntil([this] { return find("remenu")->isShown(); }, 10)) << describe();
+                ASSERT_TRUE(tapMember("remenu") && waitUntil([this] { return !find<FreespinOver>(); }));
+                EXPECT_EQ(coins(), before + better);
+                EXPECT_FALSE(gameState().freeSpin.repeatRunning);
+                kill();
+                ASSERT_TRUE(open());
+                EXPECT_EQ(coins(), before + better) << "nothing more is owed at launch";
+            }
+            EXPECT_FALSE(gameState().freeSpin.repeatRunning);
+            EXPECT_EQ(storedSpinsLeft(), 0);
+            EXPECT_EQ(settings().getInt64(VuvavorovUruraSavedRound::kRepeatFirstWinKey, -1), -1);
+        }
     }
 }
 

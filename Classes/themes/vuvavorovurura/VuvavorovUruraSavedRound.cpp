@@ -144,8 +144,12 @@ void VuvavorovUruraSavedRound::resumeOrChooseMode() {
     m_screen.showFreeSpinView();
 }
 
-void VuvavorovUruraSavedRound::forget() {
+void VuvavorovUruraSavedRound::forget(std::int64_t owedAtLaunch) {
     engine::Settings& store = settings();
+    if (owedAtLaunch > 0) {
+        // In the write that lets go of the round, as the last spin's is, so that it is owed once.
+        store.setInt64(UserDataCenter::kFreeSpinFirstWinKey, owedAtLaunch);
+    }
     store.setInt64(winKey(), 0);
     store.setInt(kSpinsLeftKey, 0);
     store.setInt64(kRepeatFirstWinKey, -1);

@@ -37,8 +37,9 @@ public:
     void saveAddedSpins();
     /// At entry: resumes a stored round, or opens the mode popup.
     void resumeOrChooseMode();
-    /// The player took the coins: nothing is left to resume.
-    void forget();
+    /// The player took the coins: nothing is left to resume. A win given is owed to the next launch until a
+    /// result pays it.
+    void forget(std::int64_t owedAtLaunch = 0);
 
     /// The win of a resumed round, which the round still owes; 0 once it is paid or the round has started.
     std::int64_t resumedWin() const { return m_resumedWin; }

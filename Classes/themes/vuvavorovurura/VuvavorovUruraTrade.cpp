@@ -8,6 +8,7 @@
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/FreeSpinStage.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinSettlement.h"
@@ -20,6 +21,7 @@
 #include "util/StringUtil.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace machine;
 
@@ -159,23 +161,15 @@ void VuvavorovUruraTrade::convertRewardCollectCallBack() {
         m_screen.playBgMusic();
     }
     DataCenter& state = gameState();
-    std::int64_t roundWin = StringUtil::toInt64(state.getLastWin());
-    const bool repeat = std::exchange(state.freeSpin.repeatRunning, false);
-    if (repeat && m_isConvertPending) {
-        // A bought repeat traded part-way pays the better of its two rounds, as its result would.
-        const std::int64_t better = std::max(state.getFreeSpinWinCoinFirst(), roundWin);
-        state.addLastWin(better - roundWin);
-        roundWin = better;
+    const std::int64_t roundWin = StringUtil::toInt64(state.getLastWin());
+    if (std::exchange(state.freeSpin.repeatRunning, false) && std::exchange(m_isConvertPending, false)) {
+        endRepeat(roundWin, coin);
+        return;
     }
     if (roundWin > 0 && std::exchange(m_isConvertPending, false)) {
         // What the round won before the trade.
         ResultSteps::payRoundWin(roundWin);
         m_screen.savedRound().resumedWinPaid();
-    }
-    if (repeat) {
-        // Paid: the next round starts both totals afresh.
-        state.setFreeSpinWinCoinFirst(0);
-        state.setFreeSpinWinCoinSecond(0);
     }
     m_isConvertPending = false;
     EventHooks::countQuestTask("FreeSpinWin", coin);
@@ -195,4 +189,37 @@ void VuvavorovUruraTrade::convertRewardCollectCallBack() {
     // Saved now, with the balance: the next spin, which would save the score, may never come.
     m_screen.saveUpdateSqlToDB();
     m_screen.showNextEffectTime(0);
+}
+
+void VuvavorovUruraTrade::endRepeat(std::int64_t repeatWin, std::int64_t coin) {
+    DataCenter& state = gameState();
+    // The coins end the repeat's round early, so they are its win: the repeat still pays one round, the
+    // better of the two, and its result shows both as a repeat that ends does.
+    const std::int64_t repeatSide = repeatWin > std::numeric_limits<std::int64_t>::max() - coin
+                                        ? std::numeric_limits<std::int64_t>::max()
+                                        : repeatWin + coin;
+    state.setFreeSpinWinCoinSecond(repeatSide);
+    state.addLastWin(coin);
+    m_screen.updateFSOverAddCoin();
+    EventHooks::countQuestTask("FreeSpinWin", coin);
+    m_screen.sendSpinInfoLog(coin, "freeSpin");
+    m_screen.settlement().bookBonusWin(coin);
+    // Nothing is left to resume, and the next launch pays the better round, in the same write: a game ended
+    // before the result is collected is paid once.
+    const std::int64_t better = std::max(state.getFreeSpinWinCoinFirst(), repeatSide);
+    m_screen.savedRound().resumedWinPaid();
+    m_screen.savedRound().forget(better);
+    m_screen.saveUpdateSqlToDB();
+    // The result pays the better round, feeds the odds pool and goes on with the spin's effects.
+    if (FreespinOver* result = FreespinOver::create(&m_screen, FreespinOver::Kind::Repeat)) {
+        rootLayer().addChild(result, 0, RootTag::kFreeSpinResult);
+    } else {
+        state.cleanLastWin();
+        state.addLastWin(better);
+        ResultSteps::payRoundWin(better);
+        ResultSteps::feedOddsPool(better);
+        state.setFreeSpinWinCoinFirst(0);
+        state.setFreeSpinWinCoinSecond(0);
+        m_screen.showNextEffectTime(0);
+    }
 }

@@ -7,8 +7,9 @@ class VuvavorovUruraGameLayer;
 /// VuvavorovUrura's trade of the waiting free spins for coins. It is offered by itself when an award brings
 /// them to 16 or more (before the round, or during it after spins were added), unless the player kept the
 /// round's spins already, and from the trade button while more than 15 are left. Taking the coins ends the
-/// round at once and pays what it has won so far with the offer (a bought repeat, the better of its two
-/// rounds); keeping the spins goes on with the round.
+/// round at once and pays what it has won so far with the offer; in a bought repeat the coins join the
+/// repeat's win, and its result pays the better of its two rounds once; keeping the spins goes on with the
+/// round.
 class VuvavorovUruraTrade {
 public:
     static constexpr int kTakeCoins = 1;
@@ -46,6 +47,8 @@ public:
 private:
     void takeCoins();
     void keepSpins();
+    /// Coins taken in a bought repeat: they join the repeat's own win, and its result pays the better round.
+    void endRepeat(std::int64_t repeatWin, std::int64_t coin);
 
     VuvavorovUruraGameLayer& m_screen;
     int m_chooseGameRewardMode = -1;
