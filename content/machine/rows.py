@@ -32,6 +32,12 @@ def symbol_art(key, *fields):
     return {SYMBOL_ART[name] for field in fields for name in re.findall(rf"\.{field} = reels::art::(k\w+)", text)}
 
 
+def wild_entry_art(key):
+    """The layout of the wild that its row lays over a row of a stopped reel, as "Socre_%s_Wild", or None."""
+    found = re.search(r"\.wildEntry = \{reels::art::(k\w+)", ROWS.get(key, ""))
+    return SYMBOL_ART[found[1]] if found else None
+
+
 def says(key, field, value="true"):
     """Its row sets this field to this value, as written there: `says(key, "growingCells",
     "ReelRow::GrowingCells::Booters")`."""

@@ -537,10 +537,15 @@ def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHIT
 
 
 @painter
-def wild(image, glyph, color, caption="WILD", rim=GOLD, shape="rounded", glow=WHITE, scale=1.0):
+def wild(image, glyph, color, caption="WILD", rim=GOLD, shape="rounded", glow=WHITE, scale=1.0, whole=False):
     # A wild keeps a frame wide enough at its foot for the band of its caption (an empty one is a plate that a value
-    # is written on), and its picture breaks out over its top as the high symbols' do.
-    middle = _framed(image, color, rim, True, "rounded" if shape in ("diamond", "shield") else shape, glow)
+    # is written on), and its picture breaks out over its top as the high symbols' do. A `whole` one is laid over a
+    # symbol that stays beneath it: its rounded plate fills the picture, so that it covers that symbol's breakout too.
+    if whole:
+        _plate(image, color, rim, True, "rounded", glow)
+        middle = (image.width / 2, image.height / 2)
+    else:
+        middle = _framed(image, color, rim, True, "rounded" if shape in ("diamond", "shield") else shape, glow)
     side = min(image.size)
     picture = figure(glyph, round(side * 0.66 * scale), glow)
     paint.place(image, picture, _over_band(image, picture, _standing(image, picture, middle)))

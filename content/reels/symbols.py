@@ -13,7 +13,7 @@ Symbols scroll by all the time, so a plain one is a root and one sprite.
 from content.catalogue import MACHINES
 from content.kit import *
 from content.kit.looks import letter_colors, special_colors
-from content.machine.rows import says, symbol_art
+from content.machine.rows import says, symbol_art, wild_entry_art
 
 from . import painters
 
@@ -30,6 +30,8 @@ TALL_REACH = 6  # The most that a tall symbol's landing punches past its ends, w
 BIG_WILD_MODES = {0, 38, 45, 48, 55, 65, 74}
 BIG_SYMBOL_MODES = {2, 4, 5}
 FIXED_WILD_MODES = {41, 51, 60, 62}
+# Whose wilds roll from cell to cell: the set piece of rolling wilds draws them.
+ROLLING_WILD_MODES = {34, 44}
 LINK_MODES = {67, 68, 69, 72, 73}
 LOCK_MODE = 69  # The lightning-lock machines, whose big symbol over the middle reels stands for every cell under it.
 
@@ -109,12 +111,13 @@ class Looks:
         return painters.tile(*size, glyph, self.machine.plate_colors[rank], rank < 2, look.frame, look.tile, palette.light,
                              self.machine.picture_scale)
 
-    def wild(self, color=None, caption="WILD", size=None, glyph=None):
-        """The wild in its machine's colours, unless a colour is given; with `glyph`, another picture on its plate."""
+    def wild(self, color=None, caption="WILD", size=None, glyph=None, whole=False):
+        """The wild in its machine's colours, unless a colour is given; with `glyph`, another picture on its plate;
+        `whole`, on a plate that fills its picture."""
         look, light = self.look, self.machine.palette.light
         color = color or special_colors(self.machine.palette)[0]
         return painters.wild(*(size or self.cell), glyph or self.machine.wild, color, caption, look.frame, look.tile,
-                              light, self.machine.picture_scale)
+                              light, self.machine.picture_scale, **({"whole": True} if whole else {}))
 
     def scatter(self, size=None):
         return painters.emblem(*(size or self.cell), self.machine.scatter, special_colors(self.machine.palette)[1],
@@ -144,6 +147,27 @@ class Looks:
         return painters.tall(round(self.width / shown_at), round(self.height * rows / shown_at),
                              glyph or self.machine.wild, color, caption, self.look.frame, self.machine.palette.light,
                              rows=rows)
+
+    def cell_covering_wild(self, color=None):
+        """The wild that a row's reels lay over a stopped cell, which goes on showing its own symbol beneath: on a
+        plate that fills it, drawn larger by the plate's margin on each side, so that the plate's rim lies on the
+        cell's edge and covers the symbol beneath whole, whose picture breaks out over its own frame's top."""
+        margin = painters.plate_margin(self.cell)
+        while painters.plate_margin((self.width + 2 * margin, self.height + 2 * margin)) > margin:
+            margin += 1
+        return self.wild(color, size=(self.width + 2 * margin, self.height + 2 * margin), whole=True)
+
+    def entry_wild(self):
+        """The layout and picture of the wild that the row lays over a stopped cell whose own symbol stays beneath it,
+        where that is a plain wild rather than a tall one; or None."""
+        name, mode = wild_entry_art(self.machine.key), self.machine.slot_mode
+        if mode in ROLLING_WILD_MODES:
+            return None
+        if name == "Socre_%s_Wild" and mode not in BIG_WILD_MODES:
+            return name, self.cell_covering_wild()
+        if name == "Socre_%s_Wild_2" and mode not in FIXED_WILD_MODES:
+            return name, self.cell_covering_wild(PINK)
+        return None
 
     def covering_wild(self, rows, shown_at=1, color=None, glyph=None):
         """A tall wild that the screen lays over a run of `rows` of the reel's own wilds, which it still shows beneath,
@@ -371,6 +395,9 @@ def _plain_symbols(looks):
 
 def _small_wilds(looks):
     machine, mode = looks.machine, looks.machine.slot_mode
+    if entry := looks.entry_wild():
+        name, picture = entry
+        looks.symbol(name, picture, kind=11 if name == "Socre_%s_Wild" else None)
     if mode == 10:
         looks.name_badges("%s_x%d.png", range(1, 11))
         for name in ("%s_wild", "%s_Wild"):
