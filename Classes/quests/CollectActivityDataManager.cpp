@@ -321,10 +321,12 @@ bool CollectActivityDataManager::calculateAddCollectEffectProb() {
     return true;
 }
 
-void CollectActivityDataManager::updateCollectUserInfoItemNum(std::int64_t count) {
+void CollectActivityDataManager::updateCollectUserInfoItemNum(std::int64_t count, bool save) {
     m_user.itemCount = count;
     isFull = false;
-    updateActivityProgress();
+    if (save) {
+        updateActivityProgress();
+    }
 }
 
 void CollectActivityDataManager::updateCollectUserInfoProgress(std::int64_t points, bool restart) {

@@ -105,7 +105,8 @@ public:
     bool iSAddCollectItemEffect();
     bool calculateAddCollectEffectProb();
 
-    void updateCollectUserInfoItemNum(std::int64_t count);
+    /// With `save` false the count is stored by the next write of the standing, as the roulette's progress.
+    void updateCollectUserInfoItemNum(std::int64_t count, bool save = true);
     /// Adds the points, or with `restart` starts the track again at them. Points that reach a step owe its
     /// coins, which are stored with the progress; a restart settles them.
     void updateCollectUserInfoProgress(std::int64_t points, bool restart);

@@ -104,7 +104,9 @@ void CollectActivityRoulette::rollingActionEnd() {
     playTimeline("actionframe");
 
     const std::int64_t count = event().getCollectActivityUserInfo().itemCount;
-    event().updateCollectUserInfoItemNum(count <= 1 ? 0 : count - 1);
+    // A result of points stores the spent item and the points in one write, so that a game ended as the
+    // wheel stops keeps both or neither.
+    event().updateCollectUserInfoItemNum(count <= 1 ? 0 : count - 1, kind != CollectRouletteKind::Progress);
     switch (kind) {
     case CollectRouletteKind::Progress:
         event().updateCollectUserInfoProgress(value, false);

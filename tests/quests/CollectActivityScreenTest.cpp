@@ -12,6 +12,7 @@
 #include "quests/CollectActivityRoulette.h"
 #include "quests/CollectActivityUpdateLayer.h"
 #include "rewards/Privileges.h"
+#include "state/SqliteDataCenter.h"
 #include "store/StoreMessages.h"
 #include "tests/quests/CollectEventFixture.h"
 #include "tests/support/MachineTest.h"
@@ -21,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <sqlite3.h>
 
 namespace {
 
@@ -142,6 +144,40 @@ TEST_F(CollectScreens, AStepReachedJustBeforeTheGameEndsIsPaidAtTheNextStartOnce
         EXPECT_FALSE(find<CollectActivityCollectLayer>());
         EXPECT_EQ(coins(), before + row.reward);
         kill();
+    }
+}
+
+// A result of points spends its item and adds its points in one write: every standing that a game ended
+// during the spin could leave holds both or neither, never the item spent without its points.
+TEST_F(CollectScreens, EveryStoredStandingOfASpinHoldsTheItemAndItsPointsTogether) {
+    begin();
+    event().updateCollectUserInfoProgress(10, true);
+    event().updateCollectUserInfoItemNum(3);
+    {
+        SqliteDataCenter& store = *SqliteDataCenter::getInstance();
+        const auto held = store.lock();
+        ASSERT_EQ(sqlite3_exec(store.getDataBase(),
+                               "create table standings_seen(Value text);"
+                               "create trigger standing_written after update on activity_progress begin "
+                               "insert into standings_seen values(new.Value); end;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ASSERT_TRUE(openScreen());
+    spin(0); // segment 0: 30 points
+    EXPECT_EQ(event().getCollectActivityUserInfo().itemCount, 2);
+    EXPECT_EQ(event().getCollectActivityUserInfo().totalProgress, 40);
+
+    const std::vector<SqliteDataCenter::Row> rows =
+        SqliteDataCenter::getInstance()->searchData({"select Value from standings_seen"});
+    ASSERT_FALSE(rows.empty());
+    for (const SqliteDataCenter::Row& row : rows) {
+        const std::optional<engine::Json> standing = engine::Json::parse(row.at("Value"));
+        ASSERT_TRUE(standing);
+        const std::int64_t items = (*standing)["collect_item_num"].asInt64();
+        const std::int64_t progress = (*standing)["collect_total_progress"].asInt64();
+        EXPECT_TRUE((items == 3 && progress == 10) || (items == 2 && progress == 40))
+            << "a stored standing of " << items << " items at " << progress << " points";
     }
 }
 
