@@ -293,6 +293,11 @@ TEST_F(VuvedIveruTest, AGrandCoinWinsThePoolOfTheTierThatItsBetOpensOnce) {
         landCoins(6);
         setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // every coin drawn a Grand
+        // A pool that grows past its maximum during the round wraps back towards its minimum; started at
+        // the minimum, each pool only grows while the round plays.
+        for (const JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND}) {
+            pools.resetCurrentJackpotData(kKey, tier, true);
+        }
         const std::int64_t pool = pools.valueInPlay(kKey, c.tier);
         const std::int64_t grand = pools.valueInPlay(kKey, JACKPOT_GRAND);
         const std::int64_t before = coins();
