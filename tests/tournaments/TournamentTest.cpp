@@ -1975,8 +1975,13 @@ TEST_F(TournamentTest, RewardSpinsWaitUnderTheNewsOfTheEndAndGoOnWhenItCloses) {
             ASSERT_TRUE(tapLabel("COLLECT")) << describe();
         }
         ASSERT_TRUE(waitUntil([&] { return !newsUp() && !find<BigWinEnhance>(); }, 3));
+        // The reward spins draw their own grids, and one may win big: its popup waits for the player's tap.
         ASSERT_TRUE(waitUntil(
-            [] {
+            [this] {
+                if (find<BigAndMegaLayer>()) {
+                    tap(engine::screenCenter() + engine::Vec2{0, 200});
+                    tapLabel("COLLECT");
+                }
                 return machine::gameState().respin.rewardSpinNum == 0 &&
                        screen().getSpinStage() == SPIN_STAGE_IDLE && !screen().isPlayingEffect();
             },
