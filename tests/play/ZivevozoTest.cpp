@@ -4,6 +4,7 @@
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/LineDisplay.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
@@ -65,7 +66,15 @@ TEST_F(ZivevozoTest, ABonusSymbolsCoinsTurnTheCellsTheyLandOnWildAndThoseWildsPa
         EXPECT_EQ(wild->tag(), ReelTag::kRowOverlay);
     }
     EXPECT_EQ(grid::at({1, 1}), SYMBOL_BONUS) << "the bonus symbol stays";
-    ASSERT_TRUE(waitUntilIdle());
+    // Where the wilds fall is drawn, and they may make a big win, whose popup waits for the player's tap.
+    for (int taps = 0; taps < 6 && !waitUntilIdle(4); ++taps) {
+        if (find<BigAndMegaLayer>()) {
+            tap(engine::screenCenter() + engine::Vec2{0, 200});
+            wait(1);
+            (void)tapLabel("COLLECT");
+        }
+    }
+    ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_EQ(coins(), before + lastWin()) << "paid once, on the grid with its wilds";
 }
 
