@@ -448,6 +448,8 @@ TEST_F(SetPiecesTest, ARemovedBigWildLeavesTheSpriteTable) {
 // stays the sprite of its own cell.
 TEST_F(SetPiecesTest, TheLeafChangeStandsOnlyABottomHeldSymbolForItsReel) {
     ASSERT_TRUE(openMachine("Rereri"));
+    // A bonus drawn beneath the losing grid would turn its reel whole, which is not the change this is about.
+    drawNoBonus();
     spinOnce();
     constexpr MatrixPos kHigh{2, 4};
     SymbolSpriteUnit* held = SymbolSpriteUnit::create(SymbolInfoTag::named(themed(art::kWild)));
