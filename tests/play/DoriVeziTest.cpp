@@ -242,6 +242,8 @@ TEST_F(DoriVeziTest, NothingOfTheReelsStaysWhereTheyStoodDuringTheChoice) {
 
 TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild) {
     ASSERT_TRUE(reopenWith("", 0));
+    // A round won big finishes the day's big-win task on its collect, whose reward is not the round's.
+    finishDailyWinTasks();
     const std::int64_t before = coins();
     engine::Node* panel = machineScreen().reelPanel();
     ASSERT_TRUE(panel);
