@@ -31,6 +31,8 @@ protected:
 };
 
 TEST_F(DodAzezarTest, FreeSpinsOpenOnTheMachinesOwnStartBanner) {
+    // The series is drawn on the grid beneath the scatters, which then cannot hold it back.
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
     startSpin(scatterGrid());
     // The scatters' show holds no lines back: they show as the reels stop, and again once the show is over.
     ASSERT_TRUE(
