@@ -77,7 +77,9 @@ TEST_F(DodozadERTest, SlippersWalkThePrincessAStepEachAndAddAHundredthOfTheBet) 
     EXPECT_FLOAT_EQ(figureX(), start);
     draw([](CsvLevelsInfo& level) { level.vecRandomInrsSpecialSymbolProb = always(3); });
     const std::int64_t before = coins() - totalBet();
+    // The slippers land on a losing grid: a big win's celebration would hold the spin past the wait.
     pressSpin();
+    rigRewritten(losingGrid());
     ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_EQ(GameModeDodozadER::collectedSteps(), 3);
     EXPECT_EQ(GameModeDodozadER::collectedMoney(), 3 * (totalBet() / 100));
@@ -127,7 +129,9 @@ TEST_F(DodozadERTest, ACollectedSlippersPlateIsLeftDimWithTheValueItBrought) {
     };
 
     draw([](CsvLevelsInfo& level) { level.vecRandomInrsSpecialSymbolProb = always(3); });
+    // On a losing grid, so that no win's lines or celebration stand over the plates.
     pressSpin();
+    rigRewritten(losingGrid());
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
     // The plate spans most of a cell's height, which is narrower than its width.
     const SymbolSpriteUnit* bottom = castle().getReelCopySymbol({0, 0});
