@@ -3,6 +3,7 @@
 // better of the two rounds, paid once.
 
 #include "jackpots/popups/JackpotWonLayer.h"
+#include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
 #include "machine/freespins/choices/SelectLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
@@ -45,14 +46,14 @@ protected:
         const GameMainLayer* machine = GameMainLayer::Instance();
         return !machine || !machine->isRunning();
     }
-    /// Waits for `done`, playing on as a player would: a big win, a full medal row, a jackpot, a respin
-    /// round's win or a rapid ladder's win is collected, a banner that asks is started, and the first of a
-    /// round's choices is taken.
+    /// Waits for `done`, playing on as a player would: a big win, a full medal row, a jackpot, a bonus game's
+    /// win over the machine, a respin round's win or a rapid ladder's win is collected, a banner that asks is
+    /// started, and the first of a round's choices is taken.
     bool playUntil(const std::function<bool()>& done, float seconds = 300) {
         return waitUntil(
             [&] {
                 if ((find<BigAndMegaLayer>() || find<BonusRioReward>() || find<JackpotWonLayer>() ||
-                     find<CustomRespinWinLayer>()) &&
+                     find<CustomRespinWinLayer>() || find<BonusGameOver>()) &&
                     shows("COLLECT")) {
                     tapLabel("COLLECT");
                 } else if (find<RapidJackPotSettlementLayer>()) {
