@@ -294,10 +294,12 @@ TEST_F(VuvedIveruTest, AGrandCoinWinsThePoolOfTheTierThatItsBetOpensOnce) {
         setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // every coin drawn a Grand
         // A pool that grows past its maximum during the round wraps back towards its minimum; started at
-        // the minimum, each pool only grows while the round plays.
+        // the minimum, each pool only grows while the round plays. Grown a little first, so that a coin paid
+        // the bare minimum still falls short.
         for (const JACKPOT_TYPE tier : {JACKPOT_MINI, JACKPOT_MINOR, JACKPOT_MAJOR, JACKPOT_GRAND}) {
             pools.resetCurrentJackpotData(kKey, tier, true);
         }
+        wait(30);
         const std::int64_t pool = pools.valueInPlay(kKey, c.tier);
         const std::int64_t grand = pools.valueInPlay(kKey, JACKPOT_GRAND);
         const std::int64_t before = coins();
