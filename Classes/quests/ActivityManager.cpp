@@ -4,6 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
 
 #include <array>
@@ -224,6 +225,18 @@ void ActivityManager::updateDatabase(std::string_view table, std::string_view ke
         return;
     }
     database().updateData({"update " + *name + " set Value = ? where Key = ?", value, key});
+}
+
+void ActivityManager::updateDatabasePaying(std::string_view table, std::string_view key,
+                                           std::string_view value) {
+    const std::optional<std::string> name = tableName(table);
+    if (!name || !database().isExistTableByName(*name)) {
+        return;
+    }
+    SqlBatch update{{"update " + *name + " set Value = ? where Key = ?", value, key}};
+    if (!RewardMarks::shared().hold(update)) {
+        database().updateDatas(update);
+    }
 }
 
 void ActivityManager::restoreLostProgress(std::string_view key) {

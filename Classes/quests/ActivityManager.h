@@ -40,6 +40,9 @@ public:
     bool selectTableByKey(std::string_view table, std::string_view key);
     /// Sets the Value of an existing row; a missing row stays missing.
     void updateDatabase(std::string_view table, std::string_view key, std::string_view value);
+    /// As `updateDatabase`, but within the write of the reward being paid when one is open, so that a
+    /// standing that spends what pays the reward is stored with it, or not at all.
+    void updateDatabasePaying(std::string_view table, std::string_view key, std::string_view value);
     /// Makes the event's progress row again, holding "{}", when its document is stored and a damaged table
     /// lost the row. Progress is only ever updated in place, so without this it could never be kept again
     /// until a new document arrived. A row present is left as it is.

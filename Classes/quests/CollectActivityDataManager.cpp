@@ -414,7 +414,9 @@ void CollectActivityDataManager::updateActivityProgress() const {
     if (m_user.unpaidReward > 0) {
         progress.set(kUnpaidRewardKey, m_user.unpaidReward);
     }
-    ActivityManager::getInstance()->updateDatabase(kProgressTable, m_window.key, json2String(progress));
+    // With the payment of an open reward: a roulette prize, or a step's coins, is stored with the standing
+    // that spent or owed it.
+    ActivityManager::getInstance()->updateDatabasePaying(kProgressTable, m_window.key, json2String(progress));
 }
 
 // ---- Status.

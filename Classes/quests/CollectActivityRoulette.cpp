@@ -6,6 +6,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "quests/CollectActivityMessages.h"
 #include "rewards/Privileges.h"
+#include "state/RewardMarks.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 #include "util/StringUtil.h"
@@ -103,26 +104,31 @@ void CollectActivityRoulette::rollingActionEnd() {
     }
     playTimeline("actionframe");
 
-    const std::int64_t count = event().getCollectActivityUserInfo().itemCount;
-    // A result of points stores the spent item and the points in one write, so that a game ended as the
-    // wheel stops keeps both or neither.
-    event().updateCollectUserInfoItemNum(count <= 1 ? 0 : count - 1, kind != CollectRouletteKind::Progress);
-    switch (kind) {
-    case CollectRouletteKind::Progress:
-        event().updateCollectUserInfoProgress(value, false);
-        break;
-    case CollectRouletteKind::RespinSeconds:
-        Privileges::grant(PrizeKind::RespinTime, value);
-        event().setHint(CollectHint::Respin);
-        break;
-    case CollectRouletteKind::DoubleExpSeconds:
-        Privileges::grant(PrizeKind::DoubleExperience, value);
-        event().setHint(CollectHint::DoubleExp);
-        break;
-    case CollectRouletteKind::WheelSpins:
-        Privileges::grant(PrizeKind::MultiplierWheels, value);
-        event().setHint(CollectHint::Wheel);
-        break;
+    {
+        // The spent item and what it won, points or a privilege of another store, are one write, so that a
+        // game ended as the wheel stops keeps both or neither.
+        const RewardMarks::Paying paying({});
+        const std::int64_t count = event().getCollectActivityUserInfo().itemCount;
+        // Points are stored with the item by the write of the progress.
+        event().updateCollectUserInfoItemNum(count <= 1 ? 0 : count - 1,
+                                             kind != CollectRouletteKind::Progress);
+        switch (kind) {
+        case CollectRouletteKind::Progress:
+            event().updateCollectUserInfoProgress(value, false);
+            break;
+        case CollectRouletteKind::RespinSeconds:
+            Privileges::grant(PrizeKind::RespinTime, value);
+            event().setHint(CollectHint::Respin);
+            break;
+        case CollectRouletteKind::DoubleExpSeconds:
+            Privileges::grant(PrizeKind::DoubleExperience, value);
+            event().setHint(CollectHint::DoubleExp);
+            break;
+        case CollectRouletteKind::WheelSpins:
+            Privileges::grant(PrizeKind::MultiplierWheels, value);
+            event().setHint(CollectHint::Wheel);
+            break;
+        }
     }
     engine::post(CollectMessage::kRouletteStopped, result.kind);
 }

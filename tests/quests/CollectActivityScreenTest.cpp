@@ -15,6 +15,7 @@
 #include "state/SqliteDataCenter.h"
 #include "store/StoreMessages.h"
 #include "tests/quests/CollectEventFixture.h"
+#include "tests/state/KilledMoments.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
 #include "util/SceneManage.h"
@@ -274,6 +275,39 @@ TEST_F(CollectScreens, APrizeOfTimeOrWheelSpinsIsGrantedAndTheWheelComesBackAfte
     EXPECT_EQ(Privileges::multiplierWheels(), wheels + 2);
     EXPECT_EQ(event().getCollectActivityUserInfo().itemCount, 3);
     EXPECT_EQ(event().getCollectActivityUserInfo().totalProgress, 0) << "no progress from either";
+}
+
+// A prize of respin time or of multiplier wheel spins lives in another store than the item that won it: both
+// are stored in one write, so that a game ended as the wheel stops keeps the item and its prize or neither.
+TEST_F(CollectScreens, APrizeOfAnotherStoreIsStoredWithTheItemThatWonIt) {
+    struct Case {
+        const char* prize;
+        std::uint32_t draw;
+        bool wheels;
+    };
+    for (const Case& row : {Case{"respin time", 50, false}, Case{"wheel spins", 80, true}}) {
+        SCOPED_TRACE(row.prize);
+        begin();
+        event().updateCollectUserInfoItemNum(5);
+        const int wheels = Privileges::multiplierWheels();
+        ASSERT_TRUE(openScreen());
+        KilledMoments moments(profile());
+        spin(row.draw);
+        moments.stop();
+        ASSERT_EQ(event().getCollectActivityUserInfo().itemCount, 4);
+
+        for (const KilledMoments::Moment moment : KilledMoments::kAll) {
+            kill();
+            ASSERT_TRUE(moments.restore(moment)) << nameOf(moment);
+            ASSERT_TRUE(start());
+            const bool won =
+                row.wheels ? Privileges::multiplierWheels() > wheels : DataCenter::getRepeatTime() > 0;
+            const bool stored = moment != KilledMoments::Moment::BeforePayment;
+            EXPECT_EQ(won, stored) << nameOf(moment);
+            EXPECT_EQ(event().getCollectActivityUserInfo().itemCount, stored ? 4 : 5) << nameOf(moment);
+        }
+        kill();
+    }
 }
 
 TEST_F(CollectScreens, TheCounterShowsMaxAndTellsOfBetChangesOnce) {
