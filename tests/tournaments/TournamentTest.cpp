@@ -393,6 +393,44 @@ protected:
         return slid ? panel : nullptr;
     }
 
+    /// What stands over the reels as a cycle ends during a feature: the news of the end, a prize, or the
+    /// multiplier wheel that the prize is taken to.
+    enum class EndPopup { News, Prize, Wheel };
+
+    static const char* nameOf(EndPopup popup) {
+        return popup == EndPopup::News ? "news" : popup == EndPopup::Prize ? "prize" : "wheel";
+    }
+
+    /// Whether the news, or the prize's result that the wheel stands beside, is up.
+    bool isUp(EndPopup popup) {
+        return popup == EndPopup::News ? find<TournamentTipNoRank>() != nullptr
+                                       : find<TournamentTipResult>() != nullptr;
+    }
+
+    /// Takes the prize's result to the multiplier wheel, with one wheel in hand.
+    bool openPrizeWheel() {
+        wait(1);
+        Privileges::grant(PrizeKind::MultiplierWheels, 1);
+        return tapMember("menu", 2) && waitFor<BigWinEnhance>(3);
+    }
+
+    /// Closes it as the player would: the news by its X, the prize by its collect, the wheel by a spin and
+    /// its collect; true once neither it nor the wheel stands any more.
+    bool close(EndPopup popup) {
+        bool tapped = false;
+        if (popup == EndPopup::News) {
+            tapped = tapMember("menu_btn", 1);
+        } else if (popup == EndPopup::Prize) {
+            tapped = tapLabel("COLLECT");
+        } else {
+            scriptDraws({30});
+            tapped = tapLabel("SPIN");
+            wait(12);
+            tapped = tapped && tapLabel("COLLECT");
+        }
+        return tapped && waitUntil([&] { return !isUp(popup) && !find<BigWinEnhance>(); }, 3);
+    }
+
     std::string m_machine;
 };
 
@@ -1763,9 +1801,8 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesDuringARoundOfFreeSpins) {
 // from 5 spins left to 2 where the player could not see it. It waits for them, and once they close it plays
 // every spin it had left, no more, to its end and pays its win once.
 TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenItCloses) {
-    enum class Over { News, Prize, Wheel };
-    for (const Over over : {Over::News, Over::Prize, Over::Wheel}) {
-        SCOPED_TRACE(over == Over::News ? "news" : over == Over::Prize ? "prize" : "wheel");
+    for (const EndPopup over : {EndPopup::News, EndPopup::Prize, EndPopup::Wheel}) {
+        SCOPED_TRACE(nameOf(over));
         prepare();
         m_machine = "Vuvuzedoruzur";
         kill();
@@ -1776,25 +1813,19 @@ TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenIt
         wait(3);
         drawNoScatters();
         drawNoBonus();
-        win(over == Over::News ? 0 : kUnbeatable);
+        win(over == EndPopup::News ? 0 : kUnbeatable);
         startSpin({"01234", "SSS34", "01234"});
         ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
             << describe();
         endTheCycle();
         tournaments().onEnterForeground();
-        const auto tipUp = [over, this] {
-            return over == Over::News ? find<TournamentTipNoRank>() != nullptr
-                                      : find<TournamentTipResult>() != nullptr;
-        };
-        ASSERT_TRUE(waitUntil(tipUp, 10)) << describe();
+        ASSERT_TRUE(waitUntil([&] { return isUp(over); }, 10)) << describe();
         // A spin already turning as it came lands and shows its win.
         ASSERT_TRUE(waitUntil(
             [] { return screen().getSpinStage() == SPIN_STAGE_IDLE && !screen().isPlayingEffect(); }, 20))
             << describe();
-        if (over == Over::Wheel) {
-            wait(1);
-            Privileges::grant(PrizeKind::MultiplierWheels, 1);
-            ASSERT_TRUE(tapMember("menu", 2) && waitFor<BigWinEnhance>(3)) << describe();
+        if (over == EndPopup::Wheel) {
+            ASSERT_TRUE(openPrizeWheel()) << describe();
             ASSERT_FALSE(find<TournamentTipResult>());
         }
         const int left = machine::lineLogic().getFreeSpinCount();
@@ -1804,17 +1835,7 @@ TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenIt
         EXPECT_EQ(machine::lineLogic().getFreeSpinCount(), left) << "the round counted down under the popup";
         EXPECT_EQ(game().getTotalSpinNum(), spins) << "a free spin played under the popup";
 
-        if (over == Over::News) {
-            ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
-        } else if (over == Over::Prize) {
-            ASSERT_TRUE(tapLabel("COLLECT")) << describe();
-        } else {
-            scriptDraws({30});
-            ASSERT_TRUE(tapLabel("SPIN"));
-            wait(12);
-            ASSERT_TRUE(tapLabel("COLLECT")) << describe();
-        }
-        ASSERT_TRUE(waitUntil([&] { return !tipUp() && !find<BigWinEnhance>(); }, 3));
+        ASSERT_TRUE(close(over)) << describe();
         // The balance and level as the round's last spin lands, and what the round has won by then.
         std::int64_t before = 0;
         int level = 0;
@@ -1928,15 +1949,14 @@ TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXOverTheShieldOfRewardSpins) {
 // the series went on under them where the player could not see it. It waits for them, and once they close it
 // plays every spin it had left.
 TEST_F(TournamentTest, RewardSpinsWaitUnderTheNewsOfTheEndAndGoOnWhenItCloses) {
-    enum class Over { News, Prize, Wheel };
-    for (const Over over : {Over::News, Over::Prize, Over::Wheel}) {
-        SCOPED_TRACE(over == Over::News ? "news" : over == Over::Prize ? "prize" : "wheel");
+    for (const EndPopup over : {EndPopup::News, EndPopup::Prize, EndPopup::Wheel}) {
+        SCOPED_TRACE(nameOf(over));
         prepare();
         ASSERT_TRUE(writeCup("Ghost"));
         m_machine = "Ghost";
         kill();
         ASSERT_TRUE(openMachine(m_machine));
-        win(over == Over::News ? 0 : kUnbeatable);
+        win(over == EndPopup::News ? 0 : kUnbeatable);
         // A spin that haunts a reel, and its two reward spins after it.
         pressSpin();
         ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() != SPIN_STAGE_IDLE; }, 5));
@@ -1946,35 +1966,19 @@ TEST_F(TournamentTest, RewardSpinsWaitUnderTheNewsOfTheEndAndGoOnWhenItCloses) {
         const int spins = game().getTotalSpinNum();
         endTheCycle();
         tournaments().onEnterForeground();
-        const auto newsUp = [over, this] {
-            return over == Over::News ? find<TournamentTipNoRank>() != nullptr
-                                      : find<TournamentTipResult>() != nullptr;
-        };
-        ASSERT_TRUE(waitUntil(newsUp, 10)) << describe();
+        ASSERT_TRUE(waitUntil([&] { return isUp(over); }, 10)) << describe();
         // The paid spin, turning as it came, lands and shows its win and the haunting.
         ASSERT_TRUE(waitUntil([] { return machine::gameState().respin.rewardSpinNum > 0; }, 20))
             << describe();
-        if (over == Over::Wheel) {
-            wait(1);
-            Privileges::grant(PrizeKind::MultiplierWheels, 1);
-            ASSERT_TRUE(tapMember("menu", 2) && waitFor<BigWinEnhance>(3)) << describe();
+        if (over == EndPopup::Wheel) {
+            ASSERT_TRUE(openPrizeWheel()) << describe();
         }
         wait(12);
         const int left = machine::gameState().respin.rewardSpinNum;
         EXPECT_EQ(left, 2) << "the series counted down under the popup";
         EXPECT_EQ(game().getTotalSpinNum(), spins) << "a reward spin played under the popup";
 
-        if (over == Over::News) {
-            ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
-        } else if (over == Over::Prize) {
-            ASSERT_TRUE(tapLabel("COLLECT")) << describe();
-        } else {
-            scriptDraws({30});
-            ASSERT_TRUE(tapLabel("SPIN"));
-            wait(12);
-            ASSERT_TRUE(tapLabel("COLLECT")) << describe();
-        }
-        ASSERT_TRUE(waitUntil([&] { return !newsUp() && !find<BigWinEnhance>(); }, 3));
+        ASSERT_TRUE(close(over)) << describe();
         // The reward spins draw their own grids, and one may win big: its popup waits for the player's tap.
         ASSERT_TRUE(waitUntil(
             [this] {
@@ -2025,8 +2029,7 @@ TEST_F(TournamentTest, RandomWildRestartsWaitUnderTheNewsOfTheEndAndGoOnWhenItCl
     EXPECT_EQ(machine::gameState().spin.randomWildRestarts, restarts) << "a replay was spent under the popup";
     EXPECT_EQ(game().getTotalSpinNum(), spins) << "a replay played under the popup";
 
-    ASSERT_TRUE(find<TournamentTipNoRank>() ? tapMember("menu_btn", 1) : tapLabel("COLLECT")) << describe();
-    ASSERT_TRUE(waitUntil([&] { return !newsUp(); }, 3));
+    ASSERT_TRUE(close(find<TournamentTipNoRank>() ? EndPopup::News : EndPopup::Prize)) << describe();
     ASSERT_TRUE(playUntil([&] { return machine::gameState().spin.randomWildRestarts == 0 && atRest(); }, 60))
         << "the replays never went on: " << machine::gameState().spin.randomWildRestarts << " left";
     EXPECT_EQ(game().getTotalSpinNum(), spins + restarts) << "replays were lost or added";
