@@ -121,6 +121,12 @@ std::int64_t noted(const std::string& profile) {
     return std::stoll(engine::Files::readFile(profile + kNoteFile).value_or("-1"));
 }
 
+/// Sets the game to play on the profile without the server, whose mail would come again at each start.
+void offlineOn(Driver& game, const std::string& profile) {
+    game.options.profile = profile;
+    game.options.online = false;
+}
+
 /// Through the greetings of the day, to the lobby itself.
 void greet(Driver& game) {
     if (game.waitFor<DailyBonusLayer>(2)) {
@@ -238,6 +244,18 @@ std::int64_t wheelsLessGems() {
     constexpr std::int64_t kWheelWorth = 100;
     return kAboveZero + kWheelWorth * Privileges::multiplierWheels() - gems();
 }
+
+/// Shows the bonus wheel to a player who has seen it before, whose next spins of it are preset on `presets`
+/// (the wheel's indices, each with ";" after it).
+void openPresetWheel(Driver& game, const char* presets) {
+    settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+    settings().setString(UserDataCenter::kMultiplierOrderKey, presets);
+    settings().flush();
+    game.show(MultipRotaryLayer::createMultipRotaryLayer());
+    game.wait(1);
+}
+
+constexpr const char* kOnRespinTime = "1;7;";
 
 constexpr std::int64_t kGiftCodeCoinsAndGems = 2'000'000 + 10;
 
@@ -538,11 +556,7 @@ const RewardCase kRewards[] = {
              return;
          }
          // A newcomer whose first spin is preset on one multiplier wheel.
-         settings().setBool(MultipRotaryLayer::kVisitedKey, true);
-         settings().setString(UserDataCenter::kMultiplierOrderKey, "7;1;");
-         settings().flush();
-         game.show(MultipRotaryLayer::createMultipRotaryLayer());
-         game.wait(1);
+         openPresetWheel(game, "7;1;");
          note(profile, wheelsLessGems() + 100 + MultipFunctionRolutette::kGemsPerSpin);
          stopAt();
          game.tapLabel("SPIN");
@@ -672,8 +686,7 @@ TEST_P(RewardKillTest, IsPaidOnceOrNotAtAll) {
     ASSERT_GT(paid, 0);
 
     Driver game;
-    game.options.profile = profile;
-    game.options.online = false; // the server's mail would come again
+    offlineOn(game, profile);
     ASSERT_TRUE(game.start());
     const bool offered = reward.isOffered(game);
     if (moment == Moment::BeforePayment) {
@@ -773,8 +786,7 @@ TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
     const std::string profile = m_profile.path();
     {
         Driver game;
-        game.options.profile = profile;
-        game.options.online = false;
+        offlineOn(game, profile);
         ASSERT_TRUE(game.start());
         game.quit();
         reward.take(
@@ -786,8 +798,7 @@ TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
     ASSERT_TRUE(garbleSettings(profile));
 
     Driver game;
-    game.options.profile = profile;
-    game.options.online = false;
+    offlineOn(game, profile);
     ASSERT_TRUE(game.start());
     EXPECT_TRUE(settings().keptAside());
     EXPECT_FALSE(reward.isOffered(game)) << "taken and paid, it is not there to take again";
@@ -808,8 +819,7 @@ INSTANTIATE_TEST_SUITE_P(Rewards, DamagedSettingsRewardTest,
 TEST(DamagedSettingsTaskTest, ATournamentPrizesTaskIsNotPaidAgainThatDay) {
     TempFolder profile;
     Driver game;
-    game.options.profile = profile.path();
-    game.options.online = false;
+    offlineOn(game, profile.path());
     ASSERT_TRUE(game.start());
     game.quit();
     ASSERT_TRUE(openTournamentPrize(game));
@@ -836,8 +846,7 @@ TEST(DamagedSettingsTaskTest, ATournamentPrizesTaskIsNotPaidAgainThatDay) {
 TEST(DamagedSettingsNewDayTest, TheStoresGiftOfANewDayIsStillOffered) {
     TempFolder profile;
     Driver game;
-    game.options.profile = profile.path();
-    game.options.online = false;
+    offlineOn(game, profile.path());
     ASSERT_TRUE(game.start());
     game.quit();
     ASSERT_TRUE(game.start());
@@ -863,15 +872,6 @@ TEST(DamagedSettingsNewDayTest, TheStoresGiftOfANewDayIsStillOffered) {
     EXPECT_TRUE(storeOffersItsGift(game)) << "the day's gift is not yet taken";
 }
 
-/// Shows the bonus wheel to a player whose next spin of it is preset on its respin time.
-void openWheelOnRespinTime(Driver& game) {
-    settings().setBool(MultipRotaryLayer::kVisitedKey, true);
-    settings().setString(UserDataCenter::kMultiplierOrderKey, "1;7;");
-    settings().flush();
-    game.show(MultipRotaryLayer::createMultipRotaryLayer());
-    game.wait(1);
-}
-
 // The bonus wheel's respin time is owed from its spin until the turn ends. A settings file turned to garbage
 // afterwards grants it once: kept, and not again, when the turn had ended and granted it, and for its own
 // length when a kill left it owed (the lost settings also lose the old profile's form, which read an hour
@@ -882,12 +882,11 @@ TEST(DamagedSettingsBonusWheelTest, ItsRespinTimeIsGrantedOnce) {
         SCOPED_TRACE("a turn that ended");
         TempFolder profile;
         Driver game;
-        game.options.profile = profile.path();
-        game.options.online = false;
+        offlineOn(game, profile.path());
         ASSERT_TRUE(game.start());
         game.quit();
         ASSERT_TRUE(game.start());
-        openWheelOnRespinTime(game);
+        openPresetWheel(game, kOnRespinTime);
         game.tapLabel("SPIN");
         game.wait(20);
         ASSERT_EQ(settings().getString(MultipFunctionRolutette::kOwedKey), "") << "granted";
@@ -907,7 +906,7 @@ TEST(DamagedSettingsBonusWheelTest, ItsRespinTimeIsGrantedOnce) {
         ASSERT_TRUE(
             killedAt(profile.path(), Moment::AfterMarks, [&](Driver& game, const std::function<void()>&) {
                 if (game.start()) {
-                    openWheelOnRespinTime(game);
+                    openPresetWheel(game, kOnRespinTime);
                     game.tapLabel("SPIN");
                     game.wait(1);
                     std::_Exit(kStopped); // while the wheel turns
@@ -916,8 +915,7 @@ TEST(DamagedSettingsBonusWheelTest, ItsRespinTimeIsGrantedOnce) {
         ASSERT_TRUE(garbleSettings(profile.path()));
 
         Driver game;
-        game.options.profile = profile.path();
-        game.options.online = false;
+        offlineOn(game, profile.path());
         ASSERT_TRUE(game.start());
         EXPECT_TRUE(settings().keptAside());
         EXPECT_EQ(settings().getString(MultipFunctionRolutette::kOwedKey), "");
@@ -1091,8 +1089,7 @@ TEST_P(DamagedSettingsGivenTest, IsKept) {
     const GivenCase& given = GetParam();
     TempFolder profile;
     Driver game;
-    game.options.profile = profile.path();
-    game.options.online = false;
+    offlineOn(game, profile.path());
     ASSERT_TRUE(game.start());
     game.quit();
     ASSERT_TRUE(game.start());
@@ -1123,8 +1120,7 @@ INSTANTIATE_TEST_SUITE_P(Given, DamagedSettingsGivenTest, testing::ValuesIn(kGiv
 TEST(DamagedSettingsScratchCardTest, ACardSetBackAtAStartIsNotBroughtBackByGarbage) {
     TempFolder profile;
     Driver game;
-    game.options.profile = profile.path();
-    game.options.online = false;
+    offlineOn(game, profile.path());
     ASSERT_TRUE(game.start());
     game.quit();
     ASSERT_TRUE(game.start());
@@ -1208,8 +1204,7 @@ TEST(HolidayPrizeKillTest, ASpinsPrizesArePaidOnceWhereverTheKillComes) {
         ASSERT_GT(before.coins, 0);
 
         Driver game;
-        game.options.profile = profile.path();
-        game.options.online = false;
+        offlineOn(game, profile.path());
         for (int start = 0; start < 2; ++start) {
             ASSERT_TRUE(game.start());
             const Standing after = Standing::now();
@@ -1264,8 +1259,7 @@ TEST(RestoredGameKillTest, IsTakenOverWholeOrNotAtAll) {
         const Standing saved{here.coins + 1000, here.gems + 7, here.vipPoints + 3, savedRepeatEnd};
 
         Driver game;
-        game.options.profile = profile.path();
-        game.options.online = false;
+        offlineOn(game, profile.path());
         ASSERT_TRUE(game.start());
         const Standing after = Standing::now();
         EXPECT_EQ(after, moment == Moment::BeforePayment ? here : saved)
@@ -1300,8 +1294,7 @@ TEST(VideoRewardKillTest, AWatchedVideoIsPaidOnceWhereverTheKillComes) {
         ASSERT_TRUE(stopped) << "the run never reached that moment";
 
         Driver game;
-        game.options.profile = profile.path();
-        game.options.online = false;
+        offlineOn(game, profile.path());
         ASSERT_TRUE(game.start());
         EXPECT_EQ(balance(), noted(profile.path()));
         EXPECT_EQ(settings().getInt64(VideoReward::kOwedKey), 0);
@@ -1400,14 +1393,10 @@ TEST(BonusWheelKillTest, ARewardWonBeforeAKillIsGrantedOnceByTheNextStart) {
                 if (!game.start()) {
                     return;
                 }
-                // A newcomer whose first spin is preset on the prize.
-                settings().setBool(MultipRotaryLayer::kVisitedKey, true);
-                settings().setString(UserDataCenter::kMultiplierOrderKey, prize.presets);
                 settings().setInt("kill-test-vip-standing", vipStanding());
-                settings().flush();
                 note(profile.path(), gems() - MultipFunctionRolutette::kGemsPerSpin);
-                game.show(MultipRotaryLayer::createMultipRotaryLayer());
-                game.wait(1);
+                // A newcomer whose first spin is preset on the prize.
+                openPresetWheel(game, prize.presets);
                 game.tapLabel("SPIN");
                 game.wait(1);
                 std::_Exit(kStopped);
@@ -1415,8 +1404,7 @@ TEST(BonusWheelKillTest, ARewardWonBeforeAKillIsGrantedOnceByTheNextStart) {
         ASSERT_TRUE(stopped) << prize.prize;
 
         Driver game;
-        game.options.profile = profile.path();
-        game.options.online = false;
+        offlineOn(game, profile.path());
         std::vector<int> standings;
         for (int start = 0; start < 2; ++start) {
             ASSERT_TRUE(game.start());
@@ -1449,11 +1437,7 @@ TEST(BonusWheelKillTest, TheTimeItsStopGrantsIsNeitherLostNorGivenTwice) {
                 if (!game.start()) {
                     return;
                 }
-                settings().setBool(MultipRotaryLayer::kVisitedKey, true);
-                settings().setString(UserDataCenter::kMultiplierOrderKey, "1;7;");
-                settings().flush();
-                game.show(MultipRotaryLayer::createMultipRotaryLayer());
-                game.wait(1);
+                openPresetWheel(game, kOnRespinTime);
                 game.tapLabel("SPIN");
                 // Past the spin's own payment, while the wheel turns.
                 game.wait(1);
@@ -1463,8 +1447,7 @@ TEST(BonusWheelKillTest, TheTimeItsStopGrantsIsNeitherLostNorGivenTwice) {
         ASSERT_TRUE(stopped) << static_cast<int>(moment);
 
         Driver game;
-        game.options.profile = profile.path();
-        game.options.online = false;
+        offlineOn(game, profile.path());
         // Past the moment of the grant, which the killed run's clock reached: a boost granted later than
         // the clock reads runs for nothing.
         game.options.startTime += 60;
