@@ -113,12 +113,13 @@ TEST_F(RorovadArurozavTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatP
     EXPECT_EQ(describeLine(), (std::pair<std::string, int>("15", 87)));
     EXPECT_TRUE(readsAsOneLine());
 
-    // The next spin is a plain one: nothing of the round is paid again.
+    // The next spin is a plain one: nothing of the round is paid again. It loses, so that a big win drawn at
+    // random neither holds the spin nor hides a payment of the round in its own.
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
-    EXPECT_EQ(coins(), after - totalBet() + lastWin());
+    EXPECT_EQ(coins(), after - totalBet());
     EXPECT_FALSE(machine().showingRound());
 }
 
