@@ -9,6 +9,7 @@
 #include "quests/ActivityManager.h"
 #include "quests/EventGate.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "util/Draw.h"
 
 #include <fmt/format.h>
@@ -239,6 +240,7 @@ void CollectActivityDataManager::initActivityUserInfo() {
     calculateUserDifficultyDegree(m_user.averageBet, m_user.difficultyIndex);
     updateActivityProgress();
     settleUnpaidReward();
+    restartPastTheEnd();
 }
 
 // ---- The bracket and the chance.
@@ -358,21 +360,38 @@ void CollectActivityDataManager::clearUnpaidReward() {
 }
 
 void CollectActivityDataManager::settleUnpaidReward() {
-    if (m_user.unpaidReward <= 0 || isRouletteRolling) {
+    // A last step starts the track again, and what overflowed may owe the first step: both are paid. Each
+    // step's coins are stored in the write that stops owing it.
+    for (int step = 0; step < 2 && m_user.unpaidReward > 0 && !isRouletteRolling; ++step) {
+        const std::int64_t coins = m_user.unpaidReward;
+        engine::log::info("The collect event pays {} coins of a step reached before the game ended", coins);
+        const RewardMarks::Paying paying({});
+        if (m_user.totalProgress >= m_info.trackLength) {
+            updateCollectUserInfoProgress(m_user.totalProgress - m_info.trackLength, true);
+            resetCollectUserInfo();
+        } else {
+            clearUnpaidReward();
+        }
+        game().addTotalCoinNum(fmt::format("{}", coins));
+        game().saveTotalCoinNumToXml();
+        lastStepReward = coins;
+    }
+}
+
+void CollectActivityDataManager::restartPastTheEnd() {
+    if (m_user.totalProgress < m_info.trackLength || m_info.trackLength <= 0 || m_user.unpaidReward > 0) {
         return;
     }
-    const std::int64_t coins = m_user.unpaidReward;
-    engine::log::info("The collect event pays {} coins of a step reached before the game ended", coins);
-    // The mark goes first: a game ended between the two writes loses the step rather than paying it twice.
-    if (m_user.totalProgress >= m_info.trackLength) {
-        updateCollectUserInfoProgress(m_user.totalProgress - m_info.trackLength, true);
-        resetCollectUserInfo();
-    } else {
-        clearUnpaidReward();
-    }
-    game().addTotalCoinNum(fmt::format("{}", coins));
-    game().saveTotalCoinNumToXml();
-    lastStepReward = coins;
+    // A full track whose restart was never stored, with no step owed: it starts again at what overflowed,
+    // and pays nothing, since its last step may have been paid. Left so, every close of a step's popup would
+    // find the first step reached again.
+    const std::int64_t overflow = m_user.totalProgress % m_info.trackLength;
+    engine::log::warning(
+        "The collect event's stored progress {} is past the track's end {}; it starts again at {}",
+        m_user.totalProgress, m_info.trackLength, overflow);
+    m_user.totalProgress = overflow;
+    m_user.lastAddedProgress = 0;
+    updateActivityProgress();
 }
 
 std::int64_t CollectActivityDataManager::getCurrDifficultyProgressReward(int index, int step) const {
@@ -400,6 +419,12 @@ void CollectActivityDataManager::resetCollectUserInfo() {
     m_user.averageBet = average;
     calculateUserDifficultyIndex(average);
     calculateUserDifficultyDegree(m_user.averageBet, m_user.difficultyIndex);
+    // What overflowed fills the track again from its start, and pays its first step when it reaches it: the
+    // step is owed with the restart, at the new bracket, so that a game ended before that fill still pays.
+    const std::vector<int>& steps = m_info.progressPoints;
+    if (!steps.empty() && m_user.totalProgress >= steps.front()) {
+        m_user.unpaidReward = getCurrDifficultyProgressReward(m_user.difficultyIndex, 0);
+    }
     updateActivityProgress();
 }
 

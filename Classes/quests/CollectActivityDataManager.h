@@ -113,11 +113,13 @@ public:
     /// Marks the owed step as paid, and stores that before the coins are added.
     void clearUnpaidReward();
     /// Pays a step that a saved result reached and whose fill never came (the game was ended in between),
-    /// starting the track again when it was the last; nothing while the wheel's result is still being shown.
+    /// starting the track again when it was the last (and paying the first step too when what overflowed
+    /// reaches it); nothing while the wheel's result is still being shown.
     void settleUnpaidReward();
     /// The coins of a step at a bracket's rate; 0 for an unknown bracket or step.
     std::int64_t getCurrDifficultyProgressReward(int index, int step) const;
-    /// Starts the track again, with the bracket of the player's present average bet.
+    /// Starts the track again, with the bracket of the player's present average bet. Progress that overflowed
+    /// as far as the first step owes that step.
     void resetCollectUserInfo();
     void updateActivityProgress() const;
 
@@ -140,6 +142,8 @@ public:
 
 private:
     void readConfiguration(const engine::Json& document);
+    /// Starts a stored track that is at or past its end, with no step owed, again at what overflowed.
+    void restartPastTheEnd();
     /// The first bet of row 0, the bet of a player whose average is not known yet.
     std::int64_t startingBet() const;
 

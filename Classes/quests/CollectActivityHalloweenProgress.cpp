@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "quests/CollectActivityMessages.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 
 #include <fmt/format.h>
 
@@ -166,18 +167,21 @@ void Track::checkThreshold(std::int64_t progress) {
         engine::post(CollectMessage::kRouletteButton, this);
         return;
     }
-    // The stored standing stops owing the step before the coins are added, so that no later start of the
-    // game pays it again.
+    // The stored standing stops owing the step in the write that adds its coins, so that no later start of
+    // the game pays it again, nor loses it.
     const std::int64_t reward = std::exchange(m_nextReward, 0);
-    if (m_isFull) {
-        event().updateCollectUserInfoProgress(m_current - m_length, true);
-        event().resetCollectUserInfo();
-    } else {
-        event().clearUnpaidReward();
+    {
+        const RewardMarks::Paying paying({});
+        if (m_isFull) {
+            event().updateCollectUserInfoProgress(m_current - m_length, true);
+            event().resetCollectUserInfo();
+        } else {
+            event().clearUnpaidReward();
+        }
+        DataCenter& game = *DataCenter::SharedDataCenter();
+        game.addTotalCoinNum(fmt::format("{}", reward));
+        game.saveTotalCoinNumToXml();
     }
-    DataCenter& game = *DataCenter::SharedDataCenter();
-    game.addTotalCoinNum(fmt::format("{}", reward));
-    game.saveTotalCoinNumToXml();
     event().lastStepReward = reward;
     // Past the end the first step counts again.
     updateNextThreshold(progress >= m_length ? m_length - progress : progress);

@@ -66,6 +66,15 @@ void CollectActivityRoulette::onExit() {
     unobserveAll();
 }
 
+void CollectActivityRoulette::onCleanup() {
+    // A screen left while its wheel's result was still being shown (the track filling, the prize's pause)
+    // must not hold the next visit's close button, nor keep its owed step from being paid.
+    if (m_isRolling) {
+        m_isRolling = false;
+        event().isRouletteRolling = false;
+    }
+}
+
 void CollectActivityRoulette::onSpinMenuCall() {
     const std::int64_t count = event().getCollectActivityUserInfo().itemCount;
     if (m_isRolling || count <= 0 || m_segmentCount == 0) {

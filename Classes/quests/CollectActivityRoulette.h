@@ -49,6 +49,7 @@ public:
     void onNodeLoaded() override;
     void onEnter() override;
     void onExit() override;
+    void onCleanup() override;
 
 private:
     void rollingStart();

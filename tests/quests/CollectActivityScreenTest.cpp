@@ -43,6 +43,25 @@ public:
         m_watch.observe(CollectMessage::kRouletteStopped, [this] { ++m_stops; });
     }
 
+    /// Starts the game again on the profile, with the event's standing as it was stored.
+    void resume() {
+        ASSERT_TRUE(start());
+        m_watch.observe(CollectMessage::kRouletteStopped, [this] { ++m_stops; });
+    }
+
+    /// Replaces the event's document with the fixture's and one more segment of points.
+    void addPointsSegment(int weight, int points) {
+        engine::Json document = CollectEventFixture::document();
+        engine::Json segments = document["collect_roulette"];
+        segments.push(engine::Json::object(
+            {{"roulette_weight", weight}, {"roulette_point", points}, {"roulette_type", 1}}));
+        document.set("collect_roulette", std::move(segments));
+        const std::string file = profile() + "CollectActivity/CollectActivity.json";
+        ASSERT_TRUE(engine::Files::writeFile(file, document.dump()));
+        ASSERT_TRUE(ActivityManager::getInstance()->parseJsonData(file, "CollectActivity"));
+        event().updateCollectActivityData();
+    }
+
     CollectActivityRoulette* openScreen() {
         SceneManage::switchThroughTransition(eSceneId::CollectEvent);
         waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::CollectEvent; });
@@ -308,6 +327,92 @@ TEST_F(CollectScreens, APrizeOfAnotherStoreIsStoredWithTheItemThatWonIt) {
         }
         kill();
     }
+}
+
+// A stored standing at or past the track's end, whose restart was never stored and whose last step is not
+// owed, starts again at what overflowed, and pays nothing: left so, the track found no step ahead of it and
+// paid a step of no coins, then its first step again at every close of the popup.
+TEST_F(CollectScreens, AStoredTrackPastItsEndStartsAgainAtWhatOverflowed) {
+    for (const std::int64_t stored : {650, 1250}) {
+        SCOPED_TRACE(stored);
+        begin();
+        event().updateCollectUserInfoProgress(stored, true);
+        event().updateCollectUserInfoItemNum(3);
+        kill();
+        resume();
+        EXPECT_EQ(event().getCollectActivityUserInfo().totalProgress, 50);
+        EXPECT_TRUE(logged("starts again at 50"));
+        ASSERT_TRUE(openScreen());
+        const std::int64_t before = coins();
+        spin(0); // segment 0: 30 points
+        EXPECT_FALSE(waitFor<CollectActivityCollectLayer>(6)) << "80 points reach no step";
+        EXPECT_EQ(coins(), before);
+        EXPECT_EQ(event().getCollectActivityUserInfo().totalProgress, 80);
+        kill();
+    }
+}
+
+// A result that fills the track and overflows past its first step pays the last step, and then the first as
+// the track fills again; both are paid once also when the game ends before either fill, or between them.
+TEST_F(CollectScreens, AnOverflowPastTheFirstStepPaysItOnceAlsoAfterAKill) {
+    enum class Kill { None, BeforeTheFill, BeforeTheRefill };
+    for (const Kill when : {Kill::None, Kill::BeforeTheFill, Kill::BeforeTheRefill}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        begin();
+        addPointsSegment(10, 150);
+        event().updateCollectUserInfoProgress(590, true);
+        event().updateCollectUserInfoItemNum(3);
+        ASSERT_TRUE(openScreen());
+        const std::int64_t before = coins();
+        spin(105); // the added segment: 150 points, to 740
+        if (when == Kill::BeforeTheFill) {
+            EXPECT_EQ(coins(), before);
+            kill();
+            resume();
+        } else {
+            ASSERT_TRUE(waitFor<CollectActivityCollectLayer>());
+            EXPECT_EQ(coins(), before + 6000) << "the last step";
+            if (when == Kill::BeforeTheRefill) {
+                kill();
+                resume();
+            } else {
+                wait(1);
+                ASSERT_TRUE(tapLabel("COLLECT"));
+                ASSERT_TRUE(waitUntil([&] { return !find<CollectActivityCollectLayer>(); }));
+                ASSERT_TRUE(waitFor<CollectActivityCollectLayer>(6))
+                    << "the first step, as the track fills again";
+            }
+        }
+        EXPECT_EQ(coins(), before + 6000 + 1000);
+        EXPECT_EQ(event().getCollectActivityUserInfo().totalProgress, 140);
+        kill();
+        resume();
+        ASSERT_TRUE(openScreen());
+        wait(3);
+        EXPECT_FALSE(find<CollectActivityCollectLayer>());
+        EXPECT_EQ(coins(), before + 7000) << "each step once";
+        kill();
+    }
+}
+
+// A screen left while the track still fills, here by a scene that another part of the game switched to, lets
+// the next visit be closed, and pays the step that the fill had not reached yet.
+TEST_F(CollectScreens, AScreenLeftWhileTheTrackFillsPaysItsStepAndClosesNextTime) {
+    begin();
+    event().updateCollectUserInfoProgress(90, true);
+    event().updateCollectUserInfoItemNum(1);
+    ASSERT_TRUE(openScreen());
+    const std::int64_t before = coins();
+    spin(0); // segment 0: 30 points, past the first step
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+    EXPECT_FALSE(event().isRouletteRolling);
+
+    ASSERT_TRUE(openScreen());
+    EXPECT_EQ(coins(), before + 1000);
+    ASSERT_TRUE(tapMember("close"));
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+    EXPECT_EQ(coins(), before + 1000);
 }
 
 TEST_F(CollectScreens, TheCounterShowsMaxAndTellsOfBetChangesOnce) {
