@@ -31,13 +31,21 @@ TEST_P(LinkRespinPaceTest, TheQueueGoesOnThreeTenthsOfASecondAfterARespinsCoinsL
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return linkScreen().round().coins().size() >= 6; }, 60)) << describe();
     landCoins(0);
-    const std::size_t started = linkScreen().round().coins().size();
-    ASSERT_TRUE(waitUntil([started] { return linkScreen().round().coins().size() > started; }, 60))
-        << describe();
+    // Until the frame that locks the next respin's new coins.
+    const auto nextLock = [this] {
+        const std::size_t before = linkScreen().round().coins().size();
+        return waitUntil([before] { return linkScreen().round().coins().size() > before; }, 60);
+    };
+    ASSERT_TRUE(nextLock()) << describe();
     double expected = kHandBack;
     if (GetParam().joinsLitGroup) {
         DudorEderavRules& lamps = dynamic_cast<DudorEderavGameLayer&>(screen()).lamps();
-        ASSERT_TRUE(lamps.litGroupGrew()) << "the respin's coin lands joined to the lit group";
+        // A surprise coin apart from the lit group may land before the coins planned beside it, which follow
+        // in the same run of respins.
+        for (int respin = 0; respin < 3 && !lamps.litGroupGrew(); ++respin) {
+            ASSERT_TRUE(nextLock()) << describe();
+        }
+        ASSERT_TRUE(lamps.litGroupGrew()) << "a respin's coin lands joined to the lit group";
         // A label a lit coin, then the tick that finds none left, and the lines' lead after it.
         const auto labels = static_cast<double>(lamps.litCells().size());
         expected += kLabelPeriod * (labels + 1) + kHandBack;
@@ -55,7 +63,8 @@ TEST_P(LinkRespinPaceTest, TheQueueGoesOnThreeTenthsOfASecondAfterARespinsCoinsL
 }
 
 // Firefly Hollow's round of six coins brings no more but an isolated one, which it may or may not draw. One
-// planned to twelve lands its next coin beside the lit group, and leaves no cell apart for an isolated one.
+// planned to twelve lands coins beside the lit group, after a surprise coin apart from it when the three
+// cells left free hold one that touches none of the twelve.
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRespinPaceTest,
                          testing::Values(PacedRound{"RidEzore"}, PacedRound{"RiduzUvuda"},
                                          PacedRound{"RorovadArurozav"}, PacedRound{"RuzeZirur"},
