@@ -154,6 +154,43 @@ TEST_F(ReelStrips, CoinsAndValuedWildsScrollInShowingTheirValues) {
     EXPECT_THAT(valuesOf(*reel(0).getSpUnitInRow(1)), testing::IsEmpty());
 }
 
+// In the lightning-lock free spins every block of the second reel passes a big symbol, which draws a kind as
+// it scrolls in. The landing one draws its kind too, though it shows the kind that the outcome chose, so that
+// the blocks above it take the draws that follow.
+TEST_F(ReelStrips, EachBlockOfALightningLockFreeSpinDrawsTheKindOfItsBigSymbol) {
+    constexpr std::uint32_t kLandingDraw = 5;
+    constexpr std::uint32_t kNextKind = 10;
+    constexpr std::uint32_t kNextValue = 0; // the least of the made-up values, one bet
+    load("RuzeZirur", "jackpot_lightning_lock");
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        // Every kind as likely: a draw picks its remainder by twelve. The first entry is no weight.
+        level.vecRandomOneSymbolType = CsvLevelsInfo::Row(SYMBOL_WILD + 2, 1);
+    });
+    gameState().freeSpin.isInFreeSpin = true;
+    ASSERT_TRUE(gameState().getCurrIsLightningLockLevelFs());
+
+    fill(1, {3, 3, 3});
+    ReelStrip& strip = reel(1).parts().strip;
+    for (int index = 0; index < strip.resultIndex() + 3 * strip.rows(); ++index) {
+        if (index < strip.resultIndex() || index >= strip.resultIndex() + strip.rows()) {
+            strip.write(index, 3);
+        }
+    }
+    strip.marks.changeCellPos = strip[strip.resultIndex()].cellPos;
+
+    // Up to the block below the result; the result's foot enters a reel height and a cell further on.
+    scroll(reel(1), -kCell * static_cast<float>(strip.resultIndex()) + config().getReelHeigth() + kCell / 2);
+    ASSERT_FALSE(nodeOf(reel(1).parts().feed, strip.resultIndex()));
+    scriptDraws({kLandingDraw, kNextKind, kNextValue});
+    scroll(reel(1), reel(1).getCurrActionSliderDistance());
+
+    const SymbolSpriteUnit* above = nodeOf(reel(1).parts().feed, strip.resultIndex() + strip.rows());
+    ASSERT_TRUE(above);
+    EXPECT_TRUE(above->isVisible());
+    EXPECT_EQ(above->getFirstNode()->runningTimeline(), fmt::format("action{}", kNextKind));
+    EXPECT_EQ(above->valueText(), betText(1));
+}
+
 TEST_F(ReelStrips, TheFillerLooksLikeTheMachine) {
     constexpr int kRunLength = 4;
     constexpr int kBlocks = kRunLength + 3;

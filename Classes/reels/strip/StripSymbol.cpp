@@ -251,9 +251,11 @@ void StripSymbol::create() {
     m_node = SymbolSpriteUnit::create(m_record);
 }
 
+/// Every block's big symbol draws a passing kind, the landing one too, which then shows the outcome's: the
+/// draws after it fall to the blocks above as the rules lay them out.
 void StripSymbol::dressWideSymbol(bool isResult) {
-    const int number = isResult ? wideSymbolNumber(outcome().getRandomBigSymbolType())
-                                : gameState().getRandomOneSymbolType();
+    const int passingKind = gameState().getRandomOneSymbolType();
+    const int number = isResult ? wideSymbolNumber(outcome().getRandomBigSymbolType()) : passingKind;
     m_node->runAnimationByName(fmt::format("action{}", number));
     m_node->setValueText(betText(isResult ? outcome().getRandomBigOneSymbolRase() : passingValue()));
 }
