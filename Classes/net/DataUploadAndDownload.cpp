@@ -158,26 +158,24 @@ bool isSound(const RemoteUserRecord& remote) {
 
 void storeLocally(const RemoteUserRecord& remote) {
     UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
-    {
-        // One write for the record and the boosts: a game ended in the middle keeps this device's record
-        // whole or has the restored one whole, never the restored coins with this device's level or boosts.
-        const RewardMarks::Paying together({});
-        SqlBatch record;
-        user->setCoinNum(remote.coins, record);
-        user->setCurrLevelIdx(remote.level, record);
-        user->setDiamondNum(remote.diamond, record);
-        user->setCurrLevelExperVal(remote.experience, record);
-        RewardMarks::shared().hold(record);
-        user->setVipLevel(remote.vipLevel);
-        user->setVipPoints(remote.vipPoint);
-        DataCenter::restoreBoostEnds(remote.respinTime, remote.doubleTimeExp);
-    }
-
-    // Over the values kept of them too: a settings file that could not be read later must not bring back
-    // this device's wheels or purchase in place of the restored ones.
-    RewardMarks::shared().setBack({{kReliefFundsTimesKey, std::int64_t{remote.reliefFundsTimes}},
-                                   {std::string(DataCenter::kBoughtSomethingKey), remote.hasPurchase},
-                                   {Privileges::kMultiplierWheelsKey, std::int64_t{remote.multipWheel}}});
+    // One write for the record, the boosts, the relief count, the purchase mark and the wheels: a game ended
+    // in the middle keeps this device's record whole or has the restored one whole, never the restored coins
+    // with this device's level, boosts or wheels.
+    const RewardMarks::Paying together({});
+    SqlBatch record;
+    user->setCoinNum(remote.coins, record);
+    user->setCurrLevelIdx(remote.level, record);
+    user->setDiamondNum(remote.diamond, record);
+    user->setCurrLevelExperVal(remote.experience, record);
+    RewardMarks::shared().hold(record);
+    user->setVipLevel(remote.vipLevel);
+    user->setVipPoints(remote.vipPoint);
+    DataCenter::restoreBoostEnds(remote.respinTime, remote.doubleTimeExp);
+    // Kept with the payment, as a given reward's marks are: a settings file that could not be read later
+    // brings back the restored wheels and purchase, not this device's.
+    RewardMarks::shared().keep({{kReliefFundsTimesKey, std::int64_t{remote.reliefFundsTimes}},
+                                {std::string(DataCenter::kBoughtSomethingKey), remote.hasPurchase},
+                                {Privileges::kMultiplierWheelsKey, std::int64_t{remote.multipWheel}}});
 }
 
 /// The amounts of a gift, decimal texts that may be left out: each one that the reply has must be an amount

@@ -18,6 +18,7 @@
 #include "minigames/LottoStoreLayer.h"
 #include "minigames/ScratchCards.h"
 #include "net/DataUploadAndDownload.h"
+#include "outcome/OutcomeRecords.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestLottoPopups.h"
 #include "rewards/DailyBonusLayer.h"
@@ -1219,15 +1220,25 @@ TEST(HolidayPrizeKillTest, ASpinsPrizesArePaidOnceWhereverTheKillComes) {
 }
 
 // Taking a saved game over replaces the record in one write: wherever a kill comes, the next start has this
-// device's coins, gems, VIP points and boosts, or all of the saved game's, never some of each.
+// device's coins, gems, VIP points, boosts, relief count, purchase mark and wheels, or all of the saved
+// game's, never some of each.
 TEST(RestoredGameKillTest, IsTakenOverWholeOrNotAtAll) {
     struct Standing {
         std::int64_t coins;
         std::int64_t gems;
         int vipPoints;
         std::int64_t repeatEnd;
+        int reliefs;
+        bool bought;
+        int wheels;
         static Standing now() {
-            return {balance(), ::gems(), ::vipPoints(), settings().getInt64(TimedOffers::kRepeatTimeKey)};
+            return {balance(),
+                    ::gems(),
+                    ::vipPoints(),
+                    settings().getInt64(TimedOffers::kRepeatTimeKey),
+                    settings().getInt(kReliefFundsTimesKey),
+                    settings().getBool(DataCenter::kBoughtSomethingKey),
+                    Privileges::multiplierWheels()};
         }
         bool operator==(const Standing&) const = default;
     };
@@ -1243,20 +1254,28 @@ TEST(RestoredGameKillTest, IsTakenOverWholeOrNotAtAll) {
                 saved.coins = std::to_string(here.coins + 1000);
                 saved.diamond = here.gems + 7;
                 saved.vipPoint = here.vipPoints + 3;
+                saved.reliefFundsTimes = here.reliefs + 2;
+                saved.hasPurchase = !here.bought;
+                saved.multipWheel = here.wheels + 4;
                 UserDataCenter::ShareUserDataCenter()->setRemoteRecord(saved);
                 engine::Files::writeFile(profile.path() + kNoteFile,
-                                         fmt::format("{} {} {} {} {}", here.coins, here.gems, here.vipPoints,
-                                                     here.repeatEnd, saved.respinTime));
+                                         fmt::format("{} {} {} {} {} {} {} {}", here.coins, here.gems,
+                                                     here.vipPoints, here.repeatEnd, saved.respinTime,
+                                                     here.reliefs, here.bought ? 1 : 0, here.wheels));
                 stopAt();
                 DataUploadAndDownload::getInstance()->takeOverRemoteRecord();
             });
         ASSERT_TRUE(stopped) << "the run never reached that moment";
         Standing here{};
         std::int64_t savedRepeatEnd = 0;
+        int bought = 0;
         std::istringstream(engine::Files::readFile(profile.path() + kNoteFile).value_or("")) >> here.coins >>
-            here.gems >> here.vipPoints >> here.repeatEnd >> savedRepeatEnd;
+            here.gems >> here.vipPoints >> here.repeatEnd >> savedRepeatEnd >> here.reliefs >> bought >>
+            here.wheels;
+        here.bought = bought != 0;
         ASSERT_GT(here.coins, 0);
-        const Standing saved{here.coins + 1000, here.gems + 7, here.vipPoints + 3, savedRepeatEnd};
+        const Standing saved{here.coins + 1000, here.gems + 7, here.vipPoints + 3, savedRepeatEnd,
+                             here.reliefs + 2,  !here.bought,  here.wheels + 4};
 
         Driver game;
         offlineOn(game, profile.path());
@@ -1264,7 +1283,8 @@ TEST(RestoredGameKillTest, IsTakenOverWholeOrNotAtAll) {
         const Standing after = Standing::now();
         EXPECT_EQ(after, moment == Moment::BeforePayment ? here : saved)
             << "killed at moment " << static_cast<int>(moment) << ": coins " << after.coins << ", gems "
-            << after.gems << ", VIP points " << after.vipPoints << ", repeat until " << after.repeatEnd;
+            << after.gems << ", VIP points " << after.vipPoints << ", repeat until " << after.repeatEnd
+            << ", reliefs " << after.reliefs << ", bought " << after.bought << ", wheels " << after.wheels;
     }
 }
 
