@@ -1049,33 +1049,35 @@ PLAQUE_ROWS = (12, 50)
 
 
 @art.painter
-def plinth(image, palette, look, plaque=False):
+def plinth(image, palette, look):
     """The cabinet's foot under the frame, in the frame's material: a broad step lit along its top edge, which the
     bottom bar hides on the widest window and a narrower one shows under reels that stand smaller. Its face is fluted
-    with upright grooves lit along one side, or, where the machine writes on it, set with a panel of the material in
-    shade in an inlaid line."""
+    with upright grooves lit along one side."""
     size = image.size
     tone = paint.material_color(look.frame, palette.light)
     body = paint.rounded(size, 10, 0)
     paint.fill(image, body, paint.material(size, look.frame, palette.light))
     paint.fill(image, body, paint.gradient(size, WHITE, INK, INK), 0.25)
     paint.fill(image, paint.without(body, paint.shifted(body, 0, 3)), WHITE, 0.45)
-    if not plaque:
-        pitch, top, bottom = 22, 16, size[1] - 10
-        first = 24 + ((size[0] - 48) % pitch) / 2
-        xs = [first + pitch * step for step in range(int((size[0] - 48) // pitch) + 1)]
-        grooves = paint.stroke(size, 9, *[[(x, top), (x, bottom)] for x in xs])
-        paint.fill(image, grooves, darker(tone, 0.55), 0.75)
-        paint.fill(image, paint.stroke(size, 2, *[[(x + 3, top + 2), (x + 3, bottom - 2)] for x in xs]),
-                   lighter(tone, 0.4), 0.6)
-        return
-    # The plaque spans the rows of `PLAQUE_ROWS`, what a narrow window shows of the foot over the bottom bar.
-    top, below = PLAQUE_ROWS[0], size[1] - PLAQUE_ROWS[1]
-    panel = paint.rounded(size, 8, (22, top, 22, below))
+    pitch, top, bottom = 22, 16, size[1] - 10
+    first = 24 + ((size[0] - 48) % pitch) / 2
+    xs = [first + pitch * step for step in range(int((size[0] - 48) // pitch) + 1)]
+    grooves = paint.stroke(size, 9, *[[(x, top), (x, bottom)] for x in xs])
+    paint.fill(image, grooves, darker(tone, 0.55), 0.75)
+    paint.fill(image, paint.stroke(size, 2, *[[(x + 3, top + 2), (x + 3, bottom - 2)] for x in xs]),
+               lighter(tone, 0.4), 0.6)
+
+
+@art.painter
+def foot_plaque(image, palette, look):
+    """A panel of the frame's material in shade, set in an inlaid line: what a machine writes on in its cabinet's
+    foot, laid over the foot's flutes, so that it goes with the words when the machine hides them."""
+    size = image.size
+    tone = paint.material_color(look.frame, palette.light)
+    panel = paint.rounded(size, 8, 0)
     paint.fill(image, panel, paint.gradient(size, darker(tone, 0.35), darker(tone, 0.6)))
     paint.inner_shadow(image, panel, 5, 3, 0.6)
-    line = paint.without(paint.rounded(size, 6, (30, top + 8, 30, below + 8)),
-                         paint.rounded(size, 5, (32, top + 10, 32, below + 10)))
+    line = paint.without(paint.rounded(size, 6, 8), paint.rounded(size, 5, 10))
     paint.fill(image, line, lighter(tone, 0.35), 0.7)
 
 

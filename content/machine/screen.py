@@ -251,13 +251,28 @@ def _plinth(machine, width, height):
     bottom bar on the widest window, it stands under the reels where a narrower one shows them smaller."""
     if cabinet_of(machine).body != "stepped":
         return ()
-    tall, plaque = PLINTH_HEIGHT, cabinet_of(machine).foot_plaque
-    # A foot that the machine writes on ends flush with the posts' outer edges, where a fluted one steps out past
+    tall = PLINTH_HEIGHT
+    return sprite(painters.plinth(_plinth_width(machine, width), tall, machine.palette, machine.look)).at(
+        0, reels_y(machine) - height / 2 - PLINTH_TOP - tall / 2)
+
+
+def _plinth_width(machine, width):
+    # A foot that the machine writes on ends flush with the posts' outer edges, where a plain one steps out past
     # them: Frame Fortune's frame stands wider than the others on a narrow window, and the privileges' button stands
     # in the column beside its posts, where the foot's end reached in under it.
-    reach = 2 * POST_WIDTH - 12 if plaque else 2 * POST_WIDTH + 20
-    return sprite(painters.plinth(width + reach, tall, machine.palette, machine.look, plaque)).at(
-        0, reels_y(machine) - height / 2 - PLINTH_TOP - tall / 2)
+    return width + (2 * POST_WIDTH - 12 if cabinet_of(machine).foot_plaque else 2 * POST_WIDTH + 20)
+
+
+# How far a foot's plaque stands in from the foot's ends.
+PLAQUE_INSET = 22
+
+
+def foot_plaque(machine):
+    """The plaque in the foot of a machine whose cabinet has one, placed from the plaque's middle: the machine lays
+    it with the words that it writes there, so that the foot shows its flutes where the machine hides them."""
+    top, bottom = painters.PLAQUE_ROWS
+    return sprite(painters.foot_plaque(_plinth_width(machine, frame_size(machine)[0]) - 2 * PLAQUE_INSET,
+                                       bottom - top, machine.palette, machine.look))
 
 
 def _posts(machine, width, height):

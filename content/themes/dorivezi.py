@@ -6,7 +6,7 @@ from content.catalogue import BY_KEY
 from content.freespins.themed import banners, free_spin_choice
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import FOOT_PLAQUE_MIDDLE, REELS_Y, frame_size, machine_screen
+from content.machine.screen import FOOT_PLAQUE_MIDDLE, REELS_Y, foot_plaque, frame_size, machine_screen
 from content.machine.wins.pay_figures import ORDINALS, listed
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
@@ -99,12 +99,17 @@ def counter():
         layout("DoriVezi_ShuziTexiao", group(burst), {"blast": 0.5})
         layout("DoriVezi_Yanchen", group(dust), {"quanpingyan": 1.4})
         layout("DoriVezi_Luoshi", group(*stones), {"luoshi": 1.3})
-    plate = group(sprite(art.panel(110, 46, MACHINE.palette, radius=20, rim=4)),
-                  label("0", 34, GOLD, 40, member="currspinnum").at(-28, 2),
-                  row(label("OF", 16), label("10", 22, CREAM, 34, member="settlementspinnum"), spacing=4).at(20, 0),
+    plate = group(sprite(art.panel(92, 32, MACHINE.palette, radius=14, rim=3)),
+                  label("0", 26, GOLD, 28, member="currspinnum").at(-27, 1),
+                  row(label("OF", 15), label("10", 18, CREAM, 28, member="settlementspinnum"), spacing=3).at(17, 0),
                   nested("DoriVezi_ShuziTexiao", member="shuzitexiao"))
-    describe = group(label("EVERY FRAME TURNS WILD ON THE COUNT", 22, CREAM), member="topdescribe")
-    return [plate.at(width / 2 - 108, REELS_Y + height / 2 - 2), describe.at(0, REELS_Y - height / 2 - FOOT_PLAQUE_MIDDLE),
+    # The rule's plaque goes with it, so that free spins, which hide the rule, show the foot's flutes and no empty
+    # plaque.
+    describe = group(foot_plaque(MACHINE), label("EVERY FRAME TURNS WILD ON THE COUNT", 22, CREAM),
+                     member="topdescribe")
+    # The plate stands on the crest over the frame's top rim, clear of the rim's lights.
+    return [plate.at(width / 2 - 100, REELS_Y + height / 2 + 18),
+            describe.at(0, REELS_Y - height / 2 - FOOT_PLAQUE_MIDDLE),
             group(member="bottom_node").at(0, REELS_Y), nested("DoriVezi_Yanchen", member="yanchen"),
             nested("DoriVezi_Luoshi", member="luoshi")]
 

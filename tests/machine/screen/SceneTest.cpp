@@ -325,6 +325,38 @@ TEST_F(MachineSceneTest, GoldenOrchardsOuterJackpotsStandClearOverTheFramesCorne
     }
 }
 
+// Frame Fortune's count stands in the crest at its title's right: where it came down over the frame's top rim
+// it covered the rim's lights at the corner.
+TEST_F(MachineSceneTest, FrameFortunesCountStandsOverTheFramesRimInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("DoriVezi"));
+        const auto* count = find<engine::Label>("currspinnum");
+        ASSERT_TRUE(count && count->parent() && !count->parent()->children().empty());
+        const engine::Rect plate = count->parent()->children().front()->worldBounds();
+        const engine::Rect frame = find<engine::Node>("invalid_reel")->worldBounds();
+        const engine::Rect lastReel = find<engine::Node>("reel_unit4")->worldBounds();
+        const float rimTop = lastReel.maxY() + (frame.maxX() - lastReel.maxX());
+        EXPECT_GE(plate.minY(), rimTop) << "the count's plate comes down to " << plate.minY();
+        EXPECT_LE(plate.maxX(), lastReel.maxX()) << "the count's plate reaches the frame's corner";
+        quit();
+    }
+}
+
+// Frame Fortune writes its rule on a plaque in its cabinet's foot and hides the rule in free spins: the
+// plaque is drawn with the rule, across the frame, so that the foot shows no empty plaque while it is hidden.
+TEST_F(MachineSceneTest, FrameFortunesFootPlaqueGoesWithItsRule) {
+    options.window = {1024, 768};
+    ASSERT_TRUE(openMachine("DoriVezi"));
+    const auto* rule = find<engine::Node>("topdescribe");
+    ASSERT_TRUE(rule);
+    const auto drawn = engine::drawnArea(rule);
+    ASSERT_TRUE(drawn);
+    const engine::Rect frame = find<engine::Node>("invalid_reel")->worldBounds();
+    EXPECT_GE(drawn->size.width, frame.size.width) << "the rule's node draws no plaque across the foot";
+}
+
 // The privileges' fold button stands at the window's right edge, just above the bottom bar: where it stood
 // higher it covered Sands of Time's free spins' ladder beside the frame, and on a narrow window the foot of
 // what machines stand there (Thunder Coins' coil, Yin Yang Rapids' lanterns, Gold Heist's lamp, a figure).
