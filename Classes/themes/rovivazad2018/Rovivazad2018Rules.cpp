@@ -1,5 +1,6 @@
 #include "themes/rovivazad2018/Rovivazad2018Rules.h"
 
+#include "engine/core/Log.h"
 #include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
@@ -203,21 +204,31 @@ void Rovivazad2018Rules::bigWin(Spin& spin) {
 
 void Rovivazad2018Rules::calculationFreeSpinNum(Spin& spin) {
     m_totalAddFreespinNum = Draw::weightedAfterFirst(spin.random, spin.level.vecFreeSpinProb);
+    const int balls = levelInt(spin, "choose_num");
+    const int highest = levelInt(spin, "onemax_num");
     if (m_isBigWinFreeSpin) {
+        // The pick shows the award on its balls, each at most the highest portion: a count past all of them
+        // at their highest (a damaged level data, up to billions of spins and as many draws) is passed over.
+        const std::int64_t most = std::int64_t{std::max(balls, 1)} * std::max(highest, 0);
         std::vector<int> counts;
         // The parts are views into this text, which must outlive them.
         const std::string listed = spin.levelData["bigwin_freespinnum"].toString();
         for (const std::string_view part : partsOf(listed, ',')) {
-            if (const std::optional<int> count = integerOf(part)) {
+            if (const std::optional<int> count = integerOf(part); count && *count >= 0 && *count <= most) {
                 counts.push_back(*count);
+            } else if (count) {
+                engine::log::error(
+                    "the big win's {} free spins are not a count that the pick's balls can show; "
+                    "passed over",
+                    *count);
             }
         }
         if (!counts.empty()) {
             m_totalAddFreespinNum = Draw::pick(spin.random, counts);
         }
     }
-    m_addFreespinNum = splitAward(spin.random, m_totalAddFreespinNum, levelInt(spin, "choose_num"),
-                                  levelInt(spin, "onemin_num"), levelInt(spin, "onemax_num"));
+    m_addFreespinNum =
+        splitAward(spin.random, m_totalAddFreespinNum, balls, levelInt(spin, "onemin_num"), highest);
 }
 
 std::vector<int> Rovivazad2018Rules::splitAward(engine::Random& random, int total, int balls, int lowest,

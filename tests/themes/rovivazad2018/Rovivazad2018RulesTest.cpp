@@ -49,7 +49,7 @@ public:
                                             {"choose_num", 3},
                                             {"onemin_num", 2},
                                             {"onemax_num", 6},
-                                            {"bigwin_freespinnum", "20,20"}});
+                                            {"bigwin_freespinnum", "15,15"}});
     }
 
     Spin spinOf(const Picture& picture, bool free = false) {
@@ -256,7 +256,7 @@ TEST_F(Rovivazad2018RulesTest, AnOwedBigWinGivesFreeSpinsThatForceAWildAndAFuseO
     m_rules.stopped(spin);
     EXPECT_FALSE(spin.bigWinOwed);
     ASSERT_TRUE(m_rules.isBigWinFreeSpin());
-    EXPECT_EQ(m_rules.getTotalAddFreespinNum(), 20) << "from the level data's counts";
+    EXPECT_EQ(m_rules.getTotalAddFreespinNum(), 15) << "from the level data's counts";
     const int at = m_rules.bigWinSpinNum();
     EXPECT_GE(at, 5);
     EXPECT_LE(at, 7);
@@ -278,6 +278,32 @@ TEST_F(Rovivazad2018RulesTest, AnOwedBigWinGivesFreeSpinsThatForceAWildAndAFuseO
     m_rules.drawn(last);
     m_rules.stopped(last);
     EXPECT_FALSE(m_rules.isBigWinFreeSpin()) << "the round that it started is over";
+}
+
+// The big win's counts are what the pick's three balls can show, at most 6 each: a count past 18, or below
+// none, is passed over, and with none left the award is the usual one. A stored count of billions took as
+// many draws to split, and as many free spins.
+TEST_F(Rovivazad2018RulesTest, AnOwedBigWinAwardsOnlyWhatThePicksBallsCanShow) {
+    struct Case {
+        const char* counts;
+        std::vector<int> awards;
+    };
+    for (const Case& row : {Case{"18,15", {18, 15}}, Case{"2147483647,15", {15}}, Case{"19,-3", {12}},
+                            Case{"2147483647", {12}}}) {
+        SCOPED_TRACE(row.counts);
+        m_levelData.set("bigwin_freespinnum", row.counts);
+        for (int draw = 0; draw < 8; ++draw) {
+            Rovivazad2018Rules rules;
+            Spin spin = spinOf(kScatters);
+            spin.bigWinOwed = true;
+            rules.drawn(spin);
+            rules.stopped(spin);
+            ASSERT_TRUE(rules.isBigWinFreeSpin());
+            EXPECT_THAT(row.awards, testing::Contains(rules.getTotalAddFreespinNum()));
+            const std::vector<int>& balls = rules.getVecAddFreespinNum();
+            EXPECT_EQ(std::accumulate(balls.begin(), balls.end(), 0), rules.getTotalAddFreespinNum());
+        }
+    }
 }
 
 } // namespace
