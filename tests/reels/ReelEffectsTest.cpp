@@ -89,6 +89,33 @@ TEST_F(ReelEffects, TheFixedWildScrollsInAndIsHeldOnItsReelOnly) {
     EXPECT_FALSE(reel(3).getFixCopySymbol());
 }
 
+// The machines whose free spins hold their big wild over the reel show it so, and every other machine its
+// second wild, as it scrolls in and as it is held.
+TEST_F(ReelEffects, TheFixedWildIsTheBigWildOnlyWhereTheMachineHoldsItsBigWild) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Duzado", "Score_Duzado_Big_Wild.ccbi"},
+        {"Vezedur", "Score_Vezedur_Big_Wild.ccbi"},
+        {"RarovivIra", "Socre_RarovivIra_Wild_2.ccbi"},
+        {"DoruZodorUdi", "Socre_DoruZodorUdi_Wild_2.ccbi"},
+    };
+    for (const auto& [key, layout] : cases) {
+        SCOPED_TRACE(key);
+        load(key, "new_freespin_fix_big_wild");
+        beginFreeSpins();
+        outcome().setFixReelNum(3);
+        fill(3, {SYMBOL_WILD, SYMBOL_WILD, SYMBOL_WILD});
+        scroll(reel(3), reel(3).getCurrActionSliderDistance());
+        const auto& running = reel(3).parts().feed.nodes();
+        const auto held = std::ranges::find(running, reel(3).parts().strip.resultIndex(),
+                                            &SymbolSpriteUnit::getPushBuffIndex);
+        ASSERT_NE(held, running.end());
+        EXPECT_EQ((*held)->getCCBName(), layout);
+        handOver(reel(3));
+        ASSERT_TRUE(reel(3).getFixCopySymbol());
+        EXPECT_EQ(reel(3).getFixCopySymbol()->getCCBName(), layout);
+    }
+}
+
 TEST_F(ReelEffects, TallWildsAreDrawnOnceAndHandOnWhatSticksOut) {
     load("Test", "free_spin_change_bigwild");
     ReelStrip& strip = reel(0).parts().strip;

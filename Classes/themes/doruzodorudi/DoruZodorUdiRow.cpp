@@ -5,7 +5,6 @@
 constexpr MachineRow DoruZodorUdiMachine::kRow{
     .levelKey = "DoruZodorUdi",
     .reels = {.clearsMoreReelOverlays = true,
-              .fixedWildIsBigWild = true,
               .firstOpening = ReelRow::Opening::NoBonus,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
     .outcome = {.listedWildMultipliers = true, .reliefByScatters = true, .forcesLineOnce = true},

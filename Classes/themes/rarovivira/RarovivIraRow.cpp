@@ -5,7 +5,6 @@
 constexpr MachineRow RarovivIraMachine::kRow{
     .levelKey = "RarovivIra",
     .reels = {.clearsMoreReelOverlays = true,
-              .fixedWildIsBigWild = true,
               .firstOpening = ReelRow::Opening::NoBonus,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
     .outcome = {.listedWildMultipliers = true,
