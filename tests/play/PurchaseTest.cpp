@@ -188,6 +188,23 @@ public:
         coins = Holdings::saved().coins;
         EXPECT_FALSE(find<TaskTip>()) << "the toast would pass unseen beneath the popup";
     }
+
+    /// Buys the page that the open sale shows and collects its receipt, under which the sale hides: the page
+    /// bought, or null where a step could not be taken.
+    SaleItem* buyTheShownSalePage(const SaleLayer* sale) {
+        const auto pages = findAll<SaleItem>();
+        const auto shown = std::ranges::find_if(pages, &SaleItem::isVisible);
+        if (shown == pages.end() || !tap(*shown)) {
+            return nullptr;
+        }
+        platform.finishPurchase();
+        if (!waitFor<BuyTip>()) {
+            return nullptr;
+        }
+        EXPECT_FALSE(sale->isVisible()) << "under the receipt";
+        wait(CustomerLayer::kArrivalSeconds);
+        return tapLabel("COLLECT") ? *shown : nullptr;
+    }
 };
 
 TEST_F(StoreTest, APurchaseIsGrantedAfterItsPopupHasGone) {
@@ -243,15 +260,8 @@ TEST_F(StoreTest, TheVipLevelUpAfterASaleCoversAllOfTheSale) {
     ASSERT_TRUE(sale);
     UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
     user->setVipPoints(VipInfoManager::getInstance()->getVipLevelPoints(user->getVipLevel()) - 1);
-    const auto pages = findAll<SaleItem>();
-    const auto shown = std::ranges::find_if(pages, &SaleItem::isVisible);
-    ASSERT_NE(shown, pages.end());
-    ASSERT_TRUE(tap(*shown));
-    platform.finishPurchase();
-    ASSERT_TRUE(waitFor<BuyTip>());
-    EXPECT_FALSE(sale->isVisible()) << "under the receipt";
-    wait(CustomerLayer::kArrivalSeconds);
-    ASSERT_TRUE(tapLabel("COLLECT"));
+    SaleItem* const shown = buyTheShownSalePage(sale);
+    ASSERT_TRUE(shown) << describe();
     ASSERT_TRUE(waitFor<VipLevelUpTip>(2));
     wait(1);
     EXPECT_FALSE(sale->isVisible()) << "under the VIP level-up";
@@ -270,10 +280,10 @@ TEST_F(StoreTest, TheVipLevelUpAfterASaleCoversAllOfTheSale) {
 
     // Back, it offers the same goods again at the new level's bonus: the larger figure it now shows is what
     // buying them once more grants.
-    ASSERT_TRUE((*shown)->isVisible()) << "on the page just bought";
-    const std::string offered = textOf("actual_num", *shown);
+    ASSERT_TRUE(shown->isVisible()) << "on the page just bought";
+    const std::string offered = textOf("actual_num", shown);
     const std::int64_t before = Holdings::saved().coins;
-    ASSERT_TRUE(tap(*shown));
+    ASSERT_TRUE(tap(shown));
     platform.finishPurchase();
     ASSERT_TRUE(waitFor<BuyTip>());
     EXPECT_EQ(DataCenter::changeNumToString(Holdings::saved().coins - before), offered);
@@ -288,15 +298,8 @@ TEST_F(StoreTest, ASaleComesBackAsItsReceiptClosesWithoutALevelUp) {
     UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
     user->setVipLevel(VipInfoManager::getInstance()->getVipLevelSize());
     user->setVipPoints(0);
-    const auto pages = findAll<SaleItem>();
-    const auto shown = std::ranges::find_if(pages, &SaleItem::isVisible);
-    ASSERT_NE(shown, pages.end());
-    ASSERT_TRUE(tap(*shown));
-    platform.finishPurchase();
-    ASSERT_TRUE(waitFor<BuyTip>());
-    EXPECT_FALSE(sale->isVisible()) << "under the receipt";
-    wait(CustomerLayer::kArrivalSeconds);
-    ASSERT_TRUE(tapLabel("COLLECT"));
+    SaleItem* const shown = buyTheShownSalePage(sale);
+    ASSERT_TRUE(shown) << describe();
     wait(1);
     ASSERT_FALSE(find<VipLevelUpTip>()) << "the purchase reached a VIP level";
     EXPECT_TRUE(find<SaleLayer>() == sale && sale->isVisible()) << "the sale is back, still open";
