@@ -98,6 +98,17 @@ protected:
         }
         return doubling >= 0 && tapPepper(*pick, doubling);
     }
+
+    /// A losing spin whose ladder pays, collected, with the reels at rest: the player's score in the
+    /// machine's tournament, which the ladder's win raised, or 0 where the spin did not come to that.
+    std::int64_t tournamentScoreAfterALadder(int tournament) {
+        drawRapid(5);
+        startSpin(losingGrid());
+        if (!collectJackpot() || !waitUntilIdle()) {
+            return 0;
+        }
+        return TournamentManager::instance()->getPlayerWin(tournament);
+    }
 };
 
 TEST_F(RuvudAravTest,
@@ -303,12 +314,8 @@ TEST_F(RuvudAravTest, ALadderWonWithoutALineWinReachesTheTournamentBoxWithTheWin
 TEST_F(RuvudAravTest, ALaddersWinStaysInTheTournamentsScoreWhenTheGameClosesBeforeTheNextSpin) {
     const int id = TournamentManager::instance()->getTournamentId("RuvudArav");
     ASSERT_NE(id, TournamentManager::kNoTournament);
-    drawRapid(5);
-    startSpin(losingGrid());
-    ASSERT_TRUE(collectJackpot()) << describe();
-    ASSERT_TRUE(waitUntilIdle()) << describe();
-    const std::int64_t score = TournamentManager::instance()->getPlayerWin(id);
-    ASSERT_GT(score, 0);
+    const std::int64_t score = tournamentScoreAfterALadder(id);
+    ASSERT_GT(score, 0) << describe();
     wait(60);
     quit();
     ASSERT_TRUE(start());
@@ -320,12 +327,8 @@ TEST_F(RuvudAravTest, ALaddersWinStaysInTheTournamentsScoreWhenTheGameClosesBefo
 TEST_F(RuvudAravTest, ALaddersWinStaysInTheTournamentsScoreWhenTheGameIsKilledBeforeTheNextSpin) {
     const int id = TournamentManager::instance()->getTournamentId("RuvudArav");
     ASSERT_NE(id, TournamentManager::kNoTournament);
-    drawRapid(5);
-    startSpin(losingGrid());
-    ASSERT_TRUE(collectJackpot()) << describe();
-    ASSERT_TRUE(waitUntilIdle()) << describe();
-    const std::int64_t score = TournamentManager::instance()->getPlayerWin(id);
-    ASSERT_GT(score, 0);
+    const std::int64_t score = tournamentScoreAfterALadder(id);
+    ASSERT_GT(score, 0) << describe();
     const std::int64_t balance = coins();
     wait(1);
     kill();
