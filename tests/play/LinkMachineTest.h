@@ -184,6 +184,18 @@ protected:
         });
     }
 
+    /// Opens the machine and plays a round of six coins to its collect, then taps on until its win popup is
+    /// up.
+    void openOnARoundsWinPopup(const char* key) {
+        open(key);
+        landCoins(6);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+        pressSpin();
+        ASSERT_TRUE(waitUntil(collecting, 120));
+        landCoins(0);
+        ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() != nullptr; })) << describe();
+    }
+
     /// Presses spin and plays the round to its payment, noting each change of the respins left.
     bool playUntilPaid(std::vector<int>& counts) {
         pressSpin();

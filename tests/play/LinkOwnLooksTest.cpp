@@ -599,13 +599,7 @@ TEST_F(LinkMachineTest, RedDragonCoinsRoundMusicComesBackAsItsWinPopupCloses) {
     for (const auto& [key, music] :
          {std::pair{"RiduzUvuda", "music_riduzuvuda_lightning_bg.mp3"}, std::pair{"VedavoDeduvu", ""}}) {
         SCOPED_TRACE(key);
-        open(key);
-        landCoins(6);
-        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
-        pressSpin();
-        ASSERT_TRUE(waitUntil(collecting, 120));
-        landCoins(0);
-        ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() != nullptr; })) << describe();
+        ASSERT_NO_FATAL_FAILURE(openOnARoundsWinPopup(key));
         engine::Audio& audio = engine::Audio::shared();
         const std::string faded = audio.currentMusic();
         EXPECT_NE(faded, "music_riduzuvuda_lightning_bg.mp3")
@@ -623,13 +617,7 @@ TEST_F(LinkMachineTest, RedDragonCoinsRoundMusicComesBackAsItsWinPopupCloses) {
 TEST_F(LinkMachineTest, TheChipMachinesQueueGoesOnAtOnceAsTheRoundsWinPopupCloses) {
     for (const char* key : {"RiduzUvuda", "VedavoDeduvu"}) {
         SCOPED_TRACE(key);
-        open(key);
-        landCoins(6);
-        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
-        pressSpin();
-        ASSERT_TRUE(waitUntil(collecting, 120));
-        landCoins(0);
-        ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() != nullptr; })) << describe();
+        ASSERT_NO_FATAL_FAILURE(openOnARoundsWinPopup(key));
         const SymbolLinkTypeTag result = lineLogic().getNowPlayEffectType();
         ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() == nullptr; })) << describe();
         step(3);
