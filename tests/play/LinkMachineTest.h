@@ -4,6 +4,7 @@
 // its end through its popups.
 
 #include "engine/io/Settings.h"
+#include "engine/scene/DrawnArea.h"
 #include "jackpots/popups/JackpotGrandWinLayer.h"
 #include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
@@ -13,6 +14,7 @@
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "outcome/OddsManager.h"
@@ -182,6 +184,18 @@ protected:
             eachFrame();
             return roundOver();
         });
+    }
+
+    /// Expects the pools, wherever the machine stands them, within the frame's width less the towers that its
+    /// top raises at its corners: `tower` of the frame's own points, their width less their step down.
+    static void expectThePoolsBetweenTheFramesTowers(float tower) {
+        const ScreenNodes& nodes = screen().nodes();
+        const auto pools = engine::drawnArea(nodes.m_jackpotLayer.get());
+        ASSERT_TRUE(pools);
+        const engine::Rect frame = nodes.m_spriteInvalidReel->worldBounds();
+        const float scaled = tower * frame.size.width / nodes.m_spriteInvalidReel->size().width;
+        EXPECT_GE(pools->minX(), frame.minX() + scaled);
+        EXPECT_LE(pools->maxX(), frame.maxX() - scaled);
     }
 
     /// Opens the machine and plays a round of six coins to its collect, then taps on until its win popup is

@@ -603,13 +603,7 @@ TEST_F(VuzidHeaderTest, ThePoolsStandBetweenTheTowersAtTheFramesTopCorners) {
         SCOPED_TRACE(width);
         options.window = {width, 768};
         ASSERT_TRUE(openMachine(kVuzid));
-        const ScreenNodes& nodes = screen().nodes();
-        const auto pools = engine::drawnArea(nodes.m_jackpotLayer.get());
-        ASSERT_TRUE(pools);
-        const engine::Rect frame = nodes.m_spriteInvalidReel->worldBounds();
-        const float tower = kTower * frame.size.width / nodes.m_spriteInvalidReel->size().width;
-        EXPECT_GE(pools->minX(), frame.minX() + tower);
-        EXPECT_LE(pools->maxX(), frame.maxX() - tower);
+        expectThePoolsBetweenTheFramesTowers(kTower);
         quit();
     }
 }
