@@ -5,22 +5,22 @@
 
 #include "machine/MachineServices.h"
 #include "themes/retired/dedad/GameModeDedad.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
-using namespace retired::moments;
 
 namespace {
 
+constexpr float kLongestSpin = 30;
+
 void sendWave(Driver& game) {
-    spinUntilEffect(game, {"01234", "88834", "56780"}, DedadRules::kWave);
+    ::moments::spinOnto(game, {"01234", "88834", "56780"}, DedadRules::kWave);
 }
 
 /// A winning free spin, whose wave the badge counts.
 void countWaves(Driver& game) {
-    playFreeSpins(game);
+    ::moments::enterFreeSpins(game);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
     rigAsDrawn({"01234", "88834", "56780"});
     ::moments::waitForEffect(game, DedadRules::kMultiplierBadge, kLongestSpin);

@@ -4,11 +4,9 @@
 
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/duvuzi/GameModeDuvuzi.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
@@ -16,7 +14,7 @@ void stoneReels(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 0, 0, 1};
     });
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, DuvuziRules::kBigWilds);
+    ::moments::spinOnto(game, {"01234", "5B678", "01234"}, DuvuziRules::kBigWilds);
 }
 
 /// Free spins that hold the fourth reel and show two statues a spin.
@@ -25,7 +23,7 @@ void holdColumn(Driver& game) {
         level.vecRandomChangeBigPro = {1, 0, 0, 0, 1, 0};
         level.vecRandomChangeSymbolProb = {1, 0, 0, 1};
     });
-    playFreeSpins(game);
+    ::moments::enterFreeSpins(game);
 }
 
 } // namespace

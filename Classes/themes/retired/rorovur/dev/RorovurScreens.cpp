@@ -2,16 +2,14 @@
 
 #include "themes/retired/rorovur/RorovurMachine.h"
 
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/rorovur/RorovurGameLayer.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
 void gatherSymbol(Driver& game) {
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, RorovurRules::kChangeToWild);
+    ::moments::spinOnto(game, {"01234", "5B678", "01234"}, RorovurRules::kChangeToWild);
 }
 
 } // namespace
@@ -19,6 +17,6 @@ void gatherSymbol(Driver& game) {
 void RorovurMachine::addDevScreens(ScreenTable& screens) {
     screens.add("rorovur/gather", gatherSymbol).onMachine("Rorovur").shotAfter(0.8f);
     screens.add("rorovur/wilds", gatherSymbol).onMachine("Rorovur").shotAfter(2.2f);
-    screens.add("rorovur/moving-wilds", playFreeSpins).onMachine("Rorovur").shotAfter(7);
-    screens.add("rorovur/moved", playFreeSpins).onMachine("Rorovur").shotAfter(13);
+    screens.add("rorovur/moving-wilds", ::moments::enterFreeSpins).onMachine("Rorovur").shotAfter(7);
+    screens.add("rorovur/moved", ::moments::enterFreeSpins).onMachine("Rorovur").shotAfter(13);
 }

@@ -4,31 +4,30 @@
 
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/ruvudaz/GameModeRuvUdaz.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
+#include "tools/driver/RiggedSpin.h"
 
 namespace {
 
 void winRuvUdaz(Driver& game) {
-    spinOnto(game, {"234567", "222456", "345678"});
+    spinOntoDrawn(game, {"234567", "222456", "345678"});
 }
 
 void burnFirstReel(Driver& game) {
-    spinUntilEffect(game, {"078782", "037742", "072782"}, RuvUdazRules::kBigSymbol);
+    ::moments::spinOnto(game, {"078782", "037742", "072782"}, RuvUdazRules::kBigSymbol);
 }
 
 void freezeLastReel(Driver& game) {
-    spinUntilEffect(game, {"734561", "233461", "783461"}, RuvUdazRules::kBigSymbol);
+    ::moments::spinOnto(game, {"734561", "233461", "783461"}, RuvUdazRules::kBigSymbol);
 }
 
 /// Free spins that hold the last reel, which freezes.
 void holdIceColumn(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecFsBigWildFullCol = {1, 0, 0, 0, 0, 0, 1}; });
-    playFreeSpins(game);
+    ::moments::enterFreeSpins(game);
 }
 
 } // namespace

@@ -4,11 +4,9 @@
 
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/ruzovide/GameModeRuzovIde.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
@@ -16,7 +14,7 @@ void gatherWilds(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
     });
-    spinUntilEffect(game, {"11234", "5B678", "31234"}, RuzovIdeRules::kChangeToWild);
+    ::moments::spinOnto(game, {"11234", "5B678", "31234"}, RuzovIdeRules::kChangeToWild);
 }
 
 /// Free spins whose every spin turns two reels into tall wilds.
@@ -25,7 +23,7 @@ void standTallWilds(Driver& game) {
         level.vecRandomOneBoolTag = {1, 0, 1};
         level.vecRandomChangeBigPro = {1, 0, 0, 1};
     });
-    playFreeSpins(game);
+    ::moments::enterFreeSpins(game);
 }
 
 } // namespace

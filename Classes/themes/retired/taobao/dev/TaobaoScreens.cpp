@@ -5,12 +5,10 @@
 #include "engine/scene/Director.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/taobao/TaobaoBonusGame.h"
 #include "themes/retired/taobao/TaobaoGameLayer.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
@@ -19,7 +17,7 @@ void sweepRow(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomOneBoolTag = {1, 0, 1};
     });
-    spinUntilEffect(game, {"01234", "56781", "S3456"}, TaobaoRules::kSweep);
+    ::moments::spinOnto(game, {"01234", "56781", "S3456"}, TaobaoRules::kSweep);
 }
 
 void openTaobaoBoxes(Driver& game) {

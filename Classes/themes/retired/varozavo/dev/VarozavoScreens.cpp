@@ -4,16 +4,14 @@
 
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/varozavo/VarozavoGameLayer.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
 void runTiger(Driver& game) {
-    spinUntilEffect(game, {"01234", "567B8", "12345"}, VarozavoRules::kTigerRun);
+    ::moments::spinOnto(game, {"01234", "567B8", "12345"}, VarozavoRules::kTigerRun);
 }
 
 /// Free spins whose every spin places a pair on the second and third reels.
@@ -22,7 +20,7 @@ void placePairs(Driver& game) {
         level.vecRandomOneBoolTag = {1, 0, 1};
         level.vecSymbolShowCol = {1, 0, 1, 0, 0, 0};
     });
-    playFreeSpins(game);
+    ::moments::enterFreeSpins(game);
 }
 
 } // namespace

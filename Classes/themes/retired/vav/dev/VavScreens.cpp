@@ -3,18 +3,17 @@
 #include "themes/retired/vav/VavMachine.h"
 
 #include "machine/MachineServices.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/vav/RioGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 using namespace machine;
-using namespace retired::moments;
 
 namespace {
 
 /// Two medals, which fly into the row.
 void flyMedals(Driver& game) {
-    spinUntilEffect(game, {"B1234", "56781", "2345B"}, RioRules::kMedals);
+    ::moments::spinOnto(game, {"B1234", "56781", "2345B"}, RioRules::kMedals);
 }
 
 /// Five medals rest in the row, and the sixth fills it.
@@ -24,7 +23,7 @@ void fillMedalRow(Driver& game) {
             screen->setInitCreateFixUnit(slot, slot % 2 == 0 ? RIO_GOLD : RIO_SILVER);
         }
     }
-    spinUntilEffect(game, {"01234", "5B781", "23456"}, RioRules::kMedals);
+    ::moments::spinOnto(game, {"01234", "5B781", "23456"}, RioRules::kMedals);
 }
 
 } // namespace
@@ -33,5 +32,5 @@ void VavMachine::addDevScreens(ScreenTable& screens) {
     screens.add("vav/medals", flyMedals).onMachine("Vav").shotAfter(1.8f);
     screens.add("vav/row", flyMedals).onMachine("Vav").shotAfter(3.2f);
     screens.add("vav/reward", fillMedalRow).onMachine("Vav").shotAfter(3.8f);
-    screens.add("vav/wild-reel", playFreeSpins).onMachine("Vav").shotAfter(7);
+    screens.add("vav/wild-reel", ::moments::enterFreeSpins).onMachine("Vav").shotAfter(7);
 }

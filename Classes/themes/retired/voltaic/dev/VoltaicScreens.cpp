@@ -4,11 +4,9 @@
 
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/voltaic/VoltaicGameLayer.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
@@ -17,11 +15,11 @@ void discharge(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
     });
-    spinUntilEffect(game, {"12345", "5B678", "12345"}, VoltaicRules::kChangeToWild);
+    ::moments::spinOnto(game, {"12345", "5B678", "12345"}, VoltaicRules::kChangeToWild);
 }
 
 void valueScatters(Driver& game) {
-    spinUntilEffect(game, {"01234", "SSS34", "01234"}, VoltaicRules::kScatterValues);
+    ::moments::spinOnto(game, {"01234", "SSS34", "01234"}, VoltaicRules::kScatterValues);
 }
 
 } // namespace
@@ -30,5 +28,5 @@ void VoltaicMachine::addDevScreens(ScreenTable& screens) {
     screens.add("voltaic/discharge", discharge).onMachine("Voltaic").shotAfter(0.8f);
     screens.add("voltaic/wilds", discharge).onMachine("Voltaic").shotAfter(2.2f);
     screens.add("voltaic/scatters", valueScatters).onMachine("Voltaic").shotAfter(0.8f);
-    screens.add("voltaic/free-spin", playFreeSpins).onMachine("Voltaic").shotAfter(7);
+    screens.add("voltaic/free-spin", ::moments::enterFreeSpins).onMachine("Voltaic").shotAfter(7);
 }

@@ -2,17 +2,15 @@
 
 #include "themes/retired/vovur/VovurMachine.h"
 
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/vovur/GameModeVovur.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
-
-using namespace retired::moments;
 
 namespace {
 
 void riseFruitReel(Driver& game) {
-    spinUntilEffect(game, smallWinOnFirstLine(), VovurRules::kFruitRise);
+    ::moments::spinOnto(game, smallWinOnFirstLine(), VovurRules::kFruitRise);
 }
 
 } // namespace

@@ -4,11 +4,9 @@
 
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/zadadi/ZadadiGameLayer.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
@@ -16,14 +14,14 @@ void sendBones(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
     });
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, ZadadiRules::kBones);
+    ::moments::spinOnto(game, {"01234", "5B678", "01234"}, ZadadiRules::kBones);
 }
 
 /// The award whose scatters turn into the lowest symbol, which the free spins then hold.
 void chooseSymbol(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecRandomOneSymbolType = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}; });
-    spinUntilEffect(game, {"01234", "SSS34", "01234"}, ZadadiRules::kChosenSymbol);
+    ::moments::spinOnto(game, {"01234", "SSS34", "01234"}, ZadadiRules::kChosenSymbol);
 }
 
 } // namespace

@@ -4,16 +4,14 @@
 
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/zarer/GameModeZarer.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
 void rollDice(Driver& game) {
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, ZarerRules::kDice);
+    ::moments::spinOnto(game, {"01234", "5B678", "01234"}, ZarerRules::kDice);
 }
 
 /// Free spins whose every spin turns its middle reel into a big wild.
@@ -22,7 +20,7 @@ void playWildReels(Driver& game) {
         level.vecFsBonusProb = {1, 0, 1};
         level.vecRandomChangeBigPro = {1, 0, 0, 1, 0, 0};
     });
-    playFreeSpins(game);
+    ::moments::enterFreeSpins(game);
 }
 
 } // namespace

@@ -6,21 +6,19 @@
 #include "machine/MachineServices.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/zazariro/GameModeZazariro.h"
 #include "tools/dev/ScreenTable.h"
 
 using namespace machine;
-using namespace retired::moments;
 
 namespace {
 
 void drawRowWilds(Driver& game) {
-    spinUntilEffect(game, {"01234", "W123B", "56780"}, ZazariroRules::kBonusWilds);
+    ::moments::spinOnto(game, {"01234", "W123B", "56780"}, ZazariroRules::kBonusWilds);
 }
 
 void showTaiji(Driver& game) {
-    spinUntilEffect(game, {"01234", "SSS34", "01234"}, ZazariroRules::kChangeType);
+    ::moments::spinOnto(game, {"01234", "SSS34", "01234"}, ZazariroRules::kChangeType);
 }
 
 /// The free spins of an award that draws the first symbol type, three of which land on each free spin and

@@ -4,22 +4,20 @@
 
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
 void freezeCells(Driver& game) {
-    spinUntilEffect(game, {"01234", "56780", "88834", "12345"}, ZezUzuRules::kFreeze);
+    ::moments::spinOnto(game, {"01234", "56780", "88834", "12345"}, ZezUzuRules::kFreeze);
 }
 
 void bonusReel(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
-    spinUntilEffect(game, {"01234", "5B780", "12345", "23456"}, ZezUzuRules::kBigWildReel);
+    ::moments::spinOnto(game, {"01234", "5B780", "12345", "23456"}, ZezUzuRules::kBigWildReel);
 }
 
 } // namespace

@@ -4,16 +4,15 @@
 
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/zovudirazavi/GameModeZovudIrazavi.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
+#include "tools/driver/RiggedSpin.h"
 
 namespace {
 
 void winZovudIrazavi(Driver& game) {
-    spinOnto(game, {"12345", "00067", "23456"});
+    spinOntoDrawn(game, {"12345", "00067", "23456"});
 }
 
 /// A bonus symbol that brings two half-shown big wilds.
@@ -21,7 +20,7 @@ void bringBigWilds(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeBigPro = {1, 0, 0, 1};
     });
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, ZovudIrazaviRules::kBonusBigWilds);
+    ::moments::spinOnto(game, {"01234", "5B678", "01234"}, ZovudIrazaviRules::kBonusBigWilds);
 }
 
 } // namespace
@@ -31,5 +30,5 @@ void ZovudirazaviMachine::addDevScreens(ScreenTable& screens) {
     screens.add("zovudirazavi/win", winZovudIrazavi).onMachine("Zovudirazavi").shotAfter(3.5f);
     screens.add("zovudirazavi/bonus", bringBigWilds).onMachine("Zovudirazavi").shotAfter(0.2f);
     screens.add("zovudirazavi/pushed", bringBigWilds).onMachine("Zovudirazavi").shotAfter(1.6f);
-    screens.add("zovudirazavi/free-spins", playFreeSpins).onMachine("Zovudirazavi").shotAfter(7);
+    screens.add("zovudirazavi/free-spins", ::moments::enterFreeSpins).onMachine("Zovudirazavi").shotAfter(7);
 }

@@ -5,11 +5,9 @@
 #include "engine/scene/Director.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/zuverev/BonusZuverevGame.h"
 #include "tools/dev/ScreenTable.h"
-
-using namespace retired::moments;
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace {
 
@@ -18,7 +16,7 @@ void markBananas(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeBigPro = {1, 0, 0, 1};
     });
-    playFreeSpins(game);
+    ::moments::enterFreeSpins(game);
 }
 
 /// The star pick with its first reward turned.

@@ -7,16 +7,16 @@
 #include "machine/MachineServices.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/zuza/ZuzaBonusGame.h"
 #include "themes/retired/zuza/ZuzaGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
-using namespace retired::moments;
 
 namespace {
+
+constexpr float kLongestSpin = 30;
 
 void openZuzaBonus(Driver& game) {
     engine::director().pushScene(ZuzaBonusGame::scene());
@@ -28,7 +28,7 @@ void multiplyWilds(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomOneSymbolRase = {1, 0, 0, 0, 1};
     });
-    playFreeSpins(game);
+    ::moments::enterFreeSpins(game);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
     rigAsDrawn({"0W0W0", "12345", "23456"});
     ::moments::waitForEffect(game, ZuzaRules::kWildMultipliers, kLongestSpin);
