@@ -74,9 +74,23 @@ void drawNoBonus() {
     ProbabilityCtrl::SharedProbaInfo()->updataSpecSymProb();
 }
 
-void spinOntoDrawn(Driver& game, const RiggedGrid& grid) {
+namespace {
+
+/// Presses spin and waits until the reels have started, so that the spin's draw is there to rig.
+void pressSpinAndLetTheReelsStart(Driver& game) {
     engine::post(ScreenMessage::kSpinPressed);
     game.wait(0.1f);
+}
+
+} // namespace
+
+void spinOntoRigged(Driver& game, const RiggedGrid& grid) {
+    pressSpinAndLetTheReelsStart(game);
+    rigSpin(grid);
+}
+
+void spinOntoDrawn(Driver& game, const RiggedGrid& grid) {
+    pressSpinAndLetTheReelsStart(game);
     rigAsDrawn(grid);
 }
 

@@ -24,6 +24,8 @@ void drawNoScatters();
 /// lengthens the reels' run; whoever wants one puts it on the grid.
 void drawNoBonus();
 
+/// Presses spin, lets the reels start, and rigs the spin with `rigSpin`.
+void spinOntoRigged(Driver& game, const RiggedGrid& grid);
 /// Presses spin, lets the reels start, and rigs the spin with `rigAsDrawn`.
 void spinOntoDrawn(Driver& game, const RiggedGrid& grid);
 

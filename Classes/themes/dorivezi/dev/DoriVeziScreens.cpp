@@ -28,9 +28,7 @@ void spin(Driver& game, const RiggedGrid& grid) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomSpecialSymbolProb = {1, 1};
     });
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
+    spinOntoRigged(game, grid);
 }
 
 void idle(Driver& game) {

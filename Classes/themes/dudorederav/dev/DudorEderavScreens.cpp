@@ -66,9 +66,7 @@ void winPanel(Driver& game) {
 /// Three scatters: five free spins, or a round at once.
 void offerChoice(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"01234", "SSS34", "01234"});
+    spinOntoRigged(game, {"01234", "SSS34", "01234"});
     game.waitUntil([] { return hollow() && hollow()->chooseLayer(); }, kLongestRound);
 }
 

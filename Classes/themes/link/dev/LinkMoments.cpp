@@ -56,9 +56,7 @@ void enterFreeSpins() {
 
 void spinUntil(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
+    spinOntoRigged(game, grid);
     ::moments::waitForEffect(game, effect, kLongestRound);
 }
 

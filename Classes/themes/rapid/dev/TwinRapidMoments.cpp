@@ -80,9 +80,7 @@ void spinsAdded(Driver& game) {
 /// Three scatters and no rapid symbols; the roulette's segments stay the machine's own.
 void sideChoice(Driver& game) {
     drawRapid(-1);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"012345", "1S2S4S", "234501"});
+    spinOntoRigged(game, {"012345", "1S2S4S", "234501"});
     game.waitFor<RapidChooseRouletteTypeLayer>(kLongestSpin);
 }
 

@@ -23,9 +23,7 @@ constexpr float kLongestCatch = 10;
 constexpr int kMostTaps = 400;
 
 void openCoins(Driver& game) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"12345", "BBB45", "34567"});
+    spinOntoRigged(game, {"12345", "BBB45", "34567"});
     game.waitFor<BonusRavoGame>(kLongestSpin);
 }
 

@@ -26,9 +26,7 @@ void twoReels(Driver& game) {
 }
 
 void leafCards(Driver& game) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"12345", "BBB45", "34567"});
+    spinOntoRigged(game, {"12345", "BBB45", "34567"});
     game.waitFor<BonusGameRereriNew>(kLongestSpin);
 }
 

@@ -22,17 +22,13 @@ void walkWilds(Driver& game) {
         level.vecSymbolChangeToWildProb = {1, 0, 0, 1};
         level.vecFsWildContMoveProb = {1, 0, 0, 1};
     });
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"01234", "SSS34", "12340"});
+    spinOntoRigged(game, {"01234", "SSS34", "12340"});
     moments::waitForEffect(game, RivavAvoRules::kWalkingWilds, kLongestSpin * 2);
 }
 
 /// A base spin whose middle wild completes three of a kind: it shows the multiplier it pays.
 void multiplyWild(Driver& game) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"01234", "8W834", "23401"});
+    spinOntoRigged(game, {"01234", "8W834", "23401"});
     moments::waitForEffect(game, RivavAvoRules::kMultiplierWilds, kLongestSpin);
 }
 

@@ -29,22 +29,16 @@ void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });
 }
 
-void spinOnto(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-}
-
 /// Two spins that bring sticky wilds in and down, with a fuse on the second.
 void stickyWilds(Driver& game) {
     setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 3);
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 0);
-    spinOnto(game, {"12345", "56781", "23456"});
+    spinOntoRigged(game, {"12345", "56781", "23456"});
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestSpin);
     game.wait(4);
     setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 0);
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 1);
-    spinOnto(game, {"12345", "56781", "23456"});
+    spinOntoRigged(game, {"12345", "56781", "23456"});
     moments::waitForEffect(game, Rovivazad2018Rules::kFuseBlast, kLongestSpin);
 }
 
@@ -55,13 +49,13 @@ void sled(Driver& game) {
     }
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 1);
     setRow(&CsvLevelsInfo::vecNormalWild2PosProb, 3);
-    spinOnto(game, {"12345", "56781", "23456"});
+    spinOntoRigged(game, {"12345", "56781", "23456"});
 }
 
 /// The question before a change of bet gives the wilds up.
 void betLock(Driver& game) {
     setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 3);
-    spinOnto(game, {"12345", "56781", "23456"});
+    spinOntoRigged(game, {"12345", "56781", "23456"});
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestSpin);
     game.wait(4);
     GameMainLayer::Instance()->bets().press(BarButton::RaiseBet);
@@ -70,7 +64,7 @@ void betLock(Driver& game) {
 
 /// The intro of the free spins' pick.
 void freeSpinIntro(Driver& game) {
-    spinOnto(game, {"1S345", "56781", "S34S6"});
+    spinOntoRigged(game, {"1S345", "56781", "S34S6"});
     game.waitFor<PopUpLayer>(kLongestSpin);
 }
 

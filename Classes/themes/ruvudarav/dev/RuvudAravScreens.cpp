@@ -39,12 +39,6 @@ void drawRapid(int count) {
     });
 }
 
-void spin(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-}
-
 bool reelsTurn() {
     return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE;
 }
@@ -54,7 +48,7 @@ void atRest(Driver& /*game*/) {}
 /// A line of three of a kind, without rapid symbols.
 void lineWin(Driver& game) {
     drawRapid(0);
-    spin(game, {"01234", "88834", "12340"});
+    spinOntoRigged(game, {"01234", "88834", "12340"});
     game.waitUntil([] { return !reelsTurn(); }, kLongestSpin);
 }
 
@@ -62,7 +56,7 @@ void lineWin(Driver& game) {
 void ladderLit(Driver& game) {
     gameState().setLastBetValueIdx(1);
     drawRapid(7);
-    spin(game, {"01234", "12340", "23401"});
+    spinOntoRigged(game, {"01234", "12340", "23401"});
     moments::waitForEffect(game, RuvudAravRules::kJackpot, kLongestSpin);
 }
 
@@ -74,7 +68,7 @@ void winLadder(Driver& game) {
 
 RuvudAravFsChoice* openPick(Driver& game) {
     drawRapid(0);
-    spin(game, kScatters);
+    spinOntoRigged(game, kScatters);
     RuvudAravFsChoice* pick = game.waitFor<RuvudAravFsChoice>(kLongestSpin);
     if (pick) {
         game.waitUntil([pick] { return pick->touchable(); }, 5);

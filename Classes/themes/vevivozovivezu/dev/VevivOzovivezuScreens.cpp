@@ -43,9 +43,7 @@ void roundRunning(Driver& game) {
 /// Three of the best symbol on the middle row.
 void winLine(Driver& game) {
     landCoins(0);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"12345", "00034", "45612"});
+    spinOntoRigged(game, {"12345", "00034", "45612"});
 }
 
 /// A round of six coins that grows to eight, being counted up.
@@ -72,18 +70,14 @@ void roundResult(Driver& game) {
 /// Three scatters: five free spins, or a round at once.
 void offerChoice(Driver& game) {
     landCoins(0);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"01234", "SSS34", "01234"});
+    spinOntoRigged(game, {"01234", "SSS34", "01234"});
     game.waitUntil([] { return witch() && witch()->chooseLayer(); }, kLongestSpin);
 }
 
 /// The scatters' show, before the choice opens.
 void scatterShow(Driver& game) {
     landCoins(0);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"01234", "SSS34", "01234"});
+    spinOntoRigged(game, {"01234", "SSS34", "01234"});
     game.waitUntil([] { return witch() && !witch()->scatterShow().empty(); }, kLongestSpin);
 }
 

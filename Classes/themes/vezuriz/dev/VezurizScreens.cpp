@@ -48,9 +48,7 @@ void wildLantern(Driver& game) {
 }
 
 void openPick(Driver& game) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"12345", "BBB45", "34567", "45678"});
+    spinOntoRigged(game, {"12345", "BBB45", "34567", "45678"});
     game.waitFor<BonusVezurizGame>(kLongestSpin);
 }
 

@@ -20,9 +20,7 @@ constexpr float kLongestSpin = 30;
 
 /// Spins onto a grid with three bonus symbols, up to the choice.
 void offerChoice(Driver& game) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"12345", "45678", "BBB01", "23456"});
+    spinOntoRigged(game, {"12345", "45678", "BBB01", "23456"});
     game.waitFor<VovaroChooseLayer>(kLongestSpin);
 }
 
@@ -41,9 +39,7 @@ void sendWitch(Driver& game) {
 /// Spins onto a grid whose best symbol stands alone at the foot of the middle reel, as a free spin's redrawn
 /// wild may leave it, and catches the reel as it lands.
 void landLoneWitch(Driver& game) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"81234", "71534", "61534", "51034"});
+    spinOntoRigged(game, {"81234", "71534", "61534", "51034"});
 }
 
 void enterBottles(Driver& game) {

@@ -66,18 +66,14 @@ void blocksScrollAway(Driver& game) {
 /// Three scatters: five free spins, or a round at once.
 void offerChoice(Driver& game) {
     landCoins(0);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"01234", "SSS34", "01234"});
+    spinOntoRigged(game, {"01234", "SSS34", "01234"});
     game.waitUntil([] { return vault() && vault()->chooseLayer(); }, kLongestSpin);
 }
 
 /// The scatters' show, before the choice opens.
 void scatterShow(Driver& game) {
     landCoins(0);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"01234", "SSS34", "01234"});
+    spinOntoRigged(game, {"01234", "SSS34", "01234"});
     game.waitUntil([] { return vault() && !vault()->scatterOverlays().empty(); }, kLongestSpin);
 }
 
@@ -92,9 +88,7 @@ void freeSpinBanner(Driver& game) {
 /// Three of the best symbol on the middle row.
 void winLine(Driver& game) {
     landCoins(0);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"12345", "00034", "45612"});
+    spinOntoRigged(game, {"12345", "00034", "45612"});
 }
 
 /// The free spins chosen and started: a free spin stopped.
@@ -104,9 +98,7 @@ void freeSpin(Driver& game) {
     game.tapLabel("START");
     game.waitUntil([] { return gameState().getCurrSpinMode() == SPIN_MODE::Free; }, kLongestSpin);
     game.wait(1);
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"12345", "00034", "45612"});
+    spinOntoRigged(game, {"12345", "00034", "45612"});
 }
 
 } // namespace

@@ -20,9 +20,7 @@ constexpr float kPicksAllowed = 0.6f;
 constexpr float kLongestJudgement = 8;
 
 void openJars(Driver& game) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"12345", "BBB45", "34567"});
+    spinOntoRigged(game, {"12345", "BBB45", "34567"});
     game.waitFor<BonusZivUdoGame>(kLongestSpin);
     game.wait(kPicksAllowed);
 }

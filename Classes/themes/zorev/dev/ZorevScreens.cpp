@@ -35,9 +35,7 @@ void freeSpin(Driver& game) {
         level.vecPairSymbolProb = {1, 1};
         level.vecFsPairSymbolProb = {1, 0, 0, 0, 0, 1};
     });
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"45678", "SSS78", "56784"});
+    spinOntoRigged(game, {"45678", "SSS78", "56784"});
     game.waitUntil([] { return gameState().freeSpin.isInFreeSpin; }, kLongestSpin * 2);
 }
 

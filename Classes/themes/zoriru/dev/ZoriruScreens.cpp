@@ -16,14 +16,8 @@ namespace {
 
 constexpr float kLongestSpin = 30;
 
-void spinOnto(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-}
-
 void winLine(Driver& game) {
-    spinOnto(game, {"01234", "88834", "01234"});
+    spinOntoRigged(game, {"01234", "88834", "01234"});
 }
 
 /// Three scatters win free spins: the roulette opens on the fourth best symbol.
@@ -31,7 +25,7 @@ void openRoulette(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChoiceSymbolProb = {1, 0, 0, 0, 1};
     });
-    spinOnto(game, {"01234", "SSS34", "01234"});
+    spinOntoRigged(game, {"01234", "SSS34", "01234"});
     game.waitFor<ZoriruChoiceLayer>(kLongestSpin);
 }
 

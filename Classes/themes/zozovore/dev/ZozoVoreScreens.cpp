@@ -27,19 +27,13 @@ void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) 
     CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
 }
 
-void spinOnto(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-}
-
 /// Three wilds' coins on their way to a tree that has some already.
 void coinsFly(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 1, 0});
     if (ZozoVoreGameLayer* screen = vore()) {
         screen->rules().rules().setCoinNum(12);
     }
-    spinOnto(game, {"01234", "5W78W", "2W456"});
+    spinOntoRigged(game, {"01234", "5W78W", "2W456"});
     moments::waitForEffect(game, ZozoVoreRules::kWildsFlyToTree, kLongestSpin);
 }
 
@@ -49,7 +43,7 @@ void enterJackpot(Driver& game) {
     if (ZozoVoreGameLayer* screen = vore()) {
         screen->rules().rules().setCoinNum(ZozoVoreRules::kCoinsForJackpot);
     }
-    spinOnto(game, {"01234", "56781", "23456"});
+    spinOntoRigged(game, {"01234", "56781", "23456"});
     game.waitFor<BonusGameZozoVore>(kLongestSpin);
     game.wait(BonusGameZozoVore::kIntroSeconds + 0.2f);
 }
@@ -71,14 +65,14 @@ void jackpotResult(Driver& game) {
 /// The scatters' celebration, and the machine's banner of a new round.
 void freeSpinBanner(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 1, 0});
-    spinOnto(game, {"0S234", "56781", "S3S56"});
+    spinOntoRigged(game, {"0S234", "56781", "S3S56"});
     game.waitFor<CustomFreeSpinLayer>(kLongestSpin);
 }
 
 /// Into free spins, and a spin whose coins fall from the tree.
 void coinsFall(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {1, 1, 0});
-    spinOnto(game, {"0S234", "56781", "S3S56"});
+    spinOntoRigged(game, {"0S234", "56781", "S3S56"});
     game.waitUntil([&game] { return game.tapLabel("START") || isFreeSpinning(); }, kLongestSpin);
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, {1, 0, 0, 0, 0, 1});
     game.waitUntil(

@@ -30,9 +30,7 @@ void bigWildColumn(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
     });
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"56W78", "78W56", "56W78", "34W12", "12W34"});
+    spinOntoRigged(game, {"56W78", "78W56", "56W78", "34W12", "12W34"});
     ProbabilityCtrl::SharedProbaInfo()->setBigSymbolPos(2, 0);
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
@@ -84,13 +82,7 @@ void ZurozarOreMachine::addDevScreens(ScreenTable& screens) {
     add(
         "rest", [](Driver& /*game*/) {}, 1);
     add(
-        "win",
-        [](Driver& game) {
-            engine::post(ScreenMessage::kSpinPressed);
-            game.wait(0.1f);
-            rigSpin(smallWinOnFirstLine());
-        },
-        4);
+        "win", [](Driver& game) { spinOntoRigged(game, smallWinOnFirstLine()); }, 4);
     add("big-wild-column", bigWildColumn, 0.5f);
     add("small-wilds", bigWildColumn, 1.8f);
     add("free-spin-big-wild", firstFreeSpin, 0.2f);

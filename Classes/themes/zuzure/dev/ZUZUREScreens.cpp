@@ -31,9 +31,7 @@ void rainbow(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
     });
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"01234", "SSS34", "12340"});
+    spinOntoRigged(game, {"01234", "SSS34", "12340"});
     waitFor(game, ZUZURERules::kRainbow);
 }
 
