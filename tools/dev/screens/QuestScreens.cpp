@@ -83,6 +83,15 @@ void regularQuest(Driver& game) {
     quest().chooseDifficulty();
 }
 
+/// Halfway through the quest, on its level's machine once the level's introduction has been closed.
+void openLevelMachine(Driver& game) {
+    halfWay(game);
+    MachineLauncher::open(quest().currentLevel()->levelName);
+    if (QuestTaskShow* introduction = game.waitFor<QuestTaskShow>(10)) {
+        introduction->remove();
+    }
+}
+
 void openMap(Driver& game) {
     SceneManage::switchThroughTransition(eSceneId::QuestMap);
     game.wait(2);
@@ -92,24 +101,11 @@ void openMap(Driver& game) {
 
 void addQuestScreens(ScreenTable& screens) {
     // On the level's machine, where the screen places it, after the introduction has been closed.
-    screens
-        .add("quests/task-panel",
-             [](Driver& game) {
-                 halfWay(game);
-                 MachineLauncher::open(quest().currentLevel()->levelName);
-                 if (QuestTaskShow* introduction = game.waitFor<QuestTaskShow>(10)) {
-                     introduction->remove();
-                 }
-             })
-        .shotAfter(1);
+    screens.add("quests/task-panel", openLevelMachine).shotAfter(1);
     screens
         .add("quests/task-panel-folded",
              [](Driver& game) {
-                 halfWay(game);
-                 MachineLauncher::open(quest().currentLevel()->levelName);
-                 if (QuestTaskShow* introduction = game.waitFor<QuestTaskShow>(10)) {
-                     introduction->remove();
-                 }
+                 openLevelMachine(game);
                  game.wait(1);
                  if (auto* panel = game.find<QuestShowNode>(); panel && !panel->isFolded()) {
                      game.tapLabel("QUEST");

@@ -43,11 +43,19 @@ void winAPrize(Driver& game) {
     TournamentManager::instance()->updateAllTour();
 }
 
+/// Opens the cup's machine and lets its tournament box settle in: the box, or null if it never came.
+TournamentGameNode* openTournamentMachine(Driver& game) {
+    MachineLauncher::open(tournamentMachine());
+    auto* panel = game.waitFor<TournamentGameNode>();
+    if (panel) {
+        game.wait(2);
+    }
+    return panel;
+}
+
 auto panelWith(const char* tab) {
     return [tab](Driver& game) {
-        MachineLauncher::open(tournamentMachine());
-        if (auto* panel = game.waitFor<TournamentGameNode>()) {
-            game.wait(2);
+        if (auto* panel = openTournamentMachine(game)) {
             takeTheLead();
             game.wait(3);
             panel->btnClickeGameLayerNode();
@@ -88,9 +96,7 @@ void addTournamentScreens(ScreenTable& screens) {
     screens
         .add("tournaments/record-on-machine",
              [](Driver& game) {
-                 MachineLauncher::open(tournamentMachine());
-                 if (game.waitFor<TournamentGameNode>()) {
-                     game.wait(2);
+                 if (openTournamentMachine(game)) {
                      takeTheLead();
                      game.wait(0.5f);
                  }
@@ -100,9 +106,7 @@ void addTournamentScreens(ScreenTable& screens) {
     screens
         .add("tournaments/no-prize-on-machine",
              [](Driver& game) {
-                 MachineLauncher::open(tournamentMachine());
-                 if (game.waitFor<TournamentGameNode>()) {
-                     game.wait(2);
+                 if (openTournamentMachine(game)) {
                      SqlBatch unsaved;
                      TournamentManager::instance()->onSpin(0, tournamentMachine(), unsaved);
                      game.skipTime(TournamentManager::instance()->getLeftTime(0) + 1);
@@ -113,9 +117,7 @@ void addTournamentScreens(ScreenTable& screens) {
         .shotAfter(0.5f);
     // The machine's box with the widest win that it writes in full, of hundreds of billions.
     screens.add("tournaments/box-longest-win", [](Driver& game) {
-        MachineLauncher::open(tournamentMachine());
-        if (game.waitFor<TournamentGameNode>()) {
-            game.wait(2);
+        if (openTournamentMachine(game)) {
             SqlBatch unsaved;
             TournamentManager::instance()->onSpin(123'456'789'000, tournamentMachine(), unsaved);
             GameMainLayer::Instance()->part<TournamentPanel>().delayUpdateGlobalSchedule();
