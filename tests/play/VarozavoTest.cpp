@@ -51,6 +51,10 @@ TEST_F(VarozavoTest, AFreeSpinsPairStandsAsTheTwoHalvesOfABigWildOverItsReels) {
         level.vecRandomOneBoolTag = {1, 0, 1};
         level.vecSymbolShowCol = {1, 0, 1, 0, 0, 0};
     });
+    // A bonus symbol drawn beneath the scatters would run the tiger over them, and scatters drawn on the free
+    // spin would win more of them, on a spin that places no pair.
+    drawNoBonus();
+    drawNoScatters();
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>(30));
     ASSERT_TRUE(waitPastBigWins(reelsTurn, 60));
