@@ -61,13 +61,14 @@ TEST_F(DudorEderavTest, ThreeCoinsStartARoundWhoseLitCoinsAlonePayOnceAndTheNext
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_EQ(counts.back(), 0);
 
+    // A losing spin: no big win drawn at random holds it, nor hides a payment of the round in its own.
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_TRUE(machine().round().coins().empty()) << "the coins go with the next spin";
     EXPECT_TRUE(machine().borders().empty());
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
-    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+    EXPECT_EQ(coins(), after - totalBet()) << "the next spin is a plain one";
 }
 
 /// The respins left, as the game keeps them, go back to three only on a respin whose coins land lit; one

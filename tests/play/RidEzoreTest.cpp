@@ -103,13 +103,14 @@ TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnc
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_EQ(counts.back(), 0);
 
+    // A losing spin: no big win drawn at random holds it, nor hides a payment of the round in its own.
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_THAT(dynamic_cast<RidEzoreGameLayer&>(screen()).round().coins(), testing::IsEmpty())
         << "the gems go with the next spin";
     EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base);
-    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+    EXPECT_EQ(coins(), after - totalBet()) << "the next spin is a plain one";
 }
 
 // The round goes on as its starting gems lock, as it does when a respin locks new ones: no pause of its own

@@ -291,7 +291,8 @@ TEST_F(RorovadArurozavTest, TheReelsDarkenAndTheRoundsMusicStartsAsItsBannerClos
     EXPECT_EQ(engine::Audio::shared().timesPlayed("rorovadarurozav_rewardcount3_effect.mp3"), 1)
         << "the panel sounds its three respins as it turns to count them";
     ASSERT_TRUE(finishTheRound());
-    pressSpin();
+    // A losing spin, which no big win drawn at random holds.
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(covered(), 0) << "the next spin takes the covers away";
 }

@@ -90,11 +90,12 @@ TEST_P(VedavoDeduvuTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPays
         << "a coin set the count back to three: " << testing::PrintToString(counts);
     EXPECT_EQ(counts.back(), 0);
 
+    // A losing spin: no big win drawn at random holds it, nor hides a payment of the round in its own.
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(linkRules().phase(), LinkRules::Phase::Base);
-    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+    EXPECT_EQ(coins(), after - totalBet()) << "the next spin is a plain one";
 }
 
 TEST_P(VedavoDeduvuTest, TheCountUpFliesAChipFromEachCoinAndMirrorsThoseOfTheRightReels) {

@@ -103,10 +103,11 @@ TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOn
     const auto lowered = std::ranges::find_if(counts, [](int left) { return left < 3; });
     EXPECT_NE(std::find(lowered, counts.end(), 3), counts.end()) << testing::PrintToString(counts);
 
+    // A losing spin: no big win drawn at random holds it, nor hides a payment of the round in its own.
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
-    EXPECT_EQ(coins(), after - totalBet() + lastWin());
+    EXPECT_EQ(coins(), after - totalBet());
     EXPECT_FALSE(machine().showingRound());
     EXPECT_TRUE(pools->isVisible());
 }

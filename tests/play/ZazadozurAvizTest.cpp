@@ -72,11 +72,12 @@ TEST_F(ZazadozurAvizTest, TheRewardRoundFixesItsCellsOverTwoFreeSpinsAndOnlyTheL
     EXPECT_TRUE(machine().fixedSprites().empty());
     ASSERT_TRUE(waitUntil([] { return machine().firstReelBigSymbol() == nullptr; }, 5));
 
+    // A losing spin: no big win drawn at random holds it, nor hides a payment of the round in its own.
     const std::int64_t after = coins();
-    pressSpin();
+    startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_FALSE(rules().rewardOn());
-    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+    EXPECT_EQ(coins(), after - totalBet()) << "the next spin is a plain one";
 }
 
 TEST_F(ZazadozurAvizTest, ARestartBetweenTheRewardSpinsComesBackToAPlainMachineThatPaysOnce) {
