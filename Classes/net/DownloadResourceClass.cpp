@@ -29,6 +29,25 @@ struct RunningDownloads {
     std::vector<engine::RefPtr<DownloadResourceClass>> downloads;
 };
 
+/// Transfers given up on whose threads have yet to notice: each is joined once its thread has ended, so that
+/// the frame that gives up never waits for one; the end of the run joins what is left.
+struct AbandonedTransfers {
+    static void add(std::unique_ptr<FileDownload> transfer) {
+        if (transfer) {
+            transfer->setAborted(true);
+            engine::Registry::get<AbandonedTransfers>().transfers.push_back(std::move(transfer));
+        }
+        sweep();
+    }
+    static void sweep() {
+        std::erase_if(engine::Registry::get<AbandonedTransfers>().transfers,
+                      [](const std::unique_ptr<FileDownload>& transfer) {
+                          return transfer->state() != FileDownload::State::Running;
+                      });
+    }
+    std::vector<std::unique_ptr<FileDownload>> transfers;
+};
+
 DownloadChain& chain() {
     return CsvUtil::sharedCsvUtil()->downloadChain();
 }
@@ -116,36 +135,41 @@ void DownloadResourceClass::start(std::string url, std::string path, bool unpack
     if (!isScheduled(&DownloadResourceClass::checkProgress)) {
         RunningDownloads::list().emplace_back(this);
     }
-    m_transfer.reset();
+    AbandonedTransfers::add(std::move(m_transfer));
     if (!url.empty()) {
         m_transfer =
             std::make_unique<FileDownload>(std::move(url), std::move(path), unpacks ? writablePath() : "",
                                            std::move(onlyFolder), std::move(accepts));
     }
     m_ending = ending;
-    m_maxProgress = 0;
+    m_maxReceived = 0;
     m_stalledSeconds = 0;
     schedule(&DownloadResourceClass::checkProgress, pollInterval);
 }
 
 void DownloadResourceClass::checkProgress(float elapsed) {
+    AbandonedTransfers::sweep();
     FileDownload::State state = m_transfer ? m_transfer->state() : FileDownload::State::Failed;
     if (state == FileDownload::State::Running) {
-        const int percent = m_transfer->percent();
-        m_stalledSeconds = percent > m_maxProgress ? 0 : m_stalledSeconds + elapsed;
-        m_maxProgress = std::max(m_maxProgress, percent);
+        // Bytes, not the percentage: a transfer of unknown size shows 0 % all the way, and a large one may
+        // stay on one percent for long on a slow network, while both still arrive.
+        const std::int64_t received = m_transfer->received();
+        m_stalledSeconds = received > m_maxReceived ? 0 : m_stalledSeconds + elapsed;
+        m_maxReceived = std::max(m_maxReceived, received);
         if (m_stalledSeconds < kStallSeconds) {
             return;
         }
-        // Given up on now, by the game's clock: the transfer's thread notices the abort in its own time,
-        // which the game does not wait for but to join it.
-        m_transfer->setAborted(true);
+        // Given up on now, by the game's clock: the transfer's thread notices the abort in its own time, and
+        // is joined once it has, not in this frame.
         state = FileDownload::State::Failed;
     }
 
     keepForFrame();
     std::erase(RunningDownloads::list(), this);
     unschedule(&DownloadResourceClass::checkProgress);
+    if (state == FileDownload::State::Failed) {
+        AbandonedTransfers::add(std::move(m_transfer));
+    }
     m_transfer.reset();
     engine::Files::shared().contentChanged();
     (this->*m_ending)(state == FileDownload::State::Done);

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kMsgTrialDone = "one_times_pass_level_download_over";
     static constexpr const char* kMsgTrialFailed = "one_times_pass_level_download_fail";
 
-    /// A download that makes no progress for this long, by the game's clock, has failed.
+    /// A download that receives nothing for this long, by the game's clock, has failed.
     static constexpr float kStallSeconds = 50;
 
     static DownloadResourceClass* create();
@@ -66,6 +66,6 @@ private:
     std::string m_levelName;
     std::unique_ptr<FileDownload> m_transfer;
     Ending m_ending = nullptr;
-    int m_maxProgress = 0;
+    std::int64_t m_maxReceived = 0;
     float m_stalledSeconds = 0;
 };

@@ -45,6 +45,7 @@ bool FileDownload::transfer() {
     };
     request.onProgress = [this](std::int64_t received, std::int64_t total) {
         m_percent = total > 0 ? static_cast<int>(received * 100 / total) : 0;
+        m_received = received;
     };
     const engine::HttpResponse response = engine::Http::perform(request, [this] { return m_aborted.load(); });
     file.close();

@@ -28,6 +28,8 @@ public:
     State state() const { return m_state; }
     /// 0 while the size is unknown.
     int percent() const { return m_percent; }
+    /// The bytes that have arrived, also while the size is unknown.
+    std::int64_t received() const { return m_received; }
     void setAborted(bool aborted) { m_aborted = aborted; }
 
 private:
@@ -41,6 +43,7 @@ private:
     const Check m_accepts;
     std::atomic<State> m_state = State::Running;
     std::atomic<int> m_percent = 0;
+    std::atomic<std::int64_t> m_received = 0;
     std::atomic<bool> m_aborted = false;
     /// Its transfer's, made on the main thread, so that the request is waited on before the transfer begins.
     const std::uint64_t m_mark = engine::Http::newMark();

@@ -20,10 +20,12 @@
 #include "tools/standin/StandinServer.h"
 #include "util/WholeContent.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <minizip/zip.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <thread>
 #include <tuple>
 
 using engine::Files;
@@ -338,6 +340,26 @@ TEST_F(ServerCalls, AMachineDownloadEndsReadyOrCanBeTriedAgain) {
     EXPECT_FALSE(Files::isFile(DownloadResourceClass::machineZipPath(kTile, eSceneId::Lobby)));
     EXPECT_NE(DownloadResourceClass::machineZipPath(kTile, eSceneId::Lobby),
               DownloadResourceClass::machineZipPath(kTile, eSceneId::VipRoom));
+}
+
+// A machine's archive sent slowly without its length shows no percentage all the way, while its bytes still
+// arrive: it is no stall, however long the game's clock runs meanwhile.
+TEST_F(ServerCalls, AMachineDownloadOfUnknownSizeGoesOnWhileItsBytesArrive) {
+    constexpr int kTile = 2;
+    begin();
+    server().setFault(Fault::Trickle, "/SlotOrchard/");
+    const std::string folder = profile() + "Level_" + downloadTile(kTile)->getLevelName();
+    // The game's clock runs some twenty times as fast as the pieces come: the whole archive takes about
+    // twice the stall's length by it, and the pause between two pieces half a second.
+    const int frames = static_cast<int>(20 * 60 * DownloadResourceClass::kStallSeconds);
+    for (int frame = 0; frame < frames && !data().getDownVec().empty(); ++frame) {
+        step();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
+    EXPECT_TRUE(Files::isFolder(folder));
+
+    server().setFault(Fault::None);
 }
 
 // What an archive holds outside its machine's own folder would stay at the profile's root for good.

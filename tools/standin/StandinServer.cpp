@@ -9,8 +9,10 @@
 #include <httplib.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -215,7 +217,9 @@ private:
                 change(request, reply);
             }
             out.status = reply.status;
-            if (reply.path.empty()) {
+            if (trickles(request.path)) {
+                trickle(request, std::move(reply), out);
+            } else if (reply.path.empty()) {
                 out.set_content(reply.body, "application/octet-stream");
             } else {
                 sendFile(reply.path, out);
@@ -240,6 +244,46 @@ private:
     }
 
     static bool holds(Fault fault) { return fault == Fault::Stall || fault == Fault::Hold; }
+
+    bool trickles(const std::string& path) {
+        const std::lock_guard lock(mutex);
+        return faultFor(path) == Fault::Trickle;
+    }
+
+    /// Sends the reply in pieces without its length, and holds the request among the stalled ones until the
+    /// last piece has gone or the server stops.
+    void trickle(const Request& request, Reply reply, httplib::Response& out) {
+        constexpr int kPieces = 200;
+        constexpr auto kPause = std::chrono::milliseconds(25);
+        auto body = std::make_shared<std::string>(
+            reply.path.empty() ? std::move(reply.body) : Files::readFile(reply.path).value_or(""));
+        std::list<Held>::iterator hold;
+        {
+            const std::lock_guard lock(mutex);
+            hold = held.insert(held.end(), {request.path, markOf(request)});
+        }
+        const std::size_t piece = std::max<std::size_t>(body->size() / kPieces, 1);
+        out.set_chunked_content_provider(
+            "application/octet-stream",
+            [this, body, piece, hold, kPause](std::size_t offset, httplib::DataSink& sink) {
+                {
+                    const std::lock_guard lock(mutex);
+                    if (hold->abandoned) {
+                        return false;
+                    }
+                }
+                if (offset >= body->size()) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(kPause);
+                return sink.write(body->data() + offset, std::min(piece, body->size() - offset));
+            },
+            [this, hold](bool) {
+                const std::lock_guard lock(mutex);
+                held.erase(hold);
+            });
+    }
 
     Fault faultFor(const std::string& path) const {
         return path.starts_with(m_faultPrefix) ? m_fault : Fault::None;
@@ -273,6 +317,7 @@ private:
             break;
         case Fault::Cut:
             return cutShort(request.path, usualReply(request, lock));
+        case Fault::Trickle: // sent slowly as it goes out
         case Fault::None:
             break;
         }

@@ -43,6 +43,10 @@ public:
         /// No answer until the fault is lifted, then the usual one, as a slow network gives it late; none
         /// when the server stops first.
         Hold,
+        /// Status 200 with the usual answer sent in small pieces without its length, a piece every few
+        /// hundredths of a second, as a slow network behind a streaming proxy gives it. Counted among the
+        /// stalled requests while it trickles, so that the driver steps time meanwhile.
+        Trickle,
     };
 
     /// Null when it cannot listen.
