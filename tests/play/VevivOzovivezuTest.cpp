@@ -39,6 +39,9 @@ protected:
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
         landCoins(0);
+        // Scatters drawn with the coins would offer the choice in place of their round; a test that wants
+        // them puts them on the grid.
+        drawNoScatters();
     }
 
     static VevivOzovivezuGameLayer& machine() { return dynamic_cast<VevivOzovivezuGameLayer&>(screen()); }
