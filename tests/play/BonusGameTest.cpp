@@ -27,7 +27,7 @@
 #include "machine/freespins/pick/CoinScoreItem.h"
 #include "state/AmountText.h"
 #include "state/UserDataCenter.h"
-#include "tests/support/GameTest.h"
+#include "tests/play/BonusGamePlayTest.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Spoil.h"
@@ -59,17 +59,9 @@ static void PrintTo(const ClassicBonusGame& game, std::ostream* out) {
 
 namespace {
 
-/// Enough draws of 0 for the deals of a test, each slot of which takes as many as a redraw may.
-constexpr std::size_t kZerosForListedDeals = 100000;
-
 constexpr float kLongestGame = 300;
 
-std::int64_t numberIn(std::string text) {
-    std::erase(text, ',');
-    return text.empty() ? -1 : std::stoll(text);
-}
-
-class BonusGameTest : public GameTest {
+class BonusGameTest : public BonusGamePlayTest {
 protected:
     /// The game reads `text` for the pack's layout file `layout` until `unserveLayout`, as from a download.
     void serveLayout(const std::string& layout, const std::string& text) {
@@ -97,23 +89,6 @@ protected:
         step();
     }
 
-    /// Every table is then dealt in the order in which it is listed: a deal draws each place again while it
-    /// is dealt already, so draws of 0 find none after the first, and each place falls to the first left once
-    /// the redraws run out. The tournaments' robots, which draw from the same source, wait meanwhile.
-    void dealInOrder() {
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-        scriptDraws(std::vector<std::uint32_t>(kZerosForListedDeals, 0));
-    }
-    /// The same for a pick-until-bomb board of so many places, which draws places of its whole table: they
-    /// come 0, 1, 2 and on.
-    void dealPlacesInOrder(int places) {
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-        std::vector<std::uint32_t> draws(static_cast<std::size_t>(places));
-        std::iota(draws.begin(), draws.end(), 0U);
-        draws.resize(200, 0);
-        scriptDraws(draws);
-    }
-
     /// Waits until something can be picked, and taps it.
     void pick(std::size_t index) {
         ASSERT_TRUE(waitUntil([&] { return tappables().size() > index; })) << describe();
@@ -134,11 +109,6 @@ protected:
     bool returns(float seconds = 0.1f) {
         return waitUntil([&] { return isBack(); }, seconds);
     }
-
-    static std::int64_t coins() { return numberIn(gameState().getTotalCoinNum()); }
-    static std::int64_t lineBet() { return gameState().getLineBetNum(); }
-    static std::int64_t totalBet() { return lineBet() * reelConfig().getGameLineNum(); }
-    std::int64_t gained() const { return coins() - m_coinsBefore; }
 
     void expectWin(std::int64_t win) {
         ASSERT_TRUE(waitFor<BonusGameOver>());
@@ -214,10 +184,6 @@ protected:
     }
 
     engine::Random m_whim{tapSeed()};
-
-private:
-    engine::WeakPtr<engine::Scene> m_machineScene;
-    std::int64_t m_coinsBefore = 0;
 };
 
 class EveryBonusGameTest : public BonusGameTest, public testing::WithParamInterface<ClassicBonusGame> {};

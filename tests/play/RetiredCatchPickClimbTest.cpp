@@ -5,7 +5,7 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "reels/SymbolSpriteUnit.h"
-#include "tests/support/GameTest.h"
+#include "tests/play/BonusGamePlayTest.h"
 #include "tests/support/TapSeed.h"
 #include "themes/ravo/BonusRavoGame.h"
 #include "themes/ravo/RavoReward.h"
@@ -21,15 +21,7 @@ using namespace machine;
 
 namespace {
 
-/// Enough draws of 0 for the deals of a test, each slot of which takes as many as a redraw may.
-constexpr std::size_t kZerosForListedDeals = 100000;
-
-std::int64_t numberIn(std::string text) {
-    std::erase(text, ',');
-    return text.empty() ? -1 : std::stoll(text);
-}
-
-class CatchPickClimbGameTest : public GameTest {
+class CatchPickClimbGameTest : public BonusGamePlayTest {
 protected:
     void enter(const RetiredBonusGame& game) {
         m_machineScene = scene();
@@ -55,28 +47,6 @@ protected:
         return found == games.end() ? games.front() : *found;
     }
     void enter(std::string_view name) { enter(gameNamed(name)); }
-
-    /// Every table is then dealt in the order in which it is listed: a deal draws each place again while it
-    /// is dealt already, so draws of 0 find none after the first, and each place falls to the first left once
-    /// the redraws run out.
-    void dealInOrder() {
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-        scriptDraws(std::vector<std::uint32_t>(kZerosForListedDeals, 0));
-    }
-    /// The same for a pick-until-bomb board of so many places, which draws places of its whole table: they
-    /// come 0, 1, 2 and on.
-    void dealPlacesInOrder(int places) {
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-        std::vector<std::uint32_t> draws(static_cast<std::size_t>(places));
-        std::iota(draws.begin(), draws.end(), 0U);
-        draws.resize(200, 0);
-        scriptDraws(draws);
-    }
-
-    static std::int64_t coins() { return numberIn(gameState().getTotalCoinNum()); }
-    static std::int64_t lineBet() { return gameState().getLineBetNum(); }
-    static std::int64_t totalBet() { return lineBet() * reelConfig().getGameLineNum(); }
-    std::int64_t gained() const { return coins() - m_coinsBefore; }
 
     /// The result is shown, and what it shows is paid once: into the last win, and by the popup.
     void expectWin(std::int64_t win) {
@@ -107,10 +77,6 @@ protected:
     }
 
     engine::Random whim{tapSeed()};
-
-private:
-    engine::WeakPtr<engine::Scene> m_machineScene;
-    std::int64_t m_coinsBefore = 0;
 };
 
 class EveryCatchPickClimbGameTest : public CatchPickClimbGameTest,
