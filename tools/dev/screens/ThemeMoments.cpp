@@ -22,11 +22,15 @@ void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
     waitForEffect(game, effect);
 }
 
-void enterFreeSpins(Driver& /*game*/) {
-    constexpr int kFreeSpins = 10;
-    lineLogic().setFreeSpinCount(kFreeSpins);
+void awardFreeSpins(int spins) {
+    lineLogic().setFreeSpinCount(spins);
     gameState().freeSpin.isInFreeSpin = true;
     GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+void enterFreeSpins(Driver& /*game*/) {
+    constexpr int kFreeSpins = 10;
+    awardFreeSpins(kFreeSpins);
 }
 
 void addMoment(ScreenTable& screens, const std::string& machine, const std::string& name,

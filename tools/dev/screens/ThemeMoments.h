@@ -24,7 +24,9 @@ void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect);
 /// Spins once, on a grid that wins on the first line, and waits until the win has settled on the screen: the
 /// picture of every machine's small win.
 void spinToAWin(Driver& game);
-/// Ten free spins, as the spin that awards them would have left the game.
+/// So many free spins, as the spin that awards them would have left the game.
+void awardFreeSpins(int spins);
+/// Ten free spins, as `awardFreeSpins` leaves them.
 void enterFreeSpins(Driver& game);
 /// Adds a moment of the machine as "<key in lower case>/<name>", shot `seconds` after it opens.
 void addMoment(ScreenTable& screens, const std::string& machine, const std::string& name,

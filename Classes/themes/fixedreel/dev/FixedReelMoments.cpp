@@ -29,9 +29,7 @@ void playFreeSpins(Driver& /*game*/) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
     });
-    lineLogic().setFreeSpinCount(kFreeSpins);
-    gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
+    ::moments::awardFreeSpins(kFreeSpins);
 }
 
 void addReelMoments(ScreenTable& screens, const std::string& machine) {

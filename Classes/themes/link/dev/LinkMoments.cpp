@@ -49,9 +49,8 @@ void startRound(Driver& game, int coins, int total, int value) {
 }
 
 void enterFreeSpins() {
-    lineLogic().setFreeSpinCount(8);
-    gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
+    constexpr int kFreeSpins = 8;
+    ::moments::awardFreeSpins(kFreeSpins);
 }
 
 void spinUntil(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {

@@ -9,9 +9,7 @@ namespace pickboard::moments {
 void showFirstFreeSpin(Driver& game) {
     constexpr int kFreeSpins = 8;
     constexpr float kLongestWait = 30;
-    machine::lineLogic().setFreeSpinCount(kFreeSpins);
-    machine::gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
+    ::moments::awardFreeSpins(kFreeSpins);
     game.waitUntil([] { return machine::lineLogic().getFreeSpinCount() < kFreeSpins; }, kLongestWait);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestWait);
 }

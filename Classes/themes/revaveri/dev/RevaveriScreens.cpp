@@ -44,10 +44,7 @@ void playFreeSpin(Driver& game) {
         level.vecRandomChangeBigPro = {1, 0, 0, 0, 1};
         level.vecSymbolFSChangeToWildProb = {1, 0, 0, 0, 0, 1};
     });
-    lineLogic().setFreeSpinCount(kFreeSpins);
-    // As the stop that awards them would, so that the rules play free spins.
-    gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
+    moments::awardFreeSpins(kFreeSpins);
     moments::waitForEffect(game, RevaveriRules::kIce, kLongestSpin);
 }
 

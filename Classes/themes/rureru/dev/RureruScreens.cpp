@@ -23,14 +23,6 @@ void placePair(Driver& game) {
     moments::waitForEffect(game, RureruRules::kPair, kLongestSpin);
 }
 
-void playFreeSpin(Driver& /*game*/) {
-    constexpr int kFreeSpins = 10;
-    lineLogic().setFreeSpinCount(kFreeSpins);
-    // As the stop that awards them would, so that the rules play free spins.
-    gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
-}
-
 } // namespace
 
 void RureruMachine::addDevScreens(ScreenTable& screens) {
@@ -39,5 +31,5 @@ void RureruMachine::addDevScreens(ScreenTable& screens) {
     add("rising", placePair, 2.6f);
     add("big-wild", placePair, 3.6f);
     add("lines", placePair, 8.0f);
-    add("free-spin", playFreeSpin, 6.5f);
+    add("free-spin", moments::enterFreeSpins, 6.5f);
 }

@@ -25,9 +25,7 @@ void enterFreeSpins(Driver& /*game*/) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 0, 1}; });
     constexpr int kFreeSpins = 10;
-    lineLogic().setFreeSpinCount(kFreeSpins);
-    gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
+    moments::awardFreeSpins(kFreeSpins);
 }
 
 /// The first free spin lands on the grid, rewritten by the rules, up to the lantern's change.

@@ -30,10 +30,7 @@ void playFreeSpin(Driver& /*game*/) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecFsBigWildFullCol = {1, 0, 0, 1};
     });
-    lineLogic().setFreeSpinCount(kFreeSpins);
-    // As the stop that awards them would, so that the rules play free spins.
-    gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
+    moments::awardFreeSpins(kFreeSpins);
 }
 
 } // namespace

@@ -16,9 +16,7 @@ namespace {
 void showDolphin(Driver& game, int effects) {
     constexpr int kFreeSpins = 8;
     constexpr float kLongestRound = 120;
-    machine::lineLogic().setFreeSpinCount(kFreeSpins);
-    machine::gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
+    ::moments::awardFreeSpins(kFreeSpins);
     for (int seen = 0; seen < effects; ++seen) {
         game.waitUntil(
             [] { return machine::lineLogic().getNowPlayEffectType() != VuvuzedoruzurRules::kDolphin; },

@@ -57,9 +57,8 @@ void rewardRound(Driver& game) {
 }
 
 void freeSpin(Driver& game) {
-    lineLogic().setFreeSpinCount(5);
-    gameState().freeSpin.isInFreeSpin = true;
-    GameMainLayer::Instance()->initFreeSpinTime();
+    constexpr int kFreeSpins = 5;
+    moments::awardFreeSpins(kFreeSpins);
     game.waitUntil([] { return totem() && totem()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongest);
 }
 
