@@ -16,7 +16,12 @@ const MachineTest::Grid kLosing{"01234", "12340", "23401"};
 
 class ZarazTest : public FeatureTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(openMachine("Zaraz")); }
+    void SetUp() override {
+        ASSERT_TRUE(openMachine("Zaraz"));
+        // A bonus symbol drawn beneath a rigged grid would send its UFO over the grid's scatters and turn
+        // them wild; a test that wants one puts it on the grid.
+        drawNoBonus();
+    }
 
     static ZarazGameLayer& ufoScreen() { return static_cast<ZarazGameLayer&>(screen()); }
 
