@@ -14,6 +14,7 @@
 #include "themes/ruvudarav/RuvudAravJackPotWinLayer.h"
 #include "themes/ruvudarav/RuvudAravWinFreeSpin.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -26,11 +27,7 @@ const RiggedGrid kScatters{"01234", "S1S3S", "12340"};
 /// Every count table of the rapid symbols draws `count`, or none.
 void drawRapid(int count) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {
-        CsvLevelsInfo::Row row;
-        if (count > 0) {
-            row.assign(static_cast<std::size_t>(count) + 2, 0);
-            row.front() = row.back() = 1;
-        }
+        const CsvLevelsInfo::Row row = count > 0 ? always(count) : CsvLevelsInfo::Row{};
         for (auto table : {&CsvLevelsInfo::vecWinJackpotRewardPro, &CsvLevelsInfo::vecWinJackpotRewardProOne,
                            &CsvLevelsInfo::vecWinJackpotRewardProTwo,
                            &CsvLevelsInfo::vecWinJackpotRewardProThree, &CsvLevelsInfo::vecFsAddJackPotPro}) {

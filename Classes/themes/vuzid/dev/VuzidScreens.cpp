@@ -11,6 +11,7 @@
 #include "themes/vuzid/VaultGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/ThemeMoments.h"
+#include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -22,10 +23,8 @@ constexpr float kLongestSpin = 30;
 /// Every spin lands this many coins, and a round ends with `total` of them.
 void landCoins(int count, int total = 0) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {
-        level.vecRandomSpecialSymbolProb.assign(static_cast<std::size_t>(count) + 2, 0);
-        level.vecRandomSpecialSymbolProb.front() = level.vecRandomSpecialSymbolProb.back() = 1;
-        level.vecRandomInrsSpecialSymbolProb.assign(static_cast<std::size_t>(std::max(total, count)) + 2, 0);
-        level.vecRandomInrsSpecialSymbolProb.front() = level.vecRandomInrsSpecialSymbolProb.back() = 1;
+        level.vecRandomSpecialSymbolProb = always(count);
+        level.vecRandomInrsSpecialSymbolProb = always(std::max(total, count));
     });
 }
 
