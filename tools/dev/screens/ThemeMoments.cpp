@@ -3,8 +3,10 @@
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "tables/CsvUtil.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/LevelRows.h"
 
 #include <cctype>
 #include <utility>
@@ -12,6 +14,10 @@
 using namespace machine;
 
 namespace moments {
+
+void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });
+}
 
 bool waitForEffect(Driver& game, SymbolLinkTypeTag effect, float seconds) {
     return game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, seconds);

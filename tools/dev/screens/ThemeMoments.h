@@ -5,6 +5,7 @@
 // index, and the name of a moment under the machine's folder.
 
 #include "lines/SymbolLinkType.h"
+#include "tables/CsvLevelsInfo.h"
 #include "tools/driver/RiggedSpin.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ class ScreenTable;
 
 namespace moments {
 
+/// Every level of the table in play draws the row's `index`; none, where it is negative.
+void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index);
 /// Waits until the machine plays its effect `effect`, for `seconds` at the most; whether it came.
 bool waitForEffect(Driver& game, SymbolLinkTypeTag effect, float seconds = 30);
 /// Spins onto the grid and has the machine's rules rewrite it as a drawn one, up to the spin's first effect

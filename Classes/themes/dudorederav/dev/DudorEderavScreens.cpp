@@ -20,23 +20,19 @@ namespace {
 
 constexpr float kLongestRound = 90;
 
-void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });
-}
-
 DudorEderavGameLayer* hollow() {
     return dynamic_cast<DudorEderavGameLayer*>(GameMainLayer::Instance());
 }
 
 /// Spins with three coins in a round that ends with `total`; from then on spins land none of their own.
 void startRound(Driver& game, int total) {
-    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 3);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, total);
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 2);
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, 0);
+    moments::setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 3);
+    moments::setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, total);
+    moments::setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 2);
+    moments::setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, 0);
     engine::post(ScreenMessage::kSpinPressed);
     game.waitUntil([] { return hollow() && hollow()->lamps().roundRunning(); }, kLongestRound);
-    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+    moments::setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
 }
 
 void roundStarts(Driver& game) {
@@ -65,15 +61,15 @@ void winPanel(Driver& game) {
 
 /// Three scatters: five free spins, or a round at once.
 void offerChoice(Driver& game) {
-    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+    moments::setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
     spinOntoRigged(game, {"01234", "SSS34", "01234"});
     game.waitUntil([] { return hollow() && hollow()->chooseLayer(); }, kLongestRound);
 }
 
 /// The free spins chosen: a wild enters reel by its top row and slides down onto the whole reel.
 void movingWild(Driver& game) {
-    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 1);
-    setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, 1);
+    moments::setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 1);
+    moments::setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, 1);
     offerChoice(game);
     game.wait(1);
     game.tapMember("touch_sprite1");

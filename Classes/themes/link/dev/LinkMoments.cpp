@@ -21,10 +21,6 @@ using namespace machine;
 
 namespace linkfamily::moments {
 
-void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });
-}
-
 LinkScreen* linkScreen() {
     return dynamic_cast<LinkScreen*>(GameMainLayer::Instance());
 }

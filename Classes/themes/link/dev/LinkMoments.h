@@ -2,6 +2,7 @@
 
 #include "lines/SymbolLinkType.h"
 #include "tables/CsvLevelsInfo.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -18,8 +19,8 @@ namespace linkfamily::moments {
 /// The longest that a round takes to reach any of its moments.
 constexpr float kLongestRound = 90;
 
-/// Every level of the table draws the row's `index`.
-void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index);
+/// Every level of the table draws the row's `index`, as the themed machines' moments write it.
+using ::moments::setRow;
 /// The link screen in play, or null.
 LinkScreen* linkScreen();
 

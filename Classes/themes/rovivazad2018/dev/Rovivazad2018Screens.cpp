@@ -25,19 +25,15 @@ Rovivazad2018GameLayer* rovi() {
     return dynamic_cast<Rovivazad2018GameLayer*>(GameMainLayer::Instance());
 }
 
-void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });
-}
-
 /// Two spins that bring sticky wilds in and down, with a fuse on the second.
 void stickyWilds(Driver& game) {
-    setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 3);
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 0);
+    moments::setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 3);
+    moments::setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 0);
     spinOntoRigged(game, {"12345", "56781", "23456"});
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestSpin);
     game.wait(4);
-    setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 0);
-    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 1);
+    moments::setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 0);
+    moments::setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 1);
     spinOntoRigged(game, {"12345", "56781", "23456"});
     moments::waitForEffect(game, Rovivazad2018Rules::kFuseBlast, kLongestSpin);
 }
@@ -47,14 +43,14 @@ void sled(Driver& game) {
     if (Rovivazad2018GameLayer* screen = rovi()) {
         screen->setBetCoinNum(std::max(screen->sled().firstThreshold(), 0), false);
     }
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 1);
-    setRow(&CsvLevelsInfo::vecNormalWild2PosProb, 3);
+    moments::setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 1);
+    moments::setRow(&CsvLevelsInfo::vecNormalWild2PosProb, 3);
     spinOntoRigged(game, {"12345", "56781", "23456"});
 }
 
 /// The question before a change of bet gives the wilds up.
 void betLock(Driver& game) {
-    setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 3);
+    moments::setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 3);
     spinOntoRigged(game, {"12345", "56781", "23456"});
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestSpin);
     game.wait(4);
