@@ -23,6 +23,9 @@ protected:
         setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {0});
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {1, 1});
         setRow(&CsvLevelsInfo::vecRandomFsChangeBigSymbolProb, {1, 1});
+        // Free spins opened by drawn scatters would come in the place of the reward round and the plain
+        // spins; a test that wants them puts the scatters on the grid.
+        drawNoScatters();
     }
 
     static ZazadozurAvizGameLayer& machine() { return dynamic_cast<ZazadozurAvizGameLayer&>(screen()); }
