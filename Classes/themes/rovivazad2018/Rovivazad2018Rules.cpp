@@ -208,7 +208,8 @@ void Rovivazad2018Rules::calculationFreeSpinNum(Spin& spin) {
     const int highest = levelInt(spin, "onemax_num");
     if (m_isBigWinFreeSpin) {
         // The pick shows the award on its balls, each at most the highest portion: a count past all of them
-        // at their highest (a damaged level data, up to billions of spins and as many draws) is passed over.
+        // at their highest (a damaged level data, up to billions) would leave the last ball to fill holding
+        // the rest, shown and played as that many free spins, and is passed over.
         const std::int64_t most = std::int64_t{std::max(balls, 1)} * std::max(highest, 0);
         std::vector<int> counts;
         // The parts are views into this text, which must outlive them.

@@ -281,8 +281,8 @@ TEST_F(Rovivazad2018RulesTest, AnOwedBigWinGivesFreeSpinsThatForceAWildAndAFuseO
 }
 
 // The big win's counts are what the pick's three balls can show, at most 6 each: a count past 18, or below
-// none, is passed over, and with none left the award is the usual one. A stored count of billions took as
-// many draws to split, and as many free spins.
+// none, is passed over, and with none left the award is the usual one. A stored count of billions left its
+// last ball holding all but a few of them, and as many free spins.
 TEST_F(Rovivazad2018RulesTest, AnOwedBigWinAwardsOnlyWhatThePicksBallsCanShow) {
     struct Case {
         const char* counts;
