@@ -1873,6 +1873,9 @@ TEST_F(TournamentTest, TheNewsOfTheEndEndsAutoSpinAndLetsThePlayerPlayOnBesideIt
     win(0);
     holdSpin();
     ASSERT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    // The spin under way loses: a big win drawn at random would hold its celebration under the news.
+    ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
+    rig(losingGrid());
     endTheCycle();
     tournaments().onEnterForeground();
     ASSERT_TRUE(waitFor<TournamentTipNoRank>(10)) << describe();
