@@ -53,6 +53,28 @@ TEST_F(DedadTest, AWinsWaveReplaysTheGridOneReelOnForFreeAndTheChainIsPaidOnce) 
     EXPECT_GT(lastWin(), 0);
 }
 
+TEST_F(DedadTest, TheWaveFollowsTheEndOfTheWinsPresentationByTwoSecondsWheneverItEnds) {
+    pressSpin();
+    rigRewritten({"01234", "88834", "56780"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitUntil([] { return dedad().copyAt(2, 1) != nullptr; }, 10));
+    // The effects run on past their usual second, as a level reached or a celebration makes them.
+    screen().cancel(&GameMainLayer::showNewAllEffect);
+    step(70);
+    ASSERT_FALSE(screen().spinState().areGatesOpen());
+    screen().showNewAllEffect();
+    int frames = 0;
+    ASSERT_TRUE(waitUntil(
+        [&frames] {
+            ++frames;
+            return reelsTurn();
+        },
+        5));
+    constexpr int kPauseFrames = 2 * 60;
+    EXPECT_GE(frames, kPauseFrames);
+    EXPECT_LE(frames, kPauseFrames + 3) << "the follow-up waits for its pause alone";
+}
+
 TEST_F(DedadTest, TheBadgeShowsTheWinningWavesInARowInFreeSpinsOnly) {
     DedadDoubleLayer* badges = dedad().badges();
     ASSERT_NE(badges, nullptr);

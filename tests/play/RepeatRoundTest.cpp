@@ -9,6 +9,7 @@
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/LineDisplay.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -149,13 +150,16 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
         << "the win box shows what the result pays, not the repeat's own " << second;
 
     ASSERT_TRUE(tapMember("remenu"));
-    // A reward spin won on the repeat's last spin (RuzereraVeva's fire ball) plays after the result, and its
-    // win joins the last win; with none to come, nothing follows the result.
-    const bool rewardSpinFollows = gameState().respin.rewardSpinNum > 0;
-    ASSERT_TRUE(playUntil([] { return screen().spinState().areGatesOpen(); })) << describe();
+    // A reward spin won on the repeat's last spin (RuzereraVeva's fire ball) plays after the result, and so
+    // does a free respin that its win armed (Frost Peaks' freeze); their wins join the last win. With none to
+    // come, nothing follows the result.
+    const SpinState& spin = screen().spinState();
+    const bool followUpComes = gameState().respin.rewardSpinNum > 0 || spin.m_bMoveAllSymbolPending;
+    ASSERT_TRUE(playUntil([&spin] { return spin.areGatesOpen() && !spin.m_bMoveAllSymbolPending; }))
+        << describe();
     const std::int64_t afterResult = lastWin() - better;
     EXPECT_GE(afterResult, 0);
-    if (!rewardSpinFollows) {
+    if (!followUpComes) {
         EXPECT_EQ(afterResult, 0);
     }
     EXPECT_FALSE(find<FreespinOver>());

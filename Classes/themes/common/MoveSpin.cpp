@@ -5,12 +5,6 @@
 #include "machine/screen/SpinState.h"
 #include "machine/setpieces/symbols/MoveAllPiece.h"
 
-namespace {
-
-constexpr float kPollSeconds = 0.5f;
-
-} // namespace
-
 void movespin::arm(GameMainLayer& screen) {
     SpinState& spin = screen.spinState();
     spin.m_bMoveAllSymbolPending = true;
@@ -20,7 +14,8 @@ void movespin::arm(GameMainLayer& screen) {
 
 void movespin::poll(GameMainLayer& screen) {
     screen.cancel(&MoveAllPiece::generatoMoveAllSymbolSpin);
-    screen.runEvery(&MoveAllPiece::generatoMoveAllSymbolSpin, kPollSeconds);
+    // Every frame: the follow-up comes its pause after the presentation ends, whenever that is.
+    screen.runEvery(&MoveAllPiece::generatoMoveAllSymbolSpin);
 }
 
 void movespin::settle(GameMainLayer& screen) {
