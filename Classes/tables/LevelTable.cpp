@@ -66,8 +66,10 @@ bool LevelTable::apply(const std::string& fileName, bool clearFirst) {
         setting(*next);
     }
     // Every bet and every win is counted in pay lines, and the slot mode chooses the rules that the machine's
-    // screen is built for: a machine without either, or with a mode that names no rules, cannot be played.
-    if (clearFirst && (next->iLineTotalNum <= 0 || !slotModeIndexOfText(next->sSlotMode))) {
+    // screen is built for: a machine without either, with more lines than a bet can be counted in, or with a
+    // mode that names no rules, cannot be played.
+    const bool lined = next->iLineTotalNum > 0 && next->iLineTotalNum <= kMostPayLines;
+    if (clearFirst && (!lined || !slotModeIndexOfText(next->sSlotMode))) {
         return false;
     }
     publish(std::move(next));

@@ -12,6 +12,11 @@
 /// its reader. Parsed files are kept, so going back to a tier during play touches no file.
 class LevelTable {
 public:
+    /// The most pay lines a machine may have: a line bet of the ladder times these, times the largest
+    /// multiple that a win or a jackpot pays of it, stays within 64 bits. The pack's machines have 80 at
+    /// most.
+    static constexpr int kMostPayLines = 100;
+
     LevelTable();
 
     const std::shared_ptr<const CsvLevelsInfo>& snapshot() const { return m_csvLevelInfo; }
@@ -21,7 +26,7 @@ public:
     /// Lays a file's rows over the record. False, with nothing changed, when it has none.
     bool overlay(const std::string& fileName);
     /// The same on a cleared record; false, with nothing changed, too when the
-    /// record would have no pay lines or no slot mode.
+    /// record would have no pay lines, more than kMostPayLines, or no slot mode.
     bool reload(const std::string& fileName);
     /// Has the files read again, since a download may have replaced them.
     void forgetFiles() { m_parsedFiles.clear(); }

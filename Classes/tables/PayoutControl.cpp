@@ -114,7 +114,8 @@ bool PayoutControl::reload(const std::string& levelKey) {
     const bool changeReel = FeatureCalls::ask(FeatureCalls::shared().changingReelsTall).value_or(false);
     const std::string fileName = levelTableFileName(levelKey, m_tier, changeReel);
     if (!m_table.reload(fileName)) {
-        engine::log::fault("The level table {} is missing, empty, or without pay lines or a slot mode",
+        engine::log::fault("The level table {} is missing, empty, without pay lines or a slot mode, or with "
+                           "more lines than a bet can be counted in",
                            fileName);
         return false;
     }

@@ -76,8 +76,8 @@ std::vector<EachLevelInfo> readExperienceTable(int levelCount) {
     constexpr const char* kFileName = kExperienceTableFile;
     // Only for a table that has no sound row at all: without a ladder every spin would be free.
     constexpr std::array<std::int64_t, 3> kFallbackLadder = {2'000, 4'000, 10'000};
-    // Far above any ladder, and low enough that a line bet times a machine's few dozen lines, times the
-    // largest multiple that a win or a jackpot pays of it, stays within 64 bits.
+    // Far above any ladder, and low enough that a line bet times a machine's lines (LevelTable::kMostPayLines
+    // at most), times the largest multiple that a win or a jackpot pays of it, stays within 64 bits.
     constexpr std::int64_t kMostLineBet = 1'000'000'000'000;
     const CsvTable table = csv::load(kFileName);
 

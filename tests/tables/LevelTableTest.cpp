@@ -164,8 +164,9 @@ TEST_F(LevelTables, AMissingTierKeepsTheRecordAndRefusesToOpen) {
 }
 
 TEST_F(LevelTables, ATableWithoutPayLinesIsDamageThatIsNeverPlayed) {
-    // Every bet and every win is counted in lines: a count of none, or none written, refuses the machine.
-    for (const char* rows : {"line_num,0\n", "line_num,-3\n"}) {
+    // Every bet and every win is counted in lines: a count of none, or none written, refuses the machine. So
+    // does a count far beyond any machine's, by which a bet and its wins would no longer fit in 64 bits.
+    for (const char* rows : {"line_num,0\n", "line_num,-3\n", "line_num,101\n", "line_num,2147483647\n"}) {
         writeTiers("NoLines", {"_1p2"}, rows);
         EXPECT_FALSE(tables().getCsvForPayoutCtrlOpenLevel("NoLines")) << rows;
         EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("NoLines_1p2.csv"))) << rows;
