@@ -153,6 +153,7 @@ void QuestLottoSaleLayer::clickSale() {
         return;
     }
     PurchaseOffer offer = CatalogueSaleLayer::offerFor(*offered);
+    offer.revenueRoundsUp = false;
     offer.event = [pairs = PurchaseOffer::Pairs{{"trigger", SalesManager::getInstance()->getTrigger()},
                                                 {"buyPrice", std::to_string(offer.cents)},
                                                 {"buyProduct", offer.productId},

@@ -45,7 +45,13 @@ struct PurchaseOffer {
     /// The behaviour event that follows success and failure alike; its result is added to it.
     std::function<Pairs()> event;
 
+    /// Whether the revenue report counts a started dollar as a whole one; the lost draw's offer reports only
+    /// the dollars paid in full.
+    bool revenueRoundsUp = true;
+
     int dollars() const { return (cents + 99) / 100; }
+    /// The whole dollars of the revenue report.
+    int revenueDollars() const { return revenueRoundsUp ? dollars() : cents / 100; }
     /// Sets the usual event: the price, the product and this name.
     void reportAs(const std::string& purchaseType, Pairs more = {});
 };

@@ -56,7 +56,7 @@ void fillPurchaseFields(const PurchaseOffer& offer) {
 /// Carries the balances as they are now.
 void postPurchaseRecord(const PurchaseOffer& offer) {
     ClientInfo client(JniGameForAndroidNS::getDeviceUuid());
-    client.revenue = offer.dollars();
+    client.revenue = offer.revenueDollars();
     client.currency = "USD";
     client.android_id = JniGameForAndroidNS::getDeviceId();
     client.gps_adid = JniGameForAndroidNS::getGoogleAdid();

@@ -77,6 +77,9 @@ struct Sale {
     bool hasReceipt = true;
     /// The price that the limited-time sale's window is held at, in place of the one drawn for it.
     int windowPrice = 0;
+    /// The whole dollars that the purchase record reports as revenue, where the offer says how it counts
+    /// them.
+    int revenue = 0;
 
     friend void PrintTo(const Sale& sale, std::ostream* out) { *out << sale.screen; }
 };
@@ -122,6 +125,11 @@ TEST_P(EveryOffer, IsGrantedOnceWhenPaidAndNotAtAllWhenCancelled) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["buyType"].asString(), sale.buyType);
     EXPECT_EQ(records[0]["price"].asInt(), sale.gain.cents);
+    if (sale.revenue > 0) {
+        const std::optional<engine::Json> client = engine::Json::parse(records[0]["clientInfo"].asString());
+        ASSERT_TRUE(client);
+        EXPECT_EQ((*client)["revenue"].asInt(), sale.revenue);
+    }
 
     kill();
     prepare();
@@ -144,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Sale{"store/coins", "$4.99", {45'000'000, 0, 499}, 500, "storeBuy"},
         Sale{"store/gems", "$1.99", {0, 8, 199}, 200, "storeBuy"},
-        Sale{"store/theme-sale", "$19.99", {720'000'000, 0, 1999}, 2000, "saleBuy"},
+        Sale{"store/theme-sale", "$19.99", {720'000'000, 0, 1999}, 2000, "saleBuy", true, 0, 20},
         Sale{"store/one-time-sale", "$4.99", {60'000'000, 0, 499}, 500, "saleBuy"},
         Sale{"store/limited-time-sale", "$19.99", {900'000'000, 0, 1999}, 2000, "saleBuy", true, 1999},
         Sale{"store/happy-hour", "$4.99", {21'000'000, 0, 499}, 500, "storeBuy"},
@@ -155,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sale{"store/starter-pack", "$0.99", {10'000'000, 10, 99}, 0, "firstBuy", false},
         Sale{"store/remove-ads", "$4.99", {45'000'000, 0, 499}, 500, "removeads", false},
         Sale{"vip/sale", "$9.99", {198'000'000, 0, 999}, 1000, "VipSale"},
-        Sale{"quests/lottery-sale", "BUY NOW", {60'000'000, 0, 499}, 500, "saleBuy"}));
+        Sale{"quests/lottery-sale", "BUY NOW", {60'000'000, 0, 499}, 500, "saleBuy", true, 0, 4}));
 
 class StoreTest : public MachineTest {
 public:
