@@ -131,7 +131,8 @@ void addKillCommand(CLI::App& app, Run& chosen) {
             "background or feature (a machine's run, which plays until free spins, a respin or link "
             "round or a bonus game is under way; the random tapper's are killed in play), level-up (a "
             "machine's run whose first paid spin raises the level, killed while its banner or bonus "
-            "game owes the reward) or play; each in turn by default")
+            "game owes the reward) or play; by default each in turn but feature and level-up, "
+            "which only this option aims at")
         ->check(
             CLI::IsMember({"start", "first-start", "purchase", "background", "feature", "level-up", "play"}));
     kills
