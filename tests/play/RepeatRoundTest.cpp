@@ -6,6 +6,7 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
 #include "machine/freespins/choices/SelectLayer.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -48,13 +49,14 @@ protected:
         return !machine || !machine->isRunning();
     }
     /// Waits for `done`, playing on as a player would: a big win, a full medal row, a jackpot, a bonus game's
-    /// win over the machine, a respin round's win or a rapid ladder's win is collected, a banner that asks is
-    /// started, and the first of a round's choices is taken.
+    /// win over the machine, a respin round's win or its result, or a rapid ladder's win is collected, a
+    /// banner that asks is started, and the first of a round's choices is taken.
     bool playUntil(const std::function<bool()>& done, float seconds = 300) {
         return waitUntil(
             [&] {
                 if ((find<BigAndMegaLayer>() || find<BonusRioReward>() || find<JackpotWonLayer>() ||
-                     find<CustomRespinWinLayer>() || find<BonusGameOver>()) &&
+                     find<CustomRespinWinLayer>() || find<CustomRespinOverLayer>() ||
+                     find<BonusGameOver>()) &&
                     shows("COLLECT")) {
                     tapLabel("COLLECT");
                 } else if (find<RapidJackPotSettlementLayer>()) {
@@ -113,6 +115,9 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
     constexpr float kLongestRound = 1800;
     ASSERT_TRUE(openMachine(GetParam()));
     finishDailyWinTasks();
+    // A scatter drawn on a reel past the rigged grid's five, beside its three, would start a feature of its
+    // own in place of the round (the rapid twins' choice of a side).
+    drawNoScatters();
     pressSpin();
     rigScatters();
     // A machine whose scatters are not three on the middle row is given the round as if it had won it.
