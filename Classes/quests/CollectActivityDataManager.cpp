@@ -34,7 +34,6 @@ constexpr const char* kAverageBetSpinsKey = "spin_times_4_average_bets";
 constexpr int kSpinsForAverage = 30;
 constexpr int kDropScale = 10000;
 constexpr int kRateScale = 100;
-constexpr const char* kUnpaidRewardKey = "collect_unpaid_reward";
 
 engine::Settings& settings() {
     return engine::Settings::shared();
@@ -364,7 +363,7 @@ void CollectActivityDataManager::settleUnpaidReward() {
     // step's coins are stored in the write that stops owing it.
     for (int step = 0; step < 2 && m_user.unpaidReward > 0 && !isRouletteRolling; ++step) {
         const std::int64_t coins = m_user.unpaidReward;
-        engine::log::info("The collect event pays {} coins of a step reached before the game ended", coins);
+        engine::log::info("{}{}", kPayingOwedStepLog, coins);
         const RewardMarks::Paying paying({});
         if (m_user.totalProgress >= m_info.trackLength) {
             updateCollectUserInfoProgress(m_user.totalProgress - m_info.trackLength, true);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The collect event's configuration, as its document gives it. Entry i of the step lists is step i of the
@@ -68,6 +69,12 @@ public:
     static constexpr const char* kEventName = "CollectActivity";
     /// Posted after every change of the bet, once the drop chance has been worked out again.
     static constexpr const char* kMsgBetChanged = "clooectact_update_betchange";
+    /// The progress row's key of the coins of a step that a saved result reached and whose fill never came.
+    static constexpr const char* kUnpaidRewardKey = "collect_unpaid_reward";
+    /// Logged, followed by the coins, as such a step is paid; a step that the restart of a full track owes
+    /// is paid after it the same way.
+    static constexpr std::string_view kPayingOwedStepLog =
+        "The collect event pays the coins of a step reached before the game ended: ";
 
     /// `getCollectActStatus`: an `EventStatus`.
     static constexpr int kRunning = static_cast<int>(EventStatus::Running);

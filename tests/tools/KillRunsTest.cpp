@@ -161,6 +161,21 @@ TEST(KillRunsTest, FindsARecordWithoutItsBalance) {
     EXPECT_THAT(report.failures, testing::Each(testing::HasSubstr("the database lost the balance")));
 }
 
+// A collect step that a saved spin reached is owed until its fill pays it; a kill in between leaves it on the
+// event's progress row, and the lobby pays it as the game starts. Here the event is made to owe 5,000 coins
+// after the kill before the random tapper's run, which starts in the lobby: that start must pay them once,
+// and the run count them in, not take them for coins that came from nowhere.
+TEST(KillRunsTest, TakesACollectStepThatTheStartPaysAsOwed) {
+    const KillReport report = killAtRandom(
+        {.kills = 4,
+         .seed = killSeed(),
+         .moment = KillMoment::Play,
+         .afterKill = afterKill(2, "update activity_progress set Value = json_set(Value, "
+                                   "'$.collect_unpaid_reward', 5000) where Key = 'CollectActivity'")});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(report.owedStepsPaid, 1) << report.toJson();
+}
+
 } // namespace
 
 // A kill aimed at a feature waits until the game says one is under way, here the round of free spins that

@@ -16,6 +16,8 @@
 #include "machine/screen/SpinState.h"
 #include "minigames/ScratchCards.h"
 #include "outcome/GameMode.h"
+#include "quests/ActivityManager.h"
+#include "quests/CollectActivityDataManager.h"
 #include "rewards/LevelUpDataManager.h"
 #include "state/DataCenter.h"
 #include "state/SqliteDataCenter.h"
@@ -314,6 +316,9 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
             const std::string paid = line.substr(LevelUpDataManager::kPayingOwedLog.size());
             trace.write("owedPaid", paid.substr(0, paid.find(',')));
         }
+        if (line.starts_with(CollectActivityDataManager::kPayingOwedStepLog)) {
+            trace.write("stepPaid", line.substr(CollectActivityDataManager::kPayingOwedStepLog.size()));
+        }
         if (g_killAtNextLine) {
             constexpr std::size_t kQuoted = 60;
             trace.write("killedAt", line.substr(0, kQuoted));
@@ -415,6 +420,8 @@ struct Leftover {
     std::map<std::string, std::string> pendingMarks;
     /// A level-up's reward that the next start is to pay: the journal's mark, or else the settings file's.
     bool owesLevelUp = false;
+    /// The coins of a collect event's step that a saved spin reached and whose fill the kill cut short.
+    std::int64_t owedStep = 0;
 };
 
 Leftover readDatabase(const std::string& profile) {
@@ -442,6 +449,17 @@ Leftover readDatabase(const std::string& profile) {
         for (auto& [key, value] : database.pairs("select Key, Value from pendingMarks")) {
             left.pendingMarks[std::move(key)] = std::move(value);
         }
+        const std::string progress =
+            database
+                .cell(fmt::format("select Value from {} where Key = '{}'", ActivityManager::kProgressTable,
+                                  CollectActivityDataManager::kEventName)
+                          .c_str())
+                .value_or("");
+        left.owedStep =
+            std::max<std::int64_t>(engine::Json::parse(progress)
+                                       .value_or(engine::Json())[CollectActivityDataManager::kUnpaidRewardKey]
+                                       .asInt64(0),
+                                   0);
         const auto owed = left.pendingMarks.find(LevelUpDataManager::kOwedKey);
         left.owesLevelUp = owed != left.pendingMarks.end()
                                ? !owed->second.empty()
@@ -661,6 +679,7 @@ private:
         m_lastStored.reset();
         m_expectedStart.reset();
         m_owesLevelUp = false;
+        m_owedStep = 0;
     }
 
     /// How long the stage took that the child timed last under the word: a start, a purchase.
@@ -760,6 +779,23 @@ private:
             fail(kill, fmt::format("the last kill left {} level-up's reward owed, but the start paid {}",
                                    m_owesLevelUp ? "a" : "no", payments));
         }
+        // A collect step that the last kill left owed may be paid as the game starts, once: its coins first,
+        // then, when that step filled the track, the first step that what overflowed reaches.
+        std::vector<std::int64_t> stepsPaid;
+        for (auto line = trace.begin(); line != started; ++line) {
+            if (line->word == "stepPaid") {
+                stepsPaid.push_back(std::atoll(line->value.c_str()));
+            }
+        }
+        if (!stepsPaid.empty() && (stepsPaid.front() != m_owedStep || stepsPaid.size() > 2)) {
+            fail(kill,
+                 fmt::format("the start paid collect steps of {} coins, where the last kill left {} owed",
+                             fmt::join(stepsPaid, ", "), m_owedStep));
+        }
+        for (const std::int64_t coins : stepsPaid) {
+            owedPaid += coins;
+        }
+        m_report.owedStepsPaid += stepsPaid.empty() ? 0 : 1;
         const std::string expected = std::to_string(std::atoll(m_expectedStart->c_str()) + owedPaid);
         if (started->value != expected) {
             fail(kill, fmt::format("the game started with {} coins, but the last kill left {}",
@@ -815,6 +851,7 @@ private:
     void takeLeftover(const Leftover& left) {
         m_lastStored = left.coins;
         m_owesLevelUp = left.hasRecord && left.owesLevelUp;
+        m_owedStep = left.hasRecord ? left.owedStep : 0;
         m_expectedStart.reset();
         if (!left.hasRecord) {
             m_expectedStart = m_newPlayerStart;
@@ -868,6 +905,7 @@ private:
     std::optional<std::string> m_lastStored;
     std::optional<std::string> m_expectedStart;
     bool m_owesLevelUp = false;
+    std::int64_t m_owedStep = 0;
     /// The balance that a start on an empty profile began with, once one got that far.
     std::optional<std::string> m_newPlayerStart;
     void (*m_oldHandler)(int) = nullptr;
@@ -891,6 +929,7 @@ std::string KillReport::toJson() const {
                          {"foundNoFeature", foundNoFeature},
                          {"afterLevelUp", afterLevelUp},
                          {"atLogLine", atLogLine},
+                         {"owedStepsPaid", owedStepsPaid},
                          {"endedEarly", endedEarly},
                          {"endings", Json::array({endings.begin(), endings.end()})},
                          {"failures", Json::array({failures.begin(), failures.end()})},

@@ -50,9 +50,10 @@ struct KillReport {
     int inBackground = 0;     ///< While it went to the background on purpose.
     int duringFeature = 0;    ///< While free spins, a respin or link round, or a bonus game was under way.
     int foundNoFeature = 0;   ///< Aimed at a feature, but none came within the run's spins: killed in play.
-    int afterLevelUp = 0; ///< After the level rose, whose reward was owed until its banner or game paid it.
-    int atLogLine = 0;    ///< At the first line that the game logged after the kill's delay.
-    int endedEarly = 0;   ///< The game ended before it was killed.
+    int afterLevelUp = 0;  ///< After the level rose, whose reward was owed until its banner or game paid it.
+    int atLogLine = 0;     ///< At the first line that the game logged after the kill's delay.
+    int owedStepsPaid = 0; ///< Starts that paid a collect event's step whose fill a kill had cut short.
+    int endedEarly = 0;    ///< The game ended before it was killed.
     /// Of those that ended by themselves, when and after what line: the random tapper may leave the game.
     std::vector<std::string> endings;
     std::vector<std::string> failures;
