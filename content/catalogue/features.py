@@ -112,7 +112,7 @@ ROWS = [
     Machine("DoriVezi", "Frame Fortune", "🦚 🏺 🏵️ 🐘 🪔", palette(32, TEAL, 12), "🖼️", "🧿", "🔲", slot_mode=76,
             lobby_rank=31, pay_scale=0.205, scene="dunes", frame="gold", ornament="gems", tile="arch", letters="gem",
             # A picture frame's raised crest, where the family's box left it square; its foot a plaque for its rule.
-            cabinet={"body": "stepped", "foot_plaque": True},
+            cabinet={"body": "stepped", "flush_foot": True},
             features={
                 "random_special_symbol_prob": weights(80, 15, 5),  # Bonus symbols a base spin gets, 0 to 2.
                 "fs0_comm_symbol_prob_8": 9, "fs0_comm_symbol_prob_1": 0,

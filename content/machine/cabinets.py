@@ -162,9 +162,9 @@ class Cabinet(NamedTuple):
     post_drop: int = 0
     body: str = "box"  # The shape of the frame and the cabinet behind it.
     cap_kind: str = "block"  # How the blocks over and under a shorter reel are made.
-    # Whether the foot under a stepped body is set with a plaque, for a machine that writes on it; else its face is
-    # fluted, so that it reads as the cabinet's base and not as a label left blank.
-    foot_plaque: bool = False
+    # Whether the foot under a stepped body ends flush with the posts' outer edges, for a frame that stands wide
+    # on a narrow window; else it steps out past them.
+    flush_foot: bool = False
 
 
 CABINETS = {

@@ -1044,10 +1044,6 @@ def pediment(image, palette, look):
     paint.fill(image, paint.both(roof, paint.stroke(size, 3, *dentils)), paint.metal(size, gold), 0.9)
 
 
-# The rows of a plinth's foot that its plaque spans, from the top; the frame's rim covers those above the first.
-PLAQUE_ROWS = (12, 50)
-
-
 @art.painter
 def plinth(image, palette, look):
     """The cabinet's foot under the frame, in the frame's material: a broad step lit along its top edge, which the
@@ -1066,19 +1062,6 @@ def plinth(image, palette, look):
     paint.fill(image, grooves, darker(tone, 0.55), 0.75)
     paint.fill(image, paint.stroke(size, 2, *[[(x + 3, top + 2), (x + 3, bottom - 2)] for x in xs]),
                lighter(tone, 0.4), 0.6)
-
-
-@art.painter
-def foot_plaque(image, palette, look):
-    """A panel of the frame's material in shade, set in an inlaid line: what a machine writes on in its cabinet's
-    foot, laid over the foot's flutes, so that it goes with the words when the machine hides them."""
-    size = image.size
-    tone = paint.material_color(look.frame, palette.light)
-    panel = paint.rounded(size, 8, 0)
-    paint.fill(image, panel, paint.gradient(size, darker(tone, 0.35), darker(tone, 0.6)))
-    paint.inner_shadow(image, panel, 5, 3, 0.6)
-    line = paint.without(paint.rounded(size, 6, 8), paint.rounded(size, 5, 10))
-    paint.fill(image, line, lighter(tone, 0.35), 0.7)
 
 
 @art.painter

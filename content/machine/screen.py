@@ -242,10 +242,6 @@ def _cabinet(machine, width, height):
 
 # How far under the reels' foot a plinth stands: its top goes in under the frame's rim.
 PLINTH_TOP = RIM - 14
-# The middle of a foot's plaque, under the reels' foot, where the machine writes on it.
-FOOT_PLAQUE_MIDDLE = PLINTH_TOP + sum(painters.PLAQUE_ROWS) / 2
-
-
 def _plinth(machine, width, height):
     """The cabinet's foot under the frame, for the family whose body steps down to the reels' foot: hidden under the
     bottom bar on the widest window, it stands under the reels where a narrower one shows them smaller."""
@@ -257,22 +253,10 @@ def _plinth(machine, width, height):
 
 
 def _plinth_width(machine, width):
-    # A foot that the machine writes on ends flush with the posts' outer edges, where a plain one steps out past
-    # them: Frame Fortune's frame stands wider than the others on a narrow window, and the privileges' button stands
-    # in the column beside its posts, where the foot's end reached in under it.
-    return width + (2 * POST_WIDTH - 12 if cabinet_of(machine).foot_plaque else 2 * POST_WIDTH + 20)
-
-
-# How far a foot's plaque stands in from the foot's ends.
-PLAQUE_INSET = 22
-
-
-def foot_plaque(machine):
-    """The plaque in the foot of a machine whose cabinet has one, placed from the plaque's middle: the machine lays
-    it with the words that it writes there, so that the foot shows its flutes where the machine hides them."""
-    top, bottom = painters.PLAQUE_ROWS
-    return sprite(painters.foot_plaque(_plinth_width(machine, frame_size(machine)[0]) - 2 * PLAQUE_INSET,
-                                       bottom - top, machine.palette, machine.look))
+    # A flush foot ends with the posts' outer edges, where another steps out past them: Frame Fortune's frame
+    # stands wider than the others on a narrow window, and the privileges' button stands in the column beside its
+    # posts, where the foot's end reached in under it.
+    return width + (2 * POST_WIDTH - 12 if cabinet_of(machine).flush_foot else 2 * POST_WIDTH + 20)
 
 
 def _posts(machine, width, height):

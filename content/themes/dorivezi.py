@@ -6,7 +6,7 @@ from content.catalogue import BY_KEY
 from content.freespins.themed import banners, free_spin_choice
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import FOOT_PLAQUE_MIDDLE, REELS_Y, foot_plaque, frame_size, machine_screen
+from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.machine.wins.pay_figures import ORDINALS, listed
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
@@ -80,7 +80,8 @@ def warning():
 
 
 def counter():
-    """The cycle's count on the frame's top rim beside the title, over the threshold, with its burst when it moves on.
+    """The cycle's count on the frame's top rim beside the title, over the threshold, with its burst when it moves on,
+    and the rule that it counts towards on the other side of the title.
     It stands inside the frame's width, so that a 4:3 window shows it whole, and is set into the crest that the
     cabinet raises at the title's right as a plaque narrower and lower than the crest, whose rim shows round it as
     the left one's does."""
@@ -103,13 +104,13 @@ def counter():
                   label("0", 26, GOLD, 28, member="currspinnum").at(-27, 1),
                   row(label("OF", 15), label("10", 18, CREAM, 28, member="settlementspinnum"), spacing=3).at(17, 0),
                   nested("DoriVezi_ShuziTexiao", member="shuzitexiao"))
-    # The rule's plaque goes with it, so that free spins, which hide the rule, show the foot's flutes and no empty
-    # plaque.
-    describe = group(foot_plaque(MACHINE), label("EVERY FRAME TURNS WILD ON THE COUNT", 22, CREAM),
-                     member="topdescribe")
-    # The plate stands on the crest over the frame's top rim, clear of the rim's lights.
+    # The rule stands on its own plate in the crest at the title's left, as the count does at its right, and goes
+    # with its plate, so that free spins, which hide the rule, show the crest as the cabinet has it.
+    describe = group(sprite(art.panel(156, 36, MACHINE.palette, radius=14, rim=3)),
+                     label("EVERY FRAME TURNS\nWILD ON THE COUNT", 14, CREAM), member="topdescribe")
+    # The plates stand on the crests over the frame's top rim, clear of the rim's lights.
     return [plate.at(width / 2 - 100, REELS_Y + height / 2 + 18),
-            describe.at(0, REELS_Y - height / 2 - FOOT_PLAQUE_MIDDLE),
+            describe.at(-width / 2 + 91, REELS_Y + height / 2 + 20),
             group(member="bottom_node").at(0, REELS_Y), nested("DoriVezi_Yanchen", member="yanchen"),
             nested("DoriVezi_Luoshi", member="luoshi")]
 

@@ -24,6 +24,7 @@
 #include "tests/support/MachineTest.h"
 #include "util/SceneManage.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 
@@ -344,17 +345,38 @@ TEST_F(MachineSceneTest, FrameFortunesCountStandsOverTheFramesRimInAnyWindow) {
     }
 }
 
-// Frame Fortune writes its rule on a plaque in its cabinet's foot and hides the rule in free spins: the
-// plaque is drawn with the rule, across the frame, so that the foot shows no empty plaque while it is hidden.
-TEST_F(MachineSceneTest, FrameFortunesFootPlaqueGoesWithItsRule) {
-    options.window = {1024, 768};
-    ASSERT_TRUE(openMachine("DoriVezi"));
-    const auto* rule = find<engine::Node>("topdescribe");
-    ASSERT_TRUE(rule);
-    const auto drawn = engine::drawnArea(rule);
-    ASSERT_TRUE(drawn);
-    const engine::Rect frame = find<engine::Node>("invalid_reel")->worldBounds();
-    EXPECT_GE(drawn->size.width, frame.size.width) << "the rule's node draws no plaque across the foot";
+// Frame Fortune's rule stands above the reels, in the crest at its title's left, on a plate of its own that
+// goes with it when free spins hide it. Set in the cabinet's foot, it stood under the bottom bar of the
+// widest window.
+TEST_F(MachineSceneTest, FrameFortunesRuleStandsAboveTheReelsInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("DoriVezi"));
+        const auto* rule = find<engine::Node>("topdescribe");
+        ASSERT_TRUE(rule);
+        const auto drawn = engine::drawnArea(rule);
+        ASSERT_TRUE(drawn);
+        const engine::Rect frame = find<engine::Node>("invalid_reel")->worldBounds();
+        const engine::Rect firstReel = find<engine::Node>("reel_unit0")->worldBounds();
+        const float rimTop = firstReel.maxY() + (firstReel.minX() - frame.minX());
+        EXPECT_GE(drawn->minY(), rimTop) << "the rule comes down to " << drawn->minY();
+        EXPECT_LE(drawn->maxY(), screen().nodes().m_spriteShotTop->worldBounds().minY())
+            << "under the top bar";
+        EXPECT_GE(drawn->minX(), frame.minX()) << "the rule reaches past the frame";
+        const auto* count = find<engine::Label>("currspinnum");
+        ASSERT_TRUE(count && count->parent());
+        EXPECT_FALSE(drawn->intersects(count->parent()->children().front()->worldBounds()))
+            << "over the count";
+        // The plate is drawn with the words, so that hiding the rule leaves no empty plate.
+        const auto words = std::ranges::find_if(rule->children(), [](const auto& child) {
+            return dynamic_cast<const engine::Label*>(child.get());
+        });
+        ASSERT_NE(words, rule->children().end());
+        EXPECT_GT(drawn->size.width, (*words)->worldBounds().size.width + 4)
+            << "the rule's node draws no plate";
+        quit();
+    }
 }
 
 // The privileges' fold button stands at the window's right edge, just above the bottom bar: where it stood
