@@ -98,7 +98,7 @@ struct PageMaker::Egl {
 
 PageMaker::PageMaker(int side) : m_side(side), m_egl(Egl::find()) {
     if (!m_egl) {
-        log::info("Atlas pages are made on the frame's thread: the context cannot hand images over");
+        log::debug("Atlas pages are made on the frame's thread: the context cannot hand images over");
         return;
     }
     m_worker = std::jthread([this](const std::stop_token& stop) { run(stop); });
