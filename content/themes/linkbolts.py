@@ -22,6 +22,7 @@ FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 # reels and of the bar under the machine.
 POOL_SIZE = 184, 34
 BAR_SIZE = 372, 64
+TITLE_CLEARANCE = 44  # Between stacked pools, beyond the title's width.
 RAIL_BAR_HEIGHT = 26  # Of the round's bar on the frame's bottom rail, as tall as the rail.
 # The lock prompt's plate on the rail, a little taller than it, so that its words read as large as the bet's.
 LOCK_PROMPT_SIZE, LOCK_PROMPT_TEXT = (500, 28), 24
@@ -37,8 +38,9 @@ def bar_y(machine):
 
 def jackpot_panel(machine, locks, free_look):
     if locks:
-        # A padlock over the Grand and the Major while the bet leaves them locked.
-        gap = BAR_SIZE[0] + 12
+        # A padlock over the Grand and the Major while the bet leaves them locked. The pools part wide enough that the
+        # title's mascot, at its ends, stands clear of them and of the padlocks.
+        gap = BAR_SIZE[0] + TITLE_CLEARANCE
         pools = locked_pools(machine, *POOL_SIZE, ("guang", "locked", "unlocked"), gap=gap, stacked=True)
         header = group(title_plate(machine, width=BAR_SIZE[0], height=BAR_SIZE[1], crest=False, mascot=True), pools)
         if cabinet_of(machine).shape == "pediment":

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -588,6 +589,109 @@ std::optional<std::pair<int, int>> drawnRows(engine::Offscreen& surface, engine:
         }
     }
     return rows;
+}
+
+/// The box of pixels, columns and rows from the window's top left, that `nodes` draw of their own on screen:
+/// those that differ as the scene is drawn with them shown and hidden.
+struct PixelBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+std::optional<PixelBox> drawnBox(engine::Offscreen& surface, const std::vector<engine::Node*>& nodes) {
+    for (engine::Node* node : nodes) {
+        node->setVisible(false);
+    }
+    const engine::Image without = drawScene(surface);
+    for (engine::Node* node : nodes) {
+        node->setVisible(true);
+    }
+    const engine::Image with = drawScene(surface);
+    std::optional<PixelBox> box;
+    for (int row = 0; row < with.height(); ++row) {
+        for (int column = 0; column < with.width(); ++column) {
+            if (with.pixel(column, row) != without.pixel(column, row)) {
+                if (!box) {
+                    box = PixelBox{column, row, column, row};
+                }
+                box = PixelBox{std::min(box->left, column), box->top, std::max(box->right, column), row};
+            }
+        }
+    }
+    return box;
+}
+
+engine::Node* tagged(engine::Node& node, int tag) {
+    if (node.tag() == tag) {
+        return &node;
+    }
+    for (const auto& child : node.children()) {
+        if (engine::Node* found = tagged(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The title's plate in the header: the sprite as large as the title's banner.
+engine::Node* titlePlate(engine::Node& node) {
+    constexpr engine::Size kBanner{372, 64};
+    if (dynamic_cast<engine::Sprite*>(&node) && node.size() == kBanner) {
+        return &node;
+    }
+    for (const auto& child : node.children()) {
+        if (engine::Node* found = titlePlate(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Stacked two a side of the title, the pools crowded it on a 4:3 window: the title's mascot at its end met
+// the Grand and the Major and their padlocks, and the Major's and the Mini's name tabs met the boxes above
+// them.
+TEST_F(VuvedIveruHeaderTest, ThePoolsStandClearOfOneAnotherAndOfTheTitlesMascot) {
+    // Of the design's points, kept between the title's banner and the pools beside it.
+    constexpr float kTitleClearance = 12;
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        open("VuvedIveru");
+        const ScreenNodes& nodes = screen().nodes();
+        const auto surface = openWindowSurface();
+        if (!surface) {
+            GTEST_SKIP() << "this machine cannot draw";
+        }
+        ASSERT_TRUE(nodes.m_jackpotLayer && nodes.m_header);
+        engine::Node* plate = titlePlate(*nodes.m_header);
+        ASSERT_NE(plate, nullptr);
+        const auto title = drawnBox(*surface, {plate});
+        // The Grand, the Major, the Minor and the Mini; the Grand's and the Major's padlocks, shown at the
+        // opening bet, go with them.
+        std::vector<PixelBox> pools;
+        for (const int tag : {102, 103, 104, 105}) {
+            engine::Node* label = tagged(*nodes.m_jackpotLayer, tag);
+            ASSERT_TRUE(label && label->parent());
+            std::vector<engine::Node*> parts{label->parent()};
+            if (engine::Node* lock = tag < 104 ? tagged(*nodes.m_jackpotLayer, tag + 5) : nullptr) {
+                parts.push_back(lock);
+            }
+            const auto box = drawnBox(*surface, parts);
+            ASSERT_TRUE(box) << tag;
+            pools.push_back(*box);
+        }
+        ASSERT_TRUE(title);
+        EXPECT_LT(pools[0].bottom, pools[1].top) << "the Major's name on the Grand's box";
+        EXPECT_LT(pools[2].bottom, pools[3].top) << "the Mini's name on the Minor's box";
+        const engine::Rect frame = nodes.m_spriteInvalidReel->worldBounds();
+        const float clearance = kTitleClearance * frame.size.width / nodes.m_spriteInvalidReel->size().width;
+        for (const int left : {0, 1}) {
+            EXPECT_GE(title->left - pools[left].right, clearance) << "pool " << left << " on the title";
+        }
+        for (const int right : {2, 3}) {
+            EXPECT_GE(pools[right].left - title->right, clearance) << "pool " << right << " on the title";
+        }
+        quit();
+    }
 }
 
 TEST_F(VuvedIveruHeaderTest,
