@@ -41,6 +41,9 @@ protected:
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
         landCoins(0);
+        // Spins draw no scatters: a coin never lands on one, so a scatter drawn where the round meant a coin
+        // to land leaves it out. A test that wants scatters puts them on the grid.
+        drawNoScatters();
     }
 
     static ViziRiridGameLayer& machine() { return dynamic_cast<ViziRiridGameLayer&>(screen()); }
