@@ -23,6 +23,7 @@
 #include "machine/setpieces/wilds/FlyingWildPiece.h"
 #include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/setpieces/wilds/RandomWildPiece.h"
+#include "machine/setpieces/wilds/RollingWildPiece.h"
 #include "outcome/ColumnWildInfo.h"
 #include "outcome/OutcomeFeatures.h"
 #include "outcome/features/FixedSymbols.h"
@@ -174,6 +175,31 @@ TEST_F(SetPiecesTest, TheCellsToChangeGoOffAgainOnlyWhenTheyOutnumberTheBonusSym
         expectQueueGoesOnOnce();
         EXPECT_EQ(engine::Audio::shared().timesPlayed("sound_panning_boom.mp3"), row.booms);
     }
+}
+
+// A rolled or staying wild stands over a stopped cell until the next spin; a taller symbol there, such as
+// Golden Goal's trophy on its shield, would show round it.
+TEST_F(SetPiecesTest, TheWildsThatRollAndStayHideTheStoppedSymbolsUnderThem) {
+    ASSERT_TRUE(openMachine("Raze"));
+    spinOnce();
+    const Cells moving{{0, 4}};
+    const Cells staying{{1, 2}};
+    gameState().addMapForMatrixPos(featureKey::kMoveWild, moving);
+    gameState().addMapForMatrixPos(featureKey::kStayWild, staying);
+    playEffects({EFFECT_FREESPIN_NOT_LINE_WILD_MOVE, EFFECT_ROLL_BALL});
+    expectQueueGoesOnOnce();
+    for (const MatrixPos& cell : {MatrixPos{0, 4}, MatrixPos{0, 3}, MatrixPos{1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "row " << cell.x << ", reel " << cell.y);
+        ASSERT_TRUE(screen().getReelCopySymbol(cell));
+        EXPECT_FALSE(screen().getReelCopySymbol(cell)->isShown());
+    }
+    EXPECT_TRUE(screen().getReelCopySymbol({2, 0})->isShown());
+    // The round's end takes the wilds off and shows the last stop whole; a next stop shows its own symbols.
+    screen().part<RollingWildPiece>().clearRollingWilds();
+    EXPECT_TRUE(screen().getReelCopySymbol({0, 3})->isShown());
+    EXPECT_TRUE(screen().getReelCopySymbol({1, 2})->isShown());
+    spinOnce();
+    EXPECT_TRUE(screen().getReelCopySymbol({0, 4})->isShown());
 }
 
 TEST_F(SetPiecesTest, TheDiamondHandsTheQueueOnWhenItsTimelineEndsAndThenGoes) {

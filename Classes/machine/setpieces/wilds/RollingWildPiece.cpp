@@ -53,6 +53,7 @@ void RollingWildPiece::playBallRoll() {
     m_screen.part<SymbolUpPiece>().clearFreeSpinFixSymbol();
     const SymbolInfoTag info = ridesTrain() ? wildInfo(art::kSecondWild) : reels::symbolInfo(SYMBOL_WILD);
     fix(wilds, m_vecStayWildPos, info);
+    hideStoppedUnder(m_vecStayWildPos);
 
     m_vecStartMoveWildPos = m_vecWildPos;
     std::erase_if(m_vecStartMoveWildPos, [](const MatrixPos& cell) { return cell.y == 0; });
@@ -63,6 +64,7 @@ void RollingWildPiece::playBallRoll() {
     for (const MatrixPos& from : m_vecStartMoveWildPos) {
         const MatrixPos to{from.x, from.y - 1};
         fix(wilds, {from, to}, info);
+        hideStoppedUnder({from, to});
         animate(wilds, {from}, "actionframe1");
         animate(wilds, {to}, "actionframe2");
     }
@@ -73,6 +75,17 @@ void RollingWildPiece::playBallRoll() {
         playSound("sound_panning_track.mp3");
     }
     sound().playEffectMusic(reels::keyed("%s_wild_jump.mp3"));
+}
+
+// The wilds stand over these stopped cells until the next spin, and a taller symbol there would show round
+// them.
+void RollingWildPiece::hideStoppedUnder(const Cells& cells) {
+    for (const MatrixPos& cell : cells) {
+        if (SymbolSpriteUnit* stopped = m_screen.getReelCopySymbol(cell)) {
+            stopped->setVisible(false);
+            m_hiddenStopped.push_back(stopped);
+        }
+    }
 }
 
 void RollingWildPiece::clearStartMoveWildPos() {
@@ -96,4 +109,11 @@ void RollingWildPiece::ShowPanningTrack(int reel, int row) {
 
 void RollingWildPiece::clearRollingWilds() {
     release(shared().m_arrFixUnitMatrix);
+    // The round's last stop stays on show without its wilds.
+    for (const engine::WeakPtr<SymbolSpriteUnit>& stopped : m_hiddenStopped) {
+        if (stopped) {
+            stopped->setVisible(true);
+        }
+    }
+    m_hiddenStopped.clear();
 }

@@ -20,6 +20,7 @@ private:
     void addWildDownWild();
     void playBallRoll();
     void clearStartMoveWildPos();
+    void hideStoppedUnder(const Cells& cells);
     void ShowPanningTrack(int reel, int row);
 
     Cells m_vecWildPos;
@@ -27,4 +28,5 @@ private:
     Cells m_vecMoveAndStayWildPos;
     Cells m_vecStartMoveWildPos;
     Cells m_vecCurChangeToWildPos;
+    std::vector<engine::WeakPtr<SymbolSpriteUnit>> m_hiddenStopped;
 };
