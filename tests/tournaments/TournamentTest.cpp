@@ -30,9 +30,11 @@
 #include "state/LevelInfoManager.h"
 #include "state/RecordBounds.h"
 #include "state/SqliteDataCenter.h"
+#include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
+#include "tools/driver/LevelRows.h"
 #include "tools/driver/TempFolder.h"
 #include "tournaments/NewTournamentLayer.h"
 #include "tournaments/NewTournamentNode.h"
@@ -878,8 +880,11 @@ TEST_F(TournamentTest, TheBoxCountsAWinWhenTheWinMeterShowsItOrWithTheTipOfAClim
             kill();
             ASSERT_TRUE(openMachine(m_machine));
             wait(2);
-            // No bonus drawn beneath the rigged grid starts a feature of its own, as Ghost's would.
+            // No bonus drawn beneath the rigged grid starts a feature of its own, as Ghost's would, nor do
+            // coins drawn there start Thunder Coins' round in place of the big win.
             drawNoBonus();
+            CsvUtil::sharedCsvUtil()->editCsvLevelData(
+                [](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProb = always(0); });
             const std::int64_t before = tournaments().getPlayerWin(0);
             startSpin({"00000", "00000", "00000"});
             ASSERT_TRUE(waitFor<BigAndMegaLayer>(30)) << describe();
