@@ -5,6 +5,7 @@
 #include "engine/io/Http.h"
 #include "util/BaseUtil.h"
 
+#include <fmt/format.h>
 #include <fstream>
 
 using engine::Files;
@@ -32,7 +33,9 @@ FileDownload::~FileDownload() {
 }
 
 bool FileDownload::transfer() {
-    const std::string partial = m_path + ".part";
+    // A file of its own, not one beside the path that any transfer of it shares: a transfer given up on
+    // still ends in its own time, and would remove, or write into, the file of the one that took its place.
+    const std::string partial = fmt::format("{}.{}.part", m_path, m_mark);
     std::ofstream file(partial, std::ios::binary);
     if (!file) {
         engine::log::warning("Cannot write {}", partial);
