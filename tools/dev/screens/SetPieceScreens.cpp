@@ -48,6 +48,7 @@ constexpr Moment kMoments[] = {
     {"oxen", "Ox", EFFECT_MOVE_ROW_CHANGE_TO_WILD, 3.2f},
     {"phoenix", "Zudorur", EFFECT_BONUS_CHANGE_BIG_WILD_MULTI, 1.5f},
     {"planes", "War", CHANGET_TO_WILD, 1.5f},
+    {"sevens", "Vir777", EFFECT_CHANGE_TO_BIG_WILD, 3.4f},
     {"rhino", "Rhino", EFFECT_ROTATE_SMALL_SYMBOL, 1.9f},
     {"rockets", "Roviz", EFFECT_CHANGE_TWO_BIG_WILD, 2.5f},
     {"royal-wilds", "Zezi", EFFECT_REWARD_AUTO_FIX_SMALL_WILD, 1.5f},
