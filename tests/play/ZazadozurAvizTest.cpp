@@ -40,6 +40,9 @@ protected:
         }
         return settle();
     }
+    /// No two reels alike over every row of the trapezoid: a grid of three rows leaves the taller reels'
+    /// other rows as drawn, and a drawn wild there may join them into a win.
+    static Grid losingTrapezoid() { return Grid(7, "012345"); }
     /// Waits until the machine answers, collecting what celebrates a big win.
     bool settle() { return finishTheRound(); }
 };
@@ -77,7 +80,7 @@ TEST_F(ZazadozurAvizTest, TheRewardRoundFixesItsCellsOverTwoFreeSpinsAndOnlyTheL
 
     // A losing spin: no big win drawn at random holds it, nor hides a payment of the round in its own.
     const std::int64_t after = coins();
-    startSpin(losingGrid());
+    startSpin(losingTrapezoid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_FALSE(rules().rewardOn());
     EXPECT_EQ(coins(), after - totalBet()) << "the next spin is a plain one";
