@@ -26,6 +26,9 @@ protected:
         // Free spins opened by drawn scatters would come in the place of the reward round and the plain
         // spins; a test that wants them puts the scatters on the grid.
         drawNoScatters();
+        // The daily win tasks are done beforehand, so that a reward of theirs leaves the balance to the
+        // spins.
+        finishDailyWinTasks();
     }
 
     static ZazadozurAvizGameLayer& machine() { return dynamic_cast<ZazadozurAvizGameLayer&>(screen()); }
