@@ -5,6 +5,7 @@
 #include "engine/io/Http.h"
 #include "util/BaseUtil.h"
 
+#include <charconv>
 #include <fmt/format.h>
 #include <fstream>
 
@@ -15,6 +16,32 @@ namespace {
 constexpr int kStatusOk = 200;
 constexpr double kTimeLimitSeconds = 600;
 constexpr std::size_t kSizeLimit = 256 << 20;
+
+/// Removes the part files of `path` that an earlier run of the game left when it ended before their transfers
+/// did: their marks hold another process's id, and only one process plays a profile. A transfer of this run
+/// that is still ending keeps its own; the one file that all transfers of a path once shared goes too.
+void removeEarlierRunsParts(const std::string& path, std::uint64_t mark) {
+    constexpr std::string_view kEnding = ".part";
+    const std::string folder = Files::folderOf(path);
+    const std::string name = Files::nameOf(path);
+    for (const std::string& found : Files::list(folder)) {
+        const std::string_view file = found;
+        if (file.size() < name.size() + kEnding.size() || !file.starts_with(name) ||
+            !file.ends_with(kEnding)) {
+            continue;
+        }
+        // What stands between the path's name and the ending: nothing for the shared file, else ".MARK".
+        const std::string_view between = file.substr(name.size(), file.size() - name.size() - kEnding.size());
+        std::uint64_t theirs = 0;
+        const bool marked =
+            between.size() > 1 && between.front() == '.' &&
+            std::from_chars(between.data() + 1, between.data() + between.size(), theirs).ptr ==
+                between.data() + between.size();
+        if (between.empty() || (marked && (theirs >> 32) != (mark >> 32))) {
+            Files::remove(folder + found);
+        }
+    }
+}
 
 } // namespace
 
@@ -36,6 +63,7 @@ bool FileDownload::transfer() {
     // A file of its own, not one beside the path that any transfer of it shares: a transfer given up on
     // still ends in its own time, and would remove, or write into, the file of the one that took its place.
     const std::string partial = fmt::format("{}.{}.part", m_path, m_mark);
+    removeEarlierRunsParts(m_path, m_mark);
     std::ofstream file(partial, std::ios::binary);
     if (!file) {
         engine::log::warning("Cannot write {}", partial);

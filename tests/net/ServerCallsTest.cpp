@@ -27,6 +27,7 @@
 #include <openssl/x509.h>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 
 using engine::Files;
 using engine::Json;
@@ -546,6 +547,31 @@ TEST_F(ServerCalls, OnlyAWholeAnswerReplacesAFile) {
         settle();
         EXPECT_EQ(Files::readFile(path), content) << source;
     }
+}
+
+// A game ended during a download leaves its part file, named for that transfer; the next download of the path
+// clears what earlier runs left, and the file that every transfer once shared, but not a part file of this
+// run, whose transfer, given up on, may still be ending.
+TEST_F(ServerCalls, ADownloadClearsThePartFilesThatEarlierRunsLeft) {
+    prepare();
+    const std::string path = profile() + "Machine.zip";
+    const std::uint64_t ours = static_cast<std::uint64_t>(::getpid()) << 32;
+    const std::string earlier = fmt::format("{}.{}.part", path, (std::uint64_t{1} << 32) | 7);
+    const std::string shared = path + ".part";
+    const std::string thisRun = fmt::format("{}.{}.part", path, ours | 999'999);
+    const std::string otherPath = profile() + "Machine.zip2.part";
+    for (const std::string& left : {earlier, shared, thisRun, otherPath}) {
+        ASSERT_TRUE(Files::writeFile(left, "cut short"));
+    }
+    server().answer("/machine", standin::Reply(200, "whole"));
+
+    const FileDownload download(server().origin() + "/machine", path);
+    settle();
+    EXPECT_EQ(Files::readFile(path), "whole");
+    EXPECT_FALSE(Files::isFile(earlier));
+    EXPECT_FALSE(Files::isFile(shared));
+    EXPECT_TRUE(Files::isFile(thisRun));
+    EXPECT_TRUE(Files::isFile(otherPath));
 }
 
 /// Writes a key and a certificate that it signed itself into one file.
