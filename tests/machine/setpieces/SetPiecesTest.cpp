@@ -165,6 +165,8 @@ TEST_F(SetPiecesTest, TheCellsToChangeGoOffAgainOnlyWhenTheyOutnumberTheBonusSym
         {{}, {}, 0},
     };
     ASSERT_TRUE(openMachine("Zuvezur"));
+    // A bonus drawn beneath the losing grid would spread its wilds over it, and their win hold the spin.
+    drawNoBonus();
     spinOnce();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.toChange.size());
