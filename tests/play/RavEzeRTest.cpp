@@ -86,6 +86,9 @@ TEST_F(RavEzeRTest, TheLinesShowCopiesOfTheMoneyBoxesAndPayOnTopOfThemUntilTheNe
 
 TEST_F(RavEzeRTest, ThreeScattersPlayTheirShowThenTheFallingWildsOpenFreeSpinsThatPayOnce) {
     dropOnMiddleReel(0, false);
+    // Scatters drawn in the round would win it more spins, whose banner waits for a tap; the round's own
+    // scatters are on the grid.
+    drawNoScatters();
     const std::int64_t before = coins();
     const std::int64_t bet = totalBet();
     pressSpin();
