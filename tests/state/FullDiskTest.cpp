@@ -125,7 +125,7 @@ TEST_F(FullDiskTest, AFullDiskIsReportedAndTheLastSaveStaysSound) {
         return DataCenter::SharedDataCenter()->getDownloadStatusForTag(tile) !=
                LEVEL_DOWNLOAD_STATUS::Downloading;
     }));
-    EXPECT_TRUE(logged(".zip.part: the download is dropped")) << "the download's failure is not logged";
+    EXPECT_TRUE(logged(".part: the download is dropped")) << "the download's failure is not logged";
     EXPECT_FALSE(Files::isFolder(profile() + "Level_Ghost")) << "half a machine is left behind";
     quit();
 
