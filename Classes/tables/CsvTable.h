@@ -19,7 +19,10 @@ namespace csv {
 CsvTable load(const std::string& fileName);
 
 std::string_view cell(const CsvRow& row, std::size_t column);
-/// Whether the table's first cell is this text, by which a downloaded table is told from rubbish.
+/// The cell without the rest of a CR LF line end, which the last cell of every row of such a file carries.
+std::string_view trimmedCell(const CsvRow& row, std::size_t column);
+/// Whether the table's first cell is this text, by which a downloaded table is told from rubbish, whatever
+/// its line ends.
 bool startsWith(const CsvTable& table, std::string_view firstCell);
 
 /// For sums and products of numbers that came from outside.

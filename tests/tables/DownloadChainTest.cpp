@@ -145,6 +145,27 @@ TEST_F(DownloadChainRun, FetchesEverythingOnceAndThenOnlyWhatItMust) {
     EXPECT_EQ(launch(), expected);
 }
 
+// A table saved with CR LF line ends: the version table's lone first cell is still its name, and the last
+// item of a list cell names an app that the device may have installed.
+TEST_F(DownloadChainRun, ATableWithCrLfLineEndsReadsAsOneWithLf) {
+    for (auto& [name, text] : m_server) {
+        std::string crlf;
+        for (const char letter : text + (text.ends_with('\n') ? "" : "\n")) {
+            crlf += letter == '\n' ? "\r\n" : std::string(1, letter);
+        }
+        text = crlf;
+    }
+    m_server["Cvs_Control_Info.csv"] += "Pub_Unclock_Control,1,2.0.0\r\n";
+    platform.installedApps = {"app.a"};
+    EXPECT_EQ(launch().back(), "Spring.zip");
+    EXPECT_TRUE(data().control.versionTableReady);
+    EXPECT_EQ(data().control.pubUnclockText, "2.0.0");
+    EXPECT_THAT(tables().getExciteInfo().appNames, ElementsAre("A", "B"));
+    EXPECT_THAT(tables().getPromotionInfo().installedBits, ElementsAre(true));
+    EXPECT_THAT(tables().getDownloadGamePromInfo().openLinks, ElementsAre("link"));
+    EXPECT_FALSE(tables().getDownloadGamePromInfo().showPromotion);
+}
+
 TEST_F(DownloadChainRun, AFailureOrAnEmptyTableEndsTheChainUntilTheNextLaunch) {
     m_unreachable = "Excite_b.png";
     EXPECT_EQ(launch().back(), "Excite_b.png");
