@@ -113,7 +113,10 @@ void DownloadResourceClass::downloadFile(const std::string& baseUrl, const std::
     FileDownload::Check isTable;
     if (!isArchive && fileName.ends_with(".csv")) {
         isTable = [](const std::string& path) {
-            return WholeContent::isTableText(engine::Files::readFile(path).value_or(""));
+            // A table of no rows is one too: an empty ads table switches the ads off.
+            const std::optional<std::string> bytes = engine::Files::readFile(path);
+            return bytes && (bytes->find_first_not_of("\r\n") == std::string::npos ||
+                             WholeContent::isTableText(*bytes));
         };
     }
     start(addressOf(baseUrl, fileName), writablePath() + fileName, isArchive, kEveryFrame,

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
+#include "store/SalesManager.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/GameTest.h"
 #include "tools/driver/Stage.h"
@@ -93,6 +94,25 @@ TEST_F(ContentUpdates, ASecondStartFetchesOnlyWhatChanged) {
     std::vector<std::string> changed = everyStart;
     changed.emplace_back("Cvs_Ads.csv");
     EXPECT_THAT(fetched(), UnorderedElementsAreArray(changed));
+}
+
+// The maker switches the ads off with an empty ads table, and may send a sale or review table without rows:
+// each is read as a table of nothing, and the sales and events of the later stages still come.
+TEST_F(ContentUpdates, AnEmptyTableIsATableOfNothing) {
+    for (const char* table : {"Cvs_Ads.csv", "Orchard_Sale.csv", "Cvs_Rate.csv"}) {
+        server().answer(std::string(kTables) + table, standin::Reply(200, ""));
+    }
+    startAndSettle();
+    EXPECT_THAT(fetched(), testing::Contains("Orchard_Sale_Control.csv"));
+    const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
+    EXPECT_EQ(tables.getMapAdsSize(), 0);
+    EXPECT_TRUE(tables.getDownloadSaleInfo().empty());
+    EXPECT_TRUE(tables.getDownloadRateInfo().empty());
+    EXPECT_TRUE(SalesManager::getInstance()->getSaleInfoForTypeExist("ThemeSale"));
+
+    startAndSettle();
+    EXPECT_THAT(fetched(), testing::Not(testing::Contains("Cvs_Ads.csv")));
+    EXPECT_EQ(CsvUtil::sharedCsvUtil()->getMapAdsSize(), 0) << "the empty table on the device stands";
 }
 
 TEST_F(ContentUpdates, AHostileTableOrArchiveTouchesNothingOfTheProfile) {
