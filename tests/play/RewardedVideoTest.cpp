@@ -255,4 +255,29 @@ TEST_F(RewardedVideoTest, ALevelUpWithoutAVideoLeavesNothingPending) {
     expectUnrelatedVideoToPay();
 }
 
+// The twin rapid machines celebrate a small win with their own sound and shower only, and Witch's Brew with
+// its own steps: none of them offers to double it for a video, however often a win qualifies.
+class NoDoubleWinOfferTest : public RewardTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        platform.videoReady = true;
+        ASSERT_TRUE(openMachine(GetParam()));
+    }
+};
+
+TEST_P(NoDoubleWinOfferTest, ASmallWinIsNeverOfferedForDoubling) {
+    wait(1);
+    ASSERT_TRUE(state().getNoCoinProcessManager()->getHasVideo());
+    SpinWin& win = screen().spinWin();
+    for (int time = 0; time < 12; ++time) {
+        win.fLastWinBetNumRatio = 1;
+        win.m_lWinCoin = 500'000;
+        screen().celebrations().playNormalWinEffect();
+    }
+    EXPECT_FALSE(find<DoubleWinCoinVideo>());
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnCelebrations, NoDoubleWinOfferTest,
+                         testing::Values("RazovoZuved", "ZivoRivoveVizidAzizo", "Vovaro"));
+
 } // namespace

@@ -22,6 +22,8 @@ constexpr MachineRow RazovoZuvedMachine::kRow{
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,
+             // Its own small-win celebration, which offers no doubling for a video.
+             .noDoubleWinOffer = true,
              .newWinSounds = true,
              .ownNewLevelWinSounds = true},
     .jackpots = {.pools = twinRapidPools(14)},

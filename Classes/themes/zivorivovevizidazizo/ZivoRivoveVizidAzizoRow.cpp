@@ -46,6 +46,8 @@ constexpr MachineRow ZivoRivoveVizidAzizoMachine::kRow{
              .animatesAllLines = true,
              .noScatterFramesInLightningBlink = true,
              .noScatterFramesInLightningTurn = true,
+             // Its own small-win celebration, which offers no doubling for a video.
+             .noDoubleWinOffer = true,
              .newWinSounds = true,
              .ownNewLevelWinSounds = true},
     .jackpots = {.pools = twinRapidPools(16)},
