@@ -2,6 +2,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "lobby/LobbyMessages.h"
+#include "lobby/LobbyServices.h"
 #include "lobby/NormalLevelLayer.h"
 #include "lobby/list/ScrollViewCenter.h"
 #include "lobby/map/MainMenuSceneScrollLayer.h"
@@ -113,6 +114,33 @@ TEST_F(MapLobbyTest, ThePagesAreFoundWhereTheyWereLeft) {
     step();
     EXPECT_FLOAT_EQ(m_map->page(0)->x(), x);
     EXPECT_EQ(m_map->page(0)->getFirstLevel(), first);
+}
+
+// The arrows step through the maps, the lobby's worlds that hold machines, and stop at either end; every
+// press rebuilds the lobby, at an end on the same map.
+TEST_F(MapLobbyTest, TheArrowsStepThroughTheMapsAndEveryPressRebuildsTheLobby) {
+    DataCenter& data = *DataCenter::SharedDataCenter();
+    MainMenuSceneScrollLayer& page = *m_map->page(0);
+    const int last = lobby::worldCount() - 1;
+    ASSERT_GE(last, 1);
+    ASSERT_LT(last, MainMenuSceneScrollLayer::kMapTypes);
+    const struct {
+        int from;
+        void (MainMenuSceneScrollLayer::*press)();
+        int to;
+    } cases[] = {
+        {0, &MainMenuSceneScrollLayer::transferNextLayerButton, 1},
+        {last, &MainMenuSceneScrollLayer::transferNextLayerButton, last},
+        {last, &MainMenuSceneScrollLayer::transferBeforeLayerButton, last - 1},
+        {0, &MainMenuSceneScrollLayer::transferBeforeLayerButton, 0},
+    };
+    for (const auto& [from, press, to] : cases) {
+        data.setMapLayerType(from);
+        SceneManage::SetGoSceneId(eSceneId::None);
+        (page.*press)();
+        EXPECT_EQ(data.getMapLayerType(), to) << "from map " << from;
+        EXPECT_EQ(SceneManage::GetGoSceneId(), eSceneId::Lobby) << "from map " << from;
+    }
 }
 
 } // namespace

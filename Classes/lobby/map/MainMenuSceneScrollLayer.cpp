@@ -12,6 +12,7 @@
 #include "lobby/list/ScrollViewCenter.h"
 #include "machine/wins/StarLayer.h"
 #include "net/DownloadLayer.h"
+#include "rewards/NewAdsControl.h"
 #include "state/LevelInfoManager.h"
 #include "tables/CsvUtil.h"
 #include "tables/DownloadRecords.h"
@@ -19,6 +20,8 @@
 #include "util/SceneManage.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -260,7 +263,14 @@ void MainMenuSceneScrollLayer::transferBeforeLayerButton() {
 }
 
 void MainMenuSceneScrollLayer::switchMap(int step) {
-    lobby::turnWorld(step);
+    // The maps are the lobby's worlds, as far as they hold machines. Unlike the list's world buttons, an
+    // arrow at the first or the last of them still rebuilds the lobby, on the same map.
+    playClickSound();
+    DataCenter& data = lobby::gameState();
+    const int last = std::min(lobby::worldCount(), kMapTypes) - 1;
+    data.setMapLayerType(std::clamp(data.getMapLayerType() + step, 0, last));
+    NewAdsControl::atBreak(ADS_TYPE::ADS_EVENT_AD);
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
 }
 
 void MainMenuSceneScrollLayer::starDownload() {
