@@ -7,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "lines/DrawLineLayer.h"
 #include "lines/GameLineLogic.h"
@@ -306,6 +307,34 @@ TEST_F(DoriVeziTest, ThreeScattersInFreeSpinsShowTheOptionsRetriggerSpinsOnTheMa
     EXPECT_EQ(lineLogic().getFreeSpinCount(), leftBefore + added);
     EXPECT_TRUE(isFreeSpinning());
     EXPECT_FALSE(find<ChooseFsNumLayer>()) << "a retrigger opens no choice";
+}
+
+// The rule over the frame's top rim reads whole on its plate at either shape of window, with some of the
+// plate's face round its words: its longer line once ran up to the plate's right rim.
+using DoriVeziPlateTest = MachineTest;
+
+TEST_F(DoriVeziPlateTest, TheRulesWordsStandOnTheirPlateClearOfItsRim) {
+    // The plate's rim and a little of its face, in the layout's points.
+    constexpr float kClearOfTheRim = 6;
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine(kKey));
+        engine::Node* rule = find("topdescribe");
+        ASSERT_NE(rule, nullptr) << describe();
+        const auto plates = findAll<engine::Sprite>({}, rule);
+        const auto words = findAll<engine::Label>({}, rule);
+        ASSERT_EQ(plates.size(), 1u) << describe(rule);
+        ASSERT_EQ(words.size(), 1u) << describe(rule);
+        const engine::Rect plate = plates[0]->worldBounds();
+        const engine::Rect letters = words[0]->worldBounds();
+        const float clear = kClearOfTheRim * plate.size.width / plates[0]->width();
+        EXPECT_GE(letters.minX() - plate.minX(), clear) << "the words touch the plate's left rim";
+        EXPECT_GE(plate.maxX() - letters.maxX(), clear) << "the words touch the plate's right rim";
+        EXPECT_GE(letters.minY(), plate.minY());
+        EXPECT_LE(letters.maxY(), plate.maxY());
+        quit();
+    }
 }
 
 } // namespace
