@@ -33,11 +33,14 @@ def stars():
 def fossil_tile(machine):
     cover = sprite(tile_of(machine, "🦴", TILE, 0.62))
     cover.play("actionframe1", motion.flip_away()).play("actionframe2", motion.fade_out(0, 0.3, 120))
-    medal = sprite(art.medal(TILE - 12, TILE - 12, GOLD), visible=False).play(["actionframe1", "actionframe2"],
-                                                                             motion.shown(), motion.pop_in())
+    medal = sprite(art.medal(TILE - 12, TILE - 12, GOLD), visible=False).play("actionframe1", motion.shown(),
+                                                                             motion.pop_in())
+    # The fossils that the end turns over were not won: a dull silver, so that the picks stand out in gold.
+    missed = sprite(art.medal(TILE - 12, TILE - 12, darker(SILVER, 0.45), SILVER), visible=False).play(
+        "actionframe2", motion.shown(), motion.pop_in())
     numbers = [label("", 46, WHITE, 100, member=f"label_{index}", visible=False)
                .play(["actionframe1", "actionframe2"], motion.shown()) for index in (1, 2)]
-    layout("Socre_Vezedur_11", group(touch_area("touch_sprite", (TILE, TILE)), cover, medal, numbers[0],
+    layout("Socre_Vezedur_11", group(touch_area("touch_sprite", (TILE, TILE)), cover, medal, missed, numbers[0],
                                      group(numbers[1], visible=False), cls="bonus_symbol_reward"),
            {"actionframe1": Timeline(duration=0.5), "actionframe2": Timeline(duration=0.5), "actionframe": 0})
 
@@ -106,10 +109,14 @@ def doors(machine):
 def rocket_choice(machine):
     holders = [group(member=f"select_{index}").at((index - 1) * 320, 0) for index in range(3)]
     note = label("TOUCH TO WAKE THE ROCKETS", 34, GOLD, 800).at(0, -230).play("xing2", motion.fade_out(0, 0.6))
-    body = group(heading("CHOOSE A ROCKET", 46).at(0, 250), *holders, note, member="scale_node")
-    overlay("BonusGameSelectBg", group(body, *stars(), nested("Vezedur_Door", member="appllo_door"), group(member="scale_node1"),
+    body = group(*holders, note, member="scale_node")
+    # The door and the stars stand behind the rockets at their full size, the door filling the window as the
+    # tiles' door does, at the same place, so that one door seems to close on the rockets and open on the tiles.
+    # The heading stands over the game's own title, at any width.
+    overlay("BonusGameSelectBg", group(heading("CHOOSE A ROCKET", 46).at(0, 342), body, group(member="scale_node1"),
                                        group(member="description")),
-            cls="bonus_game_selector_bg", timelines={"xing2": Timeline(duration=0.6)})
+            behind=(*stars(), nested("Vezedur_Door", member="appllo_door")), cls="bonus_game_selector_bg",
+            timelines={"xing2": Timeline(duration=0.6)})
 
 
 def stone_bg():
@@ -127,7 +134,7 @@ def door_game(machine):
     picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="label_step"), spacing=10).at(-330, 232)
     board = markers(in_rows(15, 5, (150, 150)), "m_choisenode").at(80, -20)
     game(machine, "BonusGameVezedur", "bonus_vezedur", "FOSSIL VAULT", "Open as many fossils as your rocket's picks.",
-         picks, board, numbers, nested("Vezedur_Door", member="door_bonusGame").at(80, -20),
+         picks, board, numbers, nested("Vezedur_Door", member="door_bonusGame"),
          stone_bg(), group(member="scale_node"), *stars())
 
 

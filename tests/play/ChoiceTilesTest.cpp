@@ -2,8 +2,10 @@
 // Alien Acres' aliens and Meteor Canyon's rockets, each played to its end, paid once what it shows, and back
 // to the machine, also inside a round of free spins, each finding every timeline that it plays.
 
+#include "bonus/BonusItem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -14,6 +16,15 @@
 using namespace machine;
 
 namespace {
+
+/// Drawn, and not wholly clear.
+bool onShow(const engine::Node* node) {
+    int opacity = 255;
+    for (const engine::Node* up = node; up; up = up->parent()) {
+        opacity = opacity * up->opacity() / 255;
+    }
+    return node->isShown() && opacity > 0;
+}
 
 std::int64_t numberIn(std::string text) {
     std::erase(text, ',');
@@ -80,6 +91,24 @@ protected:
         return largest - rest;
     }
 
+    /// The pictures on show that are drawn after `node`, outside it, over the point: what hides it there.
+    std::vector<const engine::Node*> drawnOver(const engine::Node* node, engine::Vec2 point) const {
+        const std::vector<engine::Node*> all = nodes();
+        std::vector<const engine::Node*> over;
+        for (auto later = std::find(all.begin(), all.end(), node); later != all.end(); ++later) {
+            const engine::Node* picture = *later;
+            bool inside = false;
+            for (const engine::Node* up = picture; up; up = up->parent()) {
+                inside = inside || up == node;
+            }
+            if (!inside && dynamic_cast<const engine::Sprite*>(picture) && onShow(picture) &&
+                picture->worldBounds().contains(point)) {
+                over.push_back(picture);
+            }
+        }
+        return over;
+    }
+
     void collect(std::int64_t before, std::int64_t win) {
         ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
         ASSERT_TRUE(waitUntil(
@@ -135,9 +164,75 @@ TEST_F(ChoiceTilesTest, TheDoorBoardWakesOnATouchAndKeepsTheSpinsOfARound) {
     EXPECT_NEAR(growthWithin("label_muti", 1), 0.04f, 0.005f) << "the sum pulses as the pick counts in";
     const std::int64_t win = pickToTheEnd<BonusVezedurGame>("label_win");
     EXPECT_EQ(win, game->round().sum() * gameState().getLineBetNum());
+    // What the end turns over looks otherwise than the picks, so that the player sees which were theirs.
+    const std::vector<BonusItem*> tiles = findAll<BonusItem>({}, find("m_choisenode"));
+    ASSERT_EQ(tiles.size(), 15U);
+    std::set<std::set<std::string>> picked;
+    std::set<std::set<std::string>> missed;
+    for (int tile = 0; tile < 15; ++tile) {
+        std::set<std::string> pictures;
+        for (const engine::Sprite* picture :
+             findAll<engine::Sprite>({}, tiles[static_cast<std::size_t>(tile)])) {
+            if (onShow(picture) && !picture->pictureName().empty()) {
+                pictures.insert(picture->pictureName());
+            }
+        }
+        (game->round().opened(tile) ? picked : missed).insert(pictures);
+    }
+    for (const std::set<std::string>& pictures : picked) {
+        EXPECT_FALSE(missed.contains(pictures)) << "a pick shows as a tile that was not picked";
+    }
     ASSERT_TRUE(waitUntil([&] { return tapLabel("COLLECT"); })) << describe();
     ASSERT_TRUE(waitUntil([&] { return find<BonusVezedurGame>() == nullptr; }, 10));
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round keeps its spins";
+}
+
+// The rockets stand behind a door of their own that opens on them, over the tiles' door, which stays shut
+// until the choice is made: a player sees the rockets before choosing one, where the tiles' door stood over
+// them. Both doors, closed, fill the window from edge to edge, the one where the other was.
+TEST_F(ChoiceTilesTest, TheDoorOpensOnTheRocketsAndBothDoorsFillTheWindow) {
+    for (const int width : {1370, 1024}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("Vezedur"));
+        ASSERT_TRUE(openGame<BonusVezedurGame>()) << describe();
+        const engine::Rect window{{}, engine::visibleSize()};
+        const auto fillsTheWindow = [&](const char* door) {
+            engine::Node* closed = find(door);
+            ASSERT_TRUE(closed && closed->isShown()) << door;
+            const std::vector<engine::Sprite*> halves = findAll<engine::Sprite>({}, closed);
+            for (const engine::Vec2 corner :
+                 {engine::Vec2{1, 1}, engine::Vec2{window.maxX() - 1, 1}, engine::Vec2{1, window.maxY() - 1},
+                  engine::Vec2{window.maxX() - 1, window.maxY() - 1}}) {
+                EXPECT_TRUE(std::ranges::any_of(halves,
+                                                [&](const engine::Sprite* half) {
+                                                    return half->isShown() &&
+                                                           half->worldBounds().contains(corner);
+                                                }))
+                    << door << " leaves the window open at " << corner.x << "," << corner.y;
+            }
+        };
+        fillsTheWindow("appllo_door");
+        wait(1.5f);
+        tap(window.center());
+        ASSERT_TRUE(waitUntil([&] { return tappables().size() == 3; }, 2)) << describe();
+        for (const Tappable& rocket : tappables()) {
+            const engine::Node* holder = rocket.node;
+            while (holder && !holder->name().starts_with("select_")) {
+                holder = holder->parent();
+            }
+            ASSERT_TRUE(holder) << "a rocket stands in its holder";
+            EXPECT_THAT(drawnOver(holder, rocket.point), testing::IsEmpty())
+                << holder->name() << " is hidden";
+        }
+        tap(tappables().front().point);
+        // The rockets' door closes over them, and the tiles' door is shut where it stood.
+        ASSERT_TRUE(waitUntil([&] { return find("appllo_door")->runningTimeline() == "guanbi"; }, 4));
+        ASSERT_TRUE(waitUntil([&] { return find("door_bonusGame")->isShown(); }, 2)) << describe();
+        EXPECT_EQ(find("door_bonusGame")->runningTimeline(), "dakai");
+        fillsTheWindow("door_bonusGame");
+        quit();
+    }
 }
 
 TEST_F(ChoiceTilesTest, TheDoorGameSparklesAtItsStarsOverTheTilesAndTheRockets) {

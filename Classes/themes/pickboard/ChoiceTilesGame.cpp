@@ -124,6 +124,7 @@ public:
         }
         if (m_row.choice == Choice::Rockets) {
             layout.member("appllo_door", door);
+            layout.member("scale_node", body);
         }
         bindStars(layout, m_row.stars, stars);
     }
@@ -133,6 +134,9 @@ public:
     std::array<engine::RefPtr<engine::Sprite>, kChoices> sprites;
     std::array<engine::RefPtr<engine::Node>, kChoices> holders;
     engine::RefPtr<engine::Node> door;
+    /// What shrinks on a narrow window, the rockets and their captions: the door fills the window at any
+    /// width.
+    engine::RefPtr<engine::Node> body;
     Stars stars;
 
 private:
@@ -241,7 +245,7 @@ bool ChoiceTilesGame::setUp() {
     showSum();
     fitNarrowScreen(m_tileHolders);
     fitNarrowScreen(m_narrowScaled);
-    fitNarrowScreen(m_choiceLayer);
+    fitNarrowScreen(m_row.choice == Choice::Rockets ? m_choiceLayer->body.get() : m_choiceLayer.get());
     return true;
 }
 
@@ -284,8 +288,14 @@ bool ChoiceTilesGame::setUpRockets() {
     if (m_choiceLayer->door) {
         m_choiceLayer->door->setZOrder(kZDoor);
     }
+    // The tiles and their door wait unseen behind the rockets' door, which stands where theirs does: it opens
+    // on the rockets, and once it has closed again the tiles' door takes its place and opens on the tiles.
     if (m_tilesDoor) {
         m_tilesDoor->setZOrder(kZDoor);
+        m_tilesDoor->setVisible(false);
+    }
+    if (m_tileHolders) {
+        m_tileHolders->setVisible(false);
     }
     after(kDoorOpensAfter, [this] { openDoor(); });
     return true;
@@ -385,6 +395,7 @@ void ChoiceTilesGame::chooseRocket(int choice) {
                 m_round.deal(engine::Random::get());
                 dealTiles();
                 if (m_tilesDoor) {
+                    m_tilesDoor->setVisible(true);
                     m_tilesDoor->playTimeline("dakai");
                 }
                 after(kBoardAfterDoor, [this] {
