@@ -655,6 +655,31 @@ TEST_P(RapidTwinsTest, ThreeOrFourRapidSymbolsPayTheBetOrFiveBetsAtOnceWithoutAP
     }
 }
 
+// With fewer than three scatters a landing scatter blings only where three may still come: never on the fifth
+// reel, on the fourth only beside one on the second or third reel, on the others always.
+TEST_P(RapidTwinsTest, ALandingScatterBlingsOnlyWhereThreeMayStillCome) {
+    const engine::Audio& audio = engine::Audio::shared();
+    for (auto row : kCountRows) {
+        setRow(row, {});
+    }
+    const struct {
+        const char* middle;
+        int blings;
+    } cases[] = {
+        {"123S50", 0}, // alone on the fourth reel
+        {"1S3S50", 2}, // the fourth beside the second
+        {"12SS50", 2}, // the fourth beside the third
+        {"S234S0", 1}, // the fifth never
+        {"S2345S", 2}, // the first and the sixth always
+    };
+    for (const auto& [middle, blings] : cases) {
+        const int before = audio.timesPlayed("Orchard_bonus_one.mp3");
+        startSpin({"012345", middle, "234501"});
+        ASSERT_TRUE(settle()) << describe();
+        EXPECT_EQ(audio.timesPlayed("Orchard_bonus_one.mp3") - before, blings) << middle;
+    }
+}
+
 // The rapid symbols pay before the spin's small-win celebration, which sounds for the whole win, theirs with
 // the lines': four of them alone (five bets) sound the third of the machine's four win sounds.
 TEST_P(RapidTwinsTest, TheSmallWinSoundIsThatOfTheSpinsWinWithTheRapidSymbolsPay) {
