@@ -273,7 +273,8 @@ void MainMenuSceneFixLayer::onExit() {
 
 void MainMenuSceneFixLayer::deleteHolidayFolder() {
     const DownloadCsvInfoTag& control = CsvUtil::sharedCsvUtil()->getControlInfo();
-    if (lobby::gameState().control.controlTableReady && control.stageFlag(ControlStage::Holiday) == 0) {
+    // The table is read, in this launch, when it has rows: the loading scene clears the flag that said so.
+    if (control.count > 0 && control.stageFlag(ControlStage::Holiday) == 0) {
         BaseUtil::removeAllFilesInFolderAndFolder(BaseUtil::getHolidayFolderPath());
     }
 }

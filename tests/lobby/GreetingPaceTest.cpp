@@ -446,7 +446,6 @@ TEST_F(GreetingPaceTest, AReminderBubbleWaitsForThePopupThatThePlayerOpened) {
 TEST_F(GreetingPaceTest, TheNewVersionAndACommunityPresentWaitForTheHands) {
     ASSERT_TRUE(enterLobby());
     DataCenter& game = *DataCenter::SharedDataCenter();
-    game.control.controlTableReady = true;
     game.popups.newVersionPrompt = true;
     engine::Settings::shared().setInt(kVersionMd5Key, -1);
     const auto finger = [this](bool down) {

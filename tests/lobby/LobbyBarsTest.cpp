@@ -6,6 +6,7 @@
 #include "dialogs/QuitGameLayer.h"
 #include "dialogs/TouchWatch.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
@@ -30,6 +31,7 @@
 #include "store/SaleStoreLayer.h"
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
+#include "tables/CsvUtil.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/Pixels.h"
 #include "tools/standin/StandinServer.h"
@@ -80,6 +82,20 @@ protected:
         return restart();
     }
 };
+
+// The holiday decoration is taken down by switching its stage off: the lobby deletes its folder as it closes,
+// also in a launch whose control table came while the game was loading.
+TEST_F(LobbyBarsTest, AHolidayTakenDownLeavesNoFolderOnceTheLobbyCloses) {
+    prepare();
+    const std::string holiday = BaseUtil::getHolidayFolderPath();
+    ASSERT_TRUE(engine::Files::writeFile(holiday + "/Holiday_Ball.png", "x"));
+    kill();
+    ASSERT_TRUE(enterLobby());
+    ASSERT_EQ(CsvUtil::sharedCsvUtil()->getControlInfo().stageFlag(ControlStage::Holiday), 0);
+    SceneManage::SWitchToScene(eSceneId::Lotto, eAnimationType::Fade, 0.5f);
+    ASSERT_TRUE(isSettledIn(eSceneId::Lotto));
+    EXPECT_FALSE(engine::Files::shared().exists(holiday));
+}
 
 TEST_F(LobbyBarsTest, TheHourlyBonusPaysOnceAnHourAndIsSavedWhenItsCoinsLand) {
     ASSERT_TRUE(enterLobby());

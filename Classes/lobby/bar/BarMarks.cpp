@@ -164,7 +164,8 @@ bool BarMarks::isNewVersionDue() const {
 }
 
 void BarMarks::displayNewVersion() {
-    if (!lobby::gameState().control.controlTableReady) {
+    // Not the loading scene's flag, which it clears as it reads the table.
+    if (CsvUtil::sharedCsvUtil()->getControlInfo().count == 0) {
         return;
     }
     // It comes by itself a moment after the lobby, and waits as the greetings do for the player's hands.
