@@ -132,7 +132,7 @@ class Machine:
     def plate_colors(self):
         """The faces of the high symbols' plates, best first."""
         return tuple(self.plates.get(rank, color) for rank, color in enumerate(looks.tile_colors(
-            self.palette, scene=self.look.scene, frame=self.look.frame)))
+            self.palette, scene=self.look.scene, frame=self.look.frame, pictures=len(self.glyphs.split()))))
 
     @property
     def tile_glyphs(self):

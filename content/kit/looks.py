@@ -206,30 +206,58 @@ GREEN_SCENES = {"hills", "forest", "jungle", "bog", "farm", "meadow", "orchard",
                 "garden", "apiary", "hollow", "glade", "vale", "road"}
 
 
-def tile_colors(palette, count=len(_TILE_TURNS), scene=None, frame=None):
-    """The faces of the high symbols, best first: the theme's own hue, then colours that stand apart from it; a turn
+def tile_colors(palette, count=len(_TILE_TURNS), scene=None, frame=None, pictures=None):
+    """The faces of the high symbols, best first: the theme's own hue, then colours that stand apart from it. A turn
     that falls among the olives far from the theme's hue, or among the mustards and greens far from anything of the
-    machine's look, takes the theme's own hue in a deeper shade instead."""
+    machine's look, gives its place to a later turn that none of the machine's `pictures` (all of them, unless it
+    says) stands on, and only when none is left takes the theme's own hue in a deeper shade instead: two pictures on
+    one shade read as a pair, and the shade, darkened again at a plate's edges, as a grey box."""
     hue = hue_of(palette)
     red, green, blue = (part / 255 for part in palette.accent)
     accent, vivid, _ = colorsys.rgb_to_hsv(red, green, blue)
     near = [hue] + ([accent * 360] if vivid > 0.3 else [])
     green_look = scene in GREEN_SCENES or frame == "jade"
-    return tuple(_tile_face(hue, turn, near, green_look) for turn in _TILE_TURNS[:count])
+    turns = _TILE_TURNS[:count]
+    shown = len(turns) if pictures is None else min(pictures, len(turns))
+    fits = [_fits(hue, turn, near, green_look) for turn in turns]
+    taken = [(hue + turn) % 360 for turn, fit in zip(turns[:shown], fits) if fit]
+    spare = [turn for turn, fit in zip(turns[shown:], fits[shown:]) if fit]
+    faces, shades = [], 0
+    for rank, (turn, fit) in enumerate(zip(turns, fits)):
+        if not fit and rank < shown:
+            turn = next((other for other in spare if all(_apart((hue + other) % 360, face) >= SPARE_APART
+                                                           for face in taken)), None)
+            if turn is not None:
+                spare.remove(turn)
+                taken.append((hue + turn) % 360)
+                fit = True
+        if fit:
+            faces.append(hsv((hue + turn) % 360, 0.72, 0.78))
+        else:
+            # Each shade a step lighter than the last, so that no two pictures share one.
+            faces.append(hsv(hue, 0.62, 0.5 + 0.12 * (shades if rank < shown else 0)))
+            shades += rank < shown
+    return tuple(faces)
 
 
-def _apart(first, second):
-    return abs((first - second + 180) % 360 - 180)
+# How far apart a later turn that stands in for a fallen one must stand from every face that the pictures show.
+SPARE_APART = 30
 
 
-def _tile_face(hue, turn, near, green_look):
+def _fits(hue, turn, near, green_look):
+    """Whether a turn lays a face that the machine's look shows: none among the olives far from its hue, nor among
+    the mustards and greens far from all of it."""
     turned = (hue + turn) % 360
     if _apart(turned, hue) > OLIVE_NEAR:
         far = all(_apart(turned, other) > OLIVE_NEAR for other in near)
         if OLIVES[0] <= turned <= OLIVES[1] or (far and MUSTARDS[0] <= turned < MUSTARDS[1]) or \
                 (far and not green_look and GREENS[0] < turned <= GREENS[1]):
-            return hsv(hue, 0.62, 0.5)
-    return hsv(turned, 0.72, 0.78)
+            return False
+    return True
+
+
+def _apart(first, second):
+    return abs((first - second + 180) % 360 - 180)
 
 
 def letter_colors(palette):

@@ -3,7 +3,8 @@ case and gem stood on the green and olive that its blue's turns gave them, which
 silver frame or its neon letters shows; they stand on a safe's steel and on its frame's silver. And no machine stands
 a picture on an olive plate far from its theme's hue, as 82 of them did, where the turns of a theme's hue fell on it;
 nor on a green or a mustard that nothing of its look shows (its theme's hue, its frame's accent, a scene of leaves and
-grass or a frame of jade), as Storm Totem's feather, Sugar Tumble's dango and Alien Acres' cow did."""
+grass or a frame of jade), as Storm Totem's feather, Sugar Tumble's dango and Alien Acres' cow did; nor two pictures
+of one machine on one plate, as 41 machines did."""
 
 import colorsys
 import dataclasses
@@ -107,6 +108,19 @@ for kept in (dict(scene="forest"), dict(frame="jade"), dict(palette=palette(210,
 violet = Machine("PlateFixture", "Fixture", "🦹", palette(262, (190, 202, 222)), plates={0: hsv(52, 0.72, 0.78)})
 if not unshown(violet):
     failures.append("the fixture's mustard plate beside a silver accent was not found")
+# Two pictures on one plate read as a pair, as Mermaid's Pearls' fish and crab did on the one deep teal that both of
+# its fallen turns gave, darkened at the edges into a grey box: a fallen turn takes a later one that no picture shows.
+mermaid = Machine("PlateFixture", "Fixture", "🧜 🐚 🦈 🐠 🦀", palette(195), scene="deep", frame="silver")
+if len(set(mermaid.plate_colors[:5])) < 5:
+    failures.append(f"a teal theme's five pictures stand on {mermaid.plate_colors[:5]}, two of them on one plate")
+elif any(max(face) - min(face) < 100 for face in mermaid.plate_colors[:5]):
+    failures.append(f"a teal theme's pictures stand on a deep shade where a later turn was free: "
+                    f"{mermaid.plate_colors[:5]}")
+for machine in MACHINES:
+    pictures = [face for glyph, face in zip(machine.pay_glyphs, machine.plate_colors)
+                if not (len(glyph) <= 2 and glyph.isascii())]
+    if not machine.retired and len(set(pictures)) < len(pictures):
+        failures.append(f"{machine.title} stands two of its pictures on one plate: {pictures}")
 for machine in MACHINES:
     if not machine.retired and unshown(machine):
         failures.append(f"{machine.title} stands {', '.join(unshown(machine))} on a plate that nothing of its look "
@@ -121,5 +135,6 @@ for key, glyphs, complaint, hues in NAMED:
         failures.append(f"{machine.title} stands {found} ({complaint})")
 
 print("\n".join(failures) or f"{len(NAMED)} machines named for their plates stand them in their own look, and no "
-      "machine stands a picture on an olive plate far from its theme, nor on a green or mustard far from its look")
+      "machine stands a picture on an olive plate far from its theme, nor on a green or mustard far from its look, nor "
+      "two pictures on one plate")
 sys.exit(1 if failures else 0)
