@@ -48,8 +48,13 @@ def leaves(stage):
               for index, place in enumerate(places)]
     glow = stage.reel_glow(GREEN).play("idleframe", motion.flash(1.9))
     layout("RereriLeaf", group(glow, shower, cls="RerEriChangeAnimaLayer", **POINT))
-    vine = group(sprite(art.box(12, 480, GREEN, 6)).at(0, -240), figure(stage.machine.mascot, 190, GREEN).at(0, -520)).at(0, 480)
-    layout("Rereri", group(vine.play("idleframe", rotation=[(0, -85, "inOut"), (1.6, 85)]), cls="RerEriFlyAnimaLayer", **POINT))
+    # The fairy flies in over one top corner, sweeps low across the reels and out over the other, turning about a
+    # point above the window, a trail of glitter behind her; where she swung on a bare green stick from that point,
+    # which crossed the top bar and the title.
+    glitter = particles(effects.trail("Rereri_glitter.plist", lighter(GREEN), count=80, life=0.7))
+    flight = group(group(glitter, figure(stage.machine.mascot, 190, GREEN)).at(0, -520)).at(0, 480)
+    layout("Rereri", group(flight.play("idleframe", rotation=[(0, -85, "inOut"), (1.6, 85)]), cls="RerEriFlyAnimaLayer",
+                           **POINT))
 
 
 @for_rows("growth", "SetPieceRow::Growth::FirstAnimation")
