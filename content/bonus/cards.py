@@ -91,6 +91,9 @@ def pair_card(name, cover, size, number, turns, seconds):
     layout(name, group(body, cls="europe_zerod"))
 
 
+# The height of the digits of a relic's prize, which the code lays side by side on its coin of 120 points.
+DIGIT = 40
+
 PAIRS = "Turn them until two match. A pair pays {}; a pair of HIGHER leads to bigger prizes."
 
 with on_machine("Europe") as machine:
@@ -104,8 +107,11 @@ with on_machine("Europe") as machine:
 with on_machine("Pharaoh") as machine:
     for name, glyph in (("scarab", "🪲"), ("eye", "👁️"), ("holygrail", "🏆")):
         disc_of(glyph, 92, machine.palette.accent).named(f"{name}_Egypt.png")
-    digits("bonuswin_num_{}.png", 52)
-    number = row([sprite(art.blank(33, 52), member=f"spr{place}WinNum") for place in ("Hun", "Ten", "")], spacing=0)
+    # Three digits stand inside the prize coin's rim, a tenth of its width clear of it at each side, where three of
+    # 52 points reached across the rim.
+    digits("bonuswin_num_{}.png", DIGIT)
+    slots = [sprite(art.blank(round(DIGIT * 0.68), DIGIT), member=f"spr{place}WinNum") for place in ("Hun", "Ten", "")]
+    number = row(slots, spacing=0)
     pair_card("PharaohZerod", sprite(art.blank(92, 92), member="barrel"), 120, number,
               ["disappear", "disappear2", "disappear3"], 0.8)
     # The code deals each level's rows up from these slots, a screen's height less 100 points over them: the relics,
