@@ -1700,6 +1700,7 @@ SCRIPT_LIFT = 0.3
 MASCOT_CLEARANCE = 0.42
 _SOLID = 64  # An alpha that shows, where the clearance is measured.
 LINE_GAP = 0.06  # Of a two-line title's letter size, clear between what shows of one line and of the next.
+TWO_LINE_FILL = 0.68  # Of the banner's face, the height that what shows of a two-line title may take.
 
 
 def _apart(color, face):
@@ -2252,12 +2253,19 @@ def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, fi
         if gather and name.width < room:
             start += (room - name.width) / 2
             left, room = left + (room - name.width) / 2, name.width
-        # What shows of the name stands within the banner's face, two lines and their arches and all.
+        # What shows of the name stands within the banner's face, two lines and their arches and all. Two lines keep
+        # a margin inside its rim and stand at its middle, where they filled it from rim to rim and the second line's
+        # ends crossed a pennant's slanting foot.
         solid = _solid_box(name)
-        scale = min(1.0, room / name.width, (box[3] - box[1]) / max(1, solid[3] - solid[1]))
+        tall = (box[3] - box[1]) * (1 if len(lines) == 1 else TWO_LINE_FILL)
+        scale = min(1.0, room / name.width, tall / max(1, solid[3] - solid[1]))
         if scale < 1:
             name = paint.fitted(name, name.width * scale, name.height * scale)
-        paint.place(image, name, (left + room / 2, height / 2))
+        level = height / 2
+        if len(lines) > 1:
+            shown = _solid_box(name)
+            level = (box[1] + box[3]) / 2 - ((shown[1] + shown[3]) / 2 - name.height / 2)
+        paint.place(image, name, (left + room / 2, level))
     if mascot:
         # Its top where the usual one's is.
         top = (height - paint.Image.new("L", (usual, usual)).rotate(8, expand=True).height) / 2

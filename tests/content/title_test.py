@@ -11,8 +11,9 @@ the difference holds each one's own alpha, the letters' where the mascot leaves 
 
 Every logo's title is lettered cleanly, as the lobby's tiles are, in light letters: what shows of them is edged by one
 dark outline, not a light rim outside a dark line, which comes out lumpy and melts the letters together at a logo's size,
-and a title on two lines keeps clear rows between them. Each logo is painted with its letters in one flat colour and
-again black, so that the difference holds where its letters show, and their edge is measured in the logo itself."""
+and a title on two lines keeps clear rows between them and stands inside its banner, clear of its rim. Each logo is
+painted with its letters in one flat colour and again black, so that the difference holds where its letters show, and
+their edge is measured in the logo itself."""
 
 import importlib
 import sys
@@ -32,6 +33,7 @@ from content.machine.cabinets import CROWN_RISE  # noqa: E402
 CLEARANCE = 0.38  # Of the banner's height, at least, between the mascot and the first letter.
 SHOWN = 64  # An alpha that shows.
 SOLID = 200  # An alpha from which a letter's pixel is part of its outline, beyond its soft shadow.
+RIM = 0.06  # Of the banner's height, what a title on two lines keeps clear inside its edge above and below.
 DARK_RIM = 0.6  # Of the lightness of its letters' insides, that a title's outer edge has at the most.
 LIGHT_LETTERS = 120  # The lightness of a title's letters' insides, at the least: Witch's Brew's jade on its green
 # board and Swan Ballet's bronze on its plate read darker than every other logo.
@@ -125,7 +127,29 @@ def lettering_faults(picture, title):
         middle = rows[round(len(rows) * 0.3):round(len(rows) * 0.7)]
         if min(middle) >= SHOWN:
             faults.append(f"{title!r}: its two lines run together, no row between them clearer than {min(middle)}")
+        faults += unframed(picture, title, solid)
     return faults
+
+
+def unframed(picture, title, solid):
+    """A title on two lines stands inside its banner, clear of its rim above and below in every column where its
+    letters show: Slipper Castle's filled its pennant from rim to rim, and the ends of its second line crossed the
+    pennant's slanting foot."""
+    lettering.lettered = lambda *args, **options: Image.new("RGBA", lettered(*args, **options).size)
+    try:
+        banner = picture._render().getchannel("A").point(lambda alpha: 255 if alpha > SOLID else 0)
+    finally:
+        lettering.lettered = lettered
+    rim = RIM * picture.size[1]
+    for x in range(picture.size[0]):
+        letters = solid.crop((x, 0, x + 1, solid.size[1])).getbbox()
+        if not letters:
+            continue
+        behind = banner.crop((x, 0, x + 1, banner.size[1])).getbbox()
+        if not behind or letters[1] < behind[1] + rim or letters[3] > behind[3] - rim:
+            return [f"{title!r}: its letters reach the banner's rim at column {x}, rows {letters[1]} to {letters[3]} "
+                    f"within {behind[1]} to {behind[3]}"]
+    return []
 
 
 crowded = []
