@@ -134,16 +134,15 @@ void addTournamentScreens(ScreenTable& screens) {
         TaskDateManager::getInstance()->updateTaskData("task_tournament");
         TaskTip::showNext(game.scene(), engine::screenCenter(), 0);
     });
-    // Where a machine shows it, beside the tournament's panel as it stands until the player opens it.
-    screens
-        .add("tasks/machine-toast",
-             [](Driver& game) {
-                 game.waitFor<TournamentGameNode>();
-                 TaskDateManager::getInstance()->updateTaskData("task_tournament");
-                 GameMainLayer::Instance()->events().offerTaskTip();
-             })
-        .onMachine("Pharaoh")
-        .shotAfter(1);
+    // Where a machine shows it, beside the tournament's panel as it stands until the player opens it; and on
+    // a machine whose title stands to one side of the middle, with its mascot beside it.
+    const auto machineToast = [](Driver& game) {
+        game.waitFor<TournamentGameNode>();
+        TaskDateManager::getInstance()->updateTaskData("task_tournament");
+        GameMainLayer::Instance()->events().offerTaskTip();
+    };
+    screens.add("tasks/machine-toast", machineToast).onMachine("Pharaoh").shotAfter(1);
+    screens.add("tasks/machine-toast/Rereri", machineToast).onMachine("Rereri").shotAfter(1);
     // Where the lobby shows it, under its top bar.
     screens
         .add("tasks/lobby-toast",
