@@ -56,8 +56,21 @@ def level_number(level):
 for level in range(1, len(NAMES) + 1):
     vip_card(level).named(f"Orchard_vipcard_{level - 1}.png")
     level_number(level).named(f"vip_levelup_font_{level}.png")
-art.layered(*CARD, art.card(*CARD, tinted(SILVER), 16), (art.words(CARD[0] * 0.8, 84, "COMING\nSOON", INK), 0, 0)) \
-    .named("Orchard_vipcard_comingsoon.png")
+
+
+def coming_soon_card():
+    """The card beyond the highest level, drawn as the levels' are: a veiled steel jewel marked with a question over
+    a ribbon that says it is coming, where a flat grey card said so in black."""
+    width, height = CARD
+    color = (150, 112, 220)
+    return art.layered(width, height, (art.glow(width, height, lighter(color, 0.4)), 0, 6),
+                       (vip_gem(height * 0.8, height * 0.8, (96, 92, 110)), 0, 12),
+                       (art.words(height * 0.4, height * 0.46, "?", WHITE), 0, 14),
+                       (art.ribbon(width, 42, darker(color, 0.25)), 0, -height * 0.33),
+                       (art.words(width * 0.62, 26, "COMING SOON", WHITE), 0, -height * 0.33 + 2))
+
+
+coming_soon_card().named("Orchard_vipcard_comingsoon.png")
 
 # The benefits of each level stand in a column; the player's own is lit and marked. The list shows an odd number
 # of whole columns, and the one it centres on the player's level has as many whole ones at either side: a list
