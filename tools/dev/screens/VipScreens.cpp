@@ -1,6 +1,7 @@
 #include "app/SampleMachines.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "lobby/CarouselManager.h"
@@ -70,8 +71,10 @@ void addVipScreens(ScreenTable& screens) {
         game.tap(game.find<engine::Sprite>("spr_faq")->worldPosition());
     });
     screens.add("vip/bonus-table", [](Driver& game) {
+        // In the middle of the window, as the VIP club's page holds it, at any width.
         auto* table = VipBonusTableView::open(game.scene());
-        table->setPosition({350, 200});
+        const engine::Size size = VipBonusTableView::kSize;
+        table->setPosition(engine::screenCenter() - engine::Vec2{size.width / 2, size.height / 2});
     });
     screens.add("vip/level-up", [](Driver& game) {
         standOnVipLevel(4, 0);
