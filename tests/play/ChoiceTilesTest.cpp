@@ -189,12 +189,14 @@ TEST_F(ChoiceTilesTest, TheDoorBoardWakesOnATouchAndKeepsTheSpinsOfARound) {
 
 // The rockets stand behind a door of their own that opens on them, over the tiles' door, which stays shut
 // until the choice is made: a player sees the rockets before choosing one, where the tiles' door stood over
-// them. Both doors, closed, fill the window from edge to edge, the one where the other was.
+// them. Both doors, closed, fill the window from edge to edge, the one where the other was. The game
+// is then played to its end and paid once.
 TEST_F(ChoiceTilesTest, TheDoorOpensOnTheRocketsAndBothDoorsFillTheWindow) {
     for (const int width : {1370, 1024}) {
         SCOPED_TRACE(width);
         options.window = {width, 768};
         ASSERT_TRUE(openMachine("Vezedur"));
+        const std::int64_t before = coins();
         ASSERT_TRUE(openGame<BonusVezedurGame>()) << describe();
         const engine::Rect window{{}, engine::visibleSize()};
         const auto fillsTheWindow = [&](const char* door) {
@@ -231,6 +233,8 @@ TEST_F(ChoiceTilesTest, TheDoorOpensOnTheRocketsAndBothDoorsFillTheWindow) {
         ASSERT_TRUE(waitUntil([&] { return find("door_bonusGame")->isShown(); }, 2)) << describe();
         EXPECT_EQ(find("door_bonusGame")->runningTimeline(), "dakai");
         fillsTheWindow("door_bonusGame");
+        ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 3)) << describe();
+        collect(before, pickToTheEnd<BonusVezedurGame>("label_win"));
         quit();
     }
 }
