@@ -21,6 +21,8 @@ constexpr int kBigWinReel = 1;
 constexpr MatrixPos kBigWinFuse{.x = 2, .y = kBigWinReel};
 constexpr int kFewestBigWinSpins = 5;
 constexpr int kBigWinSpinChoices = 3;
+/// The most free spins that one ball of the pick shows.
+constexpr int kMostSpinsABall = 100;
 
 std::optional<int> integerOf(std::string_view text) {
     int value = 0;
@@ -40,6 +42,19 @@ std::vector<std::string_view> partsOf(std::string_view text, char separator) {
 
 int levelInt(const Spin& spin, const char* key) {
     return spin.levelData[key].toInt();
+}
+
+/// The most that a ball's portion grows to. Past what a ball shows (a damaged level data, up to billions) it
+/// is taken as that, so that the big win's counts that it lets through, and the draws that split them, stay
+/// within what the pick can show.
+int highestPortion(const Spin& spin) {
+    const int highest = levelInt(spin, "onemax_num");
+    if (highest > kMostSpinsABall) {
+        engine::log::error("a ball of the pick shows at most {} free spins, not {}", kMostSpinsABall,
+                           highest);
+        return kMostSpinsABall;
+    }
+    return highest;
 }
 
 } // namespace
@@ -205,7 +220,7 @@ void Rovivazad2018Rules::bigWin(Spin& spin) {
 void Rovivazad2018Rules::calculationFreeSpinNum(Spin& spin) {
     m_totalAddFreespinNum = Draw::weightedAfterFirst(spin.random, spin.level.vecFreeSpinProb);
     const int balls = levelInt(spin, "choose_num");
-    const int highest = levelInt(spin, "onemax_num");
+    const int highest = highestPortion(spin);
     if (m_isBigWinFreeSpin) {
         // The pick shows the award on its balls, each at most the highest portion: a count past all of them
         // at their highest (a damaged level data, up to billions) would leave the last ball to fill holding

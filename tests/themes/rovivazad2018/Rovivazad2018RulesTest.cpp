@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "tests/themes/common/SpinFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -282,16 +283,21 @@ TEST_F(Rovivazad2018RulesTest, AnOwedBigWinGivesFreeSpinsThatForceAWildAndAFuseO
 
 // The big win's counts are what the pick's three balls can show, at most 6 each: a count past 18, or below
 // none, is passed over, and with none left the award is the usual one. A stored count of billions left its
-// last ball holding all but a few of them, and as many free spins.
+// last ball holding all but a few of them, and as many free spins. A ball shows at most a hundred: a highest
+// portion past that, up to what an int holds, let a count of billions through, split by as many draws.
 TEST_F(Rovivazad2018RulesTest, AnOwedBigWinAwardsOnlyWhatThePicksBallsCanShow) {
     struct Case {
         const char* counts;
         std::vector<int> awards;
+        int highest = 6;
     };
-    for (const Case& row : {Case{"18,15", {18, 15}}, Case{"2147483647,15", {15}}, Case{"19,-3", {12}},
-                            Case{"2147483647", {12}}}) {
-        SCOPED_TRACE(row.counts);
+    constexpr int kFar = std::numeric_limits<int>::max();
+    for (const Case& row :
+         {Case{"18,15", {18, 15}}, Case{"2147483647,15", {15}}, Case{"19,-3", {12}}, Case{"2147483647", {12}},
+          Case{"2000000000,15", {15}, kFar}, Case{"300,301", {300}, kFar - 1}}) {
+        SCOPED_TRACE(fmt::format("{} at most {} a ball", row.counts, row.highest));
         m_levelData.set("bigwin_freespinnum", row.counts);
+        m_levelData.set("onemax_num", row.highest);
         for (int draw = 0; draw < 8; ++draw) {
             Rovivazad2018Rules rules;
             Spin spin = spinOf(kScatters);
@@ -302,6 +308,7 @@ TEST_F(Rovivazad2018RulesTest, AnOwedBigWinAwardsOnlyWhatThePicksBallsCanShow) {
             EXPECT_THAT(row.awards, testing::Contains(rules.getTotalAddFreespinNum()));
             const std::vector<int>& balls = rules.getVecAddFreespinNum();
             EXPECT_EQ(std::accumulate(balls.begin(), balls.end(), 0), rules.getTotalAddFreespinNum());
+            EXPECT_THAT(balls, Each(testing::Le(100)));
         }
     }
 }
