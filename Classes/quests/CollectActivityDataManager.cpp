@@ -122,9 +122,6 @@ void CollectActivityDataManager::initCollectActivityData() {
     }
     EventGate::readDates(*document, m_window);
     initCollectDifficultyData(*document);
-    if (!m_info.progressPoints.empty()) {
-        m_info.trackLength = m_info.progressPoints.back();
-    }
     ActivityManager::getInstance()->restoreLostProgress(m_window.key);
     initActivityUserInfo();
     m_loaded = true;
@@ -147,10 +144,7 @@ void CollectActivityDataManager::readConfiguration(const Json& document) {
     if (document.has("maxCollectNum")) {
         m_info.maxCollectNum = document["maxCollectNum"].asInt();
     }
-    for (const Json& step : document["collect_progress"].items()) {
-        m_info.progressPoints.push_back(step["progress_point"].asInt());
-        m_info.stepRewards.push_back(step["reward_coin"].asInt64());
-    }
+    readSteps(document, m_info);
     for (const Json& segment : document["collect_roulette"].items()) {
         // Points that take progress back would let a step already paid be reached, and paid, again.
         if (const int points = segment["roulette_point"].asInt(); points < 0) {
@@ -173,7 +167,27 @@ void CollectActivityDataManager::updateCollectActivityData() {
     initCollectActivityData();
 }
 
+void CollectActivityDataManager::readSteps(const Json& document, Collect_Activity_Info& info) {
+    info.progressPoints.clear();
+    info.stepRewards.clear();
+    for (const Json& step : document["collect_progress"].items()) {
+        info.progressPoints.push_back(step["progress_point"].asInt());
+        info.stepRewards.push_back(step["reward_coin"].asInt64());
+    }
+    if (!info.progressPoints.empty()) {
+        info.trackLength = info.progressPoints.back();
+    }
+}
+
 int CollectActivityDataManager::initCollectDifficultyData(const Json& document) {
+    for (auto& [index, row] : readBrackets(document)) {
+        m_rows[index] = std::move(row);
+    }
+    return static_cast<int>(document["collect_difficulty"].size());
+}
+
+std::map<int, CollectDifficultyRow> CollectActivityDataManager::readBrackets(const Json& document) {
+    std::map<int, CollectDifficultyRow> rows;
     const Json& brackets = document["collect_difficulty"];
     for (std::size_t index = 0; index < brackets.size(); ++index) {
         const Json& element = brackets[index];
@@ -194,14 +208,22 @@ int CollectActivityDataManager::initCollectDifficultyData(const Json& document) 
                                row.rewardFactor);
         }
         row.minBet = element["limitMinBet"].asInt64();
-        m_rows[static_cast<int>(index)] = std::move(row);
+        rows[static_cast<int>(index)] = std::move(row);
     }
-    return static_cast<int>(brackets.size());
+    return rows;
 }
 
 std::int64_t CollectActivityDataManager::startingBet() const {
-    const auto row = m_rows.find(0);
-    return row != m_rows.end() && !row->second.bets.empty() ? row->second.bets.front() : 0;
+    return restartBet(m_rows, 0, 0);
+}
+
+std::int64_t CollectActivityDataManager::restartBet(const std::map<int, CollectDifficultyRow>& rows,
+                                                    std::int64_t averageBet, int averageSpins) {
+    if (averageBet != 0 && averageSpins >= kSpinsForAverage) {
+        return averageBet;
+    }
+    const auto row = rows.find(0);
+    return row != rows.end() && !row->second.bets.empty() ? row->second.bets.front() : 0;
 }
 
 void CollectActivityDataManager::initActivityUserInfo() {
@@ -245,19 +267,22 @@ void CollectActivityDataManager::initActivityUserInfo() {
 // ---- The bracket and the chance.
 
 void CollectActivityDataManager::calculateUserDifficultyIndex(std::int64_t averageBet) {
-    if (m_rows.empty()) {
-        m_user.difficultyIndex = 0;
-        return;
+    m_user.difficultyIndex = bracketOf(m_rows, averageBet);
+}
+
+int CollectActivityDataManager::bracketOf(const std::map<int, CollectDifficultyRow>& rows,
+                                          std::int64_t averageBet) {
+    if (rows.empty()) {
+        return 0;
     }
-    for (const auto& [key, row] : m_rows) {
+    for (const auto& [key, row] : rows) {
         const std::int64_t low = row.bets.empty() ? 0 : row.bets.front();
         const std::int64_t high = row.bets.size() > 1 ? row.bets[1] : low;
         if ((key == 0 && averageBet < low) || (low <= averageBet && averageBet <= high)) {
-            m_user.difficultyIndex = key;
-            return;
+            return key;
         }
     }
-    m_user.difficultyIndex = m_rows.rbegin()->first;
+    return rows.rbegin()->first;
 }
 
 void CollectActivityDataManager::calculateUserDifficultyDegree(std::int64_t bet, int index) {
@@ -394,11 +419,17 @@ void CollectActivityDataManager::restartPastTheEnd() {
 }
 
 std::int64_t CollectActivityDataManager::getCurrDifficultyProgressReward(int index, int step) const {
-    const auto row = m_rows.find(index);
-    if (row == m_rows.end() || step < 0 || step >= std::ssize(m_info.stepRewards)) {
+    return stepReward(m_rows, m_info.stepRewards, index, step);
+}
+
+std::int64_t CollectActivityDataManager::stepReward(const std::map<int, CollectDifficultyRow>& rows,
+                                                    const std::vector<std::int64_t>& stepRewards, int index,
+                                                    int step) {
+    const auto row = rows.find(index);
+    if (row == rows.end() || step < 0 || step >= std::ssize(stepRewards)) {
         return 0;
     }
-    const std::int64_t coins = m_info.stepRewards[static_cast<std::size_t>(step)];
+    const std::int64_t coins = stepRewards[static_cast<std::size_t>(step)];
     std::int64_t product = 0;
     if (coins < 0 || __builtin_mul_overflow(coins, row->second.rewardRate, &product)) {
         engine::log::error("the collect event's step {} of {} coins cannot be paid at its bracket's rate",
@@ -410,11 +441,7 @@ std::int64_t CollectActivityDataManager::getCurrDifficultyProgressReward(int ind
 
 void CollectActivityDataManager::resetCollectUserInfo() {
     game().getUserBehaviorAnalyze()->sendCollectActivityCompleteOnce(m_user.difficultyIndex + 1);
-    std::int64_t average = game().quest.averageBet;
-    if (average == 0 || game().quest.averageBetSpins < kSpinsForAverage) {
-        average = startingBet();
-        m_user.difficultyIndex = 0;
-    }
+    const std::int64_t average = restartBet(m_rows, game().quest.averageBet, game().quest.averageBetSpins);
     m_user.averageBet = average;
     calculateUserDifficultyIndex(average);
     calculateUserDifficultyDegree(m_user.averageBet, m_user.difficultyIndex);

@@ -103,6 +103,23 @@ public:
     const std::map<int, CollectDifficultyRow>& difficultyRows() const { return m_rows; }
     const EventWindow& window() const { return m_window; }
 
+    // The rules of the track as plain functions of the event's document, so that a check made away from the
+    // running game, as of what a start owes, works out the same coins.
+
+    /// The brackets that a document lists, each by its place in the list; an element without bets is none.
+    static std::map<int, CollectDifficultyRow> readBrackets(const engine::Json& document);
+    /// The track's steps that a document lists, into `info`: their points and coins, and the track's length.
+    static void readSteps(const engine::Json& document, Collect_Activity_Info& info);
+    /// The bracket whose bets hold `averageBet`: row 0 below them all, and the last row above them all.
+    static int bracketOf(const std::map<int, CollectDifficultyRow>& rows, std::int64_t averageBet);
+    /// The usual bet that a track started again is bracketed by: the running average of `averageSpins`
+    /// spins, or the first bet of row 0 while that average says nothing of the player yet.
+    static std::int64_t restartBet(const std::map<int, CollectDifficultyRow>& rows, std::int64_t averageBet,
+                                   int averageSpins);
+    /// The coins of a step at a bracket's rate; 0 for an unknown bracket or step.
+    static std::int64_t stepReward(const std::map<int, CollectDifficultyRow>& rows,
+                                   const std::vector<std::int64_t>& stepRewards, int index, int step);
+
     void calculateUserDifficultyIndex(std::int64_t averageBet);
     /// Sets the drop chance at this bet, and the hint.
     void calculateUserDifficultyDegree(std::int64_t bet, int index);

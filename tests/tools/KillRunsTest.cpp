@@ -2,12 +2,14 @@
 // and the checks that a profile left by a kill must pass.
 
 #include "tools/driver/KillRuns.h"
+#include "engine/io/Json.h"
 #include "tests/support/TapSeed.h"
 #include "tests/tools/TmpdirAt.h"
 #include "tools/driver/SavedDatabase.h"
 #include "tools/driver/TempFolder.h"
 
 #include <filesystem>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -164,16 +166,74 @@ TEST(KillRunsTest, FindsARecordWithoutItsBalance) {
 // A collect step that a saved spin reached is owed until its fill pays it; a kill in between leaves it on the
 // event's progress row, and the lobby pays it as the game starts. Here the event is made to owe 5,000 coins
 // after the kill before the random tapper's run, which starts in the lobby: that start must pay them once,
-// and the run count them in, not take them for coins that came from nowhere.
+// and the run count them in, not take them for coins that came from nowhere. Made the last step, with the
+// progress just as far past the track's end as its first step, it starts the track again and the start pays
+// that first step too, at the coins that the run worked out from what the kill left.
 TEST(KillRunsTest, TakesACollectStepThatTheStartPaysAsOwed) {
-    const KillReport report = killAtRandom(
-        {.kills = 4,
-         .seed = killSeed(),
-         .moment = KillMoment::Play,
-         .afterKill = afterKill(2, "update activity_progress set Value = json_set(Value, "
-                                   "'$.collect_unpaid_reward', 5000) where Key = 'CollectActivity'")});
-    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
-    EXPECT_EQ(report.owedStepsPaid, 1) << report.toJson();
+    constexpr const char* kOwed = "update activity_progress set Value = json_set(Value, "
+                                  "'$.collect_unpaid_reward', 5000) where Key = 'CollectActivity'";
+    constexpr const char* kOwedLast =
+        "update activity_progress set Value = json_set(Value, '$.collect_unpaid_reward', 5000, "
+        "'$.collect_total_progress', (select json_extract(Value, '$.collect_progress[#-1].progress_point') + "
+        "json_extract(Value, '$.collect_progress[0].progress_point') from activity_info "
+        "where Key = 'CollectActivity')) where Key = 'CollectActivity'";
+    const std::uint64_t seed = killSeed();
+    for (const auto& [statement, restarts] : {std::pair{kOwed, 0}, std::pair{kOwedLast, 1}}) {
+        SCOPED_TRACE(statement);
+        const KillReport report = killAtRandom(
+            {.kills = 4, .seed = seed, .moment = KillMoment::Play, .afterKill = afterKill(2, statement)});
+        EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+        EXPECT_EQ(report.owedStepsPaid, 1) << report.toJson();
+        EXPECT_EQ(report.restartStepsPaid, restarts) << report.toJson();
+    }
+}
+
+// What a start owes the collect track is worked out from what the kill left: the step owed, and the first
+// step of the track started again only where the owed one filled it and the overflow reaches the first, at
+// the bracket of the usual bet that the start reads. A start pays that, or nothing; a second step of any
+// other amount is a fault.
+TEST(KillRunsTest, KnowsWhatEachOwedCollectStepPays) {
+    const auto json = [](const char* text) { return engine::Json::parse(text).value(); };
+    const engine::Json document = json(R"({
+        "collect_progress": [{"progress_point": 100, "reward_coin": 1000},
+                             {"progress_point": 300, "reward_coin": 3000},
+                             {"progress_point": 600, "reward_coin": 6000}],
+        "collect_difficulty": [{"bet": [0, 1000], "reward_rase": 1.0},
+                               {"bet": [2000, 100000], "reward_rase": 1.5}]})");
+    const engine::Json noAverage = json("{}");
+    const engine::Json usualBet =
+        json(R"({"last_xx_spin_average_bets": 50000, "spin_times_4_average_bets": 40})");
+    const engine::Json tooFewSpins =
+        json(R"({"last_xx_spin_average_bets": 50000, "spin_times_4_average_bets": 12})");
+    const struct {
+        const char* standing;
+        const engine::Json& settings;
+        std::int64_t step, afterRestart;
+    } cases[] = {
+        {"{}", noAverage, 0, 0},
+        {R"({"collect_total_progress": 320, "collect_unpaid_reward": 3000})", usualBet, 3000, 0},
+        {R"({"collect_total_progress": 650, "collect_unpaid_reward": 6000})", usualBet, 6000, 0},
+        {R"({"collect_total_progress": 700, "collect_unpaid_reward": 6000})", noAverage, 6000, 1000},
+        {R"({"collect_total_progress": 700, "collect_unpaid_reward": 6000})", tooFewSpins, 6000, 1000},
+        {R"({"collect_total_progress": 700, "collect_unpaid_reward": 6000})", usualBet, 6000, 1500},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.standing);
+        const OwedCollectSteps owed = OwedCollectSteps::read(document, json(row.standing), row.settings);
+        EXPECT_EQ(owed.step, row.step);
+        EXPECT_EQ(owed.afterRestart, row.afterRestart);
+    }
+
+    using Paid = std::vector<std::int64_t>;
+    const OwedCollectSteps last{.step = 6000, .afterRestart = 1500};
+    EXPECT_TRUE(last.paidBy({})) << "a start that leaves the event unread";
+    EXPECT_TRUE(last.paidBy(Paid{6000, 1500}));
+    for (const Paid& paid : {Paid{6000}, Paid{6000, 1000}, Paid{6000, 1500, 1500}, Paid{1500}}) {
+        EXPECT_FALSE(last.paidBy(paid)) << fmt::format("{}", fmt::join(paid, ", "));
+    }
+    const OwedCollectSteps middle{.step = 3000};
+    EXPECT_TRUE(middle.paidBy(Paid{3000}));
+    EXPECT_FALSE(middle.paidBy(Paid{3000, 1000})) << "no restart is owed";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "lines/GameLineLogic.h"
 #include "lobby/VipLevelUpTip.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/BetSelector.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenMessages.h"
@@ -420,8 +421,8 @@ struct Leftover {
     std::map<std::string, std::string> pendingMarks;
     /// A level-up's reward that the next start is to pay: the journal's mark, or else the settings file's.
     bool owesLevelUp = false;
-    /// The coins of a collect event's step that a saved spin reached and whose fill the kill cut short.
-    std::int64_t owedStep = 0;
+    /// The coins of the collect event's steps that the next start owes.
+    OwedCollectSteps owedSteps;
 };
 
 Leftover readDatabase(const std::string& profile) {
@@ -449,17 +450,17 @@ Leftover readDatabase(const std::string& profile) {
         for (auto& [key, value] : database.pairs("select Key, Value from pendingMarks")) {
             left.pendingMarks[std::move(key)] = std::move(value);
         }
-        const std::string progress =
-            database
-                .cell(fmt::format("select Value from {} where Key = '{}'", ActivityManager::kProgressTable,
-                                  CollectActivityDataManager::kEventName)
-                          .c_str())
-                .value_or("");
-        left.owedStep =
-            std::max<std::int64_t>(engine::Json::parse(progress)
-                                       .value_or(engine::Json())[CollectActivityDataManager::kUnpaidRewardKey]
-                                       .asInt64(0),
-                                   0);
+        const auto eventRow = [&database](const char* table) {
+            return engine::Json::parse(database
+                                           .cell(fmt::format("select Value from {} where Key = '{}'", table,
+                                                             CollectActivityDataManager::kEventName)
+                                                     .c_str())
+                                           .value_or(""))
+                .value_or(engine::Json());
+        };
+        left.owedSteps = OwedCollectSteps::read(eventRow(ActivityManager::kInfoTable),
+                                                eventRow(ActivityManager::kProgressTable),
+                                                engine::Json::parse(settings).value_or(engine::Json()));
         const auto owed = left.pendingMarks.find(LevelUpDataManager::kOwedKey);
         left.owesLevelUp = owed != left.pendingMarks.end()
                                ? !owed->second.empty()
@@ -679,7 +680,7 @@ private:
         m_lastStored.reset();
         m_expectedStart.reset();
         m_owesLevelUp = false;
-        m_owedStep = 0;
+        m_owedSteps = {};
     }
 
     /// How long the stage took that the child timed last under the word: a start, a purchase.
@@ -787,15 +788,19 @@ private:
                 stepsPaid.push_back(std::atoll(line->value.c_str()));
             }
         }
-        if (!stepsPaid.empty() && (stepsPaid.front() != m_owedStep || stepsPaid.size() > 2)) {
+        if (!m_owedSteps.paidBy(stepsPaid)) {
             fail(kill,
-                 fmt::format("the start paid collect steps of {} coins, where the last kill left {} owed",
-                             fmt::join(stepsPaid, ", "), m_owedStep));
+                 fmt::format("the start paid collect steps of {} coins, where the last kill left {} owed{}",
+                             fmt::join(stepsPaid, ", "), m_owedSteps.step,
+                             m_owedSteps.afterRestart > 0
+                                 ? fmt::format(" and {} after the track's restart", m_owedSteps.afterRestart)
+                                 : ""));
         }
         for (const std::int64_t coins : stepsPaid) {
             owedPaid += coins;
         }
         m_report.owedStepsPaid += stepsPaid.empty() ? 0 : 1;
+        m_report.restartStepsPaid += stepsPaid.size() > 1 ? 1 : 0;
         const std::string expected = std::to_string(std::atoll(m_expectedStart->c_str()) + owedPaid);
         if (started->value != expected) {
             fail(kill, fmt::format("the game started with {} coins, but the last kill left {}",
@@ -851,7 +856,7 @@ private:
     void takeLeftover(const Leftover& left) {
         m_lastStored = left.coins;
         m_owesLevelUp = left.hasRecord && left.owesLevelUp;
-        m_owedStep = left.hasRecord ? left.owedStep : 0;
+        m_owedSteps = left.hasRecord ? left.owedSteps : OwedCollectSteps{};
         m_expectedStart.reset();
         if (!left.hasRecord) {
             m_expectedStart = m_newPlayerStart;
@@ -905,7 +910,7 @@ private:
     std::optional<std::string> m_lastStored;
     std::optional<std::string> m_expectedStart;
     bool m_owesLevelUp = false;
-    std::int64_t m_owedStep = 0;
+    OwedCollectSteps m_owedSteps;
     /// The balance that a start on an empty profile began with, once one got that far.
     std::optional<std::string> m_newPlayerStart;
     void (*m_oldHandler)(int) = nullptr;
@@ -917,6 +922,41 @@ private:
 };
 
 } // namespace
+
+OwedCollectSteps OwedCollectSteps::read(const engine::Json& document, const engine::Json& standing,
+                                        const engine::Json& settings) {
+    using Event = CollectActivityDataManager;
+    OwedCollectSteps owed;
+    owed.step = std::max<std::int64_t>(standing[Event::kUnpaidRewardKey].asInt64(0), 0);
+    if (owed.step == 0) {
+        return owed;
+    }
+    // Paying a step that filled the track starts it again at what overflowed, bracketed anew by the usual
+    // bet; an overflow as far as the first step owes that step at once.
+    Collect_Activity_Info track;
+    Event::readSteps(document, track);
+    const std::int64_t overflow =
+        std::max<std::int64_t>(standing["collect_total_progress"].asInt64(0), 0) - track.trackLength;
+    if (track.progressPoints.empty() || overflow < 0 || overflow < track.progressPoints.front()) {
+        return owed;
+    }
+    const std::map<int, CollectDifficultyRow> brackets = Event::readBrackets(document);
+    const std::int64_t bet = Event::restartBet(brackets, settings[BetSelector::kAverageBetKey].toInt64(),
+                                               settings[BetSelector::kAverageBetSpinsKey].toInt());
+    owed.afterRestart = Event::stepReward(brackets, track.stepRewards, Event::bracketOf(brackets, bet), 0);
+    return owed;
+}
+
+bool OwedCollectSteps::paidBy(const std::vector<std::int64_t>& paid) const {
+    std::vector<std::int64_t> owed;
+    for (const std::int64_t coins : {step, afterRestart}) {
+        if (coins <= 0) {
+            break;
+        }
+        owed.push_back(coins);
+    }
+    return paid.empty() || paid == owed;
+}
 
 std::string KillReport::toJson() const {
     using engine::Json;
@@ -930,6 +970,7 @@ std::string KillReport::toJson() const {
                          {"afterLevelUp", afterLevelUp},
                          {"atLogLine", atLogLine},
                          {"owedStepsPaid", owedStepsPaid},
+                         {"restartStepsPaid", restartStepsPaid},
                          {"endedEarly", endedEarly},
                          {"endings", Json::array({endings.begin(), endings.end()})},
                          {"failures", Json::array({failures.begin(), failures.end()})},

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Json;
+} // namespace engine
+
 /// What a kill is aimed at.
 enum class KillMoment {
     Any,        ///< Each of the others in turn, as the seed decides.
@@ -42,6 +46,23 @@ struct KillOptions {
     std::vector<std::string> firstSpin{};
 };
 
+/// The coins that a start owes a collect event's track, as a kill left its standing.
+struct OwedCollectSteps {
+    /// Of the step that a saved result reached and whose fill the kill cut short; 0 when none is owed.
+    std::int64_t step = 0;
+    /// Of the first step, owed once the track starts again, when `step` was the last and what overflowed
+    /// reaches the first; 0 otherwise.
+    std::int64_t afterRestart = 0;
+
+    /// From the event's stored document and standing, and the settings file's usual bet that the next start
+    /// reads, which brackets the track started again.
+    static OwedCollectSteps read(const engine::Json& document, const engine::Json& standing,
+                                 const engine::Json& settings);
+    /// Whether a start paid what was owed: nothing (a start that leaves the event unread), or the owed step
+    /// and then the first step of the track started again, each once, at their coins.
+    bool paidBy(const std::vector<std::int64_t>& paid) const;
+};
+
 struct KillReport {
     int kills = 0;            ///< Made so far.
     int duringStart = 0;      ///< Before the machine was on screen.
@@ -53,7 +74,8 @@ struct KillReport {
     int afterLevelUp = 0;  ///< After the level rose, whose reward was owed until its banner or game paid it.
     int atLogLine = 0;     ///< At the first line that the game logged after the kill's delay.
     int owedStepsPaid = 0; ///< Starts that paid a collect event's step whose fill a kill had cut short.
-    int endedEarly = 0;    ///< The game ended before it was killed.
+    int restartStepsPaid = 0; ///< Of those, starts that also paid the first step of the track started again.
+    int endedEarly = 0;       ///< The game ended before it was killed.
     /// Of those that ended by themselves, when and after what line: the random tapper may leave the game.
     std::vector<std::string> endings;
     std::vector<std::string> failures;
