@@ -16,9 +16,13 @@ public:
 
     /// Spinning reels on the generic screen, without features of their own.
     static constexpr const char* kPlainMachine = SampleMachines::kPlainLines;
-    static Grid losingGrid() { return {"01234", "01234", "01234"}; }
-    /// Three of the lowest symbol on the lines that start along the middle row.
-    static Grid smallWinGrid() { return {"01234", "88834", "01234"}; }
+    /// No line pays: each reel shows a pay symbol of its own. These grids fill every row of the machine in
+    /// play (three before one is open), so that a taller machine draws nothing above them.
+    static Grid losingGrid() { return withLosingRowsAbove({"01234", "01234", "01234"}); }
+    /// Three of the lowest symbol on the lines that start along the second row from the bottom.
+    static Grid smallWinGrid() { return withLosingRowsAbove({"01234", "88834", "01234"}); }
+    /// The grid with rows of `losingGrid`'s above it, up to the height of the machine in play.
+    static Grid withLosingRowsAbove(Grid grid);
     /// What `smallWinGrid` pays, by the pay lines and the pay table.
     static std::int64_t smallWin();
     /// The number of pay lines that `smallWinGrid` wins on.
