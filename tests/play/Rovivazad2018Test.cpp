@@ -180,9 +180,11 @@ TEST_F(Rovivazad2018Test, LeavingTheWildsBetAsksFirstAndConfirmingDrawsTheNextSp
     ASSERT_TRUE(waitUntil([this] { return find<PopUpLayer>() == nullptr; }, 5));
     EXPECT_NE(gameState().getLastBetValueIdx(), bet);
     EXPECT_EQ(wildCells().size(), 1u) << "until the next spin";
-    // The spin is drawn as it comes; scatters drawn there would open the round and hold the screen.
-    drawNoScatters();
+    // The spin stops on a plain grid that its rules rewrite as a drawn one: a drawn big win would stand its
+    // celebration over the screen, and drawn scatters the round.
     pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigRewritten(kPlain);
     ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_TRUE(wildCells().empty());
     EXPECT_FALSE(reelConfig().getSelValidSymbolData(1, 1).symbolType == SYMBOL_WILD &&
