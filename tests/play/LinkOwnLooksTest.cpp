@@ -208,7 +208,8 @@ TEST_P(LinkCoinDepthTest, CoinsThatLandOutsideARoundLieOverEveryOtherSymbolOfThe
     open(GetParam());
     landCoins(4);
     pressSpin();
-    ASSERT_TRUE(waitUntilIdle());
+    // The coins land on a drawn grid, whose big win celebrates until it is collected.
+    ASSERT_TRUE(finishTheRound());
     landCoins(0);
     int coins = 0;
     for (int reel = 0; const SlotReelLayer* layer = screen().reelLayer(reel); ++reel) {

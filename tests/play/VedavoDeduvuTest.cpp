@@ -510,7 +510,8 @@ TEST_P(VedavoDeduvuTest, ALandedCoinRingsOverItsCellUntilTheNextSpin) {
     auto& dragon = dynamic_cast<RiduzUvudaGameLayer&>(screen());
     landCoins(2);
     pressSpin();
-    ASSERT_TRUE(waitUntilIdle());
+    // The coins land on a drawn grid, whose big win celebrates until it is collected.
+    ASSERT_TRUE(finishTheRound());
     const std::vector<specialSymbolRaseInfo> landed = linkRules().stopSpecials();
     ASSERT_THAT(landed, testing::SizeIs(2));
     ASSERT_THAT(dragon.landedCoins(), testing::SizeIs(2)) << "each reel rings the coins it lands";
@@ -524,7 +525,7 @@ TEST_P(VedavoDeduvuTest, ALandedCoinRingsOverItsCellUntilTheNextSpin) {
     // A jackpot coin rings as its tier's own coin.
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(8));
     pressSpin();
-    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(finishTheRound());
     constexpr std::array<const char*, 4> kTierNames{"Mini", "Minor", "Major", "Grand"};
     std::vector<std::string> tiers;
     for (const specialSymbolRaseInfo& special : linkRules().stopSpecials()) {
@@ -548,7 +549,8 @@ TEST_P(VedavoDeduvuTest, ACoinThatLandsInTheBaseGameReadsItsAmountInCoins) {
     // Every coin is worth twice the bet.
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
     pressSpin();
-    ASSERT_TRUE(waitUntilIdle());
+    // The coins land on a drawn grid, whose big win celebrates until it is collected.
+    ASSERT_TRUE(finishTheRound());
     const std::string amount = gameState().getStarLevelCoin(2 * totalBet(), 1);
     ASSERT_FALSE(amount.empty());
     int coinsSeen = 0;
