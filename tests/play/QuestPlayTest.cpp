@@ -274,7 +274,11 @@ TEST_F(QuestPlay, ASpinTapUnderTheIntroductionIsAnsweredByItsButton) {
     ASSERT_TRUE(tapLabel("LET'S GO!"));
     wait(0.5f);
     EXPECT_FALSE(find<QuestTaskShow>());
+    // The spin loses and starts no harvest, whose big win or bonus game would hold the machine.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandomOneSymbolNum = {}; });
     ASSERT_TRUE(tapMember("spin_button"));
+    rig(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore + 1)
         << "SPIN spins once the introduction is closed";
