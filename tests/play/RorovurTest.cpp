@@ -40,6 +40,8 @@ TEST_F(RorovurTest, TheGatheredSymbolTurnsWildAndTheSpinPaysTheGridShownOnce) {
 }
 
 TEST_F(RorovurTest, InFreeSpinsTwoWildSpritesRoamToTheNewCellsAndLeaveWithTheRound) {
+    // A bonus symbol drawn beneath the scatters would turn cells around it wild, over a scatter too.
+    drawNoBonus();
     startSpin(scatterGrid());
     // A scatter drawn in a free spin holds the last reels turning past the wilds' landing, 2.5 s into it, and
     // each reel registers its own sprites as it stops.
@@ -48,7 +50,8 @@ TEST_F(RorovurTest, InFreeSpinsTwoWildSpritesRoamToTheNewCellsAndLeaveWithTheRou
     ASSERT_TRUE(waitUntil([] { return rorovur().movingWild(0) && rorovur().movingWild(1); }, 30));
     for (int spin = 0; spin < 2; ++spin) {
         SCOPED_TRACE(spin);
-        ASSERT_TRUE(waitUntil(reelsTurn, 30));
+        // The free spins are drawn: a big win among them celebrates until it is collected.
+        ASSERT_TRUE(waitPastBigWins(reelsTurn));
         const std::vector<MatrixPos> cells = rorovur().rules().rules().getNextTwoWildPos();
         ASSERT_EQ(cells.size(), 2U);
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
