@@ -367,6 +367,8 @@ TEST_F(FreeSpinRoundTest, EachReelKeepsItsOwnHeightInTheRoundsPictures) {
 
 TEST_F(FreeSpinRoundTest, ARoundWhoseLastSpinLostItsEndStillEnds) {
     ASSERT_TRUE(openMachine());
+    // Spins won again on the drawn grid beneath the rig would have the rig end the round by itself.
+    drawNoScatters();
     awardFreeSpins(1);
     ASSERT_TRUE(waitUntil(reelsTurn));
     rig(smallWinGrid());
