@@ -1819,7 +1819,8 @@ TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenIt
         drawNoScatters();
         drawNoBonus();
         win(over == EndPopup::News ? 0 : kUnbeatable);
-        startSpin({"01234", "SSS34", "01234"});
+        // Dolphin Reef's fourth row loses too.
+        startSpin(withLosingRowsAbove({"01234", "SSS34", "01234"}));
         ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
             << describe();
         endTheCycle();
