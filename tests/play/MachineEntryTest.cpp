@@ -108,6 +108,9 @@ class LinkEntryRoundTest : public LinkMachineTest, public testing::WithParamInte
 TEST_P(LinkEntryRoundTest, ARoundStartedBeforeTheMusicIsDueKeepsItOffUntilTheNextSpin) {
     const RoundCase& round = GetParam();
     ASSERT_TRUE(openMachine(round.key));
+    // Scatters or a bonus drawn beside the coins would start their own feature in the round's place.
+    drawNoScatters();
+    drawNoBonus();
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
     pressSpin();
