@@ -1812,10 +1812,13 @@ TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenIt
         m_machine = "Vuvuzedoruzur";
         kill();
         ASSERT_TRUE(openMachine(m_machine));
-        // With the day's free-spin task done and paid, so that only the round moves the balance.
-        EventHooks::countDailyTask("task_free_spin");
-        screen().events().offerTaskTip();
-        wait(3);
+        // With the day's free-spin and big-win tasks done and paid, so that only the round moves the balance:
+        // a big win drawn in the round paid the big-win task's reward beside it.
+        for (const char* task : {"task_free_spin", "task_big_win"}) {
+            EventHooks::countDailyTask(task);
+            screen().events().offerTaskTip();
+            wait(3);
+        }
         drawNoScatters();
         drawNoBonus();
         win(over == EndPopup::News ? 0 : kUnbeatable);
