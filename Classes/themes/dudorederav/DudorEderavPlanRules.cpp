@@ -39,8 +39,8 @@ std::array<MatrixPos, 4> neighbours(const MatrixPos& cell) {
             MatrixPos{.x = cell.x, .y = cell.y + 1}, MatrixPos{.x = cell.x, .y = cell.y - 1}};
 }
 
-std::vector<MatrixPos> neighboursIn(const MatrixPos& cell, const Window& window) {
-    std::vector<MatrixPos> inside;
+FewCells neighboursIn(const MatrixPos& cell, const Window& window) {
+    FewCells inside;
     for (const MatrixPos& next : neighbours(cell)) {
         if (window.holds(next)) {
             inside.push_back(next);

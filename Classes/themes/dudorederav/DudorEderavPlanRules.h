@@ -3,6 +3,7 @@
 #include "state/MatrixPos.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,8 +32,21 @@ struct Window {
 /// The four cells that share an edge with a cell, in this order: below, above, right, left. Cells outside the
 /// window are listed too.
 std::array<MatrixPos, 4> neighbours(const MatrixPos& cell);
+/// Up to four cells, in a list of its own that takes no memory: the plans ask for the neighbours of their
+/// cells by the hundred.
+class FewCells {
+public:
+    void push_back(const MatrixPos& cell) { m_cells[m_count++] = cell; }
+    const MatrixPos* begin() const { return m_cells.data(); }
+    const MatrixPos* end() const { return m_cells.data() + m_count; }
+    std::size_t size() const { return m_count; }
+
+private:
+    std::array<MatrixPos, 4> m_cells{};
+    std::size_t m_count = 0;
+};
 /// The neighbours inside the window, in the same order.
-std::vector<MatrixPos> neighboursIn(const MatrixPos& cell, const Window& window);
+FewCells neighboursIn(const MatrixPos& cell, const Window& window);
 
 /// The cells of a round's start: a seed drawn from the candidates, then its neighbours, then the neighbours
 /// of cells drawn from the cluster, until it holds `count` cells (or no cell can join). The seed comes after

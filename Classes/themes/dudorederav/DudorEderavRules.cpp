@@ -101,10 +101,17 @@ int DudorEderavRules::drawSpecials(Spin& spin, int counter) {
         count = 0;
     }
 
-    std::vector<MatrixPos> candidates;
-    for (const MatrixPos& cell : spin.grid.cells()) {
-        if (!holds(lockedCells(), cell) && spin.grid.at(cell) != SYMBOL_SCATTER) {
-            candidates.push_back(cell);
+    // The cells that the reels show, reel by reel and each from the bottom up, read in place into a list kept
+    // from spin to spin: every draw of the machine walks them, most of them to place no coin.
+    std::vector<MatrixPos>& candidates = m_candidates;
+    candidates.clear();
+    const std::vector<MatrixPos>& locked = lockedCells();
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            const MatrixPos cell{.x = row, .y = reel};
+            if (spin.grid.at(cell) != SYMBOL_SCATTER && !holds(locked, cell)) {
+                candidates.push_back(cell);
+            }
         }
     }
     count = std::min(count, static_cast<int>(candidates.size()));
@@ -173,13 +180,13 @@ int DudorEderavRules::drawSpecials(Spin& spin, int counter) {
         // coins are placed.
         rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
     }
-    const int placed = place(spin, std::move(candidates), count, std::move(forced), counter > 0 || starting);
+    const int placed = place(spin, candidates, count, forced, counter > 0 || starting);
     m_triggerSpin = false;
     return placed;
 }
 
-int DudorEderavRules::place(Spin& spin, std::vector<MatrixPos> candidates, int count,
-                            std::vector<MatrixPos> forced, bool roundOn) {
+int DudorEderavRules::place(Spin& spin, std::vector<MatrixPos>& candidates, int count,
+                            std::vector<MatrixPos>& forced, bool roundOn) {
     int placed = 0;
     for (int k = 0; k < count; ++k) {
         MatrixPos cell;

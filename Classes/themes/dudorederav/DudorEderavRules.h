@@ -134,7 +134,9 @@ private:
     void getIsInBigWin(const Spin& spin);
     void clearFeature();
     void clearPlan();
-    int place(Spin& spin, std::vector<MatrixPos> candidates, int count, std::vector<MatrixPos> forced,
+    /// Places `count` coins, the `forced` cells first and then cells taken from `candidates`; both lists are
+    /// used up as they go.
+    int place(Spin& spin, std::vector<MatrixPos>& candidates, int count, std::vector<MatrixPos>& forced,
               bool roundOn);
     /// The moving wilds' candidates and their placing (`getAllowSetChangeInfo`, `randomChangeType`).
     void gameModeOneChangBigWild(Spin& spin);
@@ -162,6 +164,8 @@ private:
     // The spin in play.
     bool m_triggerSpin = false;
     std::vector<MatrixPos> m_landedLit;
+    /// The cells that may take a coin in the draw in hand, kept with their memory from spin to spin.
+    std::vector<MatrixPos> m_candidates;
     std::vector<DudorEderavChangeInfo> m_wilds;
     std::vector<int> m_inLine;
     // The round's coins as the lit group sees them, in locking order.

@@ -501,8 +501,12 @@ void LinkRules::breakTripleWildLines(Spin& spin) {
 }
 
 void LinkRules::queueScatterShow(Spin& spin) {
-    // Read every spin, into a list that keeps its memory.
+    // Read every spin, into a list that keeps its memory. Most grids show no scatter, which one look at the
+    // whole table tells without walking the reels.
     m_scatters.clear();
+    if (!spin.grid.shows(SYMBOL_SCATTER)) {
+        return;
+    }
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
         for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
             if (spin.grid.at({.x = row, .y = reel}) == SYMBOL_SCATTER) {
