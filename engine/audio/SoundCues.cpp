@@ -18,25 +18,6 @@ std::string lowered(std::string text) {
     return text;
 }
 
-std::string findIgnoringCase(std::string_view name) {
-    const Files& files = Files::shared();
-    if (const auto exact = files.find(name); exact && Files::isFile(*exact)) {
-        return *exact;
-    }
-    const std::string wanted = Files::nameOf(name);
-    std::vector<std::string> bases = files.searchPaths();
-    bases.push_back(files.resourceRoot());
-    for (const std::string& base : bases) {
-        const std::string folder = files.fullPath(base + Files::folderOf(name));
-        for (const std::string& candidate : Files::list(folder)) {
-            if (strcasecmp(candidate.c_str(), wanted.c_str()) == 0) {
-                return folder + candidate;
-            }
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 std::string SoundCues::fileFor(std::string_view name) {
@@ -67,7 +48,33 @@ void SoundCues::reload() {
     }
 }
 
-std::string SoundCues::resolve(std::string_view name) const {
+std::string SoundCues::findIgnoringCase(std::string_view name) {
+    const Files& files = Files::shared();
+    if (const auto exact = files.find(name); exact && Files::isFile(*exact)) {
+        return *exact;
+    }
+    const std::string wanted = Files::nameOf(name);
+    std::vector<std::string> bases = files.searchPaths();
+    bases.push_back(files.resourceRoot());
+    for (const std::string& base : bases) {
+        const std::string folder = files.fullPath(base + Files::folderOf(name));
+        // A folder is listed once for all the names looked for in it, until the files change: the game's
+        // folders hold hundreds of files, and each sound that the pack names otherwise is looked for in
+        // every one of them.
+        auto [listing, isNew] = m_listings.try_emplace(folder);
+        if (isNew) {
+            listing->second = Files::list(folder);
+        }
+        for (const std::string& candidate : listing->second) {
+            if (strcasecmp(candidate.c_str(), wanted.c_str()) == 0) {
+                return folder + candidate;
+            }
+        }
+    }
+    return {};
+}
+
+std::string SoundCues::resolve(std::string_view name) {
     if (std::string real = findIgnoringCase(name); !real.empty()) {
         return real;
     }

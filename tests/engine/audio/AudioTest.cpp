@@ -68,6 +68,21 @@ TEST_F(AudioTest, AFileBeatsANameAndANameBeatsAPattern) {
     }
 }
 
+TEST_F(AudioTest, ANameIsLookedForInItsOwnFolderWhateverItsCaseAndAgainOnceTheFilesChange) {
+    writeFile("Sounds/A.mp3", "");
+    writeFile("Other/B.mp3", "");
+    const std::map<std::string, std::string> cases{
+        {"Sounds/a.MP3", "A.mp3"}, {"Other/b.MP3", "B.mp3"}, {"Sounds/b.MP3", ""}, {"Other/a.mp3", ""}};
+    for (const auto& [name, file] : cases) {
+        EXPECT_EQ(Files::nameOf(Audio::shared().fileFor(name)), file) << name;
+    }
+    // A file that comes with new content is found, in a folder already looked in.
+    writeFile("Sounds/Late.mp3", "");
+    Files::shared().contentChanged();
+    EXPECT_EQ(Files::nameOf(Audio::shared().fileFor("Sounds/LATE.mp3")), "Late.mp3");
+    EXPECT_EQ(Files::nameOf(Audio::shared().fileFor("Sounds/b.mp3")), "");
+}
+
 TEST_F(AudioTest, BehavesTheSameWithAndWithoutADevice) {
     writeFile("broken.wav", "RIFF");
     for (const bool withDevice : {false, true}) {
