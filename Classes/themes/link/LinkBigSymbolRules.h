@@ -77,8 +77,7 @@ public:
     LinkFullReels fullReels() const {
         return linkFullReels(roundSpecials(), m_rows, m_reels, m_bigCoinRound);
     }
-    /// The spin last drawn is a free spin whose big symbol is a scatter: no reel of it waits for scatters.
-    bool bigScatterDrawn() const { return m_bigScatterDrawn; }
+    bool bigScatterDrawn() const override { return m_bigScatterDrawn; }
     /// The big coin's multiple, and the full reels' jackpot of three reels or more.
     std::vector<LinkExtra> roundExtras() const override;
 

@@ -7,7 +7,6 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 #include "tables/CsvUtil.h"
-#include "themes/link/LinkBigSymbolRules.h"
 
 #include <charconv>
 
@@ -61,7 +60,7 @@ void LinkGameModeBase::operatNextSpinInfo() {
         // The middle reel is locked in free spins: it has nothing to wait for.
         machine::lineLogic().setReelNotHaveEffectIdx(Config::SharedConfig()->getReelColumnNum() - 3);
     }
-    if (const auto* big = dynamic_cast<const LinkBigSymbolRules*>(&rules); big && big->bigScatterDrawn()) {
+    if (rules.bigScatterDrawn()) {
         // A big scatter stands over the middle reels: no reel waits for the scatters.
         GameLineLogic& lines = machine::lineLogic();
         for (int reel = 0; reel < Config::SharedConfig()->getReelColumnNum(); ++reel) {

@@ -328,6 +328,9 @@ public:
     bool tookBigWin() const { return m_tookBigWin; }
     /// The scatter cells of the stopped grid.
     const std::vector<MatrixPos>& scatterCells() const { return m_scatters; }
+    /// The spin last drawn is a free spin whose big symbol is a scatter: no reel of it waits for scatters.
+    /// None but the machines of big symbols draw one.
+    virtual bool bigScatterDrawn() const { return false; }
     /// What the ended round pays besides its coins, in the order it is shown; none unless a machine adds.
     virtual std::vector<LinkExtra> roundExtras() const { return {}; }
     /// The multiplier wilds of the spin in play (`LinkRow::freeSpinMultiplierWilds`).
