@@ -29,8 +29,9 @@ class Scenery:
     """The canvas, the palette's roles in a scene, and the drawing steps that the scenes share: those behind the reels
     and the quest trail's country."""
 
-    def __init__(self, image, palette, seed):
+    def __init__(self, image, palette, seed, framed=True):
         self.image, self.size = image, image.size
+        self.framed = framed
         self.width, self.height = image.size
         self.chance = random.Random(seed)
         self.palette = palette
@@ -1780,10 +1781,11 @@ _PARTY_SIDES = (0.05, 0.16, 0.84, 0.95)
 
 
 def _seen_whole(s):
-    """Whether the picture is seen whole, as a lobby tile is, rather than as a window's backdrop whose sides the
-    widest and a narrow window each cut in their own place: seen whole, the party stands one copy of its lights at
-    each side, the narrow window's, where both copies stood side by side."""
-    return s.width < 1.6 * s.height
+    """Whether the picture is seen whole, as a lobby tile or a screen with no machine frame before it is, rather
+    than as the backdrop behind a machine's frame, whose sides the widest and a narrow window each cut in their own
+    place: seen whole, a sun or the party's lights stand one copy at each side, the narrow window's, where both
+    copies stood side by side."""
+    return not s.framed or s.width < 1.6 * s.height
 
 
 def _party_sides(s):
@@ -8995,9 +8997,11 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
 
 
 @painter(colors=256)
-def scene(image, palette, kind, seed="", dress=None):
+def scene(image, palette, kind, seed="", dress=None, framed=True):
     """A background of one of the kit's scenes (content/kit/looks.py lists them), in a machine's dress of it
-    (content/kit/scenery.py) where it names one."""
-    drawing = Scenery(image, palette, f"{kind}/{seed}")
+    (content/kit/scenery.py) where it names one. A scene that is not `framed`, the backdrop of a screen that stands
+    no machine frame before it, is seen whole as a tile is: what stands beside each window width's frame stands
+    once."""
+    drawing = Scenery(image, palette, f"{kind}/{seed}", framed)
     _dressed(_PAINTERS[kind], kind, dress)(drawing)
     drawing.finish()
