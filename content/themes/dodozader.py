@@ -93,7 +93,10 @@ def top_bar():
         path = sprite(stepping_stones(PATH_END - PATH_START + 24, 24, MACHINE.palette, 21)).at(
             (PATH_START + PATH_END) / 2, -42)
         middle = (PATH_START + PATH_END) / 2
-        lock = group(icon("🔒", 56), label("FREE SPINS", 30, CREAM, 250).at(126, 0), visible=False).at(middle - 84, -30)
+        # While free spins lock the path, its sign stands on a plate of its own over the stones, and the princess,
+        # who takes no step in the round, steps off it: wherever she stood, she would stand on the sign.
+        lock = group(sprite(art.panel(330, 56, MACHINE.palette, radius=28)).at(112, 0), icon("🔒", 56),
+                     label("FREE SPINS", 30, CREAM, 250).at(126, 0), visible=False).at(middle - 84, -30)
         lock.play("idleframe_down", motion.shown())
         castle = group(icon("🏰", 96), tag=102).at(CASTLE_X, 6)
         castle.play("actionframe1", motion.pulse(0.6, 1.3, beats=4))
@@ -103,6 +106,7 @@ def top_bar():
         money = label("0", 38, GOLD, 210, tag=101).at(middle + 100, 28)
         money.play("actionframe", motion.pulse(0.4, 1.3))
         figure = group(tag=100).at(PATH_START, -16)
+        figure.play("idleframe_down", motion.shown(False))
         glow = sprite(art.glow(*BAR, (255, 200, 240), 1.3), blend="add", visible=False)
         glow.play("actionframe", motion.shown(), motion.fade_out(0.3, 0.4))
         layout("Socre_DodozadER_Top", group(plate, path, tray, lock, money, castle, figure, glow),

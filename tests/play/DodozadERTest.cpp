@@ -425,6 +425,60 @@ TEST_F(DodozadERTest, AChainOfStarsGivesFreeSpinsWhoseWandWildsStandInEverySpin)
     EXPECT_FALSE(castle().firstTrigger());
 }
 
+TEST_F(DodozadERTest, WhileFreeSpinsLockThePathThePrincessStandsClearOfItsSignWhereverSheStood) {
+    draw([](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb = always(5);
+        level.vecRandomChangeSymbolProb = always(1);
+        level.vecRandomOneBoolTag = {1, 0, 1};
+    });
+    pressSpin();
+    ASSERT_TRUE(waitUntil([&] { return find<CustomFreeSpinLayer>() != nullptr; }, 20)) << describe();
+    draw([](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProb = always(0); });
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("START"); }, 5)) << describe();
+    ASSERT_TRUE(waitUntil(isFreeSpinning, 10)) << describe();
+    step(2);
+
+    engine::Label* sign = nullptr;
+    for (engine::Label* words : findAll<engine::Label>({}, castle().topBar())) {
+        if (words->isShown() && words->text() == "FREE SPINS") {
+            sign = words;
+        }
+    }
+    ASSERT_TRUE(sign) << "the locked path says why";
+    // The lock and its words, and whatever they stand on.
+    std::vector<engine::Rect> signArea;
+    for (const auto& part : sign->parent()->children()) {
+        if (part->isShown() && part->size().width > 0) {
+            signArea.push_back(part->worldBounds());
+        }
+    }
+    engine::Node* figure = castle().figureNode();
+    const float from = figure->position().x;
+    const std::function<bool(const engine::Node&)> overSign = [&](const engine::Node& node) {
+        if (node.isShown() && node.size().width > 0 &&
+            std::any_of(signArea.begin(), signArea.end(),
+                        [&](const engine::Rect& area) { return node.worldBounds().intersects(area); })) {
+            return true;
+        }
+        return std::any_of(node.children().begin(), node.children().end(),
+                           [&](const auto& child) { return overSign(*child); });
+    };
+    // From the path's start, where she starts, to its end: at every step she could have taken before the
+    // round.
+    for (int steps = 0; steps <= GameModeDodozadER::kPathSteps; steps += 10) {
+        figure->setPosition(
+            {from + static_cast<float>(steps) * DodozadERGameLayer::kStep, figure->position().y});
+        step();
+        EXPECT_FALSE(overSign(*figure)) << "the princess stands on the sign at step " << steps;
+    }
+
+    // Unlocked again, the path shows her where she stood.
+    castle().topBar()->playTimeline("idleframe");
+    step();
+    EXPECT_TRUE(figure->isShown());
+    EXPECT_FALSE(sign->isShown());
+}
+
 TEST_F(DodozadERTest, ACastleOpenedByTheSpinThatWinsFreeSpinsIsPaidOnceAndNotAgainByTheRound) {
     // The chain's spins start before the castle opens, so its pick is played in free spins' mode: it pays at
     // once, as the spin that opened it, and the round's win leaves it out.
