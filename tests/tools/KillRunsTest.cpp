@@ -239,10 +239,14 @@ TEST(KillRunsTest, KnowsWhatEachOwedCollectStepPays) {
 } // namespace
 
 // A kill aimed at a feature waits until the game says one is under way, here the round of free spins that
-// Stone Age's first spin, rigged to three scatters, opens, and lands inside it. The round's win waits on the
-// profile for some, and the run checks that the relaunch starts with the balance left and that win added
-// once.
+// Stone Age's first spin, rigged to five scatters, opens, and lands inside it. Each of the round's spins is
+// rigged to a win, so that from the first of them on the round's win waits on the profile, and the run checks
+// that the relaunch starts with the balance left and that win added once. The kill's delay from the round's
+// start is of game time, so that a loaded machine, which plays the round more slowly by the clock, is killed
+// at the same moments of it as an idle one.
 TEST(KillRunsTest, KillsInsideAFeature) {
+    std::vector<RiggedGrid> roundOfWins(20, {"01234", "88834", "01234"});
+    roundOfWins.front() = {"01234", "SSSSS", "01234"};
     int leftAWin = 0;
     const KillReport report = killAtRandom({.kills = 8,
                                             .seed = killSeed(),
@@ -257,10 +261,11 @@ TEST(KillRunsTest, KillsInsideAFeature) {
                                                         database.userValue("freespin_first_win");
                                                     leftAWin += waiting && std::atoll(waiting->c_str()) > 0;
                                                 },
-                                            .firstSpin = {"01234", "SSS34", "01234"}});
+                                            .firstSpins = roundOfWins});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.foundNoFeature, 0) << report.toJson();
-    // Each comes within as long as the last round took, so a loaded machine may let a few fall after it.
+    // Each comes within as long as the last round took, so a shorter round than the last may let one fall
+    // after it.
     EXPECT_GE(report.duringFeature, 5) << report.toJson();
     EXPECT_GE(leftAWin, 1) << report.toJson();
 }

@@ -1,6 +1,8 @@
 #include "tools/driver/KillRuns.h"
 
 #include "app/SampleMachines.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
@@ -86,8 +88,9 @@ constexpr int kActsBetweenRewards = 25;
 /// A run aimed at a feature plays so many acts for one before it gives up and is killed in play; a paid spin
 /// takes a few acts.
 constexpr int kMostActsToAFeature = 20'000;
-/// One aimed at a feature comes within as long as the last feature took, from the moment it began.
-constexpr milliseconds kFeatureGuess{100};
+/// One aimed at a feature comes within as long as the last feature took, from the moment it began, both of
+/// game time: a round of free spins runs for tens of seconds of it.
+constexpr milliseconds kFeatureGuess{30'000};
 /// How long after a level-up its kill may come: through the rest of the spin to the banner, or into the bonus
 /// game that waits for the player.
 constexpr milliseconds kLevelUpGuess{6000};
@@ -108,6 +111,10 @@ void killAtNextLine(int /*signal*/) {
 
 /// Set in the child once an aimed kill that waits for a log line has asked for it.
 std::atomic<bool> g_aimedKillAsked = false;
+
+float toSeconds(milliseconds span) {
+    return static_cast<float>(span.count()) / 1000.0f;
+}
 
 milliseconds elapsedSince(Clock::time_point began) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - began);
@@ -142,15 +149,20 @@ struct AimedKill {
 
     /// Called as the aimed act begins.
     void arm() const {
-        std::thread([delay = delay, atLogLine = atLogLine] {
-            std::this_thread::sleep_for(delay);
-            if (atLogLine) {
-                g_killAtNextLine = true;
-                g_aimedKillAsked = true;
-            } else {
-                std::raise(SIGKILL);
-            }
+        std::thread([aimed = *this] {
+            std::this_thread::sleep_for(aimed.delay);
+            aimed.come();
         }).detach();
+    }
+
+    /// Kills now, or asks for the next line that the game logs.
+    void come() const {
+        if (atLogLine) {
+            g_killAtNextLine = true;
+            g_aimedKillAsked = true;
+        } else {
+            std::raise(SIGKILL);
+        }
     }
 
     /// Holds the act that the kill is aimed at until its moment has come: a loaded machine may wake the timer
@@ -185,19 +197,24 @@ void startOneSpinShortOfTheNextLevel(Driver& game) {
         [] { return GameMainLayer::Instance() != nullptr && !engine::director().isChangingScene(); });
 }
 
-/// Has the first paid spin stop on the grid.
-void rigFirstSpin(const std::vector<std::string>& grid) {
+/// Has the first spins stop on the grids, one a spin from the first paid one on: a round that the first opens
+/// is played on the next.
+void rigFirstSpins(const std::vector<RiggedGrid>& grids) {
     GameMainLayer* screen = GameMainLayer::Instance();
-    if (grid.empty() || screen == nullptr) {
+    if (grids.empty() || screen == nullptr) {
         return;
     }
-    screen->observe(ScreenMessage::kGridPriced, [screen, grid](const engine::Payload&) {
-        rigSpin(grid);
-        if (GameMode* rules = screen->getGameMode()) {
-            rules->setNowSpinEffect();
-        }
-        screen->unobserve(ScreenMessage::kGridPriced);
-    });
+    screen->observe(ScreenMessage::kGridPriced,
+                    [screen, grids, next = std::size_t{0}](const engine::Payload&) mutable {
+                        const RiggedGrid& grid = grids[next++];
+                        if (next == grids.size()) {
+                            screen->unobserve(ScreenMessage::kGridPriced);
+                        }
+                        rigSpin(grid);
+                        if (GameMode* rules = screen->getGameMode()) {
+                            rules->setNowSpinEffect();
+                        }
+                    });
 }
 
 std::string storedCoins() {
@@ -290,7 +307,7 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
 
 /// The aimed act buys coins or goes to the background when the kill is aimed at that.
 [[noreturn]] void playUntilKilled(const std::string& profile, std::uint64_t seed, const char* machine,
-                                  const AimedKill& aimed, const std::vector<std::string>& firstSpin) {
+                                  const AimedKill& aimed, const std::vector<RiggedGrid>& firstSpins) {
     const auto launched = Clock::now();
     Trace trace(profile + kTraceFile);
     Driver game;
@@ -351,19 +368,32 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
     }
     RestlessPlayer player(game);
     engine::Random whim(seed);
-    rigFirstSpin(firstSpin);
+    rigFirstSpins(firstSpins);
     // The trace tells the parent when a feature begins and ends, and when the run gave up looking for one.
+    // Its length is of game time, as is the kill's delay from its start.
     bool wasInFeature = false;
-    auto featureBegan = Clock::now();
+    std::int64_t featureBegan = 0;
+    engine::RefPtr<engine::Object> featureKill;
     for (int act = 1; !engine::director().hasEnded(); ++act) {
         if (aimed.aim == KillMoment::Feature) {
             if (isFeatureUnderWay() != wasInFeature) {
                 wasInFeature = !wasInFeature;
                 if (wasInFeature) {
-                    featureBegan = Clock::now();
+                    featureBegan = engine::Clock::get().frame();
                     trace.write("feature");
+                    // Of game time, so that a loaded machine, which plays the round more slowly by the
+                    // clock, is killed at the same moment of it as an idle one.
+                    if (!featureKill) {
+                        featureKill = engine::create<engine::Object>();
+                        featureKill->scheduleOnce("kill in the feature", toSeconds(aimed.delay),
+                                                  [&trace, &aimed](float) {
+                                                      trace.write("killAsked");
+                                                      aimed.come();
+                                                  });
+                    }
                 } else {
-                    trace.write("featureOver", std::to_string(elapsedSince(featureBegan).count()));
+                    const std::int64_t frames = engine::Clock::get().frame() - featureBegan;
+                    trace.write("featureOver", std::to_string(frames * 1000 / engine::kFramesPerSecond));
                 }
             }
             if (act == kMostActsToAFeature) {
@@ -522,7 +552,7 @@ private:
         if (child.isChild()) {
             playUntilKilled(m_profile, seed, machine,
                             {.aim = aim, .act = aimedAct, .delay = delay, .atLogLine = atLogLine},
-                            m_options.firstSpin);
+                            m_options.firstSpins);
         }
         if (!child.started()) {
             fail(kill, "no process could be started");
@@ -540,7 +570,12 @@ private:
         } else if (aim == KillMoment::LevelUp) {
             waitFor(child.pid(), tracePath, {"levelUp"}, kFeatureLimit);
         }
-        std::this_thread::sleep_for(delay);
+        if (aim == KillMoment::Feature && hasWord(readTrace(tracePath), "feature")) {
+            // The child kills itself, or asks for its log line, once its round has run for the delay.
+            waitFor(child.pid(), tracePath, {"killAsked"}, kFeatureLimit);
+        } else {
+            std::this_thread::sleep_for(delay);
+        }
         if (atLogLine) {
             ::kill(child.pid(), SIGUSR1);
             waitForTheLogLine(child.pid());

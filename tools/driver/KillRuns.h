@@ -1,6 +1,8 @@
 // Kills the game at random moments of play and purchases, and checks what each kill leaves on the profile.
 #pragma once
 
+#include "tools/driver/RiggedSpin.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,9 +43,9 @@ struct KillOptions {
     std::string machine;
     /// Called with the profile (ending in '/') after each kill, before it is checked: a test may damage it.
     std::function<void(int kill, const std::string& profile)> afterKill{};
-    /// Rows from the top that the first paid spin of each run stops on, as `rigSpin` takes them: a test opens
-    /// a feature with it. None when empty.
-    std::vector<std::string> firstSpin{};
+    /// The grids, rows from the top as `rigSpin` takes them, that the first spins of each run stop on, one a
+    /// spin from the first paid one on: a test opens a feature with the first, and plays it on the rest.
+    std::vector<RiggedGrid> firstSpins{};
 };
 
 /// The coins that a start owes a collect event's track, as a kill left its standing.
