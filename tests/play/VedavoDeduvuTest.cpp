@@ -2,6 +2,7 @@
 // for a round of respins that pays once, and free spins land wilds that multiply their lines.
 
 #include "engine/audio/Audio.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
@@ -13,6 +14,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
+#include "state/DataCenter.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
@@ -333,7 +335,6 @@ TEST_P(VedavoDeduvuTest, OneMajorARoundPaysItsPoolAndEveryLaterJackpotCoinIsAMin
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(8)); // every coin drawn a Major
     JackPotCenter& pools = *JackPotCenter::getInstance();
-    const std::int64_t major = pools.valueInPlay(key(), JACKPOT_MAJOR);
     const std::int64_t minor = pools.valueInPlay(key(), JACKPOT_MINOR);
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
@@ -349,12 +350,31 @@ TEST_P(VedavoDeduvuTest, OneMajorARoundPaysItsPoolAndEveryLaterJackpotCoinIsAMin
                   fmt::format("Socre_{}_Special_Jackpot_{}.ccbi", key(), kTierNames.at(tier)))
             << k;
     }
-    ASSERT_TRUE(finishTheRound());
+    // The Major grows until it reaches its most and starts again from its least, which a pool that a seed
+    // left near its most does during the round: it is noted in each frame until the round pays, and the
+    // moment of the payment with it.
+    std::int64_t major = 0;
+    std::int64_t paidAt = 0;
+    ASSERT_TRUE(finishTheRound([&] {
+        if (paid().amounts.empty()) {
+            major = pools.valueInPlay(key(), JACKPOT_MAJOR);
+        } else if (paidAt == 0) {
+            paidAt = DataCenter::getCurrSystemMsesTime();
+        }
+    }));
     const LinkPayout& payout = paid();
     ASSERT_THAT(payout.amounts, testing::SizeIs(6));
+    const auto won =
+        std::ranges::find_if(payout.amounts, [&](std::int64_t amount) { return amount >= major; });
+    ASSERT_NE(won, payout.amounts.end());
     EXPECT_EQ(std::ranges::count_if(payout.amounts, [&](std::int64_t amount) { return amount >= major; }), 1);
     EXPECT_EQ(std::ranges::count(payout.amounts, minor), 5);
-    EXPECT_LT(pools.valueInPlay(key(), JACKPOT_MAJOR), major) << "the Major starts again once won";
+    const std::string link = pools.getJackpotLinkNameForMap(key());
+    EXPECT_EQ(engine::Settings::shared().getInt64(JackPotCenter::getJackpotTimestampKey(JACKPOT_MAJOR, link)),
+              paidAt)
+        << "the Major starts again as it is won";
+    EXPECT_LT(pools.getCurrentJackpotData(key(), paidAt, gameState().getLastBetValueIdx(), JACKPOT_MAJOR),
+              *won);
 }
 
 TEST_P(VedavoDeduvuTest, ARoundInsideFreeSpinsPaysIntoTheirWinWhichTheResultPays) {
