@@ -7,6 +7,7 @@
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
+#include "machine/wins/LineDisplay.h"
 #include "outcome/GuaranteedLines.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -78,6 +79,31 @@ TEST_F(ZezUzuTest, AWinFreezesTheRestUnderIceAndRespinsForFreeUntilARespinWinsNo
     // The respin won on its redrawn cells, so the chain went on with drawn respins until one won nothing.
     EXPECT_GT(lastWin(), firstWin) << "the last win is the whole chain's";
     EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "one bet for the spin and all its respins";
+}
+
+/// A freeze shows what won: its lines blink over the cells about to be drawn anew, from a second into the
+/// freeze until the respin starts, and never over the turning reels.
+TEST_F(ZezUzuTest, AFreezeBlinksItsLinesUntilTheRespinTurns) {
+    pressSpin();
+    rigRewritten({"01234", "56780", "88834", "12345"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const auto linesShown = [] {
+        return std::ranges::any_of(screen().lines().lineNodes(),
+                                   [](const engine::Node* line) { return line->isVisible(); });
+    };
+    EXPECT_FALSE(linesShown()) << "the lines wait for the freeze to settle";
+    EXPECT_TRUE(waitUntil(linesShown, 1.5)) << "the freeze's lines blink";
+    EXPECT_FALSE(reelsTurn());
+    ASSERT_TRUE(waitUntil(reelsTurn, 20));
+    rigRewritten({"66666", "66666", "66666", "66666"});
+    bool shownWhileTurning = false;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shownWhileTurning = shownWhileTurning || linesShown();
+            return !reelsTurn();
+        },
+        20));
+    EXPECT_FALSE(shownWhileTurning) << "the blinking stops as the respin starts";
 }
 
 /// The reels run on beneath the frozen copies: a frozen cell's own symbol, hopping, landing and flashing a
