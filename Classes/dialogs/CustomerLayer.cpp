@@ -232,6 +232,16 @@ void CustomerLayer::clickAndRemove() {
     remove();
 }
 
+bool CustomerLayer::clickAndRemoveAfter(engine::Menu* menu, std::string_view timeline) {
+    playClickSound();
+    if (!menu || !menu->isEnabled()) {
+        return false;
+    }
+    menu->setEnabled(false);
+    removeAfter(timeline);
+    return true;
+}
+
 void CustomerLayer::replaceWith(engine::Node* next) {
     if (parent()) {
         parent()->addChild(next);

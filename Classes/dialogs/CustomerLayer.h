@@ -5,6 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
+
+namespace engine {
+class Menu;
+} // namespace engine
 
 /// The base of every popup. On entering it takes the next touch priority and the matching z-order, so the
 /// newest popup is drawn above and served before everything older; the controls named with `bindControl` then
@@ -59,6 +64,10 @@ public:
     void removeAfter(std::string_view timeline);
     /// What most close buttons do.
     void clickAndRemove();
+    /// What a close button does whose popup plays a closing timeline: the click, then `removeAfter` with
+    /// `menu` off, so that a press while it closes does nothing more. False for such a press, and without a
+    /// menu.
+    bool clickAndRemoveAfter(engine::Menu* menu, std::string_view timeline);
     /// Adds `next` to this popup's parent and closes this one.
     void replaceWith(engine::Node* next);
 

@@ -32,11 +32,7 @@ void LottoBuyTip::onEnter() {
 }
 
 void LottoBuyTip::onPress() {
-    playClickSound();
-    if (!m_menu || !m_menu->isEnabled()) {
-        return;
+    if (clickAndRemoveAfter(m_menu, "disappear")) {
+        engine::post(LottoLayer::kMsgCardsChanged);
     }
-    setEnabled(m_menu, false);
-    removeAfter("disappear");
-    engine::post(LottoLayer::kMsgCardsChanged);
 }

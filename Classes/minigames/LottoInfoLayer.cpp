@@ -51,10 +51,5 @@ void LottoInfoLayer::onExit() {
 }
 
 void LottoInfoLayer::onPress() {
-    playClickSound();
-    if (!m_menu || !m_menu->isEnabled()) {
-        return;
-    }
-    setEnabled(m_menu, false);
-    removeAfter("disappear");
+    clickAndRemoveAfter(m_menu, "disappear");
 }

@@ -230,6 +230,7 @@ TEST_F(Lotto, CardsAreBoughtByThePackAndReported) {
 
     ASSERT_TRUE(tapLabel("GREAT"));
     wait(1);
+    EXPECT_EQ(find<LottoBuyTip>(), nullptr);
     EXPECT_EQ(textOf("lab_silver_num"), "x15");
 }
 
