@@ -17,6 +17,8 @@
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
+#include <algorithm>
+
 using namespace machine;
 
 namespace linkfamily::moments {
@@ -33,6 +35,13 @@ LinkRules::Phase phase() {
 }
 
 } // namespace
+
+void landCoins(int coins, int total) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb = always(coins);
+        level.vecRandomInrsSpecialSymbolProb = always(std::max(coins, total));
+    });
+}
 
 void startRound(Driver& game, int coins, int total, int value) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, coins);

@@ -24,6 +24,9 @@ using ::moments::setRow;
 /// The link screen in play, or null.
 LinkScreen* linkScreen();
 
+/// From now on every spin lands `coins` coins, and a round ends with `total` of them, or with as many as it
+/// started with.
+void landCoins(int coins, int total = 0);
 /// Spins with `coins` coins, in a round that ends with `total`; from then on spins land none. Each coin's
 /// value code is `value` + 1.
 void startRound(Driver& game, int coins, int total, int value = 2);

@@ -8,6 +8,7 @@
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
+#include "themes/link/dev/LinkMoments.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/ThemeMoments.h"
@@ -20,12 +21,7 @@ namespace {
 
 constexpr float kLongestSpin = 30;
 
-void landCoins(int count, int total = 0) {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {
-        level.vecRandomSpecialSymbolProb = always(count);
-        level.vecRandomInrsSpecialSymbolProb = always(std::max(count, total));
-    });
-}
+using linkfamily::moments::landCoins;
 
 VevivOzovivezuGameLayer* witch() {
     return dynamic_cast<VevivOzovivezuGameLayer*>(GameMainLayer::Instance());

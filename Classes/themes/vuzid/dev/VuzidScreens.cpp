@@ -6,12 +6,10 @@
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
-#include "tables/CsvLevelsInfo.h"
-#include "tables/CsvUtil.h"
+#include "themes/link/dev/LinkMoments.h"
 #include "themes/vuzid/VaultGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/ThemeMoments.h"
-#include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -20,13 +18,7 @@ namespace {
 
 constexpr float kLongestSpin = 30;
 
-/// Every spin lands this many coins, and a round ends with `total` of them.
-void landCoins(int count, int total = 0) {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {
-        level.vecRandomSpecialSymbolProb = always(count);
-        level.vecRandomInrsSpecialSymbolProb = always(std::max(total, count));
-    });
-}
+using linkfamily::moments::landCoins;
 
 VaultGameLayer* vault() {
     return dynamic_cast<VaultGameLayer*>(GameMainLayer::Instance());
