@@ -102,8 +102,9 @@ def corner_dot(member, visible=False):
 
 
 with pack.folder("Common"):
-    art.well(214, 26, BAR, 13).named("Orchard_main_progress_bg.png")
-    art.bar(206, 18, TEAL).named("Orchard_main_progress.png")
+    # The level's star hides the track's rounded left end and no more, so that a small fraction still shows.
+    art.well(196, 26, BAR, 13).named("Orchard_main_progress_bg.png")
+    art.bar(188, 18, TEAL).named("Orchard_main_progress.png")
     art.blank(2, 2).named("Orchard_main_progress_mask.png")
     for suffix, (color, sub) in {"": (RED, ""), "_limit": (ORANGE, "LIMITED")}.items():
         painters.sale_face(*SALE_SIZE, color, "SALE", sub).named(f"Orchard_main_sale{suffix}_up.png")
@@ -130,7 +131,7 @@ def top_left():
     gems = group(sprite(art.well(160, 52, BAR, 26)), sprite(art.gem(48)).at(-60, 0),
                  label("0", 32, WHITE, 96, member="diamond_num_font").at(14, 1)).at(420, 0)
     star = sprite(art.star(66, 66, ORANGE, 8, 0.78), label("1", 30, width=50, member="lab_level").at(0, 1))
-    level = group(group(member="node_level").at(-4, -2), star.at(-12, 0),
+    level = group(group(member="node_level").at(14, -2), star.at(-12, 0),
                   caption("LEVEL", 80, TOP_CAPTION_SIZE).at(100, 22)).at(560, 0)
     sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
                      disabled_picture="Orchard_main_sale_invalid.png", callback="button", tag=SALE, enabled=False,

@@ -208,8 +208,9 @@ layout("VipRoomBg", background, {"idle": Timeline(12, loop=True)}, "idle")
 
 # The bar: black and gold.
 with pack.folder("Common"):
-    art.well(190, 22, NIGHT, 11).named("jingyan_bg.png")
-    art.bar(182, 14, GOLD).named("jingyan.png")
+    # The level's star hides the track's rounded left end and no more, so that a small fraction still shows.
+    art.well(174, 22, NIGHT, 11).named("jingyan_bg.png")
+    art.bar(166, 14, GOLD).named("jingyan.png")
     art.blank(2, 2).named("touming.png")
 
 BAR = Palette((8, 4, 14), (30, 16, 40), (70, 44, 90), GOLD)
@@ -223,7 +224,7 @@ def top_left():
     gems = group(sprite(art.well(170, 50, BAR, 25)), sprite(art.gem(48)).at(-66, 0),
                  label("0", 30, WHITE, 100, member="diamond_num_font").at(12, 1)).at(435, 0)
     star = sprite(art.star(62, 62, ORANGE, 8, 0.78), label("1", 28, width=48, member="lab_level").at(0, 1))
-    level = group(group(member="node_level").at(8, -2), star.at(0, 0)).at(560, 0)
+    level = group(group(member="node_level").at(24, -2), star.at(0, 0)).at(560, 0)
     sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
                      disabled_picture="Orchard_main_sale_invalid.png", callback="button", tag=2, enabled=False, name="sale")
     # The limited sale's face has a recess for its countdown, as in the lobby.

@@ -24,7 +24,7 @@ def top_bar():
     gems = group(sprite(art.well(150, 52, bars.BAR, 26)), sprite(art.gem(46)).at(-54, 0),
                  label("0", 30, WHITE, 86, member="diamond_num_font").at(14, 1)).at(470, 0)
     star = sprite(art.star(66, 66, ORANGE, 8, 0.78), label("1", 30, width=50, member="lab_level").at(0, 1))
-    level = group(group(member="node_level").at(-4, -2), star.at(-12, 0), bars.caption("LEVEL", 80, bars.TOP_CAPTION_SIZE).at(100, 22)).at(590, 0)
+    level = group(group(member="node_level").at(14, -2), star.at(-12, 0), bars.caption("LEVEL", 80, bars.TOP_CAPTION_SIZE).at(100, 22)).at(590, 0)
     sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
                      disabled_picture="Orchard_main_sale_invalid.png", callback=PRESSED, tag=SALE, enabled=False,
                      name="sale")

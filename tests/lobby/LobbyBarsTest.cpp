@@ -878,3 +878,22 @@ TEST_F(LobbyBarsTest, TheBottomBarsWordsReadOnANarrowWindowWithoutMeetingTheirNe
         quit();
     }
 }
+
+// The level's star stands over the left end of the experience track. It covered the first tenth of it, so
+// that at 9 % the lobby's bar looked empty while the machine's showed the fill.
+TEST_F(LobbyBarsTest, TheLevelsStarLeavesASmallFractionOfTheBarInSight) {
+    for (const float width : {1024.0f, 1370.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(enterLobby());
+        const engine::Node* levelFigure = find("lab_level");
+        ASSERT_TRUE(levelFigure && levelFigure->parent());
+        const auto star = engine::drawnArea(levelFigure->parent());
+        const auto track = engine::drawnArea(find("node_level"));
+        ASSERT_TRUE(star && track);
+        EXPECT_LE(star->maxX() - track->minX(), 0.05f * track->size.width)
+            << "the star hides the bar's first " << star->maxX() - track->minX() << " of "
+            << track->size.width;
+        quit();
+    }
+}

@@ -142,6 +142,17 @@ TEST_F(VipRoomTest, AtRestTheFirstTwoMachinesStandClearOfTheDrapesAtTheScreensSi
     expectADiamondOnEachSide();
 }
 
+// The room's level star covered the first tenth of its experience track, which looked empty below that.
+TEST_F(VipRoomTest, TheLevelsStarLeavesASmallFractionOfTheBarInSight) {
+    ASSERT_TRUE(enterRoom());
+    const engine::Node* levelFigure = find("lab_level");
+    ASSERT_TRUE(levelFigure && levelFigure->parent());
+    const auto star = engine::drawnArea(levelFigure->parent());
+    const auto track = engine::drawnArea(find("node_level"));
+    ASSERT_TRUE(star && track);
+    EXPECT_LE(star->maxX() - track->minX(), 0.05f * track->size.width);
+}
+
 // On a window wider than the design's, as a 21:9 phone's, the room's backdrop, bar, pelmet and rail reach
 // across it: between the drapes and the backdrop, and beside the pelmet, the window showed black.
 class WideVipRoomTest : public VipRoomTest {
