@@ -5777,7 +5777,9 @@ def _camp(s):
         x = s.x(0.01 + index * 0.045)
         _spear(s, (x, s.y(0.88)), (x + s.x(0.02), s.y(0.5)), wood, bronze, 3)
     paint.fill(s.image, paint.stroke(s.size, 6, [(s.x(0.0), s.y(0.66)), (s.x(0.22), s.y(0.64))]), wood)
-    for x, y in ((0.04, 0.74), (0.12, 0.73), (0.2, 0.75)):
+    # Each hangs whole on one side of the edge of a window of 1024, which shows the picture's middle, none across
+    # it, where it was cut in two.
+    for x, y in ((0.044, 0.74), (0.08, 0.72), (0.186, 0.75)):
         _round_shield(s, s.x(x), s.y(y), s.y(0.075), bronze, (180, 30, 28), 1)
     # The great fire at the right in its bronze tripod, throwing sparks up into the dusk.
     fire = (255, 130, 40)
