@@ -26,16 +26,8 @@ std::string_view cell(const CsvRow& row, std::size_t column) {
     return column < row.size() ? std::string_view(row[column]) : std::string_view();
 }
 
-std::string_view trimmedCell(const CsvRow& row, std::size_t column) {
-    std::string_view text = cell(row, column);
-    if (text.ends_with('\r')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool startsWith(const CsvTable& table, std::string_view firstCell) {
-    return !table.empty() && trimmedCell(table.front(), 0) == firstCell;
+    return !table.empty() && cell(table.front(), 0) == firstCell;
 }
 
 int clampToInt(std::int64_t value) {

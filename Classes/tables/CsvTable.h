@@ -19,10 +19,7 @@ namespace csv {
 CsvTable load(const std::string& fileName);
 
 std::string_view cell(const CsvRow& row, std::size_t column);
-/// The cell without the rest of a CR LF line end, which the last cell of every row of such a file carries.
-std::string_view trimmedCell(const CsvRow& row, std::size_t column);
-/// Whether the table's first cell is this text, by which a downloaded table is told from rubbish, whatever
-/// its line ends.
+/// Whether the table's first cell is this text, by which a downloaded table is told from rubbish.
 bool startsWith(const CsvTable& table, std::string_view firstCell);
 
 /// For sums and products of numbers that came from outside.

@@ -69,8 +69,7 @@ void readSettingRow(const CsvRow& row) {
                 row[2]);
         }
     } else if (row[0] == "Pub_Unclock_Control") {
-        FeatureCalls::ask(calls.unlockTextRead, StringUtil::toInt(row[1]) != 0,
-                          std::string(csv::trimmedCell(row, 2)));
+        FeatureCalls::ask(calls.unlockTextRead, StringUtil::toInt(row[1]) != 0, row[2]);
     }
 }
 

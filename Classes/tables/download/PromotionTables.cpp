@@ -16,7 +16,7 @@ std::vector<std::vector<std::string>> entriesOf(const CsvTable& table, std::stri
                                                 std::size_t partCount) {
     std::vector<std::vector<std::string>> entries;
     for (const CsvRow& row : table) {
-        std::vector<std::string> parts = csv::split(csv::trimmedCell(row, 1));
+        std::vector<std::string> parts = csv::split(csv::cell(row, 1));
         if (row.front() == rowName && parts.size() >= partCount) {
             entries.push_back(std::move(parts));
         }
