@@ -146,8 +146,8 @@ TEST_F(DownloadChainRun, FetchesEverythingOnceAndThenOnlyWhatItMust) {
 }
 
 // A table saved with CR LF line ends keeps the "\r" at the end of each row's last cell, as every cell is kept
-// exactly as it stood: a version table whose first row is its name alone is not the version table, and the chain
-// ends there, while a text setting keeps the mark.
+// exactly as it stood: a version table whose first row is its name alone is not the version table, and the
+// chain ends there, while a text setting keeps the mark.
 TEST_F(DownloadChainRun, ATableWithCrLfLineEndsKeepsTheReturnInItsLastCells) {
     for (auto& [name, text] : m_server) {
         std::string crlf;
