@@ -153,7 +153,10 @@ void DailyBonusLayer::playDailyVipInfoTipAnima() {
 
 void DailyBonusLayer::updateVipBonus() {
     const float dayMultiplier = kDayMultipliers[m_dayIndex];
-    setLabel(m_vipLabel, fmt::format("{:.1f}", 1 + m_vipPercent / 100.0));
+    // One decimal, as the day multipliers show, unless the bonus needs two: at 15 % one decimal would say 1.1
+    // over a total raised by 1.15.
+    const int decimals = m_vipPercent % 10 == 0 ? 1 : 2;
+    setLabel(m_vipLabel, fmt::format("{:.{}f}", 1 + m_vipPercent / 100.0, decimals));
     m_amount = static_cast<std::int64_t>(static_cast<float>(m_amount) * dayMultiplier);
     updateMultip();
 }

@@ -56,6 +56,30 @@ TEST_F(BonusTest, TheDailyWheelKeepsItsSegmentAllDayAndPaysItRaisedOnce) {
     EXPECT_TRUE(platform.tracked("c2w9sm"));
 }
 
+// The VIP factor that the daily bonus shows is the one that raised the total, also where the bonus is no
+// whole tenth: 15 % shows as 1.15, where one decimal said 1.1 over a total raised by 15 %.
+TEST_F(BonusTest, TheDailyBonusShowsTheVipFactorThatRaisedItsTotal) {
+    constexpr std::int64_t kWheel = 4'000'000; // Segment 7, which draw 270 wins.
+    struct Case {
+        int vipLevel;
+        const char* factor;
+    };
+    for (const Case& stand : {Case{1, "1.0"}, Case{3, "1.1"}, Case{4, "1.15"}, Case{12, "2.25"}}) {
+        SCOPED_TRACE(stand.vipLevel);
+        user().setVipLevel(stand.vipLevel);
+        show();
+        open<DailyBonusLayer>();
+        scriptDraws({270});
+        tapLabel("SPIN");
+        wait(15);
+        EXPECT_EQ(textOf("lab_todaywin"), "4,000,000");
+        ASSERT_EQ(textOf("lab_vipbonus"), stand.factor);
+        EXPECT_EQ(textOf("lab_multip"), "1.0");
+        const auto raised = static_cast<std::int64_t>(std::llround(std::stod(stand.factor) * kWheel));
+        EXPECT_EQ(textOf("lab_totalwin"), DataCenter::changeNumToString(raised));
+    }
+}
+
 // The daily bonus greets the player with its voice as it opens, a call of its layout's opening.
 TEST_F(BonusTest, TheDailyBonusIsHeardAsItOpens) {
     show();
