@@ -135,8 +135,10 @@ with pack.folder("Common"):
         art.blank(2, 2).named(f"Orchard_experience_mask{suffix}.png")
     painters.level_glint(40, 40).named("Orchard_star.png")
     # It starts 90 points left of the level's number: narrow enough to end clear of the star's points, which reach
-    # 32 points from its middle and a tenth further as it pulses.
-    art.layered(48, 28, art.button(48, 28, PINK), (art.words(44, 22, "2× XP", WHITE), 0, 1)).named("Orchard_exptip.png")
+    # 32 points from its middle and a tenth further as it pulses, and low enough to stay in the bar when the bar is
+    # scaled for a narrow window, where its centre stands 16 points under the number's unscaled. Without the space
+    # its words fill the pill's width: with it, they were drawn 7 points high on a 4:3 window.
+    art.layered(51, 28, art.button(51, 28, PINK), (art.words(49, 24, "2×XP", WHITE), 0, 1)).named("Orchard_exptip.png")
 
     sparks = effects.burst("Orchard_bar_sparks.plist", count=60, speed=150, size=(34, 6))
 

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyMessages.h"
+#include "lobby/MachineGate.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/bar/MainMenuHourBonus.h"
 #include "net/DownloadLayer.h"
@@ -27,6 +28,8 @@
 #include "social/InboxLayer.h"
 #include "social/InboxMode.h"
 #include "state/Purchases.h"
+#include "store/BuyTip.h"
+#include "store/CoinStoreLayer.h"
 #include "store/SaleDataManager.h"
 #include "store/SaleStoreLayer.h"
 #include "store/SalesManager.h"
@@ -474,6 +477,33 @@ TEST_F(LobbyBarsTest, TheInboxBadgeCountsTheMailsThatTheInboxShows) {
     ASSERT_TRUE(tapLabel("COLLECT ALL"));
     wait(1);
     EXPECT_FALSE(find("label_inbox_num")->isShown()) << "an empty inbox has no badge";
+}
+
+// A player who has bought is offered no more videos, so the welcome mail that offers one leaves the inbox as
+// the lobby comes back after a purchase on a machine, and the badge counts one less; the server's gift stays.
+TEST_F(LobbyBarsTest, APurchaseTakesTheWelcomeVideosMailOffTheBadgeAtTheNextLobby) {
+    platform.videoReady = true;
+    ASSERT_TRUE(enterLobby());
+    ASSERT_EQ(textOf("label_inbox_num"), "2");
+    const MachineGate gate = MachineGate::lobby();
+    ASSERT_TRUE(gate.enter(1));
+    ASSERT_TRUE(isSettledIn(eSceneId::Machine));
+    wait(2);
+    CoinStoreLayer::openOn(Currency::Coins, scene());
+    wait(1);
+    ASSERT_TRUE(tapLabel("$4.99"));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    EXPECT_TRUE(InboxMode::SharedInboxMode()->getDataById(Mail::kWelcomeId)) << "it goes with the lobby";
+    for (CustomerLayer* popup : popups()) {
+        popup->removeFromParent();
+    }
+    wait(1);
+    ASSERT_TRUE(tapMember("menuBtnHome"));
+    ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+    EXPECT_FALSE(InboxMode::SharedInboxMode()->getDataById(Mail::kWelcomeId));
+    EXPECT_EQ(InboxMode::SharedInboxMode()->getInboxData().size(), 1U);
+    EXPECT_EQ(textOf("label_inbox_num"), "1");
 }
 
 // The video's button is the inner end of the bar's right-hand group: when it goes, the rest spreads evenly

@@ -830,8 +830,9 @@ TEST_F(BarsTest, ExperienceCanCrossTwoLevelsAtOnce) {
 }
 
 // While double experience runs, its pill stands left of the level's star and ends clear of it, at the star's
-// fullest pulse too, on either window: it reached under the star's points.
-TEST_F(BarsTest, TheDoubleExperiencePillEndsClearOfTheLevelsStar) {
+// fullest pulse too, on either window: it reached under the star's points. It stays in the bar, and its words
+// read: on a 4:3 window they were drawn 7 pixels high.
+TEST_F(BarsTest, TheDoubleExperiencePillEndsClearOfTheLevelsStarAndReads) {
     for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
         SCOPED_TRACE(window.width);
         options.window = window;
@@ -848,11 +849,33 @@ TEST_F(BarsTest, TheDoubleExperiencePillEndsClearOfTheLevelsStar) {
         ASSERT_TRUE(pill && number && number->parent());
         const auto tip = engine::drawnArea(pill);
         const auto star = engine::drawnArea(number->parent());
-        ASSERT_TRUE(tip && star);
+        const auto bar = engine::drawnArea(find("shot_top"));
+        ASSERT_TRUE(tip && star && bar);
         // The star pulses to a tenth larger about its middle.
         const float starLeft = star->center().x - star->size.width / 2 * 1.1f;
         EXPECT_GE(starLeft - tip->maxX(), 2) << "the pill ends at " << tip->maxX();
         EXPECT_LT(tip->maxX(), star->center().x) << "it stands left of the star";
+        EXPECT_GE(tip->minY() - bar->minY(), 2) << "it hangs out of the bar";
+
+        const auto surface = openWindowSurface();
+        if (!surface) {
+            continue; // This machine cannot draw; the places above still hold.
+        }
+        // The rows of the pill that its white lettering crosses: capitals of the legible size stand some 8
+        // pixels high, 7 inside their outline.
+        const engine::Image picture = drawScene(*surface);
+        int lettered = 0;
+        for (int row = 0; row < picture.height(); ++row) {
+            const float y = static_cast<float>(picture.height() - row) - 0.5f;
+            bool white = false;
+            for (int column = static_cast<int>(tip->minX());
+                 y > tip->minY() && y < tip->maxY() && column < static_cast<int>(tip->maxX()); ++column) {
+                const engine::Color color = picture.pixel(column, row);
+                white = white || std::min({color.r, color.g, color.b}) >= 215;
+            }
+            lettered += white ? 1 : 0;
+        }
+        EXPECT_GE(lettered, 7);
     }
 }
 
