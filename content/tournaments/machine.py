@@ -120,7 +120,8 @@ layout("Orchard_TournamentRecordRank",
 
 popup("Orchard_TournamentTipLeave", cls="TournamentTipLeave", title="LEAVING SO SOON?", body=[
     row(icon("🏆", 84), label("YOU ARE", 36), label("", 64, GOLD, 150, member="lab_rank")),
-    text("Stay and hold your place to win", width=520), amount("lab_win"),
+    # The code words it again once the field has passed the player out of the prizes.
+    text("Stay and hold your place to win", width=520, member="lab_tip"), amount("lab_win"),
     buttons("menu", "button", {0: "LEAVE", 1: "STAY"})])
 
 popup("Orchard_TournamentTipNoRank", cls="TournamentTipNoRank", title="TOURNAMENT OVER", size=(680, 560), body=[

@@ -38,6 +38,7 @@
 #include "tools/driver/TempFolder.h"
 #include "tournaments/NewTournamentLayer.h"
 #include "tournaments/NewTournamentNode.h"
+#include "tournaments/PrizeList.h"
 #include "tournaments/SlotSimulator.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
@@ -782,9 +783,10 @@ TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
 
 // The robots play on while the player decides whether to leave: the place that the question names is the one
 // that the machine's box beneath it shows, at every moment, and the prize is that place's, while it holds
-// one. Once the field has passed the player out of the prizes the question still stands, with the last place
-// that held a prize, until the player answers: LEAVE then takes the player to the lobby, where a question
-// that closed itself left a tap reaching for LEAVE on the reels and the player in the machine.
+// one. Once the field has passed the player out of the prizes the question still names the box's place, and
+// the prize of the last paid place for climbing back to it, never one of 0, until the player answers: LEAVE
+// then takes the player to the lobby, where a question that closed itself left a tap reaching for LEAVE on
+// the reels and the player in the machine.
 TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
     ASSERT_TRUE(openCrowdedTournamentMachine());
     // The last place with a prize, which the field will soon take from the player.
@@ -799,28 +801,27 @@ TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
     ASSERT_TRUE(tapMember("home"));
     ASSERT_TRUE(waitFor<TournamentTipLeave>(3)) << describe();
     const engine::Label& box = *screen().nodes().m_labelRank;
-    std::string lastPlace;
-    std::string lastPrize;
-    bool passed = false;
-    for (int second = 0; second < 120 && !HasFailure() && !passed; ++second) {
+    int secondsOut = 0;
+    for (int second = 0; second < 120 && !HasFailure() && secondsOut < 3; ++second) {
         auto* question = find<TournamentTipLeave>();
         ASSERT_TRUE(question) << "the question went unanswered after " << second << " s";
-        const std::int64_t prize = tournaments().getTournamentReward(0, tournaments().getPlayerRank(0));
-        if (prize <= 0) {
-            passed = true;
-            EXPECT_EQ(textOf("lab_rank", question), lastPlace) << "the place that held the last prize";
-            EXPECT_EQ(textOf("lab_win", question), lastPrize);
-            break;
-        }
         EXPECT_EQ(textOf("lab_rank", question), box.text()) << "after " << second << " s";
-        EXPECT_EQ(textOf("lab_win", question), DataCenter::changeNumToString(prize))
-            << "after " << second << " s";
-        lastPlace = textOf("lab_rank", question);
-        lastPrize = textOf("lab_win", question);
+        const std::int64_t prize = tournaments().getTournamentReward(0, tournaments().getPlayerRank(0));
+        if (prize > 0) {
+            EXPECT_EQ(textOf("lab_win", question), DataCenter::changeNumToString(prize))
+                << "after " << second << " s";
+            EXPECT_EQ(textOf("lab_tip", question), "Stay and hold your place to win");
+        } else {
+            ++secondsOut;
+            EXPECT_EQ(textOf("lab_win", question),
+                      DataCenter::changeNumToString(
+                          tournaments().getTournamentReward(0, PrizeList::kPaidPlaces - 1)))
+                << "the last paid place's prize, after " << second << " s";
+            EXPECT_EQ(textOf("lab_tip", question), "Stay and climb back to win");
+        }
         wait(1);
     }
-    ASSERT_TRUE(passed) << "the field passed the player while the question stood";
-    wait(2);
+    ASSERT_EQ(secondsOut, 3) << "the field passed the player while the question stood";
     ASSERT_TRUE(find<TournamentTipLeave>()) << "the question went unanswered";
     EXPECT_NE(textOf("lab_win", find<TournamentTipLeave>()), "0")
         << "the question offered nothing to stay for";
