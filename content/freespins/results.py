@@ -50,7 +50,8 @@ def round_result():
     # does, stands under it as a smaller COLLECT: no cross that a player could take for throwing the win away.
     close = button("COLLECT", "button", 3, size=CLOSE_BUTTON, member="item_close", visible=False)
     rise = (CLOSE_BUTTON[1] + BUTTON_GAP) / 2
-    # The collect, which shows only when neither of the two does, stands in the middle of their places.
+    # The collect, which shows only when neither of the two does, stands in the middle of their places; over RESPIN
+    # the code moves it midway between the win and RESPIN, so that the room of the two leaves no gap under it.
     buttons = menu(collect, video.at(0, rise), close.at(0, -WIDE_BUTTON[1] / 2 - BUTTON_GAP / 2), member="menu")
     content = face_place(window("FREE SPINS WIN", spacing=12, body=[
         look_place(prize(art.coin_pile(230, 150)), 0.86), amount("lab_coin", size=72, width=620, palette=SMOKE),

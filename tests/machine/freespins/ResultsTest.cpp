@@ -687,6 +687,45 @@ TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutA
     }
 }
 
+// Once the player has bought anything no video is offered, and the collect stands alone over RESPIN: midway
+// between the win and RESPIN, where in the middle of the room of the video's button and the close under it it
+// left a gap over RESPIN, as if a button were missing. After a video RESPIN goes, and the collect keeps its
+// place in the middle of that room, under the win as the pair stood.
+TEST_F(FeatureResultTest, ACollectAloneOverRespinStandsMidwayBetweenTheWinAndRespin) {
+    settings().setBool(Purchases::kBoughtSomethingKey, true);
+    showRoundWin(4'000, true);
+    EXPECT_FALSE(shows("DOUBLE IT")) << "a video after a purchase";
+    auto* popup = find<RewardFreespinOver>();
+    ASSERT_TRUE(popup);
+    const engine::Node* collect = find<engine::Node>("item_collect", popup);
+    const engine::Node* respinMenu = find<engine::Node>("remenu", popup);
+    const engine::Node* win = find<engine::Node>("lab_coin", popup);
+    ASSERT_TRUE(collect && respinMenu && !respinMenu->children().empty() && win && win->parent());
+    float wellFoot = win->parent()->worldPosition().y;
+    for (const auto& part : win->parent()->children()) {
+        wellFoot = std::min(wellFoot, part->worldBounds().minY());
+    }
+    const engine::Rect button = collect->worldBounds();
+    const float above = wellFoot - button.maxY();
+    const float below = button.minY() - respinMenu->children().front()->worldBounds().maxY();
+    EXPECT_GT(below, 0) << "the collect stands clear of RESPIN";
+    EXPECT_NEAR(above, below, 2) << "points over and under the collect";
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([&] { return !find<RewardFreespinOver>(); }));
+
+    settings().setBool(Purchases::kBoughtSomethingKey, false);
+    showRoundWin(4'000, true);
+    const engine::Vec2 pair = find<engine::Node>("item_claim")->worldBounds().center();
+    const float pairFoot = find<engine::Node>("item_close")->worldBounds().minY();
+    ASSERT_TRUE(tapLabel("DOUBLE IT"));
+    platform.finishVideo();
+    ASSERT_TRUE(waitUntil([&] { return shows("8,000"); }, 5)) << describe();
+    EXPECT_FALSE(find<engine::Node>("remenuNode")->isVisible());
+    const engine::Rect alone = find<engine::Node>("item_collect")->worldBounds();
+    EXPECT_LT(alone.maxY(), pair.y + 40) << "the collect stands under the win, in the pair's room";
+    EXPECT_GT(alone.minY(), pairFoot) << "the collect stands in the pair's room";
+}
+
 // A free spins' win that a watched video has doubled is owed doubled until its collect, which pays it once: a
 // game ended in between pays the double once at the next start, and nothing is left owed after either.
 TEST_F(FeatureResultTest, AFreeSpinsWinDoubledByAVideoIsOwedDoubledUntilItIsCollected) {

@@ -10,6 +10,8 @@
 #include "util/JniGameForAndroidNS.h"
 #include "util/StringUtil.h"
 
+#include <algorithm>
+
 using namespace machine;
 
 RewardFreespinOver* RewardFreespinOver::create(GameMainLayer* owner) {
@@ -36,6 +38,9 @@ void RewardFreespinOver::onNodeLoaded() {
     RoundResultLayer::onNodeLoaded();
     showWin(StringUtil::toInt64(gameState().getLastWin()));
     offerRepeat();
+    if (m_collectButton) {
+        m_collectPlace = m_collectButton->position();
+    }
 }
 
 void RewardFreespinOver::onEnter() {
@@ -46,9 +51,9 @@ void RewardFreespinOver::onEnter() {
     if (offersVideo) {
         JniGameForAndroidNS::sendFirebaseEventName("reward_freespinover_show");
     }
-    changeButtonStatus(offersVideo);
     showIf(m_menuNode, true);
     showIf(m_reMenuNode, !gameState().freeSpin.themedResult);
+    changeButtonStatus(offersVideo);
     watchRepeatTime();
     sound().playEffectMusic(ResultSteps::kFanfareSound);
 }
@@ -70,6 +75,35 @@ void RewardFreespinOver::changeButtonStatus(bool videoOffered) {
     // The close stands for the collect while the video takes the collect's place; once the collect shows, it
     // would be a second button for the same payment.
     showIf(m_closeButton, videoOffered);
+    placeCollect();
+}
+
+// The buttons' room holds the video's button over the smaller close. The collect alone in the middle of it
+// would leave half of that room empty under it, a gap over RESPIN where a button seems to be missing; so it
+// stands midway between the win and RESPIN instead. Without RESPIN the window ends under the buttons' room,
+// and the collect keeps its place in the middle of it.
+void RewardFreespinOver::placeCollect() {
+    if (!m_collectButton) {
+        return;
+    }
+    m_collectButton->setPosition(m_collectPlace);
+    const engine::Node* respin =
+        m_reMenu && !m_reMenu->children().empty() ? m_reMenu->children().front().get() : nullptr;
+    const engine::Node* well = m_winLabel ? m_winLabel->parent() : nullptr;
+    const engine::Node* space = m_collectButton->parent();
+    if (!m_collectButton->isVisible() || !m_reMenuNode || !m_reMenuNode->isVisible() || !respin || !well ||
+        !space) {
+        return;
+    }
+    // The well is a group of no size of its own: its foot is its picture's.
+    float foot = well->worldPosition().y;
+    for (const auto& child : well->children()) {
+        foot = std::min(foot, child->worldBounds().minY());
+    }
+    const engine::Vec2 centre = m_collectButton->worldBounds().center();
+    const float midway = (foot + respin->worldBounds().maxY()) / 2;
+    const engine::Vec2 shift = space->toLocal({centre.x, midway}) - space->toLocal(centre);
+    m_collectButton->setPosition(m_collectPlace + shift);
 }
 
 bool RewardFreespinOver::acceptPress() {

@@ -46,6 +46,8 @@ protected:
     engine::RefPtr<engine::Node> m_menuNode;
     engine::RefPtr<engine::Node> m_reMenuNode;
     engine::RefPtr<engine::Menu> m_menu;
+    /// Holds RESPIN.
+    engine::RefPtr<engine::Menu> m_reMenu;
 
 private:
     void buyRespin(const engine::Payload& success);
@@ -53,7 +55,6 @@ private:
     engine::RefPtr<engine::Node> m_look;
     engine::RefPtr<engine::Node> m_face;
     engine::RefPtr<engine::Node> m_reMenuFace;
-    engine::RefPtr<engine::Menu> m_reMenu;
     engine::RefPtr<engine::Label> m_respinLabel;
     engine::RefPtr<engine::Label> m_repeatTimeLabel;
 };
