@@ -68,8 +68,18 @@ void DealCard::initNum() {
         const bool onLeft = onTop == (m_number >= kFirstTypeNumberedTopLeft);
         label->setPosition(onLeft ? inset.x : m_face->width() - inset.x,
                            onTop ? m_face->height() - inset.y : inset.y);
-        label->setScaleX(m_row.mirrorsNumbers ? -1 : 1);
+        hangInward(*label, onLeft, onTop);
     }
+}
+
+void DealCard::hangInward(engine::Node& label, bool onLeft, bool onTop) const {
+    // Flush in its corner a number lies across the face's rounded rim, its outline past the card's edge. Held
+    // by its outer corner on that point instead, and a little smaller, it stands on the face inside the rim,
+    // clear of the picture in the middle. A mirrored number is held by its other side.
+    constexpr float kScale = 0.75f;
+    const bool heldOnItsLeft = onLeft != m_row.mirrorsNumbers;
+    label.setAnchor({heldOnItsLeft ? 0.0f : 1.0f, onTop ? 1.0f : 0.0f});
+    label.setScale(m_row.mirrorsNumbers ? -kScale : kScale, kScale);
 }
 
 void DealCard::trunOver() {

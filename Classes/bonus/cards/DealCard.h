@@ -3,8 +3,9 @@
 #include "bonus/BonusItem.h"
 
 namespace engine {
+class Node;
 class Sprite;
-}
+} // namespace engine
 
 /// A card of the card-deal games: a card of a deal, or one of the three multipliers. When it has first been
 /// turned it posts its type or its multiplier.
@@ -40,6 +41,8 @@ private:
     void showPicture(std::string_view suffix);
     void objectReset();
     void initNum();
+    /// Sets a corner number's scale and anchor, so that it stands inside the face's rim.
+    void hangInward(engine::Node& label, bool onLeft, bool onTop) const;
     void trunOver();
     void postNotification();
 
