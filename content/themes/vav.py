@@ -13,6 +13,7 @@ looks = Looks(MACHINE)
 KINDS = (("gold", GOLD, "🥇"), ("silver", SILVER, "🥈"), ("copper", COPPER, "🥉"))
 SLOT = 76
 SLOT_PITCH = 82
+MEDAL = SLOT - 8  # A medal resting in its slot.
 
 
 def medal_picture(size, color, glyph, dim=False):
@@ -24,13 +25,25 @@ def medal_face(size, color, glyph, dim=False):
     return sprite(medal_picture(size, color, glyph, dim), opacity=110 if dim else 255)
 
 
+@art.painter
+def empty_slot(image, palette):
+    """A slot of the row that holds no medal yet: its dark recess with a medal's round place sunk in it, rimmed
+    faintly in gold, as wide as the medal that will rest there."""
+    size = width, height = image.size
+    paint.place(image, art.well(width, height, palette).image())
+    place = paint.ellipse(size, (width - MEDAL) / 2)
+    paint.fill(image, place, darker(palette.dark, 0.6), 0.6)
+    paint.inner_shadow(image, place, 3, 2, 0.7)
+    paint.fill(image, paint.without(place, paint.ellipse(size, (width - MEDAL) / 2 + 3)), paint.metal(size, GOLD), 0.6)
+
+
 def medals():
     side = min(looks.cell)
     for kind, color, glyph in KINDS:
         # On the reel as it lands, left behind once the medal has flown, and flying into and resting in its slot.
         looks.symbol(f"Socre_Rio{kind}1", medal_face(round(side * 0.86), color, glyph))
         looks.symbol(f"Socre_Rio{kind}", medal_face(round(side * 0.86), color, glyph, dim=True))
-        placed = medal_face(SLOT - 8, color, glyph)
+        placed = medal_face(MEDAL, color, glyph)
         placed.play("remove", motion.pop_out(0, 0.4))
         looks.symbol(f"Socre_Rio{kind}2", placed, timelines={"remove": 0.4})
 
@@ -39,7 +52,7 @@ def screen():
     """The row of six slots stands upright beside the frame's right edge, the first at the top."""
     width = frame_size(MACHINE)[0]
     x = width / 2 + 70
-    slots = [group(sprite(art.well(SLOT, SLOT, MACHINE.palette)), group(member=f"slot_layer{slot}")).at(
+    slots = [group(sprite(empty_slot(SLOT, SLOT, MACHINE.palette)), group(member=f"slot_layer{slot}")).at(
         x, REELS_Y + (3.5 - slot) * SLOT_PITCH) for slot in range(1, 7)]
     # Named over its first slot, so that the empty row reads as the medals' place and not as bare frames.
     caption = label("MEDALS", 20, GOLD, SLOT + 24).at(x, REELS_Y + 3 * SLOT_PITCH + 20)

@@ -1,5 +1,7 @@
 """Tractor Farm (Zevo): the tractors that drive along the moving rows, and the animal roulette of its bonus."""
 
+from PIL import Image
+
 from content.bonus.frame import game, hint, on_machine
 from content.kit import *
 from content.machine.wins.pay_tables import pay_table
@@ -60,6 +62,19 @@ def tractor(machine):
            {"actionframe0": Timeline(duration=0.4, loop=True), "idleframe": 0})
 
 
+@art.painter
+def empty_place(image, palette, glyph):
+    """A place that no animal has reached: its dark recess with the shape of the row's animal sunk faintly into it,
+    the size of the animal that will stand there, so that an empty row reads as three places for that animal."""
+    size = width, height = image.size
+    paint.place(image, art.well(width, height, palette).image())
+    animal = Image.new("RGBA", size)
+    paint.place(animal, art.emoji(round(width * 0.62), round(height * 0.62), glyph).image())
+    shape = animal.getchannel("A")
+    paint.fill(image, shape, mix(palette.light, CREAM, 0.6), 0.3)
+    paint.inner_shadow(image, shape, 2, 2, 0.5)
+
+
 def animal(kind):
     """An animal on its place: it hops in ("actionframe") and cheers with its row ("actionframe1")."""
     file, _, _ = ROWS[kind]
@@ -100,7 +115,7 @@ def board(machine):
     prize_width = max(fonts.text_width(prize, 44) for _, _, prize in ROWS)
     for kind in (1, 2, 0):  # Pigs on top, then sheep, then cattle: the places run 1 to 9 from the top.
         _, first, prize = ROWS[kind]
-        places = [sprite(art.well(PLACE, PLACE, machine.palette), member=f"anima_node_{first + index}")
+        places = [sprite(empty_place(PLACE, PLACE, machine.palette, ANIMALS[kind]), member=f"anima_node_{first + index}")
                   for index in range(3)]
         win = label(prize, 44, GOLD, width=prize_width).play(f"win{prize[1:]}", motion.pulse(0.5, 1.3, 4))
         rows.append(row(icon(ANIMALS[kind], 56), *places, win, spacing=12))

@@ -14,6 +14,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/retired/vav/BonusRioReward.h"
 #include "themes/retired/vav/RioGameLayer.h"
 
@@ -274,6 +275,42 @@ TEST_F(VavTest, TheMeasuringRunPaysAndCountsEveryMedal) {
     }
     EXPECT_GT(medalSpins, 0);
     EXPECT_GT(rounds, 0);
+}
+
+// An empty slot of the row shows the round place of the medal that will rest there, rimmed in gold as wide as
+// that medal and lighter than the recess round it, where the six slots stood as bare dark boxes.
+TEST_F(VavTest, AnEmptySlotShowsTheRingOfItsMedalsPlace) {
+    // The slot's side and the medal's, in the layout's points: the ring lies just inside the medal's edge.
+    constexpr float kSlot = 76;
+    constexpr float kMedal = 68;
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    const engine::Image picture = drawScene(*surface);
+    // How much lighter the ring is than the recess in the middle, of 255 in each colour added.
+    constexpr int kLighter = 90;
+    const auto lightness = [&](engine::Vec2 at) {
+        const engine::Color seen =
+            picture.pixel(static_cast<int>(at.x), picture.height() - 1 - static_cast<int>(at.y));
+        return seen.r + seen.g + seen.b;
+    };
+    for (int slot = 0; slot < RioGameLayer::kSlots; ++slot) {
+        const engine::Node* place = vav().medalRow()[static_cast<std::size_t>(slot)].slot.get();
+        ASSERT_NE(place, nullptr);
+        const engine::Vec2 middle = place->parent()->toWorld(place->position());
+        const float scale = place->parent()->toWorld({kSlot, 0}).x - place->parent()->toWorld({0, 0}).x;
+        // Out from the middle, above, below and to each side, the ring is crossed somewhere near the medal's
+        // edge.
+        for (const engine::Vec2 way : {engine::Vec2{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
+            bool crossed = false;
+            for (float out = kMedal / 2 - 6; out <= kMedal / 2 + 1 && !crossed; out += 0.5f) {
+                const engine::Vec2 at = middle + way * (out * scale / kSlot);
+                crossed = lightness(at) >= lightness(middle) + kLighter;
+            }
+            EXPECT_TRUE(crossed) << "slot " << slot << " towards " << way.x << ", " << way.y;
+        }
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/zevo/BonusZevoGame.h"
 #include "themes/zevo/ZevoGameLayer.h"
 #include "util/SafePath.h"
@@ -240,6 +241,45 @@ TEST_F(ZevoTest, EachSpinStopsWithItsAnimalUnderTheMarkAndOnItsRow) {
             const float tilt = std::fmod(std::fmod(turned, 360.0f) + 360.0f, 360.0f);
             EXPECT_NEAR(std::min(tilt, 360.0f - tilt), 0.0f, 0.5f)
                 << "spin " << spin << ": the animal of segment " << segment->tag() << " stands upright";
+        }
+    }
+}
+
+// Before any animal reaches it, each place of the board shows the shape of its row's animal, faintly, in the
+// middle of its dark recess: the places read as the animals' places, where they stood as nine bare dark
+// boxes.
+TEST_F(ZevoTest, AnEmptyPlaceShowsTheShapeOfItsRowsAnimal) {
+    // How much lighter the middle of an empty place is than its recess beside the shape, of 255.
+    constexpr int kLighter = 20;
+    engine::director().pushScene(BonusZevoGame::scene());
+    auto* game = waitFor<BonusZevoGame>(5);
+    ASSERT_TRUE(game) << describe();
+    wait(0.5f);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    const engine::Image picture = drawScene(*surface);
+    // The mean of the three colours over a little square about a point of the world.
+    const auto lightness = [&](float x, float y) {
+        constexpr int kHalf = 3;
+        int sum = 0;
+        for (int dy = -kHalf; dy <= kHalf; ++dy) {
+            for (int dx = -kHalf; dx <= kHalf; ++dx) {
+                const engine::Color seen =
+                    picture.pixel(static_cast<int>(x) + dx, picture.height() - 1 - static_cast<int>(y) - dy);
+                sum += seen.r + seen.g + seen.b;
+            }
+        }
+        return sum / (3 * (2 * kHalf + 1) * (2 * kHalf + 1));
+    };
+    for (int kind = 0; kind < ZevoBonusRules::kKinds; ++kind) {
+        for (int index = 0; index < ZevoBonusRules::kKinds; ++index) {
+            const engine::Rect place = game->placeOf(kind, index)->worldBounds();
+            const engine::Vec2 middle = place.center();
+            const float beside = place.minX() + place.size.width * 0.12f;
+            EXPECT_GE(lightness(middle.x, middle.y), lightness(beside, middle.y) + kLighter)
+                << "place " << index << " of kind " << kind;
         }
     }
 }
