@@ -4,6 +4,7 @@ from dataclasses import replace
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.kit.templates import NARROWEST_SCREEN
 
 from .frame import FOOT, digits, disc_of, figure, game, hint, in_rows, markers, on_machine, result_panel, tile_of, total_win
 from .painters import mirrored, playing_card
@@ -114,9 +115,19 @@ with on_machine("Pharaoh") as machine:
     number = row(slots, spacing=0)
     pair_card("PharaohZerod", sprite(art.blank(92, 92), member="barrel"), 120, number,
               ["disappear", "disappear2", "disappear3"], 0.8)
-    # The code deals each level's rows up from these slots, a screen's height less 100 points over them: the relics,
-    # turned up to 1.3 times their pictures and shrunk for the later levels, keep the first level's lowest row on the
-    # screen and the last level's highest clear of the hint.
+    # The code deals each level's rows up from these slots, 50 points over them and a screen's height less 100 points
+    # apart in all, the relics turned up to 1.3 times their pictures and shrunk for the later levels: the first
+    # level's reach from 10 points under the slots to 555 over them, the last level's from 14 to 620. They lie on
+    # the pick games' framed board, drawn smaller so that they keep within its inlaid line, the board's middle
+    # halfway between the first and the last level's: the code scales the rows about it to a tenth more than a
+    # narrow window's share of the design's width, up to 1.1 times on a window a little narrower than the design,
+    # and the board leaves them room for that; on the narrowest window it is drawn as much smaller as they are. The
+    # game writes no figure during play nor at its end, where the result tells the win, so its foot has no bar of
+    # them.
+    narrowed = NARROWEST_SCREEN / art.SCREEN[0] + 0.1
+    board = sprite(boards.pick_board(730, 632, machine.palette, rim=18), name="pair_board",
+                   fit=round(NARROWEST_SCREEN / narrowed))
+    rows = markers([(x, -295) for x, _ in in_rows(4, 4, (210, 0))], "position_layer")
     game(machine, "PharaohBonusGame", "PharaohBonusGame", "MATCH THE RELICS", PAIRS.format("line bets"),
          sprite(art.glow(1200, 760, machine.palette.dark, 0.7), member="spr_bg").at(0, -40),
-         markers([(x, -362) for x, _ in in_rows(4, 4, (210, 0))], "position_layer"))
+         group(board, group(rows, scale=0.78)).at(0, -44))

@@ -1,9 +1,11 @@
-// How the classic bonus games' boards look: the numbers on the card-deal games' cards.
+// How the classic bonus games' boards look: the numbers on the card-deal games' cards, and the relics' board.
 
 #include "bonus/ClassicBonusGames.h"
 #include "bonus/cards/DealCard.h"
+#include "bonus/cards/PairCard.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
 #include "tests/play/BonusGamePlayTest.h"
 
@@ -115,6 +117,42 @@ TEST_F(BonusBoardLooksTest, ACardsValueNumbersStandInsideItsRim) {
             }
         }
         EXPECT_EQ(numbers, 4) << describe();
+        quit();
+    }
+}
+
+// Match the Relics deals its rows on a framed board, as its family's other game does: on every level, also
+// on a narrow window, where the code shrinks them, and on one a little narrower than the design, where it
+// draws them a tenth larger, the relics keep within the board's inlaid line. They stood on the bare scene,
+// the first level's lowest row 14 points over the window's foot.
+TEST_F(BonusBoardLooksTest, TheRelicsOfEveryLevelLieWithinTheirBoardsLine) {
+    // The board's height in its picture, and the inner edge of its inlaid line, inside the rim of 18.
+    constexpr float kBoardHeight = 632;
+    constexpr float kLine = 18 + 15;
+    for (const int width : {1370, 1366, 1024}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        enter("Pharaoh");
+        for (const std::size_t cards : {12, 16, 20}) {
+            SCOPED_TRACE(cards);
+            ASSERT_TRUE(
+                waitUntil([&] { return findAll<PairCard>().size() == cards && !tappables().empty(); }, 5))
+                << describe();
+            const engine::Node* board = find("pair_board");
+            const auto rows = engine::drawnArea(find("position_layer"));
+            ASSERT_TRUE(board && rows) << describe();
+            const engine::Rect frame = board->worldBounds();
+            const float line = kLine * frame.size.height / kBoardHeight;
+            EXPECT_GE(rows->minX() - frame.minX(), line);
+            EXPECT_GE(frame.maxX() - rows->maxX(), line);
+            EXPECT_GE(rows->minY() - frame.minY(), line);
+            EXPECT_GE(frame.maxY() - rows->maxY(), line);
+            // Dealt as listed, the first two relics of the first two levels are a pair that leads on.
+            if (cards < 20) {
+                pick(0);
+                pick(0);
+            }
+        }
         quit();
     }
 }
