@@ -4,10 +4,12 @@
 #include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Menu.h"
+#include "machine/screen/BetSelector.h"
 #include "machine/screen/GameMainLayer.h"
 #include "snakeladder/SnakeLadderChessMan.h"
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderDiceExperienceNode.h"
+#include "snakeladder/SnakeLadderEntrance.h"
 #include "snakeladder/SnakeLadderEvent.h"
 #include "snakeladder/SnakeLadderLayer.h"
 #include "snakeladder/SnakeLadderLevelListLayer.h"
@@ -442,6 +444,67 @@ TEST_F(SnakeLadder, AnUnsoundConfigurationIsRefused) {
     for (const auto& [key, value] : faults) {
         EXPECT_FALSE(SnakeLadderConfig::from(configuration().set(key, value))) << value.dump();
     }
+}
+
+// The sample event's thresholds on the average total bet are 300,000, 1,500,000, 7,500,000 and 40,000,000.
+TEST_F(SnakeLadder, TheBetTierCountsTheThresholdsThatTheAverageBetHasReached) {
+    begin();
+    const struct {
+        std::int64_t averageBet;
+        int tier;
+    } cases[] = {{0, 0},         {299'999, 0},    {300'000, 1},    {1'499'999, 1},   {1'500'000, 2},
+                 {7'500'000, 3}, {39'999'999, 3}, {40'000'000, 4}, {900'000'000, 4}, {-5, 0}};
+    std::string cycle = snakeLadder().getRenewedId();
+    for (const auto& row : cases) {
+        engine::Settings::shared().setInt64(BetSelector::kAverageBetKey, row.averageBet);
+        snakeLadder().parseDangWei();
+        EXPECT_EQ(snakeLadder().getDangWei(), row.tier) << row.averageBet;
+        EXPECT_NE(snakeLadder().getRenewedId(), std::exchange(cycle, snakeLadder().getRenewedId()))
+            << "each tier begins a cycle of its own";
+    }
+    EXPECT_EQ(SnakeLadderConfig{}.tierFor(1'000'000), 0)
+        << "without thresholds every bet plays the first tier";
+}
+
+TEST_F(SnakeLadder, ContentForANewerAppOffersTheUpdateAndAPlayerBelowTheLevelIsOfferedNothing) {
+    begin();
+    EXPECT_TRUE(dynamic_cast<SnakeLadderActivityLayer*>(addSnakeLadderActivityLayerORUpdateLayer(scene())));
+    find<SnakeLadderActivityLayer>()->removeFromParent();
+    setTime(snakeLadder().config().startTimeStamp);
+    EXPECT_TRUE(snakeLadderIsOpen(true)) << "the first second of the run is in it";
+
+    engine::Plist::write(profile() + SnakeLadderConfig::kFile, configuration().set("resourcesversion", "2"));
+    kill();
+    launch();
+    wait(2);
+    show();
+    DataCenter::SharedDataCenter()->setCurrLevelIdx(5, true);
+    EXPECT_TRUE(snakeLadderIsOpen(false));
+    EXPECT_FALSE(snakeLadderIsOpen(true));
+    EXPECT_FALSE(addSnakeLadderLevelListLayer(scene()));
+    EXPECT_TRUE(dynamic_cast<SnakeLadderUpdateLayer*>(addSnakeLadderActivityLayerORUpdateLayer(scene())));
+    find<SnakeLadderUpdateLayer>()->removeFromParent();
+
+    DataCenter::SharedDataCenter()->setCurrLevelIdx(4, true);
+    EXPECT_FALSE(snakeLadderIsOpen(false));
+    EXPECT_FALSE(addSnakeLadderActivityLayerORUpdateLayer(scene()));
+}
+
+TEST_F(SnakeLadder, TheBoardOpenedWithoutANameIsTheFirstUnlockedOneAndClearancesPassedOnTheWayCountAsSeen) {
+    begin();
+    const std::pair<const char*, BoardState> states[] = {{"meadow", BoardState::Cleared},
+                                                         {"shore", BoardState::JustCleared},
+                                                         {"summit", BoardState::Unlocked}};
+    for (const auto& [board, state] : states) {
+        snakeLadder().getLevelData(board)->setState(state);
+    }
+    addSnakeLadderLayer(scene(), "");
+    wait(1);
+    ASSERT_TRUE(find<SnakeLadderLayer>());
+    EXPECT_EQ(find<SnakeLadderLayer>()->getLevelName(), "summit");
+    EXPECT_EQ(snakeLadder().getLevelData("meadow")->state(), BoardState::Cleared);
+    EXPECT_EQ(snakeLadder().getLevelData("shore")->state(), BoardState::Cleared);
+    EXPECT_EQ(snakeLadder().getLevelData("summit")->state(), BoardState::Open);
 }
 
 TEST_F(SnakeLadder, AnEndedRunClosesAndANewRunStartsAfresh) {
