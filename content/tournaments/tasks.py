@@ -39,17 +39,17 @@ popup("Orchard_TaskLayer", cls="TaskLayer", title="DAILY CHALLENGES", spacing=12
 
 # Screens put the toast at or above their top edge, and it drops in: a strip of one line that rests in the gap
 # between the lobby's bar and its tiles, clear of the bar's rim above and the tiles' frames below, so that it covers
-# neither a tile nor a button. On a machine the code rests its holder on the bar's rim, off the reels' symbols; it is
-# slim, so that there it stays above the letters of a title that stands close under the bar, and no wider than the
-# title, so that the pools beside it stay in sight. It drops only a little way
+# neither a tile nor a button. On a machine the code rests its holder across the bar's rim, off the reels' symbols; it
+# is slim, so that there it hangs clear of the banner of a title that stands close under the bar, as titles do on a
+# wide window, and no wider than the title, so that the pools beside it stay in sight. It drops only a little way
 # (`TaskTip::kStartBelow` and `kDrop` count on these figures), fading in and out where it rests, so that on a machine,
 # where it is drawn above the top bar, it never passes over the balances and the bar's buttons. The task reads from
 # the left, shrunk to fit its room (the code sets its width), and its reward at the right.
-TOAST = (430, 24)
-toast = group(sprite(art.panel(*TOAST, FOREST, TOAST[1] / 2, 3)), group(task_icon(), scale=0.4).at(-TOAST[0] / 2 + 30, 0),
-              text("", 18, WHITE, member="task_description", align="left").at(-TOAST[0] / 2 + 52, 0),
-              sprite(art.coin(22, 22)).at(TOAST[0] / 2 - 128, 0),
-              label("", 21, GOLD, 104, member="coin_num", align="right").at(TOAST[0] / 2 - 14, 0))
+TOAST = (430, 20)
+toast = group(sprite(art.panel(*TOAST, FOREST, TOAST[1] / 2, 3)), group(task_icon(), scale=0.32).at(-TOAST[0] / 2 + 28, 0),
+              text("", 16, WHITE, member="task_description", align="left").at(-TOAST[0] / 2 + 48, 0),
+              sprite(art.coin(18, 18)).at(TOAST[0] / 2 - 128, 0),
+              label("", 17, GOLD, 104, member="coin_num", align="right").at(TOAST[0] / 2 - 14, 0))
 toast.at(0, -75 - TOAST[1] / 2).play("start", motion.slide_in(0, 2), motion.fade_in(0, 0.25), motion.slide_out(0, 2, 2.4),
                      motion.fade_out(2.45, 0.25))
 layout("Orchard_TaskTip", group(group(toast, member="strip"), cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})},

@@ -1,15 +1,22 @@
 // The toast of a completed daily task on a machine drops in from just under the top bar, whose height and
-// scale follow the window, and rests there inside the window, on the widest window and the narrowest alike.
+// scale follow the window, and rests there inside the window and clear of the machine's title, on the widest
+// window and the narrowest alike.
 
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/events/EventHooks.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -18,6 +25,11 @@ struct Window {
     const char* machine;
     engine::Size size;
 };
+
+/// How far apart two colours' channels must lie, added up, for a change to be seen.
+constexpr int kSeenDifference = 24;
+/// The rows of the scene that show between the toast's foot and the title's rim, so that the two stand apart.
+constexpr int kClearRows = 2;
 
 class TaskToastTest : public MachineTest, public testing::WithParamInterface<Window> {};
 
@@ -48,12 +60,57 @@ TEST_P(TaskToastTest, RestsWhereTheTopBarPlacesIt) {
                 << "in the window: " << part->name();
         }
     }
+    // Rested, it hangs in the band between the bar and the machine's title, clear of the rim of the title's
+    // banner: the scene is drawn with the toast, without it, and without the title too, and compared over the
+    // columns that the toast spans.
+    engine::Node* header = screen().nodes().m_header.get();
+    const auto spans = engine::drawnArea(toast);
+    const auto surface = openWindowSurface();
+    ASSERT_TRUE(header && spans);
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    const engine::Image shown = drawScene(*surface);
+    toast->setVisible(false);
+    const engine::Image bare = drawScene(*surface);
+    header->setVisible(false);
+    const engine::Image untitled = drawScene(*surface);
+    const auto seen = [](engine::Color one, engine::Color other) {
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
+               kSeenDifference;
+    };
+    int foot = -1;
+    std::map<int, int> titleTops; // Row: the columns whose title starts there.
+    for (int column = static_cast<int>(spans->minX()); column < static_cast<int>(spans->maxX()); ++column) {
+        std::optional<int> titleTop;
+        for (int row = 0; row < shown.height(); ++row) {
+            if (seen(shown.pixel(column, row), bare.pixel(column, row))) {
+                foot = std::max(foot, row);
+            }
+            if (!titleTop && seen(bare.pixel(column, row), untitled.pixel(column, row))) {
+                titleTop = row;
+            }
+        }
+        if (titleTop) {
+            ++titleTops[*titleTop];
+        }
+    }
+    ASSERT_GE(foot, 0);
+    ASSERT_FALSE(titleTops.empty()) << "a title under the toast";
+    // The banner's rim is the row where most columns meet the title: a sparkle or a mascot that stands above
+    // it may pass behind the toast.
+    const int rim =
+        std::ranges::max_element(titleTops, {}, [](const auto& row) { return row.second; })->first;
+    EXPECT_GE(rim - foot - 1, kClearRows) << "its foot on row " << foot << ", the title's rim on row " << rim;
 }
 
-// Three rows and four, and a title between four pools, on the design's window and on the narrowest.
+// Three rows and four, a title between four pools, and a banner that stands high at the frame's corner, on
+// the design's window and on the narrowest.
 const Window kWindows[] = {
-    {"Pharaoh", engine::kDesignSize}, {"Pharaoh", {1024, 768}},           {"WolfTotem", engine::kDesignSize},
-    {"WolfTotem", {1024, 768}},       {"ViziRirid", engine::kDesignSize}, {"ViziRirid", {1024, 768}},
+    {"Pharaoh", engine::kDesignSize},   {"Pharaoh", {1024, 768}},
+    {"WolfTotem", engine::kDesignSize}, {"WolfTotem", {1024, 768}},
+    {"ViziRirid", engine::kDesignSize}, {"ViziRirid", {1024, 768}},
+    {"Rereri", engine::kDesignSize},    {"Rereri", {1024, 768}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Machines, TaskToastTest, testing::ValuesIn(kWindows),

@@ -376,9 +376,9 @@ void EventHooks::showTaskTip() {
     TaskTip* tip = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder);
     m_bTaskTipShown = tip != nullptr;
     // Drawn over the bar, the strip begins its short drop on the bar's rim, under its balances and buttons,
-    // and rests with its top on the rim, so that it hangs in the narrow band over the title, above its
-    // letters where the title stands high on a wide window: off the reels' symbols.
-    constexpr float kOnTheRim = 8;
+    // and rests with its top a little over the rim, so that it hangs in the narrow band over the title, clear
+    // of the title's banner where it stands high on a wide window: off the reels' symbols.
+    constexpr float kOnTheRim = 9;
     if (tip) {
         const float barFoot = rootLayer().toLocal(bar.worldBounds().origin).y;
         tip->restAt(barFoot + kOnTheRim * bar.scaleY());
