@@ -136,11 +136,15 @@ def board():
     # The markers stand in walking order, save that the last cell and the third from last change places.
     order = list(range(19))
     order[16], order[18] = 18, 16
-    markers = group([sprite(tile, label("START", 26, CREAM, CELL - 16) if cell == 0 else None).at(*places[cell])
-                     for cell in order], member="reward_pos")
+    # START reads along the foot of its cell, where the points of the others stand small: the snowman stands over
+    # the rest of it as the game opens.
+    start = label("START", 22, CREAM, CELL - 16).at(0, -31)
+    markers = group([sprite(tile, start if cell == 0 else None).at(*places[cell]) for cell in order],
+                    member="reward_pos")
     board_nodes = group(markers, member="scale_node").at(0, -10)
-    # THROW stands below the foot row, clear of its cells and the points on them.
-    cheer = group(group(member="old_person").at(430, 150), group(member="dazov_guzi").at(-440, 255),
+    # THROW stands below the foot row, clear of its cells and the points on them; the die stands in the sky beside
+    # the moon, which the window of 1370 shows at its left, clear of it.
+    cheer = group(group(member="old_person").at(430, 150), group(member="dazov_guzi").at(-335, 255),
                   group(member="dazov_start").at(0, -292), member="scale_node1")
     figures = row(column(label("THROWS LEFT", 24), label("3", 44, GOLD, 120, member="label_step"), spacing=2),
                   column(label("POINTS", 24), amount("label_win", size=44, width=220, symbol=None), spacing=2),

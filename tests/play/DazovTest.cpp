@@ -4,6 +4,8 @@
 // the box pick's two rows shrink alike.
 
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
+#include "engine/scene/Label.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -14,6 +16,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/TouchesBeneath.h"
 #include "themes/dazov/DazovBonusGame.h"
 #include "themes/dazov/DazovBonusGameChoose.h"
@@ -23,11 +26,15 @@
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/MissRecord.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace machine;
 
 namespace {
+
+/// The least of each channel of the moon's disc, brighter than the snow on the peaks.
+constexpr int kMoonWhite = 195;
 
 /// Three bonus symbols on the middle row, no wild and no line win.
 const MachineTest::Grid kBonusLine{"01234", "BBB40", "23401"};
@@ -228,6 +235,67 @@ TEST_F(DazovTest, TheThrowButtonStandsClearOfTheBoardsCells) {
             EXPECT_FALSE(button.intersects(cell->worldBounds()))
                 << "the button covers a cell at " << window.width << "x" << window.height;
         }
+    }
+}
+
+// As the board opens, the die stands in the sky clear of the moon behind it, and START reads on its cell
+// under the snowman, on the wide window and on the narrow one: the die stood over the moon, and the snowman
+// over all of START but a sliver.
+TEST_F(DazovTest, TheDieAndTheSnowmanLeaveTheMoonAndTheStartInSight) {
+    for (const engine::Size window : {engine::Size{1370, 768}, engine::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        kill();
+        options.window = window;
+        ASSERT_TRUE(openMachine("Dazov"));
+        ScreenTable::all().find("dazov/board")->open(*this);
+        auto* board = waitFor<DazovBonusGame>(30);
+        ASSERT_TRUE(board && board->die() && board->snowPerson()) << describe();
+        wait(1);
+        const auto surface = openWindowSurface();
+        if (!surface) {
+            GTEST_SKIP() << "this machine cannot draw";
+        }
+        // The moon's disc is the one near-white thing in the sky; the die hidden, none of it lies in its
+        // place.
+        const auto die = engine::drawnArea(board->die());
+        ASSERT_TRUE(die);
+        board->die()->setVisible(false);
+        const engine::Image sky = drawScene(*surface);
+        board->die()->setVisible(true);
+        int moonBehind = 0;
+        for (int row = sky.height() - static_cast<int>(die->maxY()); row < sky.height() - die->minY();
+             ++row) {
+            for (int column = static_cast<int>(die->minX()); column < die->maxX(); ++column) {
+                const engine::Color seen = sky.pixel(column, row);
+                moonBehind += std::min({seen.r, seen.g, seen.b}) >= kMoonWhite ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(moonBehind, 0) << "pixels of the moon behind the die";
+        engine::Label* start = nullptr;
+        for (engine::Label* label : findAll<engine::Label>({}, find("reward_pos", board))) {
+            start = label->text() == "START" ? label : start;
+        }
+        ASSERT_TRUE(start);
+        // The pixels that START changes with the snowman on it, against those it changes without him.
+        const auto changed = [&] {
+            const engine::Image with = drawScene(*surface);
+            start->setVisible(false);
+            const engine::Image without = drawScene(*surface);
+            start->setVisible(true);
+            int pixels = 0;
+            for (int row = 0; row < with.height(); ++row) {
+                for (int column = 0; column < with.width(); ++column) {
+                    pixels += with.pixel(column, row) != without.pixel(column, row) ? 1 : 0;
+                }
+            }
+            return pixels;
+        };
+        const int shown = changed();
+        board->snowPerson()->setVisible(false);
+        const int whole = changed();
+        board->snowPerson()->setVisible(true);
+        ASSERT_GT(whole, 0);
+        EXPECT_GE(shown, whole * 9 / 10) << "START shows " << shown << " of its " << whole << " pixels";
     }
 }
 

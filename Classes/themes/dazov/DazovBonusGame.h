@@ -43,6 +43,7 @@ public:
     int targetIndex() const { return m_targetIndex; }
     bool canThrow() const { return m_canTouch; }
     SymbolSpriteUnit* snowPerson() const { return m_snowPerson.get(); }
+    SymbolSpriteUnit* die() const { return m_guzi.get(); }
     engine::Node* throwButtonArea() const;
 
 private:
