@@ -5746,31 +5746,9 @@ def _camp(s):
     ground = mix(earth, crimson, 0.3)
     s.layer([s.ridge(s.y(0.8), s.y(0.015), 3)], darker(ground, 0.1), darker(ground, 0.55), rim=lighter(mix(ground, gold, 0.5), 0.2),
             rim_width=3)
-    # The king's tent at the left: striped hide on its poles, its flap thrown open on the lamplight within.
-    hide, stripe = (226, 176, 118), (150, 40, 34)
-    left, right, ridge_y, eave = s.x(-0.04), s.x(0.2), s.y(0.34), s.y(0.5)
-    body = [(left, s.y(0.84)), (left, eave), (s.x(0.08), ridge_y), (right, eave), (right, s.y(0.84))]
-    mask = s.layer([body], hide, darker(hide, 0.5), rim=lighter(hide, 0.4), rim_width=3)
-    seams = [[(s.x(0.08), ridge_y), (s.x(x0), eave)] for x0 in (-0.03, 0.02, 0.06, 0.1, 0.14, 0.18)]
-    seams += [[(s.x(x0), eave), (s.x(x0), s.y(0.84))] for x0 in (0.0, 0.04, 0.13, 0.17)]
-    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *seams)), darker(hide, 0.45), 0.6)
-    border = [[(left, eave), (s.x(0.08), ridge_y), (right, eave), (right, eave + s.y(0.035)), (left, eave + s.y(0.035))]]
-    paint.fill(s.image, paint.both(mask, paint.without(paint.polygon(s.size, *border),
-                                                       paint.shifted(paint.polygon(s.size, *border), 0, -s.y(0.035)))),
-               stripe, 0.9)
-    teeth = [[(s.x(x0), eave + s.y(0.035)), (s.x(x0 + 0.012), eave + s.y(0.035)), (s.x(x0 + 0.006), eave + s.y(0.06))]
-             for x0 in [u * 0.024 - 0.04 for u in range(11)]]
-    s.layer(teeth, stripe, darker(stripe, 0.4))
-    s.shade(mask, -1, 0.4)
-    door = [(s.x(0.055), s.y(0.84)), (s.x(0.085), s.y(0.56)), (s.x(0.115), s.y(0.84))]
-    s.layer([door], (255, 200, 110), (230, 120, 50))
-    s.light(s.x(0.085), s.y(0.74), s.y(0.12), (255, 170, 80), 0.5)
-    paint.fill(s.image, paint.stroke(s.size, 3, [(s.x(0.08), ridge_y), (s.x(0.08), s.y(0.12))]), (70, 44, 30))
-    flag = [(s.x(0.08), s.y(0.12)), (s.x(0.15), s.y(0.135)), (s.x(0.14), s.y(0.17)), (s.x(0.155), s.y(0.21)),
-            (s.x(0.08), s.y(0.2))]
-    s.layer([flag], (200, 36, 30), (130, 20, 20), rim=lighter(gold, 0.2), rim_width=2)
-    paint.fill(s.image, paint.stroke(s.size, 4, [(s.x(0.1), s.y(0.19)), (s.x(0.112), s.y(0.14)), (s.x(0.124), s.y(0.19))]),
-               (250, 220, 160))
+    # The king's tent at the left, whole beside the widest window's frame and out of sight of a window of 1024,
+    # whose edge cut it and its banner in two.
+    _kings_tent(s, s.x(0.04), s.x(0.08), gold)
     # A rack of spears before the tent, hung with round bronze shields.
     bronze, wood = (214, 146, 64), (90, 58, 36)
     for index in range(5):
@@ -5781,22 +5759,69 @@ def _camp(s):
     # it, where it was cut in two.
     for x, y in ((0.044, 0.74), (0.08, 0.72), (0.186, 0.75)):
         _round_shield(s, s.x(x), s.y(y), s.y(0.075), bronze, (180, 30, 28), 1)
-    # The great fire at the right in its bronze tripod, throwing sparks up into the dusk.
+    # The great fire at the right in its bronze tripod, throwing sparks up into the dusk: whole beside the widest
+    # window's frame and out of sight of a window of 1024, as the king's tent is.
     fire = (255, 130, 40)
-    x, bowl = s.x(0.9), s.y(0.6)
-    legs = [[(x - s.x(0.05), s.y(0.86)), (x - s.x(0.045), s.y(0.86)), (x - s.x(0.012), bowl), (x - s.x(0.02), bowl)],
-            [(x + s.x(0.05), s.y(0.86)), (x + s.x(0.045), s.y(0.86)), (x + s.x(0.012), bowl), (x + s.x(0.02), bowl)],
-            [(x - s.x(0.003), s.y(0.86)), (x + s.x(0.003), s.y(0.86)), (x + s.x(0.003), bowl), (x - s.x(0.003), bowl)]]
-    s.layer(legs, bronze, darker(bronze, 0.5), rim=lighter(bronze, 0.5), rim_width=2)
-    s.layer([[(x - s.x(0.06), bowl - s.y(0.05)), (x + s.x(0.06), bowl - s.y(0.05)), (x + s.x(0.035), bowl + s.y(0.01)),
-              (x - s.x(0.035), bowl + s.y(0.01))]], lighter(bronze, 0.2), darker(bronze, 0.45), rim=lighter(bronze, 0.7), rim_width=3)
-    _flames(s, x, bowl - s.y(0.05), s.x(0.1), s.y(0.2), fire)
+    _war_fire(s, s.x(0.94), s.x(0.085), bronze, fire)
     s.dots(40, s.y(0.1), s.y(0.5), lighter(fire, 0.5), (1, 2.5), (0.4, 1.0))
-    # Spears planted upright in a row behind the fire, and a crested helmet on a post.
+    # Spears planted upright in a row behind the fire.
     for index in range(6):
         px = s.x(0.79 + index * 0.04)
         _spear(s, (px, s.y(0.84)), (px - s.x(0.004), s.y(0.26 + 0.02 * (index % 2))), wood, bronze, 3)
-    post = s.x(0.8)
+    # A crested helmet on a post, in the strip that a window of 1024 shows beside its frame, where the widest
+    # window's frame stands.
+    _helmet_on_post(s, s.x(0.84), bronze, wood)
+
+def _kings_tent(s, ridge, half, gold):
+    """The king's tent of striped hide on its poles, its ridge at `ridge` and its walls `half` either side, its flap
+    thrown open on the lamplight within, and his banner of the red lambda on a pole over it."""
+    def x(along):
+        """Across the tent: -1 at its left wall, 1 at its right."""
+        return ridge + along * half
+    hide, stripe = (226, 176, 118), (150, 40, 34)
+    left, right, ridge_y, eave = x(-1), x(1), s.y(0.34), s.y(0.5)
+    body = [(left, s.y(0.84)), (left, eave), (ridge, ridge_y), (right, eave), (right, s.y(0.84))]
+    mask = s.layer([body], hide, darker(hide, 0.5), rim=lighter(hide, 0.4), rim_width=3)
+    seams = [[(ridge, ridge_y), (x(along), eave)] for along in (-0.92, -0.5, -0.17, 0.17, 0.5, 0.83)]
+    seams += [[(x(along), eave), (x(along), s.y(0.84))] for along in (-0.67, -0.33, 0.42, 0.75)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *seams)), darker(hide, 0.45), 0.6)
+    border = [[(left, eave), (ridge, ridge_y), (right, eave), (right, eave + s.y(0.035)), (left, eave + s.y(0.035))]]
+    paint.fill(s.image, paint.both(mask, paint.without(paint.polygon(s.size, *border),
+                                                       paint.shifted(paint.polygon(s.size, *border), 0, -s.y(0.035)))),
+               stripe, 0.9)
+    tooth = s.x(0.024)
+    teeth = [[(left + t, eave + s.y(0.035)), (left + t + tooth / 2, eave + s.y(0.035)), (left + t + tooth / 4, eave + s.y(0.06))]
+             for t in (index * tooth for index in range(round((right - left) / tooth)))]
+    s.layer(teeth, stripe, darker(stripe, 0.4))
+    s.shade(mask, -1, 0.4)
+    door = [(x(-0.21), s.y(0.84)), (x(0.04), s.y(0.56)), (x(0.29), s.y(0.84))]
+    s.layer([door], (255, 200, 110), (230, 120, 50))
+    s.light(x(0.04), s.y(0.74), s.y(0.12), (255, 170, 80), 0.5)
+    paint.fill(s.image, paint.stroke(s.size, 3, [(ridge, ridge_y), (ridge, s.y(0.12))]), (70, 44, 30))
+    flag = [(ridge, s.y(0.12)), (ridge + s.x(0.07), s.y(0.135)), (ridge + s.x(0.06), s.y(0.17)),
+            (ridge + s.x(0.075), s.y(0.21)), (ridge, s.y(0.2))]
+    s.layer([flag], (200, 36, 30), (130, 20, 20), rim=lighter(gold, 0.2), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, 4, [(ridge + s.x(0.02), s.y(0.19)), (ridge + s.x(0.032), s.y(0.14)),
+                                                 (ridge + s.x(0.044), s.y(0.19))]), (250, 220, 160))
+
+
+def _war_fire(s, x, wide, bronze, fire):
+    """A great fire burning in a bronze tripod's bowl, its middle at `x` and its flames `wide`."""
+    def out(share):
+        """Out from the middle: `share` of the picture's width about a fire a tenth of it wide, scaled to this one."""
+        return share * wide * 10
+    bowl = s.y(0.6)
+    legs = [[(x - out(0.05), s.y(0.86)), (x - out(0.045), s.y(0.86)), (x - out(0.012), bowl), (x - out(0.02), bowl)],
+            [(x + out(0.05), s.y(0.86)), (x + out(0.045), s.y(0.86)), (x + out(0.012), bowl), (x + out(0.02), bowl)],
+            [(x - s.x(0.003), s.y(0.86)), (x + s.x(0.003), s.y(0.86)), (x + s.x(0.003), bowl), (x - s.x(0.003), bowl)]]
+    s.layer(legs, bronze, darker(bronze, 0.5), rim=lighter(bronze, 0.5), rim_width=2)
+    s.layer([[(x - out(0.06), bowl - s.y(0.05)), (x + out(0.06), bowl - s.y(0.05)), (x + out(0.035), bowl + s.y(0.01)),
+              (x - out(0.035), bowl + s.y(0.01))]], lighter(bronze, 0.2), darker(bronze, 0.45), rim=lighter(bronze, 0.7), rim_width=3)
+    _flames(s, x, bowl - s.y(0.05), wide, s.y(0.2), fire)
+
+
+def _helmet_on_post(s, post, bronze, wood):
+    """A hoplite's bronze helmet with its red crest, set on a wooden post at `post`."""
     paint.fill(s.image, paint.stroke(s.size, 6, [(post, s.y(0.86)), (post, s.y(0.56))]), wood)
     helmet = [(post - s.x(0.022), s.y(0.58)), (post - s.x(0.024), s.y(0.5)), (post - s.x(0.012), s.y(0.46)),
               (post + s.x(0.012), s.y(0.46)), (post + s.x(0.024), s.y(0.5)), (post + s.x(0.022), s.y(0.58)),

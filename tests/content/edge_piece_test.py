@@ -2,19 +2,21 @@
 Each canyon's sun or moon and its landmark hang at the window's edge, where a 1024-wide window cut the sun off. Dragon Hatchery's nests stand with their rims above the bar, where it hid their feet and the eggs' lower halves. The lollipop trees that Sugar Tumble's
 candy land stands just beside the frame keep their heads inside a 1024-wide window, where its edges cut each; a
 cottage that a scene stands at the window's edge keeps its roof a hand's breadth from it, and no piece of the
-machine's family stands in front of it there, as Red Hood Woods' carved post hid its cottage on a narrow window."""
+machine's family stands in front of it there, as Red Hood Woods' carved post hid its cottage on a narrow window. Bronze
+Shields' camp stands its tent, banner, shields, fire and helmet each whole on one side of that window's edge."""
 
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.catalogue import BY_KEY, MACHINES  # noqa: E402
-from content.kit import art, scenes  # noqa: E402
+from content.kit import art, paint, scenes  # noqa: E402
 from content.machine.bars import BOTTOM_HEIGHT  # noqa: E402
 from content.machine.screen import POST_WIDTH, _flanks, frame_size  # noqa: E402
 
 NARROW, NARROW_SCALE = 1024, 0.845  # A narrow window's width, and what every screen takes on it.
 SHOWN = 64  # An alpha that shows.
+SOLID = 200  # An alpha of what a piece stands, beyond the soft light it throws or takes.
 CLEAR = 12  # What a cottage's roof keeps from the window's edge, inside its piece.
 COTTAGES = ("woods", "glen", "heights")  # The scenes that stand a cottage at the window's edge.
 failures = []
@@ -103,6 +105,30 @@ for machine in MACHINES:
         if covered > 0.25:
             failures.append(f"{machine.title}: its family's {machine.flank or 'piece'} cover {covered:.0%} of what shows "
                             f"of its {scene} piece at a narrow window's edge")
+
+# What Bronze Shields' camp stands at its sides, the king's tent under his banner, the bronze shields, the great fire
+# in its tripod and the crested helmet, each shows whole at a narrow window or not at all: drawn alone where the camp
+# draws it, nothing solid of it lies either side of that window's edges, where they cut the tent, its banner and a
+# shield in two.
+pieces = []
+camp_pieces = ("_kings_tent", "_round_shield", "_war_fire", "_helmet_on_post")
+painted = {name: getattr(scenes, name) for name in camp_pieces}
+for name in camp_pieces:
+    setattr(scenes, name, lambda s, *rest, name=name: pieces.append((name, rest)))
+sparta = BY_KEY["Sparta"]
+scenes.scene(*art.SCREEN, sparta.palette, sparta.look.scene, sparta.key, dress=sparta.scenery)._render()
+for name in camp_pieces:
+    setattr(scenes, name, painted[name])
+if {name for name, _ in pieces} != set(camp_pieces):
+    failures.append(f"the camp draws {sorted({name for name, _ in pieces})}, not each of {camp_pieces}")
+for name, rest in pieces:
+    alone = scenes.Scenery(paint.canvas(*art.SCREEN), sparta.palette, "piece")
+    painted[name](alone, *rest)
+    drawn = alone.image.getchannel("A").point(lambda a: 255 if a >= SOLID else 0).getbbox()
+    for edge in (left, right):
+        if drawn and drawn[0] < edge < drawn[2]:
+            failures.append(f"the camp's {name.strip('_').replace('_', ' ')} from {drawn[0]} to {drawn[2]} is cut by "
+                            f"a narrow window's edge at {edge:.0f}")
 
 # The sun or moon that a scene hangs in its sky beside the frame shows whole beside the frame of the widest window and
 # of a narrow one, which shows the picture's middle at its own size and the machine at NARROW_SCALE, and only one shows
