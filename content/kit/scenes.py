@@ -791,35 +791,56 @@ def _peaks(s, dress):
             if dress.landmark == "volcano":
                 _far_cone(s, _besides(s)[1], s.y(0.62), s.x(0.26), s.y(0.36), mix(top, (110, 80, 70), 0.5), fire=True)
         s.mist(s.y(base + 0.08), s.y(0.08), 0.3)
-        if index == 1 and dress.landmark in ("castle", "pagoda", "cabin"):
-            if dress.landmark == "pagoda":
-                # A smaller one further off on a crag nearer the frame, in the strip that a window of 1024 shows.
-                for x in (s.x(SKY_BESIDE), s.x(1 - SKY_BESIDE)):
-                    _peak_landmark(s, "pagoda", x, s.y(0.56), top, night, 0.6)
-            for x in _besides(s):
-                _peak_landmark(s, dress.landmark, x, s.y(0.6 if dress.landmark != "cabin" else 0.66), top, night)
+        if index == 1 and dress.landmark in PEAK_LANDMARKS:
+            _peak_landmarks(s, dress.landmark, top, night)
+
+
+# Where the peaks stand a landmark beside the widest window's frame, of the picture's width: whole beside it, and out
+# of sight of a window of 1024.
+NEAR_LANDMARK = 0.063
+# What each landmark of the peaks stands on its crag: its foot and its scale beside the widest window's frame, and
+# further off, in the strip that a window of 1024 shows beside its frame.
+PEAK_LANDMARKS = {"castle": ((0.6, 0.68), (0.58, 0.33)), "pagoda": ((0.6, 1.0), (0.56, 0.48)),
+                  "cabin": ((0.66, 1.0), (0.64, 0.52))}
+
+
+def _peak_landmarks(s, landmark, rock, night):
+    """A landmark on the crags at each side, whole beside each window width's frame, where a window of 1024 cut the one
+    that stood between: one beside the widest window's frame, and a smaller one further off, in the strip that a
+    window of 1024 shows beside its frame and the widest window's frame hides. A picture seen whole stands the
+    narrow window's alone, as it hangs its sun."""
+    near, far = PEAK_LANDMARKS[landmark]
+    for beside, (base, scale) in ((SKY_BESIDE, far),) + (() if _seen_whole(s) else ((NEAR_LANDMARK, near),)):
+        for x in (s.x(beside), s.x(1 - beside)):
+            _peak_landmark(s, landmark, x, s.y(base), rock, night, scale)
 
 
 def _peak_landmark(s, landmark, x, base, rock, night, scale=1.0):
-    """What stands on a far crag beside the frame: a castle of towers, a pagoda of swept roofs (drawn at `scale`), or a
-    cabin under snow."""
+    """What stands on a far crag beside the frame: a castle of towers, or a pagoda of swept roofs or a cabin under snow,
+    each drawn at `scale`."""
     turn = 1 if x < s.width / 2 else -1
     lamp = (255, 206, 120)
     if landmark == "castle":
-        crag = [(x - s.x(0.08), base + s.y(0.06)), (x - s.x(0.05), base - s.y(0.02)), (x + s.x(0.05), base - s.y(0.03)),
-                (x + s.x(0.08), base + s.y(0.06))]
+        def across(share):
+            return s.x(share) * scale
+
+        def up(share):
+            return s.y(share) * scale
+
+        crag = [(x - across(0.08), base + up(0.06)), (x - across(0.05), base - up(0.02)),
+                (x + across(0.05), base - up(0.03)), (x + across(0.08), base + up(0.06))]
         s.layer([crag], lighter(rock, 0.1), darker(rock, 0.4))
         stone = mix(rock, (120, 120, 130), 0.4)
         towers = []
         for dx, tall, half in ((-0.04, 0.16, 0.012), (0.0, 0.24, 0.016), (0.04, 0.13, 0.011)):
-            cx, top = x + s.x(dx) * turn, base - s.y(0.03) - s.y(tall)
-            towers += [[(cx - s.x(half), base), (cx - s.x(half), top), (cx + s.x(half), top), (cx + s.x(half), base)],
-                       [(cx - s.x(half) * 1.4, top), (cx, top - s.x(half) * 3), (cx + s.x(half) * 1.4, top)]]
-        towers.append([(x - s.x(0.045), base), (x - s.x(0.045), base - s.y(0.1)), (x + s.x(0.045), base - s.y(0.1)),
-                       (x + s.x(0.045), base)])
+            cx, top = x + across(dx) * turn, base - up(0.03) - up(tall)
+            towers += [[(cx - across(half), base), (cx - across(half), top), (cx + across(half), top), (cx + across(half), base)],
+                       [(cx - across(half) * 1.4, top), (cx, top - across(half) * 3), (cx + across(half) * 1.4, top)]]
+        towers.append([(x - across(0.045), base), (x - across(0.045), base - up(0.1)), (x + across(0.045), base - up(0.1)),
+                       (x + across(0.045), base)])
         mask = s.layer(towers, lighter(stone, 0.2), darker(stone, 0.3), rim=lighter(stone, 0.4), rim_width=2)
         s.shade(mask, turn, 0.3)
-        windows = [[paint.around((x + s.x(dx) * turn, base - s.y(dy)), 3, a) for a in range(0, 360, 60)]
+        windows = [[paint.around((x + across(dx) * turn, base - up(dy)), max(1.5, 3 * scale), a) for a in range(0, 360, 60)]
                    for dx, dy in ((-0.04, 0.14), (0.0, 0.2), (0.0, 0.14), (0.04, 0.11))]
         paint.fill(s.image, paint.polygon(s.size, *windows), lamp if night else darker(stone, 0.5), 0.9)
     elif landmark == "pagoda":
@@ -840,7 +861,7 @@ def _peak_landmark(s, landmark, x, base, rock, night, scale=1.0):
         paint.fill(s.image, paint.stroke(s.size, 3 * scale, [(x, spire + u(0.02)), (x, spire - u(0.05))]), (220, 180, 80))
         s.mist(base + s.y(0.01), s.y(0.05), 0.4)
     else:
-        _snow_house(s, x, base, s.x(0.08), s.y(0.09), mix((120, 80, 50), rock, 0.3), turn)
+        _snow_house(s, x, base, s.x(0.08) * scale, s.y(0.09) * scale, mix((120, 80, 50), rock, 0.3), turn)
 
 
 def _storm(s):

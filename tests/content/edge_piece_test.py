@@ -3,7 +3,8 @@ Each canyon's sun or moon and its landmark hang at the window's edge, where a 10
 candy land stands just beside the frame keep their heads inside a 1024-wide window, where its edges cut each; a
 cottage that a scene stands at the window's edge keeps its roof a hand's breadth from it, and no piece of the
 machine's family stands in front of it there, as Red Hood Woods' carved post hid its cottage on a narrow window. Bronze
-Shields' camp stands its tent, banner, shields, fire and helmet each whole on one side of that window's edge."""
+Shields' camp stands its tent, banner, shields, fire and helmet each whole on one side of that window's edge, and the
+peaks a landmark on their crags whole beside the frame at each side of each window."""
 
 import sys
 from pathlib import Path
@@ -129,6 +130,37 @@ for name, rest in pieces:
         if drawn and drawn[0] < edge < drawn[2]:
             failures.append(f"the camp's {name.strip('_').replace('_', ' ')} from {drawn[0]} to {drawn[2]} is cut by "
                             f"a narrow window's edge at {edge:.0f}")
+
+# The landmarks on the peaks' crags, Frosty Dice's cabins, Thunder Drake's castles and Dragon & Tiger's pagodas, show
+# whole beside the frame of the widest window and of a narrow one, one at each side of each, and none cut by either
+# window's edge or its frame: drawn alone where the peaks draw them, where a narrow window's edges cut the one that
+# stood between. On a machine's other screens, with no frame before the picture, one shows at each side, whole at both
+# widths.
+landmarks = []
+painted = scenes._peak_landmark
+scenes._peak_landmark = lambda s, *rest: landmarks.append(rest)
+for machine in (machine for machine in MACHINES if machine.look.scene == "peaks" and not machine.retired and
+                machine.scenery.landmark in scenes.PEAK_LANDMARKS):
+    middle, half = art.SCREEN[0] / 2, frame_size(machine)[0] / 2 + POST_WIDTH
+    for framed in (True, False):
+        landmarks.clear()
+        scenes.scene(*art.SCREEN, machine.palette, "peaks", machine.key, dress=machine.scenery, framed=framed)._render()
+        drawn = []
+        for rest in landmarks:
+            alone = scenes.Scenery(paint.canvas(*art.SCREEN), machine.palette, "piece")
+            painted(alone, *rest)
+            drawn.append(alone.image.getchannel("A").point(lambda a: 255 if a >= SOLID else 0).getbbox())
+        for window, (shown_from, shown_to), frame in (("the widest", (0, art.SCREEN[0]), half),
+                                                      ("a narrow", (left, right), half * NARROW_SCALE)):
+            frame = frame if framed else 0
+            for side, (near, far) in (("left", (shown_from, middle - frame)), ("right", (middle + frame, shown_to))):
+                whole = [box for box in drawn if near <= box[0] and box[2] <= far]
+                cut = [box for box in drawn if box[0] < near < box[2] or box[0] < far < box[2]]
+                if len(whole) != 1 or cut:
+                    failures.append(f"{machine.title}'s {'framed ' if framed else ''}peaks show {len(whole)} "
+                                    f"{machine.scenery.landmark}s whole and {len(cut)} cut at the {side} of {window} "
+                                    f"window, between {near:.0f} and {far:.0f}")
+scenes._peak_landmark = painted
 
 # The sun or moon that a scene hangs in its sky beside the frame shows whole beside the frame of the widest window and
 # of a narrow one, which shows the picture's middle at its own size and the machine at NARROW_SCALE, and only one shows
