@@ -434,6 +434,33 @@ TEST_F(Rovivazad2018Test, ABallPickThatCouldNeverBePlayedClosesAtOnceAndTheFreeS
     engine::Files::remove(profile() + "Rovivazad2018_leveldata.plist");
 }
 
+// A damaged count of balls, far past what a player would tap, asks for a hundred picks, and the rules split
+// the award into as many: the pick had taken the count as it stood, and the rules split the award into
+// none, so it closed at once.
+TEST_F(Rovivazad2018Test, ADamagedCountOfBallsAsksForAsManyPicksAsTheRulesSplit) {
+    engine::Json damaged =
+        engine::Plist::readOptional("Rovivazad2018_leveldata.plist").value_or(engine::Json());
+    ASSERT_TRUE(damaged.has("choose_num"));
+    damaged.set("choose_num", 1'000'000);
+    damaged.set("onemin_num", 1);
+    engine::Files::writeFile(profile() + "Rovivazad2018_leveldata.plist", engine::Plist::dump(damaged));
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(openMachine(kKey));
+    setRow(&CsvLevelsInfo::vecFreeSpinProb, always(150));
+    startSpin(kScatters);
+    ASSERT_TRUE(waitForPopup<PopUpLayer>(20)) << describe();
+    ASSERT_EQ(rules().getTotalAddFreespinNum(), 150);
+    ASSERT_EQ(std::ssize(rules().getVecAddFreespinNum()), 100);
+    wait(1);
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitFor<Rovivazad2018ChooseFSNumLayer>(5)) << describe();
+    wait(3);
+    Rovivazad2018ChooseFSNumLayer* pick = find<Rovivazad2018ChooseFSNumLayer>();
+    ASSERT_NE(pick, nullptr) << "the pick stays open for its picks";
+    EXPECT_EQ(pick->chooseNum(), 100);
+    engine::Files::remove(profile() + "Rovivazad2018_leveldata.plist");
+}
+
 // Level data whose set-piece times run far past any spin (a damaged download) still lets a spin with a sled,
 // a fuse and a sticky wild end, its wilds where they belong, where the wilds' descent, the sled or the blast
 // held the spin for good.

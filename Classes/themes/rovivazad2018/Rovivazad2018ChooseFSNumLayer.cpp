@@ -42,8 +42,8 @@ void Rovivazad2018ChooseFSNumLayer::initData() {
         m_vecBallValue = screen->rules().rules().getVecAddFreespinNum();
         m_levelData = screen->rules().getLevelData();
     }
-    // At least one pick, so that the pick ends.
-    m_chooseNum = std::max(m_levelData["choose_num"].toInt(), 1);
+    // As many picks as the rules split the award into.
+    m_chooseNum = Rovivazad2018Rules::ballsToPick(m_levelData);
 }
 
 void Rovivazad2018ChooseFSNumLayer::onEnter() {

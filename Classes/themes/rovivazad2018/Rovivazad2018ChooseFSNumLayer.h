@@ -38,6 +38,8 @@ public:
     engine::Vec2 getFreespinNumChageEffectPos();
     engine::Vec2 getFreespinNumLabPos() const;
 
+    /// The picks that the player makes.
+    int chooseNum() const { return m_chooseNum; }
     int chosenNum() const { return m_chosenNum; }
     int collectedFreespinNum() const { return m_collectedFreespinNum; }
     const std::vector<engine::RefPtr<Rovivazad2018ChooseFSNumNode>>& balls() const { return m_vecBall; }

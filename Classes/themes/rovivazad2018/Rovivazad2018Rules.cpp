@@ -23,6 +23,8 @@ constexpr int kFewestBigWinSpins = 5;
 constexpr int kBigWinSpinChoices = 3;
 /// The most free spins that one ball of the pick shows.
 constexpr int kMostSpinsABall = 100;
+/// The most balls that the player picks.
+constexpr int kMostBalls = 100;
 
 std::optional<int> integerOf(std::string_view text) {
     int value = 0;
@@ -58,6 +60,15 @@ int highestPortion(const Spin& spin) {
 }
 
 } // namespace
+
+int Rovivazad2018Rules::ballsToPick(const engine::Json& levelData) {
+    const int balls = levelData["choose_num"].toInt();
+    if (balls > kMostBalls) {
+        engine::log::error("the player picks at most {} balls, not {}", kMostBalls, balls);
+        return kMostBalls;
+    }
+    return std::max(balls, 1);
+}
 
 // ---- While the outcome is drawn.
 
@@ -219,13 +230,13 @@ void Rovivazad2018Rules::bigWin(Spin& spin) {
 
 void Rovivazad2018Rules::calculationFreeSpinNum(Spin& spin) {
     m_totalAddFreespinNum = Draw::weightedAfterFirst(spin.random, spin.level.vecFreeSpinProb);
-    const int balls = levelInt(spin, "choose_num");
+    const int balls = ballsToPick(spin.levelData);
     const int highest = highestPortion(spin);
     if (m_isBigWinFreeSpin) {
         // The pick shows the award on its balls, each at most the highest portion: a count past all of them
         // at their highest (a damaged level data, up to billions) would leave the last ball to fill holding
         // the rest, shown and played as that many free spins, and is passed over.
-        const std::int64_t most = std::int64_t{std::max(balls, 1)} * std::max(highest, 0);
+        const std::int64_t most = std::int64_t{balls} * std::max(highest, 0);
         std::vector<int> counts;
         // The parts are views into this text, which must outlive them.
         const std::string listed = spin.levelData["bigwin_freespinnum"].toString();

@@ -70,6 +70,10 @@ public:
     /// above where a stored wild may stand, so that a born row far above (a damaged level data) still brings
     /// the wilds down and a relaunch keeps them.
     static int bornRow(int rows, int born);
+    /// How many balls the player picks: "choose_num", at least one so that the pick ends, and at most a
+    /// hundred, so that a damaged level data (up to billions) asks the split and the pick for no more balls
+    /// than a player would ever tap. The rules split the award into that many and the pick asks for as many.
+    static int ballsToPick(const engine::Json& levelData);
     /// Splits `total` into `balls` values of at least `lowest`; a value stops growing at `highest`. Every
     /// ball the player picks shows a part of the award, so more balls than spins (a damaged level data) split
     /// nothing: the result is empty, and the pick closes with the spins won all the same. The split thus

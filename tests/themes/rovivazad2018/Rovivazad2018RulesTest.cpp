@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -309,6 +310,41 @@ TEST_F(Rovivazad2018RulesTest, AnOwedBigWinAwardsOnlyWhatThePicksBallsCanShow) {
             const std::vector<int>& balls = rules.getVecAddFreespinNum();
             EXPECT_EQ(std::accumulate(balls.begin(), balls.end(), 0), rules.getTotalAddFreespinNum());
             EXPECT_THAT(balls, Each(testing::Le(100)));
+        }
+    }
+}
+
+// The player picks at most a hundred balls. A count of balls near what an int holds let a big win's count of
+// as many free spins through and split it into as many balls, billions of them, each one a draw; below the
+// award, a damaged count left the pick nothing to show.
+TEST_F(Rovivazad2018RulesTest, ADamagedCountOfBallsSplitsTheAwardIntoAtMostAHundred) {
+    struct Case {
+        int balls;
+        const char* counts;
+        int highest;
+        int award;
+        int shown;
+    };
+    constexpr int kFar = std::numeric_limits<int>::max();
+    for (const Case& row : {Case{kFar, "5000", 100, 5000, 100}, Case{1'000'000, "150", 6, 150, 100},
+                            Case{kFar, "2147483647", 1, 12, 0}, Case{-4, "6", 6, 6, 1}}) {
+        SCOPED_TRACE(fmt::format("{} balls, a big win of {}", row.balls, row.counts));
+        m_levelData.set("choose_num", row.balls);
+        m_levelData.set("onemin_num", 1);
+        m_levelData.set("onemax_num", row.highest);
+        m_levelData.set("bigwin_freespinnum", row.counts);
+        EXPECT_EQ(Rovivazad2018Rules::ballsToPick(m_levelData), std::clamp(row.balls, 1, 100));
+        Rovivazad2018Rules rules;
+        Spin spin = spinOf(kScatters);
+        spin.bigWinOwed = true;
+        rules.drawn(spin);
+        rules.stopped(spin);
+        EXPECT_EQ(rules.getTotalAddFreespinNum(), row.award);
+        const std::vector<int>& balls = rules.getVecAddFreespinNum();
+        ASSERT_EQ(std::ssize(balls), row.shown) << "more balls than spins split nothing";
+        if (row.shown > 0) {
+            EXPECT_EQ(std::accumulate(balls.begin(), balls.end(), 0), row.award);
+            EXPECT_THAT(balls, Each(testing::AllOf(testing::Ge(1), testing::Le(row.highest))));
         }
     }
 }
