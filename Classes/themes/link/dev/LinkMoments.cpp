@@ -10,7 +10,6 @@
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenMessages.h"
-#include "outcome/ProbabilityCtrl.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/link/LinkScreen.h"
@@ -84,11 +83,11 @@ void fullReels(Driver& game) {
 
 void startGrandRound(Driver& game) {
     // A window full on the spin that starts the round is paid there with no plan, and so wins no Grand; the
-    // Grand is the plan's, when its respins fill the last cells. No scatter lands, since a coin does not land
-    // on one and the plan's last coins would be cut.
-    CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
-    ProbabilityCtrl::SharedProbaInfo()->clearnAllCountBeforNewBigLevel();
+    // Grand is the plan's, when its respins fill the last cells. No scatter or bonus symbol lands, since a
+    // coin does not land on a scatter and the plan's last coins would be cut. The schedules are the outcome
+    // control's copies of the table's rows, taken again as after any reading of the table.
+    drawNoScatters();
+    drawNoBonus();
     startRound(game, 13, 15);
 }
 
