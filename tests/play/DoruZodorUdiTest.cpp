@@ -84,6 +84,8 @@ TEST_F(DoruZodorUdiTest, AFreeSpinsWildReelShowsTheMultiplierOfTheKindsOnTheGrid
 }
 
 TEST_F(DoruZodorUdiTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
+    // Free spins drawn in the round would move its count past the one chosen, or its end past the wait.
+    drawNoScatters();
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     outcome().setIsInBigWinCtrl(true);

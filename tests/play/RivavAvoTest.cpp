@@ -43,6 +43,8 @@ protected:
 };
 
 TEST_F(RivavAvoTest, FreeSpinWildsWalkAndEveryCellTheyReachIsAWildOfItsOwnMultiplier) {
+    // Free spins drawn in the round would lengthen it past its waits: only the rigged grid awards any.
+    drawNoScatters();
     const std::int64_t before = coins();
     const std::int64_t bet = totalBet();
     startSpin(scatterGrid());

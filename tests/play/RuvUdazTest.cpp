@@ -16,7 +16,17 @@ namespace {
 
 class RuvUdazTest : public RetiredMachineTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(openRetired("RuvUdaz")); }
+    void SetUp() override {
+        ASSERT_TRUE(openRetired("RuvUdaz"));
+        // The rules judge the drawn grid before a test rigs its own: a first reel of fire or a last of ice
+        // drawn beneath it would start a period that the rigged grid never showed. The draw shows neither;
+        // a test that wants one rigs it.
+        static_assert(RuvUdazRules::kFire == SYMBOL_SCORE_9 && RuvUdazRules::kIce == SYMBOL_SCORE_8);
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.iReelSymLev9Pro = 0;
+            level.iReelSymLev8Pro = 0;
+        });
+    }
 
     static RuvUdazGameLayer& ruvudaz() { return dynamic_cast<RuvUdazGameLayer&>(screen()); }
     static const RuvUdazRules& rules() { return ruvudaz().rules().rules(); }

@@ -27,6 +27,8 @@ protected:
 
 TEST_F(VezedurTest, FreeSpinsStrikeOrFixAReelAndLeaveNoFixedReelAfterTheRound) {
     EXPECT_TRUE(dynamic_cast<VezedurGameLayer*>(&screen()));
+    // Free spins drawn in the round would lengthen it past its waits: only the rigged grid awards any.
+    drawNoScatters();
     startSpin(scatterGrid());
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     const int spins = lineLogic().getFreeSpinCount();

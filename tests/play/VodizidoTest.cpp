@@ -83,6 +83,8 @@ TEST_F(VodizidoTest, AStackOnAWinningLineHatchesAndItsSymbolsShowAgainBeforeTheL
 }
 
 TEST_F(VodizidoTest, FreeSpinsHoldTheirDrawnReelWildAndAnOwedBigWinComesOnTheTwoChosen) {
+    // Free spins drawn in the round would move its count past those chosen, or its end past the wait.
+    drawNoScatters();
     ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
     pressSpin();
     rigDrawn(scatterGrid());

@@ -58,8 +58,10 @@ TEST_F(ZUZURETest, ABonusPathTurnsWildAndThreeBonusSymbolsOnALineNeverHoldTheMac
 TEST_F(ZUZURETest, InFreeSpinsTheTagSymbolsComeBackFromTheRainbowAsWildsAndTheRoundPaysItsSpins) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecRandomChangeSymbolProb = always(2); });
-    // A bonus symbol drawn beneath the scatters would turn its path wild over them.
+    // A bonus symbol drawn beneath the scatters would turn its path wild over them, and scatters drawn in the
+    // round would lengthen it past its waits.
     drawNoBonus();
+    drawNoScatters();
     startSpin(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
     int rainbows = 0;

@@ -79,6 +79,8 @@ TEST_F(ZivevozoTest, ABonusSymbolsCoinsTurnTheCellsTheyLandOnWildAndThoseWildsPa
 }
 
 TEST_F(ZivevozoTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
+    // Free spins drawn in the round would move its count past the one chosen, or its end past the wait.
+    drawNoScatters();
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     outcome().setIsInBigWinCtrl(true);

@@ -134,6 +134,8 @@ TEST_F(ZorevTest, ALineThroughAThiefWhoStolePlaysTheWinOfHisSteal) {
 }
 
 TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysItsGrid) {
+    // Free spins drawn in the round would lengthen it past its waits: only the rigged grid awards any.
+    drawNoScatters();
     editLevel([](CsvLevelsInfo& level) {
         level.vecPairSymbolProb = always(0);
         level.vecFsPairSymbolProb = always(3);

@@ -71,6 +71,8 @@ protected:
 };
 
 TEST_F(ZoriruTest, TheRouletteShowsTheChosenSymbolWhichFixesCellsThroughTheFreeSpinsUntilTheRoundEnds) {
+    // Free spins drawn in the round would lengthen it past its waits: only the rigged grid awards any.
+    drawNoScatters();
     ASSERT_NO_FATAL_FAILURE(turnTheRoulette());
     EXPECT_TRUE(zoriru().fixUnit(ZoriruRules::kFirstFixedCell)) << "the roulette's unit landed";
     EXPECT_EQ(zoriru().fixUnitCount(), 1);

@@ -34,6 +34,9 @@ public:
         ASSERT_TRUE(openMachine(kZozoVore));
         // Free spins drop no coins unless a test says so.
         setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, {1, 1});
+        // The rules judge the drawn grid before a test rigs its own: scatters drawn beneath it would start
+        // free spins in the jackpot game's place. A test that wants scatters rigs them.
+        drawNoScatters();
     }
 
     static ZozoVoreGameLayer* vore() { return dynamic_cast<ZozoVoreGameLayer*>(GameMainLayer::Instance()); }

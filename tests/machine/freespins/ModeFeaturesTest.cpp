@@ -314,6 +314,8 @@ TEST_F(ModeFeatureTest, RewardSpinsAtTheStartOfARoundLoseNoneOfItsWin) {
 TEST_F(ModeFeatureTest, RandomWildsPayTheirGridTwiceMoreWithAWildMoreEachTime) {
     ASSERT_TRUE(openMachine("Dolphin"));
     setCoins(1'000'000'000);
+    // The feature is one of the base game's: free spins drawn on the way would only hold the spins up.
+    drawNoScatters();
     const auto spinUntilHeld = [&] {
         if (isAtRest()) {
             pressSpin();
