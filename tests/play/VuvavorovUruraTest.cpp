@@ -38,7 +38,6 @@ using namespace machine;
 namespace {
 
 constexpr TAG_SYMBOL_TYPE kGear = VuvavorovUruraRules::kSpecialSymbol;
-const MachineTest::Grid kPlain{"12345", "23456", "34567"};
 
 class VuvavorovUruraTest : public FeatureTest {
 protected:
@@ -61,6 +60,8 @@ protected:
             level.vecFreeSpinProb = {4, 0, 0};
         });
     }
+    /// No line pays; the tall reel's upper cells lose too.
+    static Grid plain() { return fittedToMachine({"12345", "23456", "34567"}); }
     static VuvavorovUruraGameLayer& tower() { return dynamic_cast<VuvavorovUruraGameLayer&>(screen()); }
     /// Sets the bet as its buttons do. A change across the tall step reads the level table again, with its
     /// own planned lines, so the tests' plan is made again.
@@ -78,7 +79,7 @@ protected:
     /// The next spin shows gears along whole rows (0 is the bottom one), which the rules count as special
     /// lines of five.
     static void rigGearRows(std::initializer_list<int> rows) {
-        rig(kPlain);
+        rig(plain());
         for (const int row : rows) {
             for (int reel = 0; reel < grid::reels(); ++reel) {
                 grid::put({.x = row, .y = reel}, kGear);
@@ -319,10 +320,10 @@ TEST_F(VuvavorovUruraTest, KeepingTheOfferedSpinsStartsTheRoundWithTheTradeButto
     EXPECT_TRUE(tower().trade().isKeepFreeSpin());
     EXPECT_TRUE(find("node_choose_menu")->isVisible()) << "the trade stays on offer";
     while (lineLogic().getFreeSpinCount() > VuvavorovUruraGameLayer::kSpinsWithoutOffer + 1) {
-        ASSERT_TRUE(playRewritten(kPlain));
+        ASSERT_TRUE(playRewritten(plain()));
     }
     EXPECT_TRUE(find("node_choose_menu")->isVisible()) << "with 16 left";
-    ASSERT_TRUE(playRewritten(kPlain));
+    ASSERT_TRUE(playRewritten(plain()));
     EXPECT_FALSE(find("node_choose_menu")->isVisible()) << "but not with 15";
     ASSERT_TRUE(waitPastBigWins(reelsTurn));
 }
@@ -374,7 +375,7 @@ TEST_F(VuvavorovUruraTest, SpinsAddedInTheRoundAreOfferedForCoinsUntilThePlayerK
         EXPECT_TRUE(find("node_choose_menu")->isVisible()) << "the trade button stays";
         EXPECT_TRUE(isFreeSpinning());
     }
-    ASSERT_TRUE(playRewritten(kPlain)) << "the round goes on";
+    ASSERT_TRUE(playRewritten(plain())) << "the round goes on";
     ASSERT_TRUE(waitPastBigWins(reelsTurn));
 }
 
@@ -886,7 +887,7 @@ TEST_F(VuvavorovUruraResumeTest, AGameEndedPartWayThroughABoughtRepeatResumesItA
             return reelsTurn();
         })) << describe();
         ASSERT_TRUE(gameState().freeSpin.repeatRunning);
-        rigRewritten(firstIsBetter ? losingGrid() : Grid{"88834", "88834", "88834"});
+        rigRewritten(firstIsBetter ? losingGrid() : fittedToMachine({"88834", "88834", "88834"}));
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
         ASSERT_TRUE(idlePastBigWins()) << describe();
         const std::int64_t repeatWin = lastWin();

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, WildScenarioTest, testing::ValuesIn(kRigs),
                          });
 
 /// A machine whose scatters open free spins, with the grid that its free spins are rigged on before its rules
-/// rewrite them.
+/// rewrite them. Both are fitted to the machine's shape as they are rigged.
 struct RoundRig {
     const char* key;
     RiggedGrid trigger = FeatureTest::scatterGrid();
@@ -267,9 +267,9 @@ TEST_P(RoundScenarioTest, ScattersOpenFreeSpinsThatPlayOutAndPayTheirRoundOnce) 
     pressSpin();
     if (rigged.rulesReadTrigger) {
         ASSERT_TRUE(waitUntil(reelsTurn));
-        rigRewritten(rigged.trigger);
+        rigRewritten(fittedToMachine(rigged.trigger));
     } else {
-        rig(rigged.trigger);
+        rig(fittedToMachine(rigged.trigger));
     }
     if (rigged.start != nullptr) {
         ASSERT_TRUE(waitPastBigWins([this] { return shows(GetParam().start); })) << describe();
@@ -294,7 +294,7 @@ TEST_P(RoundScenarioTest, ScattersOpenFreeSpinsThatPlayOutAndPayTheirRoundOnce) 
         }
         ++spins;
         SCOPED_TRACE(spins);
-        rigRewritten(rigged.spins);
+        rigRewritten(fittedToMachine(rigged.spins));
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30)) << describe();
         const std::int64_t total = lastWin();
         EXPECT_EQ(total - round, (rigged.bySpin ? spins : 1) * shownGridWin())

@@ -28,12 +28,8 @@ GameMainLayer& MachineTest::screen() {
     return *GameMainLayer::Instance();
 }
 
-MachineTest::Grid MachineTest::withLosingRowsAbove(Grid grid) {
-    const int rows = GameMainLayer::Instance() ? reelConfig().getReelRowNum() : 0;
-    if (std::ssize(grid) < rows) {
-        grid.insert(grid.begin(), static_cast<std::size_t>(rows) - grid.size(), "01234");
-    }
-    return grid;
+MachineTest::Grid MachineTest::fittedToMachine(Grid grid) {
+    return ::fittedToMachine(std::move(grid));
 }
 
 std::int64_t MachineTest::coins() {

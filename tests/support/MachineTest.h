@@ -16,13 +16,15 @@ public:
 
     /// Spinning reels on the generic screen, without features of their own.
     static constexpr const char* kPlainMachine = SampleMachines::kPlainLines;
-    /// No line pays: each reel shows a pay symbol of its own. These grids fill every row of the machine in
-    /// play (three before one is open), so that a taller machine draws nothing above them.
-    static Grid losingGrid() { return withLosingRowsAbove({"01234", "01234", "01234"}); }
+    /// No line pays: each reel shows a pay symbol of its own. These grids fill every cell of the machine in
+    /// play (three rows of five before one is open), so that a taller or wider machine draws nothing beside
+    /// them.
+    static Grid losingGrid() { return fittedToMachine({"01234", "01234", "01234"}); }
     /// Three of the lowest symbol on the lines that start along the second row from the bottom.
-    static Grid smallWinGrid() { return withLosingRowsAbove({"01234", "88834", "01234"}); }
-    /// The grid with rows of `losingGrid`'s above it, up to the height of the machine in play.
-    static Grid withLosingRowsAbove(Grid grid);
+    static Grid smallWinGrid() { return fittedToMachine({"01234", "88834", "01234"}); }
+    /// The grid in the shape of the machine in play (`::fittedToMachine`): losing rows above it, and each row
+    /// carried on to the last reel with symbols that start no line.
+    static Grid fittedToMachine(Grid grid);
     /// What `smallWinGrid` pays, by the pay lines and the pay table.
     static std::int64_t smallWin();
     /// The number of pay lines that `smallWinGrid` wins on.

@@ -1774,7 +1774,8 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesDuringARoundOfFreeSpins) {
     drawNoScatters();
     drawNoBonus();
     win(0);
-    startSpin({"01234", "SSS34", "01234"});
+    // Vuvuzedoruzur's fourth row loses too.
+    startSpin(fittedToMachine({"01234", "SSS34", "01234"}));
     ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
         << describe();
     wait(3);
@@ -1824,7 +1825,7 @@ TEST_F(TournamentTest, ARoundOfFreeSpinsWaitsUnderTheNewsOfTheEndAndGoesOnWhenIt
         drawNoBonus();
         win(over == EndPopup::News ? 0 : kUnbeatable);
         // Dolphin Reef's fourth row loses too.
-        startSpin(withLosingRowsAbove({"01234", "SSS34", "01234"}));
+        startSpin(fittedToMachine({"01234", "SSS34", "01234"}));
         ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
             << describe();
         endTheCycle();

@@ -1,5 +1,6 @@
 #include "tools/driver/RiggedSpin.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "lines/FreeSpinRounds.h"
 #include "machine/MachineServices.h"
@@ -11,6 +12,8 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tools/driver/Driver.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -25,8 +28,40 @@ TAG_SYMBOL_TYPE symbolOf(char letter) {
 
 } // namespace
 
+RiggedGrid fittedToMachine(RiggedGrid grid) {
+    if (!GameMainLayer::Instance()) {
+        return grid;
+    }
+    const int rows = reelConfig().getReelRowNum();
+    const int reels = reelConfig().getReelColumnNum();
+    if (std::ssize(grid) < rows) {
+        grid.insert(grid.begin(), static_cast<std::size_t>(rows) - grid.size(), "01234");
+    }
+    constexpr int kPaySymbols = 9;
+    for (std::string& row : grid) {
+        for (int reel = static_cast<int>(row.size()); reel < reels; ++reel) {
+            row.push_back(static_cast<char>('0' + reel % kPaySymbols));
+        }
+    }
+    return grid;
+}
+
 void rigSpin(const RiggedGrid& grid) {
     const int rows = static_cast<int>(grid.size());
+    // A grid of another shape leaves the cells that it lacks as drawn, so that a spin meant to lose may win
+    // beside it: the machine's shape is asked for, and any other fails the test that rigged it.
+    const Config& config = reelConfig();
+    const auto narrow = std::ranges::find_if(
+        grid, [&](const std::string& row) { return std::ssize(row) != config.getReelColumnNum(); });
+    if (rows != config.getReelRowNum() || narrow != grid.end()) {
+        const std::string shown = narrow != grid.end() ? *narrow
+                                  : grid.empty()       ? std::string()
+                                                       : grid.front();
+        engine::log::fault(
+            "a rigged grid of {} rows with a row of {} reels (\"{}\"), on a machine of {} rows of {} "
+            "reels",
+            rows, shown.size(), shown, config.getReelRowNum(), config.getReelColumnNum());
+    }
     for (int row = 0; row < rows; ++row) {
         int reel = 0;
         for (char letter : grid[static_cast<std::size_t>(rows - 1 - row)]) {

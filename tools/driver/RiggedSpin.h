@@ -9,8 +9,14 @@ class Driver;
 /// Rows from the top: '0' (the best) to '8' are the pay symbols; 'S', 'B' and 'W' scatter, bonus and wild.
 using RiggedGrid = std::vector<std::string>;
 
+/// The grid in the shape of the machine in play: rows that lose ("01234") above it up to the machine's
+/// height, and each row carried on to its last reel with pay symbols of their own, one a reel ("5" on the
+/// sixth), which start no line. Before a machine is open, the grid as it stands.
+RiggedGrid fittedToMachine(RiggedGrid grid);
+
 /// Writes the grid over the one drawn for the spin whose reels have just started, and works out its wins and
-/// effects again. The reels stop on it.
+/// effects again. The reels stop on it. A grid of another shape than the machine's is a content fault: the
+/// cells that it lacks would stay as drawn.
 void rigSpin(const RiggedGrid& grid);
 
 /// Rigs the grid as `rigSpin` does, then has the machine's rules rewrite it as they would a drawn one and the

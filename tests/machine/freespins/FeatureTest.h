@@ -28,7 +28,7 @@ class FeatureTest : public MachineTest {
 public:
     /// Three scatters along the second row from the bottom, and no line that pays, on every row of the
     /// machine in play.
-    static Grid scatterGrid() { return withLosingRowsAbove({"01234", "SSS34", "01234"}); }
+    static Grid scatterGrid() { return fittedToMachine({"01234", "SSS34", "01234"}); }
     static std::int64_t lastWin() { return std::stoll(machine::gameState().getLastWin()); }
     static std::int64_t unpaidWin() { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); }
     static bool reelsTurn() { return screen().getSpinStage() != SPIN_STAGE_IDLE; }

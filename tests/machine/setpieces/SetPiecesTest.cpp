@@ -368,7 +368,7 @@ TEST_F(SetPiecesTest, TheChainsThatNoSpinStartsGrowTheirReelsToo) {
 TEST_F(SetPiecesTest, VelvetMasqueradesBonusSendsSparksToTheCellsThatGrowAsItsCabinetShakes) {
     ASSERT_TRUE(openMachine("Vade"));
     // No spin of its slot mode feeds cells from a bonus: the cells are laid over a stopped spin's bonus.
-    startSpin({"13572", "24B81", "35684"});
+    startSpin(fittedToMachine({"13572", "24B81", "35684"}));
     ASSERT_TRUE(waitUntilIdle());
     const Cells bonuses = grid::value().holding({SYMBOL_BONUS});
     ASSERT_EQ(bonuses.size(), 1U);

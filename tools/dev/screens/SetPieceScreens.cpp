@@ -98,7 +98,7 @@ void showFullHoard(Driver& game) {
 /// Its level table draws no such spin, so the moment lays the bonus and the cells that it feeds over a
 /// stopped spin.
 void growVelvetWilds(Driver& game) {
-    spinOntoRigged(game, {"13572", "24B81", "35684"});
+    spinOntoRigged(game, fittedToMachine({"13572", "24B81", "35684"}));
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, 10);
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     Cells bonuses;
