@@ -14,14 +14,14 @@ namespace fixedreel::moments {
 void atRest(Driver& /*game*/) {}
 
 void winLine(Driver& game) {
-    spinOntoDrawn(game, {"01234", "88834", "01234"});
+    spinOntoDrawn(game, fittedToMachine({"01234", "88834", "01234"}));
 }
 
 void throwCoins(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
     });
-    spinOntoDrawn(game, {"01234", "5B678", "01234"});
+    spinOntoDrawn(game, fittedToMachine({"01234", "5B678", "01234"}));
 }
 
 void playFreeSpins(Driver& /*game*/) {

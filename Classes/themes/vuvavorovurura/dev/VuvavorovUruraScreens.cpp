@@ -43,7 +43,7 @@ void tower(Driver& game) {
 /// Spins onto gears along whole rows, up to the special line's effect.
 void gearRows(Driver& game, std::initializer_list<int> rows) {
     chooseClassic(game);
-    spinOntoRigged(game, {"12345", "23456", "34567"});
+    spinOntoRigged(game, fittedToMachine({"12345", "23456", "34567"}));
     for (const int row : rows) {
         for (int reel = 0; reel < grid::reels(); ++reel) {
             grid::put({.x = row, .y = reel}, VuvavorovUruraRules::kSpecialSymbol);
