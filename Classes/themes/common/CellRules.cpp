@@ -187,12 +187,13 @@ int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_T
     // pay symbol's is drawn again while it is itself, so its count is known only once drawn.
     const bool oneValueEach = !isPaySymbol(type);
     int replaced = 0;
-    for (int reel = 0; reel < grid.reels(); ++reel) {
-        for (int row = 0; row < grid.rowsOn(reel); ++row) {
-            if (row >= grid.rows() || reel >= kMaxReels) {
-                __builtin_unreachable();
-            }
-            if (const MatrixPos cell{.x = row, .y = reel}; grid.at(cell) == type) {
+    // The cells are read from the table, a column a reel of the largest window at most.
+    const SymbolGrid::Table& table = grid.table();
+    const int reels = std::min(grid.reels(), kMaxReels);
+    for (int reel = 0; reel < reels; ++reel) {
+        const int rows = std::min(grid.rowsOn(reel), kMaxRows);
+        for (int row = 0; row < rows; ++row) {
+            if (const MatrixPos cell{.x = row, .y = reel}; table[reel][row] == type) [[unlikely]] {
                 ++replaced;
                 if ((overwritten >> (reel * kMaxRows + row) & 1) == 0) {
                     grid.put(cell, drawPaySymbolOtherThan(random, type));
