@@ -61,13 +61,8 @@ void ZezUzuRules::repeatValidSymbolToNextData(SymbolGrid& grid, engine::Random& 
         return;
     }
     const SymbolGrid& kept = *m_keptGrid;
-    // The cells that won nothing, in the kept grid's window.
-    const std::uint64_t keptRows = (std::uint64_t{1} << std::min(kept.rows(), kMaxRows)) - 1;
-    std::uint64_t frozen = 0;
-    for (int reel = 0; reel < std::min(kept.reels(), kMaxReels); ++reel) {
-        frozen |= keptRows << (reel * kMaxRows);
-    }
-    frozen &= ~m_inLineCells;
+    // The cells that won nothing, of the window that the stop sorted: the kept grid is that stop's.
+    const std::uint64_t frozen = m_shownCells & ~m_inLineCells;
     // Every drawn wild goes, also a frozen one, whose replacement's draw is taken though the kept grid shows
     // again over it.
     replaceWithPaySymbols(random, grid, SYMBOL_WILD, frozen);

@@ -115,10 +115,17 @@ TEST_F(ZezUzuRulesTest, AWholeWinningGridFreezesNothingAndAWinningWildTakesItsRe
     // A first spin (not a respin, which would take the drawn wilds away): the bottom row wins through the
     // wild of reel 0, whose other wild, on the top row, wins nothing of its own.
     m_rules = ZezUzuRules{};
-    play({"W1234", "56780", "12345", "W8834"});
+    const Spin won = play({"W1234", "56780", "12345", "W8834"});
     EXPECT_NE(std::ranges::find(m_rules.inLinePos(), MatrixPos{.x = 3, .y = 0}), m_rules.inLinePos().end());
     EXPECT_EQ(std::ranges::find(m_rules.getNotInLinePos(), MatrixPos{.x = 3, .y = 0}),
               m_rules.getNotInLinePos().end());
+    // The wild carried along is drawn anew on the respin, as the winning cells are, and not kept.
+    Spin respin = spinOf({"66666", "66666", "66666", "66666"});
+    m_rules.drawn(respin);
+    EXPECT_EQ(respin.grid.at({.x = 3, .y = 0}), 6);
+    for (const MatrixPos& cell : m_rules.getNotInLinePos()) {
+        EXPECT_EQ(respin.grid.at(cell), won.grid.at(cell));
+    }
 }
 
 TEST_F(ZezUzuRulesTest, BonusSymbolsLeaveOneOnTheWeightedReelWhichTurnsWildOrNoneWhenThatReelHasNoRoom) {
