@@ -234,16 +234,26 @@ Course playCourse(std::uint64_t seed, int steps, bool disturbed) {
 // runs waits for the next, however soon it comes; and a stall that is lifted lets go of what it held at once.
 TEST(RandomTapperCourse, OneSeedPlaysOneGameUnderLoadAndLateReplies) {
     const std::uint64_t seed = tapSeed();
+    // Long enough to quit and start again, and to meet the server's moods: a seed whose course of 2,500 steps
+    // falls short of them plays a longer one, so that every seed's course holds them.
     constexpr int kCourseSteps = 2500;
-    const Course quiet = playCourse(seed, kCourseSteps, false);
-    const Course disturbed = playCourse(seed, kCourseSteps, true);
+    constexpr int kLongestCourse = 4 * kCourseSteps;
+    const auto coversEnough = [](const Course& course) {
+        return course.report.restarts >= 2 && course.report.moves.contains("server stalling");
+    };
+    int steps = kCourseSteps;
+    Course quiet = playCourse(seed, steps, false);
+    while (!coversEnough(quiet) && steps < kLongestCourse) {
+        steps *= 2;
+        quiet = playCourse(seed, steps, false);
+    }
+    const Course disturbed = playCourse(seed, steps, true);
     ASSERT_THAT(quiet.report.failures, testing::IsEmpty()) << quiet.report.toJson();
     EXPECT_EQ(disturbed.report.visited, quiet.report.visited) << disturbed.report.toJson();
     EXPECT_EQ(disturbed.report.moves, quiet.report.moves);
     EXPECT_EQ(disturbed.report.restarts, quiet.report.restarts);
     EXPECT_EQ(disturbed.report.failures, quiet.report.failures);
     EXPECT_EQ(firstParting(quiet.trail, disturbed.trail), "");
-    // Long enough to quit and start again, and to meet the server's moods.
     EXPECT_GE(quiet.report.restarts, 2) << quiet.report.toJson();
     EXPECT_GE(quiet.report.moves.count("server stalling"), 1U) << quiet.report.toJson();
 }
