@@ -32,10 +32,12 @@ TEST_P(WinMomentTest, IsTakenOnceTheWinHasSettled) {
     EXPECT_EQ(GameMainLayer::Instance()->nodes().m_labelTotalCoin->text(),
               DataCenter::changeNumToString(state.getTotalCoinNum()))
         << "the balance is still counting the win in";
+    EXPECT_FALSE(reelsTurn()) << "the picture catches a spin that the win started, not the win";
 }
 
-// A machine of plain lines, and one whose win counts in once its symbols have tumbled.
-INSTANTIATE_TEST_SUITE_P(Machines, WinMomentTest, testing::Values("OrchardNew", "Candy"),
+// A machine of plain lines, one whose win counts in once its symbols have tumbled, and one whose win starts a
+// respin by itself two seconds after it shows.
+INSTANTIATE_TEST_SUITE_P(Machines, WinMomentTest, testing::Values("OrchardNew", "Candy", "Panda"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -12,11 +12,13 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/ScreenRow.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/CandyProgressNode.h"
 #include "machine/screen/progress/DownModeProgressNode.h"
 #include "machine/screen/progress/MoveProgressNode.h"
+#include "machine/setpieces/SetPieceSteps.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/OtherFeatures.h"
@@ -131,8 +133,19 @@ void moments::spinToAWin(Driver& game) {
         GameMainLayer* screen = GameMainLayer::Instance();
         return screen && !screen->spinState().areGatesOpen();
     };
+    // A machine that moves its grid on after a win starts a respin by itself two seconds later, under a blind
+    // that hides its first reel, before the win's coins have settled: the picture is of the win, so the
+    // respin is held back.
+    const auto holdTheRespin = [] {
+        GameMainLayer* screen = GameMainLayer::Instance();
+        if (screen && screenRow().wholeGridMove != ScreenRow::WholeGridMove::None) {
+            setpieces::stopWholeGridSpins(*screen);
+            screen->cancel(&GameMainLayer::MoveAllSymbolToSpin);
+        }
+    };
     // Cascading reels count the win up when the last of the symbols has fallen.
-    const auto showsAWin = [&game] {
+    const auto showsAWin = [&game, &holdTheRespin] {
+        holdTheRespin();
         return DataCenter::SharedDataCenter()->getLastWin() != "0" &&
                game.textOf("font_last_win_value") != "0";
     };
@@ -159,7 +172,8 @@ void moments::spinToAWin(Driver& game) {
     // The win as a player sees it best: the balance has counted it in and the small win's shower of coins,
     // which falls across the bar and then leaps up over the reels, has gone, so that the winning line stands
     // lit in its own turn, clear of coins. A win that showers nothing is taken once the balance reads it.
-    const auto settled = [&game] {
+    const auto settled = [&game, &holdTheRespin] {
+        holdTheRespin();
         GameMainLayer* screen = GameMainLayer::Instance();
         return screen && !game.find<ParticleCoin3DLayer>() &&
                screen->nodes().m_labelTotalCoin->text() ==
