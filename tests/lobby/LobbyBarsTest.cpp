@@ -2,6 +2,7 @@
 // day's greeting.
 
 #include "dialogs/CoverLayer.h"
+#include "dialogs/NewVersionLayer.h"
 #include "dialogs/OptionsLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "dialogs/TouchWatch.h"
@@ -35,6 +36,8 @@
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
 #include "tables/CsvUtil.h"
+#include "tables/DownloadRecords.h"
+#include "tables/download/DownloadedTables.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/Pixels.h"
 #include "tools/standin/StandinServer.h"
@@ -925,5 +928,31 @@ TEST_F(LobbyBarsTest, TheLevelsStarLeavesASmallFractionOfTheBarInSight) {
             << "the star hides the bar's first " << star->maxX() - track->minX() << " of "
             << track->size.width;
         quit();
+    }
+}
+
+// The new-version notice comes once a version of the control table, version 0 too: before anything is stored
+// no version has been noticed.
+TEST_F(LobbyBarsTest, TheNewVersionNoticeComesOnceForEachVersionFromZeroOn) {
+    ASSERT_TRUE(enterLobby());
+    wait(3);
+    DownloadedTables& tables = CsvUtil::sharedCsvUtil()->downloadedTables();
+    tables.controlInfo.stageFlags.assign(static_cast<std::size_t>(ControlStage::Activity) + 1, 1);
+    tables.controlInfo.stageVersions.assign(static_cast<std::size_t>(ControlStage::Activity) + 1, 0);
+    tables.controlInfo.count = static_cast<int>(tables.controlInfo.stageFlags.size());
+    settings().remove(kVersionMd5Key);
+    for (const int version : {0, 0, 3}) {
+        tables.controlInfo.stageVersions[0] = version;
+        const bool noticed = settings().has(kVersionMd5Key) && settings().getInt(kVersionMd5Key) == version;
+        DataCenter::SharedDataCenter()->popups.newVersionPrompt = true;
+        engine::post("enable_version_btn");
+        wait(0.5f);
+        NewVersionLayer* notice = find<NewVersionLayer>();
+        EXPECT_EQ(notice != nullptr, !noticed) << "version " << version;
+        EXPECT_EQ(settings().getInt(kVersionMd5Key, -1), version);
+        if (notice) {
+            notice->remove();
+            wait(0.5f);
+        }
     }
 }

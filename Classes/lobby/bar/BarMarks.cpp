@@ -27,8 +27,9 @@ constexpr const char* kPiggyFullEffect = "Orchard_PiggyFullEffcet";
 constexpr const char* kReviewEffect = "Orchard_NewReivewAnima";
 constexpr const char* kReviewSound = "Orchard_NewReview_show.mp3";
 constexpr const char* kExciteIntroducedKey = "first_click_ok_btn";
-constexpr const char* kMsgEnableExcite = "enable_excite_btn";
 constexpr const char* kMsgEnableVersion = "enable_version_btn";
+// What the version keys read before anything was stored: no version, not even a table's version 0.
+constexpr int kNoStoredVersion = -1;
 
 std::string appKey(const char* pattern, const std::string& app) {
     return fmt::format(fmt::runtime(pattern), app);
@@ -38,7 +39,7 @@ std::string appKey(const char* pattern, const std::string& app) {
 
 void BarMarks::enter() {
     m_lobby.observe(InboxMode::kMsgCountChanged, this, &BarMarks::updateInboxNum);
-    m_lobby.observe(kMsgEnableExcite, this, &BarMarks::enableExciteBtn);
+    m_lobby.observe(kEnableExciteBtnNotification, this, &BarMarks::enableExciteBtn);
     m_lobby.observe(kMsgEnableVersion, this, &BarMarks::enableNewVersion);
     m_lobby.observe(RewardMessage::kExciteRewardsTaken, this, &BarMarks::disappearRedNode);
     m_lobby.observe(StoreMessage::kShowDailyRate, this, &BarMarks::addDailyRate);
@@ -131,7 +132,7 @@ void BarMarks::displayExciteStatus() {
         }
     }
     showIf(m.exciteRedDot, rewardWaits);
-    if (excite.flag != 1 || excite.version != lobby::settings().getInt(kExciteMd5Key)) {
+    if (excite.flag != 1 || excite.version != lobby::settings().getInt(kExciteMd5Key, kNoStoredVersion)) {
         return;
     }
     const auto installed = std::ranges::count_if(excite.appNames, [](const std::string& app) {
@@ -159,7 +160,8 @@ void BarMarks::disappearRedNode(const engine::Payload& all) {
 bool BarMarks::isNewVersionDue() const {
     const DownloadCsvInfoTag control = CsvUtil::sharedCsvUtil()->getControlInfo();
     return control.isStageOn(ControlStage::Version) &&
-           control.stageVersion(ControlStage::Version) != lobby::settings().getInt(kVersionMd5Key) &&
+           control.stageVersion(ControlStage::Version) !=
+               lobby::settings().getInt(kVersionMd5Key, kNoStoredVersion) &&
            lobby::gameState().popups.newVersionPrompt;
 }
 
