@@ -3,6 +3,7 @@
 
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/EffectPlayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/ruzezirur/RuzeZirurGameLayer.h"
@@ -155,6 +156,30 @@ TEST_F(RuzeZirurTest, LandingScattersFlashForASecondAfterTheLastLanding) {
     ASSERT_TRUE(waitUntilIdle());
     wait(1.2f);
     EXPECT_FALSE(machine().landingFlashes()) << "gone a second after the reels stopped";
+}
+
+// The stop's tall-wild changes hold the queue for two and a half seconds, also when every change is a single
+// cell, which shows no tall wild.
+TEST_F(RuzeZirurTest, AStopsTallWildChangesHoldTheQueueWhetherOrNotOneIsTall) {
+    for (const int length : {1, 2}) {
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(1));
+        setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, always(length));
+        // Every cell of the first three reels pays, so a change on any reel lies on a winning line and stays.
+        pressSpin();
+        rigAsDrawn({"00011", "00011", "00011"});
+        const auto held = [] { return machine().effects().getNowPlayEffectType() == LinkRules::kBigWild; };
+        ASSERT_TRUE(waitUntil(held, 20)) << length;
+        ASSERT_THAT(rules().bigWilds(), testing::Contains(testing::Field(&LinkBigWild::length, length)));
+        int frames = 0;
+        while (held() && frames < 600) {
+            step();
+            ++frames;
+        }
+        EXPECT_GE(frames, 150) << "changes of length " << length << " held the queue for " << frames
+                               << " frames";
+        setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
+        ASSERT_TRUE(tapPopupsUntil([] { return screen().spinState().areGatesOpen(); }, 60));
+    }
 }
 
 TEST_F(RuzeZirurTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {

@@ -1058,7 +1058,8 @@ void LinkScreen::showTallWilds(const std::vector<LinkBigWild>& wilds, const char
         npc->addChild(tall, -wild->first.y);
         m_tallWilds.add(tall, wild->first.y);
     }
-    showNextEffectTime(shown ? seconds : 0);
+    // The changes hold the queue even when none of them is tall enough to show.
+    showNextEffectTime(wilds.empty() ? 0 : seconds);
 }
 
 void LinkScreen::dressPopup(engine::Node& popup) {

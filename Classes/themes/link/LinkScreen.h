@@ -428,7 +428,8 @@ protected:
         return dynamic_cast<const LinkBigSymbolRules*>(&linkRules());
     }
     /// Lays the tall wilds of the stop over their reels ("%s" the key, "%d" the length), each scaled, and
-    /// hands the queue back after `seconds`, at once when there is none. They leave with their reels.
+    /// hands the queue back after `seconds`, at once when the stop made no change: a change of one cell
+    /// shows nothing and still waits. They leave with their reels.
     void showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, float scale, float seconds,
                        const char* sound);
     /// What a machine's developer hook (`addLevelModeTestCode`, which no path calls) does with a round's
