@@ -55,13 +55,16 @@ TEST(KillRunsTest, AimsAtItsMoments) {
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringFirstStart, 1) << report.toJson();
 
+    // These two the child times by the game's own clock, and kills itself: the parent's kill is a backstop.
     report = killAtRandom({.kills = 5, .seed = seed, .moment = KillMoment::Purchase});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringPurchase, 1) << report.toJson();
+    EXPECT_EQ(report.backstopped, 0) << report.toJson();
 
     report = killAtRandom({.kills = 6, .seed = seed, .moment = KillMoment::Background});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.inBackground, 1) << report.toJson();
+    EXPECT_EQ(report.backstopped, 0) << report.toJson();
 
     report = killAtRandom({.kills = 3, .seed = seed, .moment = KillMoment::Play, .atLogLine = 100});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
@@ -268,6 +271,25 @@ TEST(KillRunsTest, KillsInsideAFeature) {
     // after it.
     EXPECT_GE(report.duringFeature, 5) << report.toJson();
     EXPECT_GE(leftAWin, 1) << report.toJson();
+}
+
+// A run that meets no feature within its acts, here the few spins rigged to lose, gives up and is killed in
+// play at once: a feature's delay, ten times the thirty seconds guessed here, counts from a feature's start,
+// and none started.
+TEST(KillRunsTest, ARunThatMeetsNoFeatureIsKilledAsItGivesUp) {
+    const KillReport report =
+        killAtRandom({.kills = 3,
+                      .seed = killSeed(),
+                      .pace = 10,
+                      .moment = KillMoment::Feature,
+                      .atLogLine = 0,
+                      .machine = "Stoneage",
+                      .firstSpins = std::vector<RiggedGrid>(20, {"01234", "01234", "01234"}),
+                      .actsToAFeature = 3});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(report.foundNoFeature, 3) << report.toJson();
+    EXPECT_EQ(report.backstopped, 0) << report.toJson();
+    EXPECT_LT(report.seconds, 60) << report.toJson();
 }
 
 // Golden Orchard's first paid spin raises the level, and each kill comes at the first line that the game logs

@@ -85,9 +85,6 @@ constexpr int kActsBetweenPurchases = 60;
 /// A run whose kill is aimed at a purchase or the background takes that act within its first acts.
 constexpr int kMostActsToAimedAct = 10;
 constexpr int kActsBetweenRewards = 25;
-/// A run aimed at a feature plays so many acts for one before it gives up and is killed in play; a paid spin
-/// takes a few acts.
-constexpr int kMostActsToAFeature = 20'000;
 /// One aimed at a feature comes within as long as the last feature took, from the moment it began, both of
 /// game time: a round of free spins runs for tens of seconds of it.
 constexpr milliseconds kFeatureGuess{30'000};
@@ -116,6 +113,11 @@ float toSeconds(milliseconds span) {
     return static_cast<float>(span.count()) / 1000.0f;
 }
 
+/// Of game time, since the frame.
+std::int64_t gameMillisecondsSince(std::int64_t frame) {
+    return (engine::Clock::get().frame() - frame) * 1000 / engine::kFramesPerSecond;
+}
+
 milliseconds elapsedSince(Clock::time_point began) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - began);
 }
@@ -138,21 +140,49 @@ private:
     int m_fd;
 };
 
-/// A kill aimed at an act, which the child times itself from the moment the act begins: the parent would see
-/// a stay in the background, which takes a millisecond or two, only once it had ended. The parent kills all
-/// the same once the kill's time has passed.
+/// The processor time that this process has used, all its threads together.
+milliseconds ownRunningTime() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return milliseconds(used.tv_sec * 1000 + used.tv_nsec / 1'000'000);
+}
+
+/// A kill aimed at an act, which the child times itself from the moment the act begins, by the game's clock:
+/// a loaded machine, which plays more slowly by the wall clock, is killed at the same moment of the act as an
+/// idle one. The parent would see a stay in the background, which takes a millisecond or two, only once it
+/// had ended; it waits for the child's kill, and kills only as a backstop when that never comes.
 struct AimedKill {
     KillMoment aim = KillMoment::Play;
     int act = 0;
     milliseconds delay{0};
     bool atLogLine = false;
+    /// Aimed at a feature: the acts that the run plays for one before it gives up and is killed in play.
+    int actsToAFeature = 0;
 
-    /// Called as the aimed act begins.
-    void arm() const {
-        std::thread([aimed = *this] {
-            std::this_thread::sleep_for(aimed.delay);
-            aimed.come();
+    /// Called as the aimed act begins, or as the game says that the feature is under way: the kill comes
+    /// once `delay` of game time has passed, whatever the act, or the play after it, takes by the clock.
+    void armInGameTime(Trace& trace) const {
+        timer = engine::create<engine::Object>();
+        timer->scheduleOnce("aimed kill", toSeconds(delay), [this, &trace](float) { askNow(trace); });
+    }
+    bool isArmed() const { return timer != nullptr; }
+
+    /// Called as the game goes to the background, where no game time passes: the kill comes once the process
+    /// has run for `delay` there, saving, however late a loaded machine gives it the processor.
+    void armInRunningTime(Trace& trace) const {
+        std::thread([this, &trace] {
+            const milliseconds until = ownRunningTime() + delay;
+            while (ownRunningTime() < until) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            askNow(trace);
         }).detach();
+    }
+
+    /// Tells the parent, which waits for it, and kills now or asks for the next line that the game logs.
+    void askNow(Trace& trace) const {
+        trace.write("killAsked");
+        come();
     }
 
     /// Kills now, or asks for the next line that the game logs.
@@ -173,6 +203,9 @@ struct AimedKill {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     }
+
+    /// The game-time timer, once armed; held here, as the act that armed it is long over when it fires.
+    mutable engine::RefPtr<engine::Object> timer{};
 };
 
 /// What the game itself says: the spin mode is free spins, a respin or link round holds the reels, or the
@@ -252,7 +285,7 @@ void leaveTheStore(Driver& game) {
 }
 
 /// Opens the coin store over the machine, taps a price, which the host then lets through, and leaves the
-/// store again.
+/// store again. The purchase is timed in game time, as its aimed kill is.
 void buyCoins(Driver& game, Trace& trace, engine::Random& whim, const AimedKill* aimed) {
     CoinStoreLayer::openOn(Currency::Coins, game.scene());
     game.wait(1);
@@ -270,14 +303,14 @@ void buyCoins(Driver& game, Trace& trace, engine::Random& whim, const AimedKill*
     }
     trace.write("buying");
     if (aimed != nullptr) {
-        aimed->arm();
+        aimed->armInGameTime(trace);
     }
-    const auto tapped = Clock::now();
+    const std::int64_t tapped = engine::Clock::get().frame();
     game.tap(whim.pick(prices));
     game.step(whim.between(1, 30));
     game.platform.answerPending([] { return true; });
     game.step();
-    trace.write("bought", std::to_string(elapsedSince(tapped).count()));
+    trace.write("bought", std::to_string(gameMillisecondsSince(tapped)));
     leaveTheStore(game);
 }
 
@@ -296,13 +329,13 @@ void takeScratchCard(Trace& trace) {
 /// Goes to the background, which saves, and comes back.
 void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
     trace.write("leaving");
-    aimed.arm();
-    const auto left = Clock::now();
+    const milliseconds left = ownRunningTime();
+    aimed.armInRunningTime(trace);
     game.enterBackground();
     game.settle();
     aimed.awaitIt();
     game.enterForeground();
-    trace.write("back", std::to_string(elapsedSince(left).count()));
+    trace.write("back", std::to_string((ownRunningTime() - left).count()));
 }
 
 /// The aimed act buys coins or goes to the background when the kill is aimed at that.
@@ -373,7 +406,6 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
     // Its length is of game time, as is the kill's delay from its start.
     bool wasInFeature = false;
     std::int64_t featureBegan = 0;
-    engine::RefPtr<engine::Object> featureKill;
     for (int act = 1; !engine::director().hasEnded(); ++act) {
         if (aimed.aim == KillMoment::Feature) {
             if (isFeatureUnderWay() != wasInFeature) {
@@ -381,23 +413,17 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
                 if (wasInFeature) {
                     featureBegan = engine::Clock::get().frame();
                     trace.write("feature");
-                    // Of game time, so that a loaded machine, which plays the round more slowly by the
-                    // clock, is killed at the same moment of it as an idle one.
-                    if (!featureKill) {
-                        featureKill = engine::create<engine::Object>();
-                        featureKill->scheduleOnce("kill in the feature", toSeconds(aimed.delay),
-                                                  [&trace, &aimed](float) {
-                                                      trace.write("killAsked");
-                                                      aimed.come();
-                                                  });
+                    if (!aimed.isArmed()) {
+                        aimed.armInGameTime(trace);
                     }
                 } else {
-                    const std::int64_t frames = engine::Clock::get().frame() - featureBegan;
-                    trace.write("featureOver", std::to_string(frames * 1000 / engine::kFramesPerSecond));
+                    trace.write("featureOver", std::to_string(gameMillisecondsSince(featureBegan)));
                 }
             }
-            if (act == kMostActsToAFeature) {
+            // A run that has found none gives up at once: its delay is measured from a feature's start.
+            if (act == aimed.actsToAFeature && !aimed.isArmed()) {
                 trace.write("noFeature");
+                aimed.askNow(trace);
             }
         }
         // The GO of a popup may have led the player to the lobby, among the tiles of other machines: it goes
@@ -551,7 +577,11 @@ private:
         ChildProcess child;
         if (child.isChild()) {
             playUntilKilled(m_profile, seed, machine,
-                            {.aim = aim, .act = aimedAct, .delay = delay, .atLogLine = atLogLine},
+                            {.aim = aim,
+                             .act = aimedAct,
+                             .delay = delay,
+                             .atLogLine = atLogLine,
+                             .actsToAFeature = m_options.actsToAFeature},
                             m_options.firstSpins);
         }
         if (!child.started()) {
@@ -561,19 +591,15 @@ private:
         if (!isAtStart(aim)) {
             waitFor(child.pid(), tracePath, {"started"}, kStartLimit);
         }
-        if (aim == KillMoment::Purchase) {
-            waitFor(child.pid(), tracePath, {"buying"}, kAimedActLimit);
-        } else if (aim == KillMoment::Background) {
-            waitFor(child.pid(), tracePath, {"leaving"}, kAimedActLimit);
-        } else if (aim == KillMoment::Feature) {
-            waitFor(child.pid(), tracePath, {"feature", "noFeature"}, kFeatureLimit);
-        } else if (aim == KillMoment::LevelUp) {
-            waitFor(child.pid(), tracePath, {"levelUp"}, kFeatureLimit);
-        }
-        if (aim == KillMoment::Feature && hasWord(readTrace(tracePath), "feature")) {
-            // The child kills itself, or asks for its log line, once its round has run for the delay.
-            waitFor(child.pid(), tracePath, {"killAsked"}, kFeatureLimit);
+        if (isTimedByTheChild(aim)) {
+            // The child kills itself, or asks for its log line, once its act has run for the delay, or at
+            // once when it gave up looking for a feature; the parent's kill below is only a backstop.
+            waitFor(child.pid(), tracePath, {"killAsked"},
+                    aim == KillMoment::Feature ? kFeatureLimit : kAimedActLimit);
         } else {
+            if (aim == KillMoment::LevelUp) {
+                waitFor(child.pid(), tracePath, {"levelUp"}, kFeatureLimit);
+            }
             std::this_thread::sleep_for(delay);
         }
         if (atLogLine) {
@@ -611,6 +637,12 @@ private:
         m_report.duringFeature += isBetween(trace, "feature", "featureOver") ? 1 : 0;
         m_report.foundNoFeature += aim == KillMoment::Feature && !hasWord(trace, "feature") ? 1 : 0;
         m_report.afterLevelUp += aim == KillMoment::LevelUp && hasWord(trace, "levelUp") ? 1 : 0;
+        // A child that got as far as its act, and died neither by itself nor before the kill was asked for.
+        m_report.backstopped += isTimedByTheChild(aim) && hasWord(trace, "started") &&
+                                        !hasWord(trace, "failed") && WIFSIGNALED(status) &&
+                                        !hasWord(trace, "killAsked")
+                                    ? 1
+                                    : 0;
         noteTime(trace, "bought", m_lastPurchase);
         noteTime(trace, "back", m_lastBackground);
         noteTime(trace, "featureOver", m_lastFeature);
@@ -621,6 +653,11 @@ private:
             m_newPlayerStart = started->value;
         }
         checkLeftover(kill, trace, moment);
+    }
+
+    /// Kills that the child times itself, by the game's clock, from its act on.
+    static bool isTimedByTheChild(KillMoment aim) {
+        return aim == KillMoment::Purchase || aim == KillMoment::Background || aim == KillMoment::Feature;
     }
 
     static bool isAtStart(KillMoment aim) {
@@ -1003,6 +1040,7 @@ std::string KillReport::toJson() const {
                          {"duringFeature", duringFeature},
                          {"foundNoFeature", foundNoFeature},
                          {"afterLevelUp", afterLevelUp},
+                         {"backstopped", backstopped},
                          {"atLogLine", atLogLine},
                          {"owedStepsPaid", owedStepsPaid},
                          {"restartStepsPaid", restartStepsPaid},

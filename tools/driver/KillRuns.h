@@ -46,6 +46,9 @@ struct KillOptions {
     /// The grids, rows from the top as `rigSpin` takes them, that the first spins of each run stop on, one a
     /// spin from the first paid one on: a test opens a feature with the first, and plays it on the rest.
     std::vector<RiggedGrid> firstSpins{};
+    /// A run aimed at a feature plays so many acts for one before it gives up and is killed in play at once;
+    /// a paid spin takes about twenty.
+    int actsToAFeature = 20'000;
 };
 
 /// The coins that a start owes a collect event's track, as a kill left its standing.
@@ -73,9 +76,12 @@ struct KillReport {
     int inBackground = 0;     ///< While it went to the background on purpose.
     int duringFeature = 0;    ///< While free spins, a respin or link round, or a bonus game was under way.
     int foundNoFeature = 0;   ///< Aimed at a feature, but none came within the run's spins: killed in play.
-    int afterLevelUp = 0;  ///< After the level rose, whose reward was owed until its banner or game paid it.
-    int atLogLine = 0;     ///< At the first line that the game logged after the kill's delay.
-    int owedStepsPaid = 0; ///< Starts that paid a collect event's step whose fill a kill had cut short.
+    int afterLevelUp = 0; ///< After the level rose, whose reward was owed until its banner or game paid it.
+    /// Aimed at an act that the child times (a purchase, the background, a feature), but killed by the parent
+    /// because the child's own kill never came.
+    int backstopped = 0;
+    int atLogLine = 0;        ///< At the first line that the game logged after the kill's delay.
+    int owedStepsPaid = 0;    ///< Starts that paid a collect event's step whose fill a kill had cut short.
     int restartStepsPaid = 0; ///< Of those, starts that also paid the first step of the track started again.
     int endedEarly = 0;       ///< The game ended before it was killed.
     /// Of those that ended by themselves, when and after what line: the random tapper may leave the game.
