@@ -348,3 +348,33 @@ TEST_F(ZiDozezTest, ABigScattersBannerOfThreeMoreHoldsTheFreeSpinsUntilItClosesO
     EXPECT_EQ(textOf("freeSpinsLeft"), std::to_string(left - 1 + 3));
     EXPECT_TRUE(waitUntil(reelsTurn, 10)) << "the free spins go on";
 }
+
+TEST_F(ZiDozezTest, TheBigSymbolOfTheLastFreeSpinStaysUntilTheNextSpinWithNoCellShowingThroughIt) {
+    drawNoScatters();
+    ASSERT_TRUE(enterFreeSpins());
+    const int awarded = lineLogic().getFreeSpinCount();
+    // The cells of the middle reels that show, and whether the big symbol stands on them.
+    const auto shownUnder = [] {
+        std::string shown;
+        for (int reel = 1; reel <= 3; ++reel) {
+            for (int row = 0; row < 3; ++row) {
+                const SymbolSpriteUnit* cell = screen().reelLayer(reel)->getSpUnitInRow(row);
+                shown += cell && cell->isVisible() ? 'v' : '-';
+            }
+        }
+        return shown;
+    };
+    const auto standing = [] { return screen().reelLayer(1)->child(ReelTag::kHeldSymbol) != nullptr; };
+    for (int spin = 1; spin <= awarded; ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+        ASSERT_TRUE(standing()) << spin;
+        EXPECT_EQ(shownUnder(), "---------") << "free spin " << spin << " of " << awarded;
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>() && tapMember("item_collect") && waitUntilIdle());
+    EXPECT_TRUE(standing()) << "the big symbol stays on the base game until the next spin";
+    EXPECT_EQ(shownUnder(), "---------");
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_FALSE(standing());
+    EXPECT_EQ(shownUnder(), "vvvvvvvvv") << "the next spin clears it and shows its own cells";
+}

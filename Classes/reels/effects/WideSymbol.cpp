@@ -16,7 +16,10 @@ SymbolSpriteUnit* WideSymbol::symbol() const {
 }
 
 std::vector<int> WideSymbol::coveredRows() const {
-    const int start = m_strip.marks.bigSymbolStartRow;
+    return coveredRows(m_strip.marks.bigSymbolStartRow);
+}
+
+std::vector<int> WideSymbol::coveredRows(int start) const {
     std::vector<int> rows;
     for (int row = std::max(start, 0); row < m_strip.rows() + std::min(start, 0); ++row) {
         rows.push_back(row);
@@ -35,6 +38,23 @@ void WideSymbol::changeBigSymbolCopy() {
         for (const int row : coveredRows()) {
             m_window.cell(row).setVisible(false);
         }
+    }
+}
+
+bool WideSymbol::standsOverThisStop() const {
+    const int reel = m_strip.reelIndex();
+    if (reel == kCarryingReel || !isMiddleReel(reel) || !gameState().spin.bigSymbolShown) {
+        return false;
+    }
+    // The carrying reel names its symbol for the cells of every middle reel as it lays it; this reel has not
+    // drawn its own cells over that name yet.
+    const SymbolSpriteUnit* named = gameState().getSprite(reel, 0);
+    return named && named->tag() == ReelTag::kHeldSymbol && named->parent() != &m_window.layer();
+}
+
+void WideSymbol::hideCellsUnder() {
+    for (const int row : coveredRows(outcome().getRandomReelLocal())) {
+        m_window.cell(row).setVisible(false);
     }
 }
 

@@ -45,6 +45,7 @@ void HandOver::clearReelRowRepaceSp(int row) {
 }
 
 void HandOver::copyFormCurrValidSymbol() {
+    const bool underWideSymbol = m_parts.wideSymbol.standsOverThisStop();
     m_window.showBottomSymbol();
     if (const int startRow = getValidBigSymbolLcoal(m_strip); startRow != kNoBigSymbol) {
         drawBigSymbol(startRow);
@@ -59,6 +60,9 @@ void HandOver::copyFormCurrValidSymbol() {
     }
     coverFrozenCells(m_strip.row().iceBreaks);
     copyHeldWilds();
+    if (underWideSymbol && !outcome().getIsCanChange()) {
+        m_parts.wideSymbol.hideCellsUnder();
+    }
     copyListedWilds();
     m_parts.link.copyValueCells();
     orderCells();
