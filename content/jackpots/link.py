@@ -16,10 +16,10 @@ PANEL_TAG = 106
 GRAND_TAG = 102  # Then the Major, Minor and Mini.
 COUNT_TAG = 100
 WIN_TAG = 101
-# How far stacked pools stand off their places in a row: the upper rise a little, so that the lower ones' tabs stand
-# clear under their boxes and their own tabs stay clear under the screen's top bar, and the lower fall a little, to
-# stay clear of the round's bar under the title.
-STACKED_RISE, STACKED_FALL = 1, 5
+# How far stacked pools stand off their places in a row: the upper rise, so that the lower ones' tabs stand clear
+# under their boxes, with a rim's width of air between, and their own tabs stay clear under the screen's top bar, and
+# the lower fall, to stay clear of the round's bar under the title.
+STACKED_RISE, STACKED_FALL = 5, 9
 GRAND_LOCK, MAJOR_LOCK, PROMPT_ITEM = 107, 108, 109
 FREE_COUNT_TAG, FREE_TOTAL_TAG = 110, 111
 

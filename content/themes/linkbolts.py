@@ -20,9 +20,11 @@ FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 # part for its title, two a side of it, so that the frame's towers at its top corners show beside them. They and the
 # title fill the header down to the reels, so that its round's bar stands on the frame's bottom rail, clear of the
 # reels and of the bar under the machine.
-POOL_SIZE = 184, 34
+# The pools a little lower than the title, so that, stacked, they part by more than a rim's width in the header's
+# height; they part from the title by more than its mascot, which stands out at its left end.
+POOL_SIZE = 184, 30
 BAR_SIZE = 372, 64
-TITLE_CLEARANCE = 44  # Between stacked pools, beyond the title's width.
+TITLE_CLEARANCE = 60  # Between stacked pools, beyond the title's width.
 RAIL_BAR_HEIGHT = 26  # Of the round's bar on the frame's bottom rail, as tall as the rail.
 # The lock prompt's plate on the rail, a little taller than it, so that its words read as large as the bet's.
 LOCK_PROMPT_SIZE, LOCK_PROMPT_TEXT = (500, 28), 24

@@ -648,10 +648,13 @@ engine::Node* titlePlate(engine::Node& node) {
 
 // Stacked two a side of the title, the pools crowded it on a 4:3 window: the title's mascot at its end met
 // the Grand and the Major and their padlocks, and the Major's and the Mini's name tabs met the boxes above
-// them.
+// them. Then the tabs stood a pixel or two under those boxes, on their rims to the eye, and the mascot almost
+// at the Major's padlock.
 TEST_F(VuvedIveruHeaderTest, ThePoolsStandClearOfOneAnotherAndOfTheTitlesMascot) {
-    // Of the design's points, kept between the title's banner and the pools beside it.
-    constexpr float kTitleClearance = 12;
+    // Of the design's points, kept between the title's banner and the pools beside it, and between a pool's
+    // box and the name tab of the pool under it.
+    constexpr float kTitleClearance = 30;
+    constexpr float kTabClearance = 9;
     for (const float width : {1370.0f, 1024.0f}) {
         SCOPED_TRACE(width);
         options.window = {width, 768};
@@ -680,10 +683,13 @@ TEST_F(VuvedIveruHeaderTest, ThePoolsStandClearOfOneAnotherAndOfTheTitlesMascot)
             pools.push_back(*box);
         }
         ASSERT_TRUE(title);
-        EXPECT_LT(pools[0].bottom, pools[1].top) << "the Major's name on the Grand's box";
-        EXPECT_LT(pools[2].bottom, pools[3].top) << "the Mini's name on the Minor's box";
         const engine::Rect frame = nodes.m_spriteInvalidReel->worldBounds();
-        const float clearance = kTitleClearance * frame.size.width / nodes.m_spriteInvalidReel->size().width;
+        const float scale = frame.size.width / nodes.m_spriteInvalidReel->size().width;
+        EXPECT_GE(pools[1].top - pools[0].bottom, kTabClearance * scale)
+            << "the Major's name on the Grand's box";
+        EXPECT_GE(pools[3].top - pools[2].bottom, kTabClearance * scale)
+            << "the Mini's name on the Minor's box";
+        const float clearance = kTitleClearance * scale;
         for (const int left : {0, 1}) {
             EXPECT_GE(title->left - pools[left].right, clearance) << "pool " << left << " on the title";
         }
