@@ -20,9 +20,9 @@ def top_bar():
     coins = group(sprite(art.well(300, 52, bars.BAR, 26), member="lab_coin_bg"), sprite(art.coin(54, 54)).at(-135, 0),
                   label("0", 34, GOLD, 200, member="coin_num_font").at(-10, 1)).at(235, 0)
     add_coins = round_button("plus", PRESSED, COIN_STORE, GREEN, 46).at(362, 0)
-    # The store sells gems too.
-    gems = group(sprite(art.well(150, 52, bars.BAR, 26)), sprite(art.gem(46)).at(-54, 0),
-                 label("0", 30, WHITE, 86, member="diamond_num_font").at(14, 1)).at(470, 0)
+    # The store sells gems too. Their well stops short of the level star's points, which stand out to its left.
+    gems = group(sprite(art.well(140, 52, bars.BAR, 26)), sprite(art.gem(46)).at(-49, 0),
+                 label("0", 30, WHITE, 80, member="diamond_num_font").at(12, 1)).at(465, 0)
     star = sprite(art.star(66, 66, ORANGE, 8, 0.78), label("1", 30, width=50, member="lab_level").at(0, 1))
     level = group(group(member="node_level").at(14, -2), star.at(-12, 0), bars.caption("LEVEL", 80, bars.TOP_CAPTION_SIZE).at(100, 22)).at(590, 0)
     sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",

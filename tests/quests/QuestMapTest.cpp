@@ -194,6 +194,22 @@ TEST_F(QuestMap, OnAWiderWindowTheBarsRightButtonsStandAtItsRightEdge) {
     EXPECT_NEAR(seen[1].menu, seen[0].menu, 1) << "the options";
 }
 
+// The bar's level star stands clear of the gems' well beside it, at the design's width and on a 4:3 window,
+// which shrinks the bar: its points touched the well.
+TEST_F(QuestMap, TheLevelStarStandsClearOfTheGemsWell) {
+    for (const engine::Size window : {engine::Size{1370, 768}, engine::Size{1024, 768}}) {
+        options.window = window;
+        begin();
+        const engine::Node* gems = find("diamond_num_font");
+        const engine::Node* level = find("lab_level");
+        ASSERT_TRUE(gems && level && gems->parent() && level->parent());
+        const engine::Node* well = gems->parent()->children().front().get();
+        const float gap = level->parent()->worldBounds().minX() - well->worldBounds().maxX();
+        EXPECT_GE(gap, 6) << window.width << "x" << window.height;
+        quit();
+    }
+}
+
 // A player further along the trail finds the map opened on the level being played, not at its start.
 TEST_F(QuestMap, ItOpensCentredOnTheCurrentLevel) {
     begin();
