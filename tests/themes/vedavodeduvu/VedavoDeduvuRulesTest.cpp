@@ -179,12 +179,17 @@ TYPED_TEST(MultiplierLinkRulesTest, OnlyARoundPlannedPastFourteenEndsInTheGrandT
     }
 }
 
-TYPED_TEST(MultiplierLinkRulesTest, ThreeToFiveScattersPlayTheirShowWithoutAFreeSpinBar) {
-    this->m_scatters = {{.x = 0, .y = 0}, {.x = 1, .y = 2}, {.x = 2, .y = 4}};
+TYPED_TEST(MultiplierLinkRulesTest, ThreeToFiveScattersPlayTheirShowWithoutAFreeSpinBarOrScatterCopies) {
     this->m_level.vecRandomSpecialSymbolProb = always(1);
+    this->m_queuedAtStop = EFFECT_NORMAL_WIN; // what the line evaluation queued
+    const Stop plain = this->play();
+    EXPECT_FALSE(plain.effects.contains(LinkRules::kScatterCopies)) << "the screen has no copies to lay";
+
+    this->m_scatters = {{.x = 0, .y = 0}, {.x = 1, .y = 2}, {.x = 2, .y = 4}};
     const Stop stop = this->play();
     EXPECT_TRUE(stop.effects.contains(LinkRules::kScatterShow));
     EXPECT_FALSE(stop.effects.contains(LinkRules::kFreeSpinBar));
+    EXPECT_FALSE(stop.effects.contains(LinkRules::kScatterCopies));
 }
 
 TYPED_TEST(MultiplierLinkRulesTest, ARoundStartedOnTheLastFreeSpinHoldsTheEndOfFreeSpinsUntilItIsPaid) {
