@@ -76,9 +76,11 @@ def promoted_sale(name, title, palette, line, note_of):
 
 
 with pack.folder("Orchard_Sale", "CommonRes/Orchard_Sale.zip"):
-    # It stands until a coin package is bought, so it says what comes once, the bonus, and that it waits.
+    # It stands until a coin package is bought, so it says what comes once, the bonus, and that it waits; the
+    # piggy bank's coins end it without taking it, which the player learns before and not after.
     promoted_sale("FirstPurchaseSale", "WELCOME DEAL", OCEAN,
-                  "A big welcome bonus on your next coin package from the store. It waits here until you buy one.",
+                  "A big welcome bonus on your next coin package, here or in the store. It waits here until you buy one;"
+                  " breaking the piggy bank ends it.",
                   lambda tier: f"+{FIRST_PURCHASE_PERCENT}% MORE")
     for (coin_base, _), layout in HAPPY_HOURS:
         promoted_sale(layout, "HAPPY HOURS", BERRY, "Extra coins with these packages, for another",

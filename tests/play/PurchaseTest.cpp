@@ -833,6 +833,33 @@ TEST_F(StoreTest, TheWelcomeDealAfterASalePurchaseSpeaksOfTheNextPackage) {
     EXPECT_TRUE(promisesTheNext);
 }
 
+// Breaking the piggy bank is a coin purchase that ends the welcome bonus without paying it: the deal says so
+// before the player breaks it, and not only the store's plain percent after.
+TEST_F(StoreTest, BreakingThePiggyBankEndsTheWelcomeBonusAsTheDealWarns) {
+    bringUp("store/first-purchase-sale");
+    auto* deal = find<SaleStoreLayer>();
+    ASSERT_TRUE(deal);
+    bool warns = false;
+    for (std::string text : texts(deal)) {
+        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        warns = warns || text.find("piggy bank") != std::string::npos;
+    }
+    EXPECT_TRUE(warns);
+    ASSERT_TRUE(tapMember("close"));
+    wait(1);
+
+    const auto onOffer = [] {
+        return DataCenter::SharedDataCenter()->getSaleDataManager()->offersFirstPurchaseBonus();
+    };
+    ASSERT_TRUE(onOffer());
+    bringUp("store/piggy-bank");
+    ASSERT_TRUE(onOffer());
+    ASSERT_TRUE(tapLabel("$4.99"));
+    platform.finishPurchase();
+    wait(0.5f);
+    EXPECT_FALSE(onOffer());
+}
+
 // The once-only offers stand until they are taken: closed unbought, each comes again, so their words promise
 // one purchase, never one showing, and say that they wait.
 TEST_F(StoreTest, OnceOnlyOffersComeAgainUntilTakenAndSaySo) {
