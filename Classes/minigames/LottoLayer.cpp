@@ -113,7 +113,7 @@ std::string drawnName(const LottoRewardInfo& reward) {
     case Kind::DoubleExpSeconds:
         return "OF DOUBLE XP";
     case Kind::WheelSpins:
-        return one ? "MULTIPLIER WHEEL SPIN" : "MULTIPLIER WHEEL SPINS";
+        return one ? "SPIN OF THE MULTIPLIER WHEEL" : "SPINS OF THE MULTIPLIER WHEEL";
     case Kind::GoldenCards:
         return one ? "GOLDEN CARD" : "GOLDEN CARDS";
     case Kind::SilverCards:

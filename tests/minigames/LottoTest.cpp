@@ -48,7 +48,7 @@ TEST_F(Lotto, ACardIsPaidOnceAndAQuitBeforeCollectingBringsItsRewardBack) {
 
     scriptDraws({0});
     EXPECT_EQ(openCard(0), "x1") << "the first card ever is a wheel spin";
-    EXPECT_EQ(textOf("reward_name"), "MULTIPLIER WHEEL SPIN");
+    EXPECT_EQ(textOf("reward_name"), "SPIN OF THE MULTIPLIER WHEEL") << "not a multiplier of one";
     EXPECT_EQ(textOf("lab_copper_num"), "x2");
     collect();
     EXPECT_EQ(settings().getInt(LottoManager::kWheelSpinsKey), 1);
