@@ -8,6 +8,7 @@
 #include "lines/LinesThrough.h"
 #include "lines/Lists.h"
 #include "lines/ResultGrid.h"
+#include "lines/SpecialCells.h"
 #include "lines/SpinContext.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
@@ -30,32 +31,6 @@ bool hasFreeSpinRounds(TYPE_SLOT_GAME_MODE mode) {
                               39, 40, 42, 44, 45, 46, 47, 48, 49, 50, 51, 53, 54, 55, 57, 59,
                               60, 61, 62, 63, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76};
     return lists::contains(kModes, mode);
-}
-
-/// Whether any cell of the table holds a scatter or a bonus, four cells a comparison. A cell outside the
-/// window is never written and holds neither.
-bool showsScatterOrBonus(const SymbolGrid::Table& table) {
-    static_assert(SYMBOL_BONUS == SYMBOL_SCATTER + 1);
-    using Four = unsigned __attribute__((vector_size(4 * sizeof(unsigned))));
-    using Found = int __attribute__((vector_size(4 * sizeof(int))));
-    constexpr std::size_t kCells = sizeof table / sizeof(TAG_SYMBOL_TYPE);
-    static_assert(kCells >= 4);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(table.data());
-    const Four first = Four{} + unsigned{SYMBOL_SCATTER};
-    const Four two = Four{} + 2U;
-    Found found{};
-    const auto look = [&](std::size_t cell) {
-        Four four;
-        std::memcpy(&four, bytes + cell * sizeof(TAG_SYMBOL_TYPE), sizeof four);
-        found |= four - first < two;
-    };
-#pragma GCC unroll 16
-    for (std::size_t cell = 0; cell + 4 <= kCells; cell += 4) {
-        look(cell);
-    }
-    // The last cells, in a four that overlaps the one before.
-    look(kCells - 4);
-    return (found[0] | found[1] | found[2] | found[3]) != 0;
 }
 
 LineInfoTag unevaluated(const LineTypeTag& line, int index) {
@@ -162,7 +137,7 @@ bool GameLineLogic::ReelMarks::markFewReels(const SymbolGrid& grid, bool countsB
     unsigned bonusReels = 0;
     static_assert(SYMBOL_BONUS == SYMBOL_SCATTER + 1);
     // Most drawn grids show neither, and mark nothing: the table is asked first, without a branch.
-    if (!showsScatterOrBonus(table)) {
+    if (!grid::showsScatterOrBonus(table)) {
         return true;
     }
     for (int reel = 0; reel < reels; ++reel) {
