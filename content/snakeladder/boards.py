@@ -30,10 +30,15 @@ class Board:
     reward_in_bets: int
 
 
+# Chests lie clear of the snakes and ladders, which would hide them, and these clear of each other. The window shows
+# six rows: a board of eight opens on its first six and scrolls to its last six as the piece climbs, so there each
+# snake and ladder keeps to the first two rows, the middle four or the last two, and neither window's edge cuts one.
 BOARDS = [
-    Board("meadow", 6, FOREST, {2: 16, 12: 27, 20: 34}, {18: 4, 31: 23, 39: 25}, [5, 9, 22, 29, 36], 15),
-    Board("shore", 8, OCEAN, {4: 17, 14: 29, 33: 46}, {19: 6, 38: 23, 52: 40}, [8, 12, 25, 31, 43, 49], 25),
-    Board("summit", 8, BERRY, {1: 14, 22: 35, 31: 44}, {17: 3, 33: 20, 47: 37, 53: 41}, [6, 11, 26, 29, 39, 50], 40),
+    Board("meadow", 6, FOREST, {2: 16, 12: 27, 20: 34}, {18: 4, 31: 23, 39: 25}, [5, 10, 22, 29, 36], 15),
+    Board("shore", 8, OCEAN, {3: 10, 14: 29, 20: 34, 43: 54}, {12: 2, 33: 19, 38: 23, 50: 44}, [6, 8, 25, 35, 41, 48],
+          25),
+    Board("summit", 8, BERRY, {1: 12, 15: 28, 18: 37, 43: 54}, {11: 3, 33: 20, 39: 24, 51: 47}, [6, 9, 17, 36, 40, 48],
+          40),
 ]
 
 

@@ -430,10 +430,10 @@ const RewardCase kRewards[] = {
          if (!openSnakeLadder(game)) {
              return;
          }
-         // The chest four cells on pays its second kind, coins, at its first amount: a tenth of the base.
+         // The chest five cells on pays its second kind, coins, at its first amount: a tenth of the base.
          note(profile, balance() + snakeLadder().getLevelData("meadow")->baseReward(0) / 10);
          stopAt();
-         rollOnto(game, {0, 5}, 4, {1, 0});
+         rollOnto(game, {0, 5}, 5, {1, 0});
      },
      [](Driver&) {
          // A roll that was not ended is played again from its start, onto the same chest.

@@ -101,15 +101,15 @@ TEST_F(SnakeLadderPlay, SpinsEarnDiceThatMoveThePieceAndTheLobbyLeadsBackToTheBo
     EXPECT_EQ(find<SnakeLadderLayer>()->pieceCell(), (BoardCell{0, 4}));
     EXPECT_EQ(snakeLadder().getDiceNum(), dice + 2);
 
-    // Five cells on stands a chest, here of coins: 15 % of the board's clearance coins. A draw of 10 gives
-    // the fifth of six faces, the third of the chest's four kinds (coins) and the second of its amounts.
+    // Six cells on stands a chest, here of coins: 25 % of the board's clearance coins. A draw of 5 gives the
+    // sixth of six faces, the second of the chest's four kinds (coins) and the third of its amounts.
     const std::int64_t before = coins();
     wait(1);
-    scriptEveryDraw(10);
+    scriptEveryDraw(5);
     ASSERT_TRUE(tapLabel("ROLL"));
     ASSERT_TRUE(waitFor<SnakeLadderChestCoinRewardLayer>());
-    EXPECT_EQ(find<SnakeLadderLayer>()->pieceCell(), (BoardCell{1, 4}));
-    EXPECT_EQ(coins(), before + snakeLadder().getLevelData("meadow")->baseReward(0) * 15 / 100);
+    EXPECT_EQ(find<SnakeLadderLayer>()->pieceCell(), (BoardCell{1, 3}));
+    EXPECT_EQ(coins(), before + snakeLadder().getLevelData("meadow")->baseReward(0) * 25 / 100);
     wait(1.5f);
     ASSERT_TRUE(tapMember("pmenu", SnakeButton::Collect));
     ASSERT_TRUE(waitUntil([this] { return !find<SnakeLadderChestCoinRewardLayer>(); }));

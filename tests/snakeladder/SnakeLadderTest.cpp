@@ -3,7 +3,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TiledMap.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/GameMainLayer.h"
 #include "snakeladder/SnakeLadderChessMan.h"
@@ -18,6 +21,7 @@
 #include "snakeladder/SnakeLadderRollPopups.h"
 #include "state/DataCenter.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 
 #include <chrono>
 
@@ -90,7 +94,7 @@ TEST_F(SnakeLadder, ABoardIsCrossedOverLadderSnakeAndChestWithARestartInMidRoll)
     roll(1, {3, 1});
     ASSERT_TRUE(find<SnakeLadderChestIncreaseRewardLayer>());
     collect();
-    roll(4, {1, 0});
+    roll(5, {1, 0});
     collect();
     EXPECT_EQ(coins(), start + base / 10);
 
@@ -565,6 +569,75 @@ TEST_F(SnakeLadder, APieceClimbsInEvenHopsWithAStepSoundEachAndReportsOnceAfterT
     wait(hop + 0.05f);
     EXPECT_EQ(piece->x(), 0);
     EXPECT_EQ(landed, 1);
+}
+
+// Drawn, a board shows every chest in its window clear of the snakes and ladders, and each snake and ladder
+// whole or not at all where its window opens and where the piece's climb has scrolled it to the top rows:
+// none is cut by the window's edge. The scene is drawn whole, without the snakes and ladders, and without the
+// chests too, so that what each of them draws is told apart.
+TEST_F(SnakeLadder, EachBoardShowsItsChestsClearAndItsSnakesAndLaddersWhole) {
+    begin();
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    const auto seen = [](engine::Color one, engine::Color other) {
+        constexpr int kSeenDifference = 24;
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
+               kSeenDifference;
+    };
+    for (const std::string board : {"meadow", "shore", "summit"}) {
+        for (const bool top : {false, true}) {
+            SCOPED_TRACE(board + (top ? " at the top" : " where it opens"));
+            show();
+            openAt(board, {0, 1});
+            auto* map = find<engine::TiledMap>();
+            ASSERT_NE(map, nullptr);
+            if (top) {
+                const int rows = map->rows();
+                show();
+                openAt(board, {rows - 1, 1});
+                map = find<engine::TiledMap>();
+            }
+            wait(2); // the window scrolls to the piece's row
+            std::vector<engine::Node*> chests, pieces;
+            for (engine::Sprite* sprite : findAll<engine::Sprite>({}, map)) {
+                const std::string& picture = sprite->pictureName();
+                if (picture == "image/snakeladder_suijijiang.png") {
+                    chests.push_back(sprite);
+                } else if (picture.starts_with("image/snakeladder_she_") ||
+                           picture == "image/snakeladder_tizixia.png") {
+                    pieces.push_back(sprite);
+                }
+            }
+            ASSERT_FALSE(chests.empty() || pieces.empty()) << describe();
+            const engine::Image shown = drawScene(*surface);
+            for (engine::Node* piece : pieces) {
+                piece->setVisible(false);
+            }
+            const engine::Image bare = drawScene(*surface);
+            for (engine::Node* chest : chests) {
+                chest->setVisible(false);
+            }
+            const engine::Image empty = drawScene(*surface);
+            const engine::Rect window = find<engine::ScrollView>()->worldBounds();
+            const int height = shown.height();
+            const int firstRow = height - static_cast<int>(std::lround(window.maxY()));
+            const int lastRow = height - static_cast<int>(std::lround(window.minY())) - 1;
+            int hidden = 0;
+            int onTheEdge = 0;
+            for (int row = firstRow; row <= lastRow; ++row) {
+                for (int column = static_cast<int>(window.minX()); column < static_cast<int>(window.maxX());
+                     ++column) {
+                    const bool drawn = seen(shown.pixel(column, row), bare.pixel(column, row));
+                    hidden += drawn && seen(bare.pixel(column, row), empty.pixel(column, row)) ? 1 : 0;
+                    onTheEdge += drawn && (row <= firstRow + 1 || row >= lastRow - 1) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(hidden, 0) << "pixels of a chest under a snake or a ladder";
+            EXPECT_EQ(onTheEdge, 0) << "pixels of a snake or a ladder on the window's top or foot";
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "snakeladder/SnakeLadderData.h"
 #include "snakeladder/SnakeLadderEntrance.h"
 #include "snakeladder/SnakeLadderEvent.h"
+#include "snakeladder/SnakeLadderLevelData.h"
 #include "snakeladder/SnakeLadderLevelListLayer.h"
 #include "snakeladder/SnakeLadderRewardPopups.h"
 #include "snakeladder/SnakeLadderRollPopups.h"
@@ -12,6 +13,11 @@
 #include "util/BaseUtil.h"
 
 using engine::Node;
+
+namespace {
+/// The last row of the event's taller boards.
+constexpr int kTallBoardTopRow = 7;
+} // namespace
 
 void addSnakeLadderScreens(ScreenTable& screens) {
     const auto add = [&](const std::string& name, std::function<void(Node*)> open) -> Screen& {
@@ -25,6 +31,15 @@ void addSnakeLadderScreens(ScreenTable& screens) {
     };
     for (const std::string board : {"meadow", "shore", "summit"}) {
         add("board-" + board, [board](Node* scene) { addSnakeLadderLayer(scene, board); });
+    }
+    // A board taller than its window, scrolled to its top rows as the piece's climb leaves it.
+    for (const std::string board : {"shore", "summit"}) {
+        add("board-" + board + "/top", [board](Node* scene) {
+            SnakeLadderLevelData& data = *snakeLadder().getLevelData(board);
+            data.setValueForKey(SnakeLadderLevelData::kRowKey, kTallBoardTopRow);
+            data.setValueForKey(SnakeLadderLevelData::kColumnKey, 1);
+            addSnakeLadderLayer(scene, board);
+        }).shotAfter(2);
     }
     add("boards", [](Node* scene) {
         snakeLadder().clearBoard("meadow");
