@@ -1,6 +1,7 @@
 #include "lines/SymbolGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -22,16 +23,47 @@ void SymbolGrid::putAll(const std::vector<MatrixPos>& cells, TAG_SYMBOL_TYPE typ
 }
 
 void SymbolGrid::putFrom(const SymbolGrid& from, std::uint64_t cells) {
+    // The cells of the set that the reels show and `from`'s window holds.
+    std::uint64_t taken = 0;
     const int reels = std::min(m_reels, from.m_reels);
     for (int reel = 0; reel < reels; ++reel) {
         const int rows = std::min(m_rowsOn[reel], from.m_rows);
-        // The reel's cells of the set, a bit a row.
-        std::uint64_t onReel = cells >> (reel * kMaxRows) & ((std::uint64_t{1} << rows) - 1);
-        m_written |= onReel << (reel * kMaxRows);
-        for (; onReel != 0; onReel &= onReel - 1) {
-            const int row = std::countr_zero(onReel);
-            m_cells[reel][row] = from.m_cells[reel][row];
+        taken |= cells & ((std::uint64_t{1} << rows) - 1) << (reel * kMaxRows);
+    }
+    m_written |= taken;
+    // A respin takes most of its window back so: the whole table is blended four cells at a time, a cell's
+    // bit being its place in the table read as one row, where a walk of the cells takes a branch a cell.
+    using Four = TAG_SYMBOL_TYPE __attribute__((vector_size(4 * sizeof(TAG_SYMBOL_TYPE))));
+    // The lanes of a four taken, by its four bits.
+    static constexpr auto kLanes = [] {
+        std::array<Four, 16> lanes{};
+        const auto lane = [](unsigned bits, unsigned lane) { return (bits >> lane & 1) != 0 ? -1 : 0; };
+        for (unsigned bits = 0; bits < lanes.size(); ++bits) {
+            lanes[bits] = Four{lane(bits, 0), lane(bits, 1), lane(bits, 2), lane(bits, 3)};
         }
+        return lanes;
+    }();
+    constexpr std::size_t kCells = sizeof m_cells / sizeof(TAG_SYMBOL_TYPE);
+    static_assert(kCells >= 4 && kCells <= 64);
+    auto* into = reinterpret_cast<unsigned char*>(m_cells.data());
+    const auto* source = reinterpret_cast<const unsigned char*>(from.m_cells.data());
+    const auto blend = [&](std::size_t cell) {
+        const Four lanes = kLanes[taken >> cell & 0xF];
+        Four mine;
+        Four theirs;
+        std::memcpy(&mine, into + cell * sizeof(TAG_SYMBOL_TYPE), sizeof mine);
+        std::memcpy(&theirs, source + cell * sizeof(TAG_SYMBOL_TYPE), sizeof theirs);
+        mine = (theirs & lanes) | (mine & ~lanes);
+        std::memcpy(into + cell * sizeof(TAG_SYMBOL_TYPE), &mine, sizeof mine);
+    };
+    std::size_t cell = 0;
+#pragma GCC unroll 16
+    for (; cell + 4 <= kCells; cell += 4) {
+        blend(cell);
+    }
+    if (cell < kCells) {
+        // The last cells, in a four that overlaps those before, which it writes as they now stand.
+        blend(kCells - 4);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "themes/common/CellRules.h"
 
 #include "engine/core/Random.h"
+#include "lines/CellSets.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 
 namespace rulekit {
@@ -180,29 +182,21 @@ int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_T
 
 int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type,
                           std::uint64_t overwritten) {
-    if (!grid.shows(type)) {
-        return 0;
-    }
     // Another symbol's replacement takes one value, as the first of the nine it draws is other than it; a
     // pay symbol's is drawn again while it is itself, so its count is known only once drawn.
     const bool oneValueEach = !isPaySymbol(type);
     int replaced = 0;
-    // The cells are read from the table, a column a reel of the largest window at most.
-    const SymbolGrid::Table& table = grid.table();
-    const int reels = std::min(grid.reels(), kMaxReels);
-    for (int reel = 0; reel < reels; ++reel) {
-        const int rows = std::min(grid.rowsOn(reel), kMaxRows);
-        for (int row = 0; row < rows; ++row) {
-            if (const MatrixPos cell{.x = row, .y = reel}; table[reel][row] == type) [[unlikely]] {
-                ++replaced;
-                if ((overwritten >> (reel * kMaxRows + row) & 1) == 0) {
-                    grid.put(cell, drawPaySymbolOtherThan(random, type));
-                } else if (oneValueEach) {
-                    random.skip(1);
-                } else {
-                    drawPaySymbolOtherThan(random, type);
-                }
-            }
+    // The cells that hold it, found in the whole table at once and taken in the order of
+    // `SymbolGrid::cells`: a cell's bit is its reel's column, then its row.
+    for (std::uint64_t held = grid::cellsHolding(grid, type); held != 0; held &= held - 1) {
+        const int bit = std::countr_zero(held);
+        ++replaced;
+        if ((overwritten >> bit & 1) == 0) {
+            grid.put({.x = bit % kMaxRows, .y = bit / kMaxRows}, drawPaySymbolOtherThan(random, type));
+        } else if (oneValueEach) {
+            random.skip(1);
+        } else {
+            drawPaySymbolOtherThan(random, type);
         }
     }
     return replaced;

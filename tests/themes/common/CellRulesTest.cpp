@@ -188,14 +188,15 @@ TEST_F(CellRulesTest, ReplacingATypeWritesPaySymbolsOtherThanIt) {
 }
 
 TEST(CellRules, ReplacingATypeUnderCellsWrittenOverTakesTheSameDrawsAndWritesOnlyTheOthers) {
-    // Random grids of wilds, bonuses and pay symbols, on a full window and one with short reels, with random
-    // cells to be written over; the replacement of a symbol that is not a pay symbol and of one that is
-    // (whose draw is drawn again while it is itself). Each must leave the cells not written over as the
-    // plain replacement does, write none of the others, and leave the source where it leaves it.
+    // Random grids of wilds, bonuses and pay symbols, on full windows up to the largest and one with short
+    // reels, with random cells to be written over; the replacement of a symbol that is not a pay symbol and
+    // of one that is (whose draw is drawn again while it is itself). Each must leave the cells not written
+    // over as the plain replacement does, write none of the others, and leave the source where it leaves it.
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 chance(seed);
-    const std::vector<std::vector<int>> shapes = {{3, 3, 3, 3, 3}, {4, 4, 4, 4, 4}, {3, 4, 5, 4, 3}};
+    const std::vector<std::vector<int>> shapes = {
+        {3, 3, 3, 3, 3}, {4, 4, 4, 4, 4}, {3, 4, 5, 4, 3}, std::vector<int>(kMaxReels, kMaxRows)};
     for (int round = 0; round < 300; ++round) {
         const std::vector<int>& shape = shapes[static_cast<std::size_t>(round) % shapes.size()];
         SymbolGrid grid(shape);

@@ -1,11 +1,13 @@
 #include "themes/retired/zezuzu/ZezUzuRules.h"
 
+#include "lines/CellSets.h"
 #include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 using namespace rulekit;
 
@@ -113,35 +115,44 @@ std::span<const SymbolLinkTypeTag> ZezUzuRules::settleStop(const SymbolGrid& gri
 }
 
 void ZezUzuRules::JudgeAllPosIsInLine(const SymbolGrid& grid, std::span<const LineInfoTag> wins) {
-    m_shownCells = 0;
-    m_winningCells = 0;
-    m_carriedCells = 0;
+    const std::uint64_t shown = grid::shownCells(grid);
+    std::uint64_t winning = 0;
     for (const LineInfoTag& win : wins) {
         for (const MatrixPos& cell : win.winCells) {
-            m_winningCells |= bitOf(cell);
+            winning |= bitOf(cell);
         }
     }
-    for (int reel = 0; reel < grid.reels() && reel < kMaxReels; ++reel) {
-        const int rows = std::min(grid.rowsOn(reel), kMaxRows);
-        const std::uint64_t reelCells = ((std::uint64_t{1} << rows) - 1) << (reel * kMaxRows);
-        m_shownCells |= reelCells;
-        // A wild that wins carries the other wilds of its reel along: a tall wild is one symbol. A reel
-        // without a winning cell carries none.
-        if ((m_winningCells & reelCells) == 0) {
+    winning &= shown;
+    // A wild that wins carries the other wilds of its reel along: a tall wild is one symbol. The winning
+    // cells are asked which are wild, a cell's bit being its place in the table, and only a reel with a
+    // winning wild is read.
+    const SymbolGrid::Table& table = grid.table();
+    const auto* cells = reinterpret_cast<const unsigned char*>(table.data());
+    std::uint64_t winningWilds = 0;
+    for (std::uint64_t left = winning; left != 0; left &= left - 1) {
+        const int bit = std::countr_zero(left);
+        TAG_SYMBOL_TYPE type{};
+        std::memcpy(&type, cells + static_cast<std::size_t>(bit) * sizeof type, sizeof type);
+        winningWilds |= std::uint64_t{type == SYMBOL_WILD} << bit;
+    }
+    std::uint64_t carried = 0;
+    constexpr std::uint64_t kReelRows = (std::uint64_t{1} << kMaxRows) - 1;
+    for (int reel = 0; winningWilds >> (reel * kMaxRows) != 0; ++reel) {
+        if ((winningWilds >> (reel * kMaxRows) & kReelRows) == 0) {
             continue;
         }
-        std::uint64_t wilds = 0;
+        const int rows = std::min(grid.rowsOn(reel), kMaxRows);
+        const auto& column = table[static_cast<std::size_t>(reel)];
         for (int row = 0; row < rows; ++row) {
-            if (grid.at({row, reel}) == SYMBOL_WILD) {
-                wilds |= bitOf({row, reel});
-            }
-        }
-        if ((wilds & m_winningCells) != 0) {
-            m_carriedCells |= wilds & ~m_winningCells;
+            carried |= std::uint64_t{column[static_cast<std::size_t>(row)] == SYMBOL_WILD}
+                       << (reel * kMaxRows + row);
         }
     }
-    m_winningCells &= m_shownCells;
-    m_inLineCells = m_winningCells | m_carriedCells;
+    carried &= ~winning;
+    m_shownCells = shown;
+    m_winningCells = winning;
+    m_carriedCells = carried;
+    m_inLineCells = winning | carried;
     m_listed = false;
 }
 

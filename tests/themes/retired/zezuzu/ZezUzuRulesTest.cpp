@@ -128,6 +128,16 @@ TEST_F(ZezUzuRulesTest, AWholeWinningGridFreezesNothingAndAWinningWildTakesItsRe
     }
 }
 
+TEST_F(ZezUzuRulesTest, OnlyAWinningWildCarriesTheWildsOfItsReelAlong) {
+    // The bottom row wins through a pay symbol on reel 1, whose wild on the top row wins nothing: it stays
+    // frozen, as do the cells of the reels that won nothing.
+    play({"1W234", "56780", "12345", "88834"});
+    ASSERT_THAT(m_rules.inLinePos(), SizeIs(3));
+    EXPECT_NE(std::ranges::find(m_rules.getNotInLinePos(), MatrixPos{.x = 3, .y = 1}),
+              m_rules.getNotInLinePos().end());
+    EXPECT_THAT(m_rules.getNotInLinePos(), SizeIs(17));
+}
+
 TEST_F(ZezUzuRulesTest, BonusSymbolsLeaveOneOnTheWeightedReelWhichTurnsWildOrNoneWhenThatReelHasNoRoom) {
     m_level.vecSymbolShowCol = always(2);
     const Spin spin = play({"B1234", "5678B", "1B345", "23456"});

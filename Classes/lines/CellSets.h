@@ -1,0 +1,75 @@
+#pragma once
+
+#include "lines/SymbolGrid.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+/// Sets of a grid's cells, a bit a cell as `SymbolGrid::writtenCells` gives them: row r of reel n is bit
+/// n * kMaxRows + r, which is also the cell's place in the grid's table read as one row of cells. Rules that
+/// ask a question of every cell of every drawn grid ask it of the whole table at once.
+namespace grid {
+
+/// The cells that the reels show.
+inline std::uint64_t shownCells(const SymbolGrid& grid) {
+    // A reel's cells shown, by the reel and its rows: a table for the few shapes there are, where shifting
+    // by both costs more than the look-up.
+    static constexpr auto kColumns = [] {
+        std::array<std::array<std::uint64_t, kMaxRows + 1>, kMaxReels> columns{};
+        for (int reel = 0; reel < kMaxReels; ++reel) {
+            for (int rows = 0; rows <= kMaxRows; ++rows) {
+                columns[static_cast<std::size_t>(reel)][static_cast<std::size_t>(rows)] =
+                    ((std::uint64_t{1} << rows) - 1) << (reel * kMaxRows);
+            }
+        }
+        return columns;
+    }();
+    std::uint64_t shown = 0;
+    const int reels = std::min(grid.reels(), kMaxReels);
+    for (int reel = 0; reel < reels; ++reel) {
+        const auto rows = static_cast<std::size_t>(std::clamp(grid.rowsOn(reel), 0, kMaxRows));
+        shown |= kColumns[static_cast<std::size_t>(reel)][rows];
+    }
+    return shown;
+}
+
+/// The cells that the reels show holding `type`. The table is compared four cells at a time, each four
+/// giving its bits at once, where a walk cell by cell takes a test and a shift a cell.
+inline std::uint64_t cellsHolding(const SymbolGrid& grid, TAG_SYMBOL_TYPE type) {
+    using Four = TAG_SYMBOL_TYPE __attribute__((vector_size(4 * sizeof(TAG_SYMBOL_TYPE))));
+    constexpr std::size_t kCells = sizeof(SymbolGrid::Table) / sizeof(TAG_SYMBOL_TYPE);
+    static_assert(kCells >= 4 && kCells <= 64);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(grid.table().data());
+    const Four wanted = Four{} + type;
+    const auto found = [&](std::size_t cell) {
+        Four four;
+        std::memcpy(&four, bytes + cell * sizeof(TAG_SYMBOL_TYPE), sizeof four);
+        const Four lanes = four == wanted;
+#if defined(__SSE__)
+        // The sign of each lane, in one instruction.
+        using Floats = float __attribute__((vector_size(4 * sizeof(float))));
+        return static_cast<std::uint64_t>(
+            static_cast<unsigned>(__builtin_ia32_movmskps(std::bit_cast<Floats>(lanes))));
+#else
+        const Four bits = lanes & Four{1, 2, 4, 8};
+        return static_cast<std::uint64_t>(static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]));
+#endif
+    };
+    std::uint64_t held = 0;
+    std::size_t cell = 0;
+#pragma GCC unroll 16
+    for (; cell + 4 <= kCells; cell += 4) {
+        held |= found(cell) << cell;
+    }
+    if (cell < kCells) {
+        // The last cells, in a four that overlaps those before: a cell found twice is one bit.
+        held |= found(kCells - 4) << (kCells - 4);
+    }
+    return held & shownCells(grid);
+}
+
+} // namespace grid
