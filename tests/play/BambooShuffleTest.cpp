@@ -134,4 +134,26 @@ TEST_F(BambooShuffleTest, TheInkHidesTheEmptyFirstReelUntilItsRespinRunsInAndIsG
     EXPECT_TRUE(!ink() || shownOpacity(*ink()) == 0) << "the ink has cleared off the landed reel";
 }
 
+// The spin button stays live through the move: a press while the respin waits for its two seconds starts it
+// at once, and one while it runs takes no bet and starts no second spin.
+TEST_F(BambooShuffleTest, APressStartsTheWaitingRespinAtOnceAndNoSecondSpinWhileItRuns) {
+    pressSpin();
+    rig({"01234", "88834", "56780"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitUntil([] { return screen().spinState().m_bMoveAllSymbolAutoArmed; }, 30)) << describe();
+    const std::int64_t before = coins();
+    const int spins = gameState().getTotalSpinNum();
+    pressSpin();
+    step(2);
+    ASSERT_TRUE(reelsTurn()) << "the press started the respin, without the wait";
+    EXPECT_EQ(gameState().getTotalSpinNum(), spins + 1);
+    EXPECT_EQ(coins(), before) << "the respin is free";
+
+    wait(0.3f);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_EQ(gameState().getTotalSpinNum(), spins + 1) << "no second spin";
+    EXPECT_GE(coins(), before) << "no bet was taken";
+}
+
 } // namespace

@@ -284,4 +284,32 @@ TEST_F(ZevoTest, AnEmptyPlaceShowsTheShapeOfItsRowsAnimal) {
     }
 }
 
+// The spin that starts by itself dims the button as a pressed one does: it stays out of reach while the wheel
+// turns and for two seconds after its stop, while the animal takes its place, and then a press starts the
+// next spin before the timer would.
+TEST_F(ZevoTest, AfterASpinThatStartedByItselfTheButtonTakesAPressTwoSecondsAfterTheStop) {
+    settings().setBool(BonusZevoRoulette::kGuideKey, true);
+    engine::director().pushScene(BonusZevoGame::scene());
+    auto* game = waitFor<BonusZevoGame>(5);
+    ASSERT_TRUE(game) << describe();
+    ASSERT_GE(game->round().landings.size(), 3U);
+    wait(BonusZevoRoulette::kAutoSpinAfter + 0.2f);
+    EXPECT_FALSE(game->roulette()->canSpin()) << "the first spin started by itself";
+    ASSERT_TRUE(waitUntil([&] { return game->shownCount() == 1; }, 10)) << describe();
+    wait(BonusZevoGame::kNextSpinAfter - 0.5f);
+    tapLabel("SPIN");
+    step(2);
+    EXPECT_FALSE(game->roulette()->canSpin()) << "still out of reach";
+    EXPECT_EQ(game->shownCount(), 1);
+    wait(0.7f);
+    ASSERT_TRUE(game->roulette()->canSpin()) << describe();
+    ASSERT_TRUE(tapLabel("SPIN")) << describe();
+    step(2);
+    EXPECT_FALSE(game->roulette()->canSpin()) << "the press started the second spin";
+    const float byTimer = BonusZevoRoulette::kAutoSpinAfter - BonusZevoGame::kNextSpinAfter - 0.2f +
+                          BonusZevoRoulette::kTurnAfter + BonusZevoRoulette::kTurnSeconds;
+    ASSERT_TRUE(waitUntil([&] { return game->shownCount() == 2; }, byTimer - 0.3f))
+        << "before the timer's spin";
+}
+
 } // namespace
