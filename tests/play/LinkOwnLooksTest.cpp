@@ -723,6 +723,40 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkTallWildTest, testing::Values("RuzeZir
                              return std::string(info.param);
                          });
 
+/// A machine and the sound of its stop's tall wilds, and how often one tall wild plays it.
+struct TallWildSoundCase {
+    const char* key;
+    const char* sound;
+    int plays;
+
+    friend void PrintTo(const TallWildSoundCase& machine, std::ostream* out) { *out << machine.key; }
+};
+
+class LinkTallWildSoundTest : public LinkMachineTest,
+                              public testing::WithParamInterface<TallWildSoundCase> {};
+
+// Lotus Storm and Olympus Bolts sound their change with the first tall wild that shows; Thunder Coins sounds
+// its strip for the stop's changes, and Mermaid's Pearls once more with each tall wild.
+TEST_P(LinkTallWildSoundTest, OneTallWildSoundsAsItsMachineDoes) {
+    const TallWildSoundCase& machine = GetParam();
+    open(machine.key);
+    const int before = engine::Audio::shared().timesPlayed(machine.sound);
+    pressSpin();
+    rigAsDrawn({"W0012", "W0034", "W0056"});
+    const auto changing = [] { return lineLogic().getNowPlayEffectType() == LinkRules::kBigWild; };
+    ASSERT_TRUE(waitUntil(changing, 20)) << describe();
+    ASSERT_TRUE(waitUntil([&] { return !changing(); }, 10));
+    EXPECT_EQ(engine::Audio::shared().timesPlayed(machine.sound) - before, machine.plays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkScreens, LinkTallWildSoundTest,
+    testing::Values(TallWildSoundCase{"ViziRirid", "viziririd_variablestrip_effect.mp3", 1},
+                    TallWildSoundCase{"RorovadArurozav", "rorovadarurozav_variablestrip_effect.mp3", 2},
+                    TallWildSoundCase{"RuzeZirur", "music_ruzezirur_wild_change.mp3", 1},
+                    TallWildSoundCase{"VuvedIveru", "music_vuvediveru_wild_change.mp3", 1}),
+    [](const testing::TestParamInfo<TallWildSoundCase>& info) { return std::string(info.param.key); });
+
 class LinkNoLockPromptTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LinkNoLockPromptTest, NoBetChangeTellsOfALockThatTheMachineHasNot) {

@@ -1039,14 +1039,19 @@ void LinkScreen::layScatterCopies() {
 }
 
 void LinkScreen::showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, float scale,
-                               float seconds, const char* sound) {
+                               float seconds, const char* sound, TallWildSound when) {
     engine::Node* npc = getNpcLayer();
+    if (sound && !wilds.empty() && when != TallWildSound::WithTheFirstShown) {
+        ::sound().playEffectMusic(linkName(sound));
+    }
     bool shown = false;
     for (auto wild = wilds.rbegin(); npc && wild != wilds.rend(); ++wild) {
         if (wild->length < 2) {
             continue;
         }
-        if (sound && !shown) {
+        const bool sounds = when == TallWildSound::ForTheChangesAndEachShown ||
+                            (when == TallWildSound::WithTheFirstShown && !shown);
+        if (sound && sounds) {
             ::sound().playEffectMusic(linkName(sound));
         }
         shown = true;

@@ -427,11 +427,20 @@ protected:
     const LinkBigSymbolRules* bigSymbolRules() {
         return dynamic_cast<const LinkBigSymbolRules*>(&linkRules());
     }
+    /// When the sound of a stop's tall wilds plays.
+    enum class TallWildSound {
+        /// Once, as the first that is tall enough to show comes.
+        WithTheFirstShown,
+        /// Once, as the stop's changes show, whether or not one is tall enough to show.
+        ForTheChanges,
+        /// Once as the changes show, and once more as each tall wild comes.
+        ForTheChangesAndEachShown,
+    };
     /// Lays the tall wilds of the stop over their reels ("%s" the key, "%d" the length), each scaled, and
     /// hands the queue back after `seconds`, at once when the stop made no change: a change of one cell
     /// shows nothing and still waits. They leave with their reels.
     void showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, float scale, float seconds,
-                       const char* sound);
+                       const char* sound, TallWildSound when = TallWildSound::WithTheFirstShown);
     /// What a machine's developer hook (`addLevelModeTestCode`, which no path calls) does with a round's
     /// effect.
     using RoundTestCode = LinkRound::TestCode;

@@ -231,7 +231,7 @@ void RorovadArurozavGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
         return;
     case LinkRules::kBigWild:
         showTallWilds(rules().rules().bigWilds(), "Socre_%s_Wild_%d", 1, kTallWildSeconds,
-                      "{lower}_variablestrip_effect.mp3");
+                      "{lower}_variablestrip_effect.mp3", TallWildSound::ForTheChangesAndEachShown);
         return;
     case LinkBigSymbolRules::kMoreFreeSpins:
         showMoreFreeSpins();

@@ -302,7 +302,7 @@ void ViziRiridGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
         return;
     case LinkRules::kBigWild:
         showTallWilds(rules().rules().bigWilds(), "Socre_%s_Wild%d", 1, kTallWildSeconds,
-                      "viziririd_variablestrip_effect.mp3");
+                      "viziririd_variablestrip_effect.mp3", TallWildSound::ForTheChanges);
         return;
     case LinkRules::kFreeSpinBar:
         initFreeSpinMiddleBar();
