@@ -311,6 +311,61 @@ LID_SHARE = 0.46  # Of the set's present, the lid and bow take the upper part do
 REST = {"idleframe": 0}
 
 
+@art.painter
+def gift_sack(image, cloth, papers):
+    """The sack of presents that the knight brings, slung behind his neck: a bag of velvet that bulges below, gathered
+    at its mouth by a golden cord with a tassel, and over its rim the lids of two presents in the papers of those that
+    he drops."""
+    size = width, height = image.size
+    for index, hue in enumerate(papers[:2]):
+        paint.place(image, present(width * 0.58, width * 0.58, hue).image(),
+                    (width * (0.36 + 0.3 * index), height * (0.26 + 0.05 * index)))
+    outline = [(0.3, 0.4), (0.7, 0.4), (0.86, 0.58), (0.94, 0.78), (0.82, 0.96), (0.18, 0.96), (0.06, 0.78),
+               (0.14, 0.58)]
+    bag = paint.blurred(paint.polygon(size, [(x * width, y * height) for x, y in outline]), 3)
+    paint.shadow(image, bag, 5, 5, 0.5)
+    paint.fill(image, bag, paint.gradient(size, lighter(cloth, 0.4), cloth, darker(cloth, 0.55)))
+    for x in (0.36, 0.5, 0.64):  # Folds run down from the gathered mouth.
+        fold = paint.stroke(size, 3, [(width * x, height * 0.44), (width * (x + (x - 0.5) * 0.6), height * 0.88)])
+        paint.fill(image, paint.both(bag, paint.blurred(fold, 2)), darker(cloth, 0.6), 0.6)
+    paint.fill(image, paint.both(bag, paint.blurred(paint.ellipse(size, (width * 0.2, height * 0.5, width * 0.5,
+                                                                         height * 0.2)), 8)), WHITE, 0.3)
+    cord = paint.stroke(size, 6, [(width * 0.28, height * 0.42), (width * 0.72, height * 0.42)])
+    tassel = paint.stroke(size, 5, [(width * 0.66, height * 0.43), (width * 0.74, height * 0.6)])
+    for part in (cord, tassel):
+        paint.shadow(image, part, 2, 2, 0.45)
+        paint.fill(image, part, paint.metal(size, GOLD))
+
+
+def knight_rider(machine, papers):
+    """The knight of the board who brings the presents: the machine's own piece, with a sack of them behind his neck,
+    leaping across the board over his shadow, one leap a leg of his drive, and at the top of it as each present drops
+    into its case. Standing level with the presents on his cushion, he read as one more piece on offer."""
+    leap, leaps, height = 1.0, 5, 64  # The drive's legs take a second each, the last two.
+    # Highest at each drop, on the ground between; leaning into each landing.
+    steps = range(2 * leaps + 1)
+    landing = [step % 2 == 1 for step in steps]
+    lean, sack_at = -8, (84, 0)
+    # The sack hangs behind his neck, so that it swings up with his lean about his middle.
+    turned = math.radians(-lean)
+    swing = (sack_at[0] * math.cos(turned) - sack_at[1] * math.sin(turned) - sack_at[0],
+             sack_at[0] * math.sin(turned) + sack_at[1] * math.cos(turned) - sack_at[1])
+
+    def keys(ground, air, easing=None):
+        # The last key leads nowhere, so it eases nothing.
+        keyed = [(leap * step / 2, ground if down else air, easing or ("out" if down else "in"))
+                 for step, down in zip(steps, landing)]
+        return keyed[:-1] + [keyed[-1][:2]]
+
+    knight = icon("♞", 220, tag=CAR_BODY_TAG).play("actionframe", {"move": keys((0, 0), (0, height)),
+                                                                    "rotation": keys(lean, 0, "inOut")})
+    sack = sprite(gift_sack(150, 160, darker(RED, 0.25), tuple(papers))).at(*sack_at)
+    sack.play("actionframe", {"move": keys(swing, (0, height)), "rotation": keys(lean, 0, "inOut")})
+    shadow = sprite(art.glow(190, 46, (12, 6, 24), 1.4), opacity=170).at(-10, -112)
+    shadow.play("actionframe", {"scale": keys(1, 0.62, "inOut")})
+    return group(shadow, sack, knight)
+
+
 def gift_choice(machine):
     """Three presents wrapped in the machine's colours, dropped onto velvet plinths on a board of their own by the
     board's knight, who leaps across; what each holds shows only as it is opened. The board covers the machine, so
@@ -353,7 +408,7 @@ def gift_choice(machine):
         layout(name, group(box), REST)
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=1.2, blend="add", opacity=130)
     layout("BonusEffectXmas", group(beams.play("actionframe", motion.turn(2.5, 90))), REST)
-    layout("XmasCar", group(icon("♞", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))), REST)
+    layout("XmasCar", knight_rider(machine, [paper for _, paper, _, _ in presents]), REST)
     effects.trail("shengdantuowei.plist", WHITE)
 
     def plinth():

@@ -1,7 +1,8 @@
 """The room of the present choice is full and fits every screen: beside the presents the machine's own king and
 queen stand guard, each painted from the set's lit picture of the machine's pieces and standing whole on the
 narrowest screen, where the room's middle is that screen's. The presents are boxes of our own, seen in depth, not the
-set's flat present in a new paper."""
+set's flat present in a new paper. The knight who brings them is in the air as each one drops into its case, where he
+rode level with them and read as one more piece on offer."""
 
 import sys
 from pathlib import Path
@@ -12,7 +13,7 @@ sys.dont_write_bytecode = True
 from PIL import ImageChops  # noqa: E402
 
 import content.kit as kit  # noqa: E402
-from content.kit import paint  # noqa: E402
+from content.kit import motion, paint  # noqa: E402
 
 declared = {}  # The layouts as declared, by name.
 _layout = kit.nodes.layout
@@ -42,6 +43,7 @@ def spans(node, x=0.0, scale=1.0):
         yield from spans(child, x, scale)
 
 
+LEAP = 40  # How far above where he rests the knight is, at least, as a present drops.
 failures = []
 machines = [machine for machine in MACHINES if machine.slot_mode == choices.GIFT_CHOICE]
 for machine in machines:
@@ -58,6 +60,15 @@ for machine in machines:
             failures.append(f"{machine.title}: a piece beside its presents spans {left:.0f} to {right:.0f}, past the "
                             f"narrowest screen's edges at ±{NARROWEST_SCREEN / 2:.0f}")
 
+    # The drive's legs take a second each: a present drops at each whole second of the knight's "actionframe".
+    knight = next(node for node in declared["XmasCar"].walk() if node.keys.get("tag") == choices.CAR_BODY_TAG)
+    lift = knight.tracks.get("actionframe", {}).get("move", [(0, (0, 0))])
+    for drop in (1, 2, 3):
+        height = motion._at(lift, drop)[1]
+        if height < LEAP:
+            failures.append(f"{machine.title}: the knight is {height:.0f} points up as a present drops, not in the air")
+    if min(motion._at(lift, drop + 0.5)[1] for drop in (0, 1, 2, 3)) > 1:
+        failures.append(f"{machine.title}: the knight never comes down between the drops, and floats")
 
 
 def overlap(a, b):
@@ -73,5 +84,6 @@ for hue in (0, 120, 250):
     if overlap(choices.present(200, 200, hue).image(), stock) > SAME_SHAPE:
         failures.append(f"the present of hue {hue} is the set's present in another paper")
 
-print("\n".join(failures) or f"{len(machines)} present choices stand their own pieces whole beside the presents")
+print("\n".join(failures) or f"{len(machines)} present choices stand their own pieces whole beside the presents, which their "
+      "knight drops from the air")
 sys.exit(1 if failures else 0)
