@@ -78,8 +78,9 @@ deal_game(cowgirl, "BonusGameCowgirl", "CowgirlGameLayer", "SALOON CARDS", "Cowg
           total_win(cowgirl, "totalwin"), mirror="board", opened=False)
 
 
-def pair_card(name, cover, size, number, turns, seconds):
-    """The code shows what lies under the cover at the touch; the turn brings it into view."""
+def pair_card(name, cover, size, number, turns, seconds, scale=1):
+    """The code shows what lies under the cover at the touch; the turn brings it into view. The card stands at
+    `scale` where the code leaves it as laid out."""
     higher = art.layered(size, size, art.medal(size, size, GREEN), (art.mark(size * 0.4, size * 0.4, "up"), 0, size * 0.2),
                          (art.words(size * 0.7, size * 0.26, "HIGHER", WHITE), 0, -size * 0.1))
     under = group(sprite(boards.prize_coin(size, size), member="coin"), sprite(higher, member="higher_win"), number)
@@ -89,11 +90,16 @@ def pair_card(name, cover, size, number, turns, seconds):
     body = group(lid, under).play(["fadeout", "fadeout2"], motion.fade_out(time=0.5))
     if len(turns) > 1:  # Turned cards fade too.
         lid.play("fadeout", motion.shown(False))
-    layout(name, group(body, cls="europe_zerod"))
+    layout(name, group(body, cls="europe_zerod", scale=scale))
 
 
-# The height of the digits of a relic's prize, which the code lays side by side on its coin of 120 points.
-DIGIT = 40
+# A relic's prize is drawn half as large again as the first level shows it: the card stands there at two thirds, and
+# the code shows the later levels' cards at 0.6 whatever their layout, so that their prizes read nearly as large as the
+# first level's, where they read at 0.6 of them. The relics' covers are the code's pictures: the first level's is
+# drawn as much larger, so that it shows as it did, and the later levels' keep their size.
+PRIZE_SCALE = 1.5
+# The height of the digits of a relic's prize, which the code lays side by side on its coin of 180 points.
+DIGIT = 60
 
 PAIRS = "Turn them until two match. A pair pays {}; a pair of HIGHER leads to bigger prizes."
 
@@ -106,15 +112,15 @@ with on_machine("Europe") as machine:
          markers(in_rows(4, 4, (190, 0)), "position_layer").at(0, -196), result_panel(machine, bet="BET", shown="?"))
 
 with on_machine("Pharaoh") as machine:
-    for name, glyph in (("scarab", "🪲"), ("eye", "👁️"), ("holygrail", "🏆")):
-        disc_of(glyph, 92, machine.palette.accent).named(f"{name}_Egypt.png")
+    for name, glyph, size in (("scarab", "🪲", round(92 * PRIZE_SCALE)), ("eye", "👁️", 92), ("holygrail", "🏆", 92)):
+        disc_of(glyph, size, machine.palette.accent).named(f"{name}_Egypt.png")
     # Three digits stand inside the prize coin's rim, a tenth of its width clear of it at each side, where three of
     # 52 points reached across the rim.
     digits("bonuswin_num_{}.png", DIGIT)
     slots = [sprite(art.blank(round(DIGIT * 0.68), DIGIT), member=f"spr{place}WinNum") for place in ("Hun", "Ten", "")]
     number = row(slots, spacing=0)
-    pair_card("PharaohZerod", sprite(art.blank(92, 92), member="barrel"), 120, number,
-              ["disappear", "disappear2", "disappear3"], 0.8)
+    pair_card("PharaohZerod", sprite(art.blank(92, 92), member="barrel"), round(120 * PRIZE_SCALE), number,
+              ["disappear", "disappear2", "disappear3"], 0.8, scale=1 / PRIZE_SCALE)
     # The code deals each level's rows up from these slots, 50 points over them and a screen's height less 100 points
     # apart in all, the relics turned up to 1.3 times their pictures and shrunk for the later levels: the first
     # level's reach from 10 points under the slots to 555 over them, the last level's from 14 to 620. They lie on

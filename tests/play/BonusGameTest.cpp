@@ -2,6 +2,7 @@
 #include "bonus/BonusEffects.h"
 #include "bonus/ClassicBonusGames.h"
 #include "bonus/cards/CardDealGames.h"
+#include "bonus/cards/PairCard.h"
 #include "bonus/coins/CoinGames.h"
 #include "bonus/covers/BonusCandyGame.h"
 #include "bonus/covers/BonusFishNode.h"
@@ -1022,6 +1023,52 @@ TEST_F(BonusGameTest, EveryLevelOfTheCardPairGamesKeepsItsCardsUnderTheHintAndOn
             }
             quit();
         }
+    }
+}
+
+// The game shows the later levels' relics at 0.6 of the first's, and the digits of a prize turned there read
+// nearly as large as one turned on the first level, where they read at 0.6 of them, on the widest window and
+// the narrowest.
+TEST_F(BonusGameTest, ARelicsPrizeReadsNearlyAsLargeOnEveryLevel) {
+    constexpr float kNearlyAsLarge = 0.85f;
+    constexpr float kTurning = 2;
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(startMachine("Pharaoh"));
+        gameState().machine.jackpotBetFlag = false;
+        dealInOrder();
+        enter();
+        const auto turnOne = [this](bool paying) -> PharaohZerod* {
+            const auto dealt = findAll<PharaohZerod>();
+            const auto card = std::ranges::find_if(dealt, [paying](const PharaohZerod* each) {
+                return !each->isTurned() && (each->zerodType() > 0) == paying;
+            });
+            if (card == dealt.end() || !tap(*card)) {
+                return nullptr;
+            }
+            wait(kTurning);
+            return *card;
+        };
+        std::vector<float> digits;
+        for (const std::size_t cards : {12, 16, 20}) {
+            SCOPED_TRACE(fmt::format("{} cards", cards));
+            ASSERT_TRUE(waitUntil(
+                [&] { return findAll<PharaohZerod>().size() == cards && !tappables().empty(); }, 10))
+                << describe();
+            PharaohZerod* prize = turnOne(true);
+            ASSERT_TRUE(prize) << describe();
+            const auto* units = find<engine::Sprite>("sprWinNum", prize);
+            ASSERT_TRUE(units && units->isShown()) << describe();
+            digits.push_back(units->worldBounds().size.height);
+            if (cards < 20) {
+                // A pair of HIGHER deals the next level.
+                ASSERT_TRUE(turnOne(false) && turnOne(false)) << describe();
+            }
+        }
+        EXPECT_GE(digits[1], kNearlyAsLarge * digits[0]);
+        EXPECT_GE(digits[2], kNearlyAsLarge * digits[0]);
+        quit();
     }
 }
 

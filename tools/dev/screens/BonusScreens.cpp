@@ -21,14 +21,14 @@ struct LaterStage {
     bool placesInOrder = false;
 };
 
-// Match the Relics reaches its third deal after eight picks; Match the Luggage's first picks end it on its
-// second, which its picture shows. Rub the Lamps lists its two snakes first, so that its first two picks end
-// it and its result shows.
+// Match the Relics reaches its third deal after eight picks, and turns a prize there with the ninth; Match
+// the Luggage's first picks end it on its second, which its picture shows. Rub the Lamps lists its two snakes
+// first, so that its first two picks end it and its result shows.
 constexpr LaterStage kLaterStages[] = {
-    {"Europe", "last-level", 4},       {"Pharaoh", "last-level", 8},     {"Lion", "multipliers", 2},
-    {"Zeus", "second-deal", 1},        {"Sparta", "chests", 1},          {"Sparta", "first-gates", 2},
-    {"Sparta", "last-gates", 4},       {"Thor", "value-card", 1, 2},     {"Zeus", "value-card", 1, 2},
-    {"Arab", "result", 2, 0, 3, true}, {"Vovododoz", "finish", 1, 0, 6},
+    {"Europe", "last-level", 4},  {"Pharaoh", "last-level", 8},      {"Pharaoh", "last-prize", 9, 0, 2},
+    {"Lion", "multipliers", 2},   {"Zeus", "second-deal", 1},        {"Sparta", "chests", 1},
+    {"Sparta", "first-gates", 2}, {"Sparta", "last-gates", 4},       {"Thor", "value-card", 1, 2},
+    {"Zeus", "value-card", 1, 2}, {"Arab", "result", 2, 0, 3, true}, {"Vovododoz", "finish", 1, 0, 6},
 };
 
 void push(Driver& driver, const ClassicBonusGame& game) {
