@@ -4514,7 +4514,8 @@ def _road(s):
     """The yellow brick road on a bright day, winding in from the front over green country through fields of red
     poppies to the Emerald City glowing on the horizon at the right, with round trees at the sides."""
     green, sky = (78, 160, 74), mix(s.palette.light, (120, 180, 240), 0.85)
-    s.fair_sky(sky, (s.x(0.2), s.y(0.12)), s.height * 0.05, 12, ((0.1, 0.28, 0.7), (0.55, 0.12, 0.6), (0.86, 0.08, 0.5)))
+    # No cloud hangs in the middle of the sky under the top, where the machine's games write their white words.
+    s.fair_sky(sky, (s.x(0.2), s.y(0.12)), s.height * 0.05, 12, ((0.1, 0.28, 0.7), (0.9, 0.3, 0.6), (0.86, 0.08, 0.5)))
     haze = lighter(mix(green, sky, 0.6), 0.2)
     lit = lighter(mix(green, (255, 240, 170), 0.45), 0.3)
     ranges = []

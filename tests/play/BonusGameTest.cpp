@@ -963,6 +963,45 @@ TEST_F(BonusGameTest, TwoPairsOfHigherLeadToTheLastLevel) {
     }
 }
 
+// The white words that tell how a game is played stand on the sky of Emerald Road's backdrop, where a white
+// cloud hung behind the end of the sentence: the backdrop behind them, drawn without them, is hardly anywhere
+// as pale as they are, on the widest window and the narrowest.
+TEST_F(BonusGameTest, TheHintOfTheLeavesStandsClearOfTheClouds) {
+    constexpr int kPale = 215; // Each channel at least this: as pale as the letters.
+    constexpr float kPaleShareAtMost = 0.02f;
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(startMachine("Oz"));
+        enter();
+        wait(1);
+        const auto labels = findAll<engine::Label>();
+        const auto hint = std::ranges::find_if(
+            labels, [](const engine::Label* words) { return words->text().starts_with("Tap the leaves"); });
+        ASSERT_NE(hint, labels.end()) << describe();
+        const auto surface = openWindowSurface();
+        if (!surface) {
+            GTEST_SKIP() << "this machine cannot draw";
+        }
+        const engine::Rect place = (*hint)->worldBounds();
+        (*hint)->setVisible(false);
+        const engine::Image behind = drawScene(*surface);
+        int pale = 0;
+        int all = 0;
+        for (int y = static_cast<int>(place.minY()); y < static_cast<int>(place.maxY()); ++y) {
+            for (int x = static_cast<int>(place.minX()); x < static_cast<int>(place.maxX()); ++x) {
+                const engine::Color seen = behind.pixel(x, behind.height() - 1 - y);
+                pale += seen.r >= kPale && seen.g >= kPale && seen.b >= kPale ? 1 : 0;
+                ++all;
+            }
+        }
+        ASSERT_GT(all, 0);
+        EXPECT_LE(static_cast<float>(pale) / static_cast<float>(all), kPaleShareAtMost)
+            << pale << " pale pixels of " << all;
+        quit();
+    }
+}
+
 // A window narrower than the design's 1370 points shrinks the boards of the three pick games that fit theirs
 // by the share of the width, 1024 / 1370, and the pharaoh's backdrop so, its cards a tenth less; the other
 // pick games keep their boards as they are laid out, and a wide window changes none.
