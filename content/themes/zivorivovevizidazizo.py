@@ -42,6 +42,9 @@ def scatter_copy():
 # stand over its board's right end, above the rows of nine, their halos just clear of the board's rim: at the ladders'
 # right end the dragon lay over the last rows' ends and the tiger on the right post's finial.
 POST_EDGE, NARROW_EDGE, BREATH = frame_size(MACHINE)[0] / 2 + POST_WIDTH - 6, 606, 1.05
+# They stand below the reels' middle, before the crags and under the pagodas that stand on them beside each window
+# width's frame, where their heads stood over the pagodas' lower roofs.
+FIGURE_Y = reels_y(MACHINE) - 65
 BEAST = round((NARROW_EDGE - POST_EDGE - 12) / BREATH / 0.8)
 PANEL_BEAST, PANEL_APART = 40, 50
 PANEL_FIGURE_AT = (400, METER_HEIGHT + 2 + BOARD_MARGIN + PANEL_BEAST * 0.7 + 2)  # The board is two meters tall.
@@ -53,7 +56,7 @@ panel = jackpot_panel(MACHINE, DRAGON, TIGER, ("🐉", "🐯"),
                       .at(*PANEL_FIGURE_AT))
 machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
                                               nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
-                                                     extent=(1350, 130)).at(0, reels_y(MACHINE))])
+                                                     extent=(1350, 130)).at(0, FIGURE_Y)])
 DRAGON_EYE, TIGER_EYE = "DragonTiger_wild_DragonEye_0.png", "DragonTiger_wild_TigerEye_0.png"
 settlement_popups(MACHINE, [(DRAGON_EYE, "🐉", DRAGON), (TIGER_EYE, "🐯", TIGER)], two_layouts=True, both_sides=True)
 side_choice(MACHINE, [("DRAGON", DRAGON_EYE, DRAGON, ("THE DRAGON'S ROULETTE", "THE DRAGON'S JACKPOTS")),
