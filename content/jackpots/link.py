@@ -28,11 +28,15 @@ FREE_COUNT_TAG, FREE_TOTAL_TAG = 110, 111
 # right, all within the header's room between the tournament box and the narrowest window's edge.
 TITLED_POOL = (188, 38)
 TITLED_WIDTH = 832
+# The least room that the pools leave their title, however short: a completed challenge's toast, 430 wide, hangs over
+# the title on a wide window, and the pools stand clear of its ends, where a short title brought them in under them.
+TITLE_ROOM = 440
 TITLE_HEIGHT = 68
 PILL_WIDTH = 66
 # The board under a titled panel of pools: over the frame's top, clear of the cells below it and of the bar above.
 BOARD_MARGIN, BOARD_HEIGHT = 36, 84
 ROW_BOARD_HEIGHT = 92  # The board under a title that stands over its pools in a row.
+ROW_DROP = 10  # How much lower than the header's middle that board stands.
 
 
 POOL_SIZE = 22
@@ -101,7 +105,8 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
              for pair in (labels_of[:2], labels_of[2:])]
     title = title_plate(machine, height=TITLE_HEIGHT, crest=False, mascot=True,
                         widest=TITLED_WIDTH - sum(sides) - 2 * spacing)
-    left, right = title.room[0] / 2 + spacing + sides[0] / 2, title.room[0] / 2 + spacing + sides[1] / 2
+    room = max(title.room[0], min(TITLE_ROOM, TITLED_WIDTH - sum(sides) - 2 * spacing))
+    left, right = room / 2 + spacing + sides[0] / 2, room / 2 + spacing + sides[1] / 2
     # Unequal sides shift the title so that the whole panel stays in the middle of the header's room.
     shift = (sides[0] - sides[1]) / 2
     y = height / 2 + 2
@@ -120,18 +125,21 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
                          greetings=greetings)
     header.stand = header_board(machine, size[0] + BOARD_MARGIN, BOARD_HEIGHT)
     # What may stand in the title's place between the pools, which it leaves clear.
-    header.title_place = (title.room[0], TITLE_HEIGHT), shift
+    header.title_place = (room, TITLE_HEIGHT), shift
     return header
 
 
 def _pools_under_title(machine, spacing, member, extras, free_look, free_timelines=None, greetings=()):
-    width, row_height, title_height = TITLED_POOL[0], 34, TITLE_HEIGHT - 6
+    width, row_height, title_height = TITLED_POOL[0], 34, TITLE_HEIGHT - 13
     spacing += 4
     total = 4 * width + 3 * spacing
-    # The row along the foot of the board and the title's plate over it, nearly as tall as a title between pools
-    # stands, its picture's foot on the row's top, where a round's bar takes the row's place; its banner fills the
-    # board above the row, which reaches a little higher and lower over the frame's top than a board beside pools.
-    y = -ROW_BOARD_HEIGHT / 2 + row_height / 2 + 3
+    # The row along the foot of the board and the title's plate over it, its picture's foot on the row's top, where a
+    # round's bar takes the row's place; its banner fills the board above the row, which reaches a little higher and
+    # lower over the frame's top than a board beside pools. The board and all on it stand `ROW_DROP` lower than the
+    # header's middle, down to the reels' top, and the title a little shorter than one between pools, so that a
+    # completed challenge's toast, which hangs from the top bar, hangs clear of the banner's rim on a wide window,
+    # where it lay across it.
+    y = -ROW_BOARD_HEIGHT / 2 + row_height / 2 + 3 - ROW_DROP
     # No wider than the room between the halves of a round's bar at the height of their pulse: they stand the
     # board's height in the row's place.
     title = title_plate(machine, height=title_height, crest=False, mascot=True,
@@ -145,7 +153,7 @@ def _pools_under_title(machine, spacing, member, extras, free_look, free_timelin
         labels.append(number.at(x + PILL_WIDTH / 2 + 2, y))
     header = _pool_panel(plates, labels, (total, row_height), member, extras, free_look, beside=title, rim_at=y,
                          free_timelines=free_timelines, greetings=greetings)
-    header.stand = header_board(machine, total + BOARD_MARGIN, ROW_BOARD_HEIGHT)
+    header.stand = header_board(machine, total + BOARD_MARGIN, ROW_BOARD_HEIGHT).at(0, -ROW_DROP)
     return header
 
 

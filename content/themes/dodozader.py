@@ -19,6 +19,9 @@ PATH_START, PATH_END, CASTLE_X = -349, 309, 352
 HEADER_WIDTH, TITLE_SIZE, TITLE_GAP = 768, (250, 80), 10
 BAR_SCALE = (HEADER_WIDTH - TITLE_SIZE[0] - TITLE_GAP) / BAR[0]
 BAR_X = HEADER_WIDTH / 2 - BAR[0] * BAR_SCALE / 2
+# The bar stands a little under the header's middle, its foot over the reels' top, so that a completed challenge's
+# toast, which hangs from the top bar, hangs clear of its rim on a wide window, where it lay on it.
+BAR_DROP = 8
 ITEM = 128
 SLIPPER = "👠‍🫧"  # The tale's glass slipper, painted (the set's high heel is a flat red shape).
 SPENT = 40  # The opacity that a collected slipper's coin fades to.
@@ -121,9 +124,9 @@ def top_bar():
 
 
 def machine():
-    shoes = group(member="shoesLayer").at(BAR_X, 0)
+    shoes = group(member="shoesLayer").at(BAR_X, -BAR_DROP)
     title = title_plate(MACHINE, width=TITLE_SIZE[0], height=TITLE_SIZE[1], two_lines=True, crest=False, mascot=False)
-    machine_screen(MACHINE, header=group(group(member="topLayer", scale=BAR_SCALE).at(BAR_X, 0), shoes,
+    machine_screen(MACHINE, header=group(group(member="topLayer", scale=BAR_SCALE).at(BAR_X, -BAR_DROP), shoes,
                                          title.at(-HEADER_WIDTH / 2 + TITLE_SIZE[0] / 2, 0)))
 
 

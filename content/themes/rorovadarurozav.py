@@ -20,6 +20,9 @@ KEY = MACHINE.key
 GRAND_TAG, PANEL_TAG = 102, 106
 DESCRIBE_NUMBER, DESCRIBE_NORMAL, DESCRIBE_FREE, DESCRIBE_RESPINS = 86, 87, 88, 89
 DESCRIBE_WIDTH = 420
+# The title over the line stands a little short and low, so that a completed challenge's toast, which hangs from the
+# top bar, hangs clear of its banner's rim on a wide window, where it lay on it; the line stays over the frame's top.
+TITLE_HEIGHT, TITLE_DROP = 48, 3
 
 
 def jackpot_panel():
@@ -33,7 +36,7 @@ def jackpot_panel():
     # that shows, the two centred on the plate together.
     describe = group(sprite(art.box(DESCRIBE_WIDTH, 28, darker(MACHINE.palette.dark, 0.5), 12), opacity=220),
                      label("15", 24, GOLD, 50, tag=DESCRIBE_NUMBER), *words)
-    title = title_plate(MACHINE, height=52, crest=False, mascot=False, widest=DESCRIBE_WIDTH)
+    title = title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=False, widest=DESCRIBE_WIDTH)
     x = DESCRIBE_WIDTH / 2 + 8 + width / 2
     y = height / 2 + 2
     pools = []
@@ -42,7 +45,8 @@ def jackpot_panel():
         pools += [plate.at(px, py), number.at(px + PILL_WIDTH / 2 + 2, py)]
     mermaid = menu(hit_box((84, 84), icon(MACHINE.mascot, 76), callback="addJackpotIllustrationBoard"),
                    member="mermaid_menu").at(-x - width / 2 - 46, 4)
-    return group(group(*pools, column(title, describe, spacing=0), mermaid, tag=PANEL_TAG), member="jackpotLayer")
+    return group(group(*pools, column(title, describe, spacing=0).at(0, -TITLE_DROP), mermaid, tag=PANEL_TAG),
+                 member="jackpotLayer")
 
 
 def round_pictures():

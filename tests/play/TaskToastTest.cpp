@@ -30,12 +30,17 @@ struct Window {
 constexpr int kSeenDifference = 24;
 /// The rows of the scene that show between the toast's foot and the title's rim, so that the two stand apart.
 constexpr int kClearRows = 2;
+/// Game time that covers what a machine plays as it opens.
+constexpr float kOpening = 2;
 
 class TaskToastTest : public MachineTest, public testing::WithParamInterface<Window> {};
 
 TEST_P(TaskToastTest, RestsWhereTheTopBarPlacesIt) {
     options.window = GetParam().size;
     ASSERT_TRUE(openMachine(GetParam().machine));
+    // A task is done at the end of a spin, once what plays as the machine opens (a greeting round the pools,
+    // say) has played.
+    wait(kOpening);
     TaskDateManager::getInstance()->updateTaskData("task_free_spin");
     screen().events().offerTaskTip();
     auto* toast = find<TaskTip>();
@@ -104,13 +109,20 @@ TEST_P(TaskToastTest, RestsWhereTheTopBarPlacesIt) {
     EXPECT_GE(rim - foot - 1, kClearRows) << "its foot on row " << foot << ", the title's rim on row " << rim;
 }
 
-// Three rows and four, a title between four pools, and a banner that stands high at the frame's corner, on
-// the design's window and on the narrowest.
+// Three rows and four, titles between four pools, one of them short and one between wide pools, a title over
+// its pools in a row, a title over the line of what its pearls do, a title beside a collect bar, and a banner
+// that stands high at the frame's corner, on the design's window and on the narrowest.
 const Window kWindows[] = {
-    {"Pharaoh", engine::kDesignSize},   {"Pharaoh", {1024, 768}},
-    {"WolfTotem", engine::kDesignSize}, {"WolfTotem", {1024, 768}},
-    {"ViziRirid", engine::kDesignSize}, {"ViziRirid", {1024, 768}},
-    {"Rereri", engine::kDesignSize},    {"Rereri", {1024, 768}},
+    {"Pharaoh", engine::kDesignSize},         {"Pharaoh", {1024, 768}},
+    {"WolfTotem", engine::kDesignSize},       {"WolfTotem", {1024, 768}},
+    {"ViziRirid", engine::kDesignSize},       {"ViziRirid", {1024, 768}},
+    {"RuzeZirur", engine::kDesignSize},       {"RuzeZirur", {1024, 768}},
+    {"VedavoDeduvu", engine::kDesignSize},    {"VedavoDeduvu", {1024, 768}},
+    {"VevivOzovivezu", engine::kDesignSize},  {"VevivOzovivezu", {1024, 768}},
+    {"RiduzUvuda", engine::kDesignSize},      {"RiduzUvuda", {1024, 768}},
+    {"RorovadArurozav", engine::kDesignSize}, {"RorovadArurozav", {1024, 768}},
+    {"DodozadER", engine::kDesignSize},       {"DodozadER", {1024, 768}},
+    {"Rereri", engine::kDesignSize},          {"Rereri", {1024, 768}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Machines, TaskToastTest, testing::ValuesIn(kWindows),

@@ -653,7 +653,8 @@ TEST_F(TournamentBoxTest, OnANarrowWindowStandsLeftOfTheReelsWithEveryWordReadab
 
 // A completed challenge's toast drops in just under the top bar: at no moment of its drop does it cover the
 // reels' symbols, the bar's balances or its sale, piggy bank and menu, where it once lay across the top row,
-// and it is narrow enough to leave the figures beside the title in sight, the pools that flank it on these.
+// and it is narrow enough to leave the figures beside the title in sight, the pools that flank it on these:
+// a short title or wide pools brought them in under its ends.
 class TaskToastOnMachineTest : public MachineTest,
                                public testing::WithParamInterface<std::pair<const char*, engine::Size>> {};
 
@@ -718,6 +719,18 @@ TEST_P(TaskToastOnMachineTest, LeavesTheReelsTheBarsButtonsAndThePoolsInSight) {
         }
     }
     ASSERT_GE(figures.size(), 4U) << "the pools";
+    // And the plate that a figure stands on beside it, where there is one.
+    std::vector<std::pair<const engine::Label*, engine::Rect>> plates;
+    for (const engine::Label* figure : figures) {
+        for (const auto& sibling : figure->parent()->children()) {
+            const engine::Rect plate = sibling->worldBounds();
+            if (sibling->isShown() && dynamic_cast<const engine::Sprite*>(sibling.get()) &&
+                plate.contains(figure->worldBounds().center()) &&
+                plate.size.width < 2 * figure->worldBounds().size.width) {
+                plates.emplace_back(figure, plate);
+            }
+        }
+    }
     for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
         if (!part->isShown() || part->size().isEmpty()) {
             continue;
@@ -725,6 +738,10 @@ TEST_P(TaskToastOnMachineTest, LeavesTheReelsTheBarsButtonsAndThePoolsInSight) {
         for (const engine::Label* figure : figures) {
             EXPECT_FALSE(part->worldBounds().intersects(figure->worldBounds()))
                 << part->name() << " covers the figure " << figure->text();
+        }
+        for (const auto& [figure, plate] : plates) {
+            EXPECT_FALSE(part->worldBounds().intersects(plate))
+                << part->name() << " covers the plate of the figure " << figure->text();
         }
     }
 }
@@ -735,7 +752,10 @@ INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOnMachineTest,
                                          std::pair{"Ghost", engine::kDesignSize},
                                          std::pair{"Ghost", engine::Size{1024, 768}},
                                          std::pair{"ViziRirid", engine::kDesignSize},
-                                         std::pair{"ViziRirid", engine::Size{1024, 768}}),
+                                         std::pair{"ViziRirid", engine::Size{1024, 768}},
+                                         std::pair{"RuzeZirur", engine::kDesignSize},
+                                         std::pair{"RuzeZirur", engine::Size{1024, 768}},
+                                         std::pair{"VedavoDeduvu", engine::kDesignSize}),
                          [](const auto& info) {
                              return std::string(info.param.first) + "At" +
                                     std::to_string(static_cast<int>(info.param.second.width));

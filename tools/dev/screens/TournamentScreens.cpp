@@ -143,6 +143,10 @@ void addTournamentScreens(ScreenTable& screens) {
     };
     screens.add("tasks/machine-toast", machineToast).onMachine("Pharaoh").shotAfter(1);
     screens.add("tasks/machine-toast/Rereri", machineToast).onMachine("Rereri").shotAfter(1);
+    // And on machines whose title or pools stand close under the bar on a wide window.
+    for (const char* key : {"RiduzUvuda", "RuzeZirur", "DodozadER", "RorovadArurozav"}) {
+        screens.add(fmt::format("tasks/machine-toast/{}", key), machineToast).onMachine(key).shotAfter(1);
+    }
     // Where the lobby shows it, under its top bar.
     screens
         .add("tasks/lobby-toast",
