@@ -1,6 +1,7 @@
 #include "tournaments/Robot.h"
 
 #include "tournaments/SlotSimulator.h"
+#include "tournaments/TournamentChance.h"
 #include "util/Draw.h"
 
 Robot Robot::createRobot(int ticks, std::int64_t bet) {
@@ -9,7 +10,7 @@ Robot Robot::createRobot(int ticks, std::int64_t bet) {
 
 std::string Robot::randRobotName() {
     constexpr int kHighestNumber = 10'000;
-    return fmt::format("Player {}", Draw::between(1, kHighestNumber));
+    return fmt::format("Player {}", Draw::below(TournamentChance::source(), kHighestNumber) + 1);
 }
 
 void Robot::updateRobotData(int ticks) {

@@ -3,6 +3,7 @@
 #include "state/GameCalendar.h"
 #include "tables/CsvUtil.h"
 #include "tournaments/Tournament.h"
+#include "tournaments/TournamentChance.h"
 #include "util/Draw.h"
 
 #include <cmath>
@@ -66,12 +67,16 @@ const std::array<Share, kBucketWeights.size()>& shares() {
     return table;
 }
 
-/// The game's source of chance, for the standard distributions.
-struct GameChance {
+engine::Random& chance() {
+    return TournamentChance::source();
+}
+
+/// The tournaments' source of chance, for the standard distributions.
+struct RobotChance {
     using result_type = std::uint32_t;
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
-    result_type operator()() { return Draw::raw(); }
+    result_type operator()() { return Draw::raw(chance()); }
 };
 
 /// How many of `spins` fall in a bucket of that share. A count that is likely small is found by walking up
@@ -83,10 +88,10 @@ std::int64_t countIn(const Share& share, std::int64_t spins) {
         return spins;
     }
     if (static_cast<double>(spins) * share.chance >= kWalkedUpTo) {
-        GameChance chance;
-        return std::binomial_distribution<std::int64_t>(spins, share.chance)(chance);
+        RobotChance robotChance;
+        return std::binomial_distribution<std::int64_t>(spins, share.chance)(robotChance);
     }
-    double left = Draw::fraction();
+    double left = Draw::raw(chance()) / (std::numeric_limits<std::uint32_t>::max() + 1.0);
     double ofCount = std::exp(static_cast<double>(spins) * share.logOfMiss);
     std::int64_t count = 0;
     while (left > ofCount && count < spins) {
@@ -100,7 +105,7 @@ std::int64_t countIn(const Share& share, std::int64_t spins) {
 } // namespace
 
 std::int64_t SlotSimulator::spin(std::int64_t bet) {
-    return bet * percentOf(Draw::weighted(kBucketWeights)) / 100;
+    return bet * percentOf(Draw::weighted(chance(), kBucketWeights)) / 100;
 }
 
 std::int64_t SlotSimulator::spins(std::int64_t bet, std::int64_t count) {
@@ -120,7 +125,7 @@ std::int64_t SlotSimulator::spins(std::int64_t bet, std::int64_t count) {
         if (left <= kLastDrawnOneByOne) {
             const auto rest = std::span(kBucketWeights).subspan(static_cast<std::size_t>(bucket));
             for (; left > 0; --left) {
-                win += bet * percentOf(bucket + Draw::weighted(rest)) / 100;
+                win += bet * percentOf(bucket + Draw::weighted(chance(), rest)) / 100;
             }
             break;
         }

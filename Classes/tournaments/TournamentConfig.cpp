@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "state/RecordBounds.h"
+#include "tournaments/TournamentChance.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -10,10 +11,14 @@
 
 namespace {
 
+engine::Random& chance() {
+    return TournamentChance::source();
+}
+
 /// From two thirds of the value to below four thirds.
 std::int64_t drawAround(std::int64_t value) {
     const std::int64_t low = 2 * value / 3;
-    return low + Draw::below64(4 * value / 3 - low);
+    return low + Draw::below64(chance(), 4 * value / 3 - low);
 }
 
 /// A number of players as an int, however large a table's figures make it.
@@ -40,24 +45,25 @@ int TournamentConfig::getBaseRobotNum() const {
 }
 
 int TournamentConfig::getPlayerNumInc() const {
-    return calculateTimeScope(toCount(std::int64_t{m_info.robotInc / 2} + Draw::below(m_info.robotInc)));
+    return calculateTimeScope(
+        toCount(std::int64_t{m_info.robotInc / 2} + Draw::below(chance(), m_info.robotInc)));
 }
 
 std::int64_t TournamentConfig::getRandomBet() const {
     const bool hasWeight = std::ranges::any_of(m_info.vecBet, [](int weight) { return weight > 0; });
-    return hasWeight ? getRandomBet(Draw::weighted(m_info.vecBet)) : 0;
+    return hasWeight ? getRandomBet(Draw::weighted(chance(), m_info.vecBet)) : 0;
 }
 
 std::int64_t TournamentConfig::getRandomBet(int category) {
     switch (category) {
     case 0:
-        return Draw::pick(std::array{60'000, 120'000, 300'000, 600'000, 1'200'000});
+        return Draw::pick(chance(), std::array{60'000, 120'000, 300'000, 600'000, 1'200'000});
     case 1:
-        return Draw::pick(std::array{3'000'000, 6'000'000, 12'000'000});
+        return Draw::pick(chance(), std::array{3'000'000, 6'000'000, 12'000'000});
     case 2:
-        return Draw::pick(std::array{30'000'000, 60'000'000});
+        return Draw::pick(chance(), std::array{30'000'000, 60'000'000});
     case 3:
-        return Draw::pick(std::array{120'000'000, 300'000'000});
+        return Draw::pick(chance(), std::array{120'000'000, 300'000'000});
     default:
         return 0;
     }

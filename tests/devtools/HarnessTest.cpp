@@ -30,7 +30,6 @@
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 #include "tools/standin/StandinServer.h"
-#include "util/GlobalSchedule.h"
 
 #include <fmt/format.h>
 #include <string>
@@ -128,7 +127,6 @@ TEST_F(Simulators, TheCandyTopCoverPaysTheRestOfItsRowAndTheCandyMachineWithhold
     // As the game's screen pays them: a 2 then a fail, the top cover then a fail, and every row's top cover.
     for (const auto& [machine, consolation] : {std::pair{kPlainMachine, 1}, {"Candy", 0}}) {
         ASSERT_TRUE(openMachine(machine));
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
         EXPECT_EQ(play("Candy", {4, 0}), 10 * (2 + consolation) * 30) << machine;
         EXPECT_EQ(play("Candy", {6, 0}), 10 * (8 + consolation) * 30) << machine;
         EXPECT_EQ(play("Candy", {6, 6, 6, 6}), 10 * (8 + 7 + 10 + 12) * 30) << machine;

@@ -1,12 +1,13 @@
-// Idling leaves the game's source of chance alone: what only decorates draws from its own stream, so that a
-// draw that a test scripts is still there for the spin or the rule that asks for it.
+// Idling leaves the game's source of chance alone: what only decorates draws from its own stream, and so do
+// the tournaments, which the clock ticks, so that a draw that a test scripts is still there for the spin or
+// the rule that asks for it.
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "snakeladder/SnakeLadderEvent.h"
 #include "snakeladder/SnakeLadderLayer.h"
 #include "tests/lobby/LobbyTest.h"
-#include "util/GlobalSchedule.h"
+#include "tournaments/TournamentChance.h"
 
 namespace {
 
@@ -14,10 +15,8 @@ constexpr std::size_t kScripted = 1000;
 
 class LobbyChanceTest : public LobbyTest {
 protected:
-    /// How many of the game's draws a minute on the current screen takes. The tournaments' simulated players
-    /// are a rule and draw every tick, so they are stopped.
+    /// How many of the game's draws a minute on the current screen takes.
     std::size_t drawsWhileIdling() {
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
         wait(2);
         engine::rng().clearScript();
         scriptDraws(std::vector<std::uint32_t>(kScripted, 7));
@@ -51,13 +50,13 @@ TEST_F(LobbyChanceTest, TheSnakeBoardAtRestDrawsNothingFromTheGamesSource) {
     EXPECT_EQ(drawsWhileIdling(), 0u);
 }
 
-TEST_F(LobbyChanceTest, TheTournamentsSimulatedPlayersDoDraw) {
+TEST_F(LobbyChanceTest, TheTournamentsSimulatedPlayersDrawFromTheirOwnSource) {
     ASSERT_TRUE(enterLobby());
     wait(2);
-    engine::rng().clearScript();
-    scriptDraws(std::vector<std::uint32_t>(kScripted, 7));
-    wait(60);
-    EXPECT_LT(engine::rng().scriptedLeft(), kScripted) << "the rule that the idle tests stop is a real one";
+    engine::Random& tournaments = TournamentChance::source();
+    tournaments.script(std::vector<std::uint32_t>(kScripted, 7));
+    EXPECT_EQ(drawsWhileIdling(), 0u);
+    EXPECT_LT(tournaments.scriptedLeft(), kScripted) << "the tournaments ticked while the lobby stood idle";
 }
 
 } // namespace

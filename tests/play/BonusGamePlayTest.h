@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "machine/MachineServices.h"
 #include "tests/support/GameTest.h"
-#include "util/GlobalSchedule.h"
 
 #include <cstdint>
 #include <numeric>
@@ -29,15 +28,11 @@ protected:
 
     /// Every table is then dealt in the order in which it is listed: a deal draws each place again while it
     /// is dealt already, so draws of 0 find none after the first, and each place falls to the first left once
-    /// the redraws run out. The tournaments' robots, which draw from the same source, wait meanwhile.
-    void dealInOrder() {
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
-        scriptDraws(std::vector<std::uint32_t>(kZerosForListedDeals, 0));
-    }
+    /// the redraws run out.
+    void dealInOrder() { scriptDraws(std::vector<std::uint32_t>(kZerosForListedDeals, 0)); }
     /// The same for a pick-until-bomb board of so many places, which draws places of its whole table: they
     /// come 0, 1, 2 and on.
     void dealPlacesInOrder(int places) {
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
         std::vector<std::uint32_t> draws(static_cast<std::size_t>(places));
         std::iota(draws.begin(), draws.end(), 0U);
         draws.resize(200, 0);

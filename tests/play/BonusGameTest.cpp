@@ -45,7 +45,6 @@
 #include "themes/zaraz/BonusZarazGame.h"
 #include "themes/zozovore/BonusGameZozoVore.h"
 #include "themes/zurozarore/ZurozarOreBonusGame.h"
-#include "util/GlobalSchedule.h"
 
 #include <array>
 #include <numeric>
@@ -165,7 +164,6 @@ protected:
         options.machine = count.machine;
         ASSERT_TRUE(scene() ? restart() : start());
         gameState().machine.jackpotBetFlag = false;
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
         constexpr std::size_t kDraws = 100;
         std::vector<std::uint32_t> draws(kDraws);
         std::iota(draws.begin(), draws.end(), 0U);
@@ -241,7 +239,6 @@ TEST_F(BonusGameTest, TheCoinsBoardAndTheLevelsBoardBesideItShareTheirTopAndFoot
 // result once and pays the 100 bets per line once.
 TEST_F(BonusGameTest, TwoStonesInARowBreakByTheirTurnAndShowTheResultOnce) {
     ASSERT_TRUE(startMachine("China"));
-    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
     scriptDraws({0, 1, 1});
     enter();
     for (int coin = 0; coin < 3; ++coin) {
@@ -283,7 +280,6 @@ TEST_F(BonusGameTest, ACoinLevelsThirdFindEndsTheGameAndItsWinSoundsAsTheGameSou
         SCOPED_TRACE(game.machine);
         options.machine = game.machine;
         ASSERT_TRUE(scene() ? restart() : start());
-        GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
         scriptDraws({0, 0, 0});
         enter();
         engine::Audio::shared().clearHistory();
@@ -836,7 +832,6 @@ TEST_F(BonusGameTest, NoSecondItemOpensWhileAPickIsJudged) {
 
 TEST_F(BonusGameTest, EachLotusDrawsWhichOfItsSwaysItPlaysFromTheGamesSourceAfterTheDeal) {
     ASSERT_TRUE(startMachine("CnDragon"));
-    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
     // The ten places of the deal in order, and after them one draw a lotus in its turn: an even one sways
     // "idle1", an odd one "idle2".
     constexpr std::array<std::uint32_t, 10> kSways{1, 0, 0, 1, 1, 1, 0, 2, 4, 7};
@@ -1241,7 +1236,6 @@ TEST_F(BonusGameTest, APenguinThatGetsReadyLateDoesNotReopenTheBetting) {
 // path, before the next one draws: the draws are those of the rules' own line-up.
 TEST_F(BonusGameTest, EachPenguinOfTheRaceStandsOnTheFloeAndHopsThePathItDrewInItsTurn) {
     ASSERT_TRUE(startMachine("Eskimo"));
-    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
     // A floe is a draw modulo 6, a hop modulo 3: 0 forward, 1 down, 2 up (inwards at the edge).
     scriptDraws({1, 0, 0, 0, 0,       // floe 1, straight on
                  7, 4, 2, 0, 0, 0, 0, // 7 is floe 1 again: floe 4, then up to 5

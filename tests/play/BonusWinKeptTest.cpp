@@ -24,7 +24,6 @@
 #include "themes/zaraz/BonusZarazGame.h"
 #include "themes/zevo/BonusZevoGame.h"
 #include "themes/zurozarore/ZurozarOreBonusGame.h"
-#include "util/GlobalSchedule.h"
 
 #include <numeric>
 
@@ -109,7 +108,6 @@ protected:
 // Arab's lamps dealt in order: two bombs, then 30, 40 and on, in bets per line.
 TEST_F(BonusWinKeptTest, CoinsShownBeforeAKillArePaidOnceAtTheNextLaunchAndNotAgainAfterTheResult) {
     ASSERT_TRUE(openMachine("Arab"));
-    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
     std::vector<std::uint32_t> draws(8);
     std::iota(draws.begin(), draws.end(), 0U);
     draws.resize(200, 0);

@@ -215,7 +215,7 @@ TEST_F(VevivOzovivezuTest, TheLightningSoundsUnderTheCountUpButNotUnderAJackpots
 
 TEST_F(VevivOzovivezuTest, TheRoundSoundsItsLightningItsBannerItsJackpotsAndItsResult) {
     const auto played = [](const char* sound) { return engine::Audio::shared().timesPlayed(sound); };
-    landCoins(6);
+    planRound(6, 7, 1); // the seventh coin lands on a respin, a Mini
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6));
     engine::Audio::shared().clearHistory();
     pressSpin();
@@ -342,8 +342,8 @@ TEST_F(VevivOzovivezuTest, TheScarecrowKeepsWatchFromTheRespinsToTheRoundsResult
 }
 
 TEST_F(VevivOzovivezuTest, TheScarecrowStandsUnderThePopupsOfTheRoundLikeTheRestOfTheMachine) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6)); // Minis, each with its popup
+    planRound(6, 7, 1);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6)); // the coin of a respin a Mini, with its popup
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return machine().scarecrow() != nullptr; }, 30));
     const auto drawnUnder = [this](const engine::Node* popup) {

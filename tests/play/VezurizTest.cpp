@@ -22,7 +22,6 @@
 #include "themes/vezuriz/VezurizGameLayer.h"
 #include "themes/vezuriz/VezurizReward.h"
 #include "tools/driver/LevelRows.h"
-#include "util/GlobalSchedule.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -259,7 +258,6 @@ TEST_F(VezurizTest, ADamagedBoardNeverHoldsThePlayerAndDealsEachKindThreeTimes) 
 // and then dealt three of each kind in the shuffled order. On draws of 0 each place in turn takes the first,
 // so the last lantern deals first and every other one a place later: its kind is that of the next place.
 TEST_F(VezurizTest, TheBoardIsShuffledAndDealtInThreesOnItsDrawsAsItOpens) {
-    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
     constexpr std::uint32_t kUnused = 999;
     std::vector<std::uint32_t> draws(VezurizBonusRules::kLanterns - 1, 0);
     draws.push_back(kUnused);

@@ -17,7 +17,6 @@
 #include "themes/zozovore/BonusRewardZozoVore.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
 #include "themes/zozovore/ZozoVoreTreeLayer.h"
-#include "util/GlobalSchedule.h"
 
 using namespace machine;
 using testing::ElementsAre;
@@ -196,7 +195,6 @@ TEST_F(ZozoVoreTest, TheTreesJackpotGameIsPickedByTapsAndPaysOnceWhatItShows) {
 // Each coin of the result's shower takes its draws in order: its size, its column, its offset in the column,
 // its turn and its wait.
 TEST_F(ZozoVoreTest, EachShowerCoinDrawsItsColumnBeforeItsOffset) {
-    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
     BonusGameZozoVoreOver* over = BonusGameZozoVoreOver::create();
     ASSERT_NE(over, nullptr);
     scene()->addChild(over);

@@ -15,7 +15,6 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "util/Draw.h"
-#include "util/GlobalSchedule.h"
 
 #include <algorithm>
 
@@ -133,7 +132,6 @@ TEST_F(ZuverevTest, TheStarPickPaysTheLineBetTimesTheThreeValuesOnce) {
 // The hints that wiggle a face-down reward while the player makes up their mind are decoration: they draw
 // from its stream, so how long the player waits moves none of the game's draws.
 TEST_F(ZuverevTest, TheStarPicksHintsDrawNothingFromTheGamesStream) {
-    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
     engine::director().pushScene(BonusZuverevGame::scene());
     auto* game = waitFor<BonusZuverevGame>(5);
     ASSERT_NE(game, nullptr);

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
@@ -309,7 +310,9 @@ TEST_F(BonusTest, AReviewsGiftLeftUncollectedIsTheGiftOfItsNextOpening) {
     state().setCurrLevelIdx(30, false);
     settings().setInt(DailyBonusLayer::kStreakKey, 1);
     const auto collectDrawing = [this](std::uint32_t gift) {
-        // The strip's fifteen amounts, then the gift.
+        // The strip's fifteen amounts, then the gift, which an opening that shows the gift drawn before
+        // leaves.
+        engine::rng().clearScript();
         std::vector<std::uint32_t> draws(15, 0);
         draws.push_back(gift);
         scriptDraws(draws);

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "machine/wins/BigWinBuyLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "rewards/MultipFunctionRolutette.h"
@@ -118,16 +119,21 @@ TEST_F(WinWheelTest, ASpinThatAGameEndedLandsOnTheNextSpinWhereItWould) {
     show();
     EXPECT_EQ(Privileges::multiplierWheels(), 3);
 
-    for (const auto& [draw, factor, wheelsLeft] : {std::tuple{30u, "1.5", 2}, std::tuple{0u, "10", 1}}) {
+    // The draw of 0 stops on 10: the kept spin takes none and lands on the 1.5 of the spin that the game
+    // ended.
+    for (const auto& [draw, factor, wheelsLeft, drawn] :
+         {std::tuple{0u, "1.5", 2, false}, std::tuple{0u, "10", 1, true}}) {
         const std::int64_t before = coins();
         BigWinEnhance::open(scene(), nullptr, NODE_ROULETTE_TYPE::Tournament, 1000);
         wait(1);
+        engine::rng().clearScript();
         scriptDraws({draw});
         ASSERT_TRUE(tapLabel("SPIN"));
         wait(12);
         EXPECT_EQ(textOf(topmost("lab_bigwin", 20)->name()), factor);
         EXPECT_EQ(coins(), before + static_cast<std::int64_t>(1000 * std::stod(factor)));
         EXPECT_EQ(Privileges::multiplierWheels(), wheelsLeft);
+        EXPECT_EQ(engine::rng().scriptedLeft(), drawn ? 0U : 1U);
         ASSERT_TRUE(tapLabel("COLLECT"));
         ASSERT_TRUE(closes<BigWinEnhance>());
     }

@@ -42,6 +42,7 @@
 #include "tournaments/SlotSimulator.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
+#include "tournaments/TournamentChance.h"
 #include "tournaments/TournamentGameNode.h"
 #include "tournaments/TournamentLabels.h"
 #include "tournaments/TournamentManager.h"
@@ -79,7 +80,7 @@ using TournamentRulesTest = PreparedGameTest;
 
 TEST_F(TournamentRulesTest, ARobotsSpinPaysByItsBucket) {
     for (const auto& [draw, win] : {std::pair{125'283u, 0}, {125'284u, 3'000}, {199'997u, 6'000'000}}) {
-        scriptDraws({draw});
+        TournamentChance::source().script({draw});
         EXPECT_EQ(SlotSimulator::spin(60'000), win);
     }
 }
@@ -109,12 +110,12 @@ double drawsForEachRobot(const TournamentConfig& config, int ticks) {
     std::mt19937 values(ticks);
     std::vector<std::uint32_t> draws(2'000'000);
     std::ranges::generate(draws, std::ref(values));
-    engine::rng().script(draws);
+    TournamentChance::source().script(draws);
     Tournament tournament(engine::Clock::get().now() - (std::int64_t{ticks} * config.getUpdateInterval()),
                           config);
     tournament.simulateToNow(true);
-    const std::size_t drawn = draws.size() - engine::rng().scriptedLeft();
-    engine::rng().clearScript();
+    const std::size_t drawn = draws.size() - TournamentChance::source().scriptedLeft();
+    TournamentChance::source().clearScript();
     EXPECT_LT(drawn, draws.size());
     return static_cast<double>(drawn) / tournament.getRobotNum();
 }
@@ -128,7 +129,7 @@ TEST_F(TournamentRulesTest, CaughtUpAtOnceTheRobotsScoreAsTheyWouldTickByTick) {
         std::map<bool, std::array<double, 4>> sums;
         for (const bool tickByTick : {true, false}) {
             for (int seed = 1; seed <= kSeeds; ++seed) {
-                engine::rng().seed(seed);
+                TournamentChance::source().seed(seed);
                 const std::vector<Robot> robots = robotsAfter(config, ticks, tickByTick);
                 std::array<double, 4>& sum = sums[tickByTick];
                 sum[0] += static_cast<double>(robots.size());
@@ -155,9 +156,9 @@ TEST_F(TournamentRulesTest, CaughtUpAtOnceTheRobotsScoreAsTheyWouldTickByTick) {
 TEST_F(TournamentRulesTest, ManySpinsAtOnceWinWhatTheyWouldOneByOne) {
     constexpr std::int64_t kBet = 60'000;
     // A few are drawn as one by one: the same seed gives the same win.
-    engine::rng().seed(5);
+    TournamentChance::source().seed(5);
     const std::int64_t atOnce = SlotSimulator::spins(kBet, SlotSimulator::kSpinsDrawnOneByOne);
-    engine::rng().seed(5);
+    TournamentChance::source().seed(5);
     std::int64_t oneByOne = 0;
     for (int spin = 0; spin < SlotSimulator::kSpinsDrawnOneByOne; ++spin) {
         oneByOne += SlotSimulator::spin(kBet);
@@ -171,7 +172,7 @@ TEST_F(TournamentRulesTest, ManySpinsAtOnceWinWhatTheyWouldOneByOne) {
         const int runs = 600'000 / count;
         std::map<bool, std::array<double, 3>> moments; // Sum, sum of squares, runs without a win.
         for (const bool atOnceToo : {true, false}) {
-            engine::rng().seed(count);
+            TournamentChance::source().seed(count);
             for (int run = 0; run < runs; ++run) {
                 std::int64_t win = 0;
                 if (atOnceToo) {

@@ -34,7 +34,6 @@
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
 #include "tools/driver/MissRecord.h"
-#include "util/GlobalSchedule.h"
 
 using namespace machine;
 
@@ -315,9 +314,7 @@ TEST_F(SetPiecesTest, TheDropDealsItsWavesInTheOutcomesOrderAndDrawsAgainForATak
     const MatrixPos middle{1, 2};
     shared().m_vecToWildPos = {late, early, middle};
     // Waves: the last for the first cell, the first for the second, then the last again (taken) and the
-    // middle one for the third; then the fastest fall for all twelve units. The tournaments' tick would
-    // take draws of its own meanwhile.
-    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
+    // middle one for the third; then the fastest fall for all twelve units.
     engine::rng().clearScript();
     engine::rng().script({2, 0, 2, 1});
     engine::rng().script(std::vector<std::uint32_t>(12, 35));

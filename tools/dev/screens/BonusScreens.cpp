@@ -3,7 +3,6 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/BonusGameOpening.h"
-#include "util/GlobalSchedule.h"
 
 #include <numeric>
 
@@ -66,8 +65,6 @@ void pickTwice(Driver& driver, const ClassicBonusGame& game) {
 void playTo(Driver& driver, const ClassicBonusGame& game, const LaterStage& stage) {
     constexpr std::size_t kDrawsOfAGame = 100;
     constexpr float kLongestWait = 12;
-    // The tournaments' robots draw from the same source.
-    GlobalSchedule::stop(GlobalSchedule::Timer::TournamentTick);
     std::vector<std::uint32_t> draws(kDrawsOfAGame, 0);
     if (stage.placesInOrder) {
         std::iota(draws.begin(), draws.end(), 0U);

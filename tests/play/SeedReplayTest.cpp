@@ -1,0 +1,78 @@
+// A seed plays one game, reel for reel, whenever it is played. The tournaments go on by the clock: they tick
+// while the game runs and catch up at its start on the time that it was closed, so how much they draw depends
+// on when the game runs and how long its frames stall. They draw from a source of their own, and the reels,
+// features and rewards of the game's taps stay those of its seed.
+
+#include "engine/core/Random.h"
+#include "lines/ResultGrid.h"
+#include "tables/CsvUtil.h"
+#include "tests/support/MachineTest.h"
+#include "tools/driver/TempFolder.h"
+#include "tournaments/TournamentManager.h"
+
+#include <filesystem>
+
+namespace {
+
+using SeedReplayTest = MachineTest;
+
+/// The symbols of the window, reel by reel.
+std::string shownSymbols() {
+    std::string symbols;
+    for (const MatrixPos& cell : grid::byReel()) {
+        symbols += std::to_string(grid::at(cell)) + ' ';
+    }
+    return symbols;
+}
+
+TEST_F(SeedReplayTest, TheReelsOfASeedStayWhateverTheTournamentsCaughtUpOn) {
+    prepare();
+    const std::string machine = CsvUtil::sharedCsvUtil()->loadTournamentValue().front().vecLevelName.front();
+    kill();
+    // The tournaments' rows, stored at noon: each later start catches them up on the time since.
+    ASSERT_TRUE(start());
+    wait(5);
+    quit();
+    const std::int64_t closed = options.startTime;
+
+    struct Course {
+        std::int64_t away; ///< Seconds that the game stayed closed.
+        int stall;         ///< Seconds that the wall clock moves on, frames standing still, before each spin.
+        std::vector<std::string> reels{};
+        std::uint32_t nextDraw = 0;
+        int robots = 0;
+    };
+    // A minute later, in the day's busy hours; and thirteen hours on, at night, when fewer robots join and
+    // each cycle of the day between has ended, with stalls that each bring a tick of every tournament.
+    std::array courses{Course{.away = 60, .stall = 0}, Course{.away = 13 * 3600 + 7 * 60, .stall = 40}};
+    const std::string stored = profile();
+    std::array<TempFolder, courses.size()> copies;
+    for (std::size_t course = 0; course < courses.size(); ++course) {
+        SCOPED_TRACE(course);
+        Course& played = courses[course];
+        std::filesystem::copy(stored, copies[course].path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        options.profile = copies[course].path();
+        options.startTime = closed + played.away;
+        ASSERT_TRUE(openMachine(machine));
+        drawNoScatters();
+        drawNoBonus();
+        ASSERT_TRUE(waitUntilIdle());
+        for (int spin = 0; spin < 4; ++spin) {
+            skipTime(played.stall);
+            step();
+            pressSpin();
+            ASSERT_TRUE(waitUntilIdle()) << describe();
+            played.reels.push_back(shownSymbols());
+        }
+        played.nextDraw = engine::rng().peek(0);
+        played.robots = TournamentManager::instance()->getRobotNum(0);
+        quit();
+    }
+    ASSERT_NE(courses[0].robots, courses[1].robots) << "the tournaments caught up on the same";
+    EXPECT_EQ(courses[0].reels, courses[1].reels);
+    EXPECT_EQ(courses[0].nextDraw, courses[1].nextDraw) << "the game's source stands elsewhere";
+}
+
+} // namespace
