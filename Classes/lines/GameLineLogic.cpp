@@ -20,6 +20,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -53,7 +54,7 @@ public:
 
     /// Whether any line can mark a reel: a later evaluation marks none unless the row remarks the bonus
     /// reels.
-    bool marksAny() const { return m_first || m_remarksBonusReels; }
+    static bool marksAny(bool first, const OutcomeRow& row) { return first || row.remarksBonusReels; }
 
     void scatters(const LineTypeTag& /*line*/, unsigned reels) override { scattersOn(reels); }
     void bonuses(const LineTypeTag& /*line*/, unsigned reels) override { bonusesOn(reels); }
@@ -223,9 +224,13 @@ bool GameLineLogic::scan(bool first, bool marksReels, const SymbolGrid* inPlay) 
         multiplier = [&drawn](int row, int reel) { return drawn.getStructWildMulti(row, reel); };
     }
     const OutcomeRow& row = outcomeRow();
-    ReelMarks marks(*this, first, row);
-    // Marks that no line can change are not told of the lines.
-    LineScanWatcher* const watcher = marksReels && marks.marksAny() ? &marks : nullptr;
+    // Marks that no line can change are not told of the lines, nor made: a respin's rewritten grid is
+    // priced again so on most spins of the machines that rewrite it.
+    std::optional<ReelMarks> marks;
+    if (marksReels && ReelMarks::marksAny(first, row)) {
+        marks.emplace(*this, first, row);
+    }
+    LineScanWatcher* const watcher = marks ? &*marks : nullptr;
     // The spin's earlier wins are replaced: their list is handed over for the new ones.
     const auto priceOf = [&](const SymbolGrid& grid) {
         return m_pricer->price(grid, m_vecLineType, m_linesEdition, lineRules(first, row), multiplier,
@@ -354,6 +359,10 @@ void GameLineLogic::reprice(const SymbolGrid* inPlay) {
 }
 
 void GameLineLogic::repriceKeeping(std::initializer_list<SymbolLinkTypeTag> kept, const SymbolGrid* inPlay) {
+    if (kept.size() == 0) {
+        reprice(inPlay);
+        return;
+    }
     // The queue is made anew in its own memory, and what it held is looked at in a list kept for that.
     m_queuedBeforePricing.assign(m_vecSymbolEffectType.begin(), m_vecSymbolEffectType.end());
     reprice(inPlay);

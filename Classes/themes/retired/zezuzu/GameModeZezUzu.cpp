@@ -29,11 +29,12 @@ void GameModeZezUzu::operatNextSpinInfo() {
     GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
     const std::shared_ptr<const CsvLevelsInfo> level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
     SymbolGrid grid = grid::value();
-    const SymbolGrid drawn = grid;
     rules().rewriteDrawn(grid, Draw::source(), level ? *level : kNoTable);
+    // Against the grid as drawn, which the window holds until the rewrite goes back: most draws are not
+    // rewritten, and their grid is not copied to be compared.
+    const bool priced = grid.anyWritten() && grid != grid::value();
     // Every cell that the rules wrote goes back, also one that shows its symbol again.
     grid::writeBack(grid);
-    const bool priced = grid.anyWritten() && grid != drawn;
     if (priced) {
         // As `GameMode::repeatAddEffect`, of the grid in hand: the window now shows it.
         lines.repetCalcKeepingRoundEffects(grid);
