@@ -173,6 +173,26 @@ TEST_F(RandomTapperChecks, StartAgainAtOnceIntoAMachineThatGaveWayToTheLobby) {
     EXPECT_GT(report.gaveWay, 0) << report.toJson();
 }
 
+// Asked for one machine, play starts in it and every start into a machine after quitting goes into it, so
+// that a run meets that machine as often as a round meets every machine.
+TEST_F(RandomTapperChecks, StartInTheOneMachineAskedForEachTime) {
+    options.keepsRequests = false;
+    const std::string asked = "Pharaoh";
+    std::set<std::string> startedInto;
+    const TapperReport report = tapAtRandom(
+        *this, tapSeed(), kSteps,
+        [&] {
+            if (!options.machine.empty()) {
+                startedInto.insert(options.machine);
+            }
+        },
+        false, asked);
+    ASSERT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(startedInto, std::set<std::string>{asked}) << report.toJson();
+    EXPECT_EQ(report.liveMachines, 1);
+    ASSERT_TRUE(report.machines.contains(asked)) << report.toJson();
+}
+
 /// The course of a run: its report, and after each move the frame that it reached, the balance and how many
 /// places take touches.
 struct Course {

@@ -128,7 +128,8 @@ bool tapHere(std::uint64_t seed, const TapArguments& arguments, engine::PixelSiz
     game.options.window = {static_cast<float>(window.width), static_cast<float>(window.height)};
     game.options.profile = arguments.profile;
     game.options.keepsRequests = false;
-    const TapperReport report = tapAtRandom(game, seed, arguments.steps, {}, arguments.hostileReplies);
+    const TapperReport report =
+        tapAtRandom(game, seed, arguments.steps, {}, arguments.hostileReplies, arguments.machine);
     game.quit();
     fmt::print("{}\n", report.toJson());
     std::fflush(stdout);
@@ -165,6 +166,9 @@ int soakMachines(const SoakArguments& arguments) {
 }
 
 int runTapper(const TapArguments& arguments) {
+    if (!arguments.machine.empty() && !isInCatalogue(arguments.machine)) {
+        return failUnknown(arguments.machine);
+    }
     const HeldProfile held = hold(arguments.profile);
     if (!held.error.empty()) {
         return fail(held.error);

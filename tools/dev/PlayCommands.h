@@ -27,6 +27,7 @@ struct TapArguments {
     std::string size;            ///< The window's shape, "WIDTHxHEIGHT"; the design's when empty.
     std::string profile;         ///< Shared by the seeds' runs; a throwaway one each when empty.
     bool hostileReplies = false; ///< The stand-in also answers with hostile values.
+    std::string machine;         ///< A level key that every start into a machine takes; any when empty.
 };
 
 /// Plays the whole app at random, a run a seed; one JSON line each.

@@ -106,6 +106,10 @@ void addTapCommand(CLI::App& app, Run& chosen) {
         "--hostile-replies", given->hostileReplies,
         "The stand-in server also answers with well-formed replies that carry values out of range, and "
         "with replies cut short; and text fields are typed into");
+    tap.add_option("--machine", given->machine,
+                   "Start in this machine, and go into it at every start into a machine, where the starts "
+                   "take every machine in turn")
+        ->type_name("KEY");
 }
 
 void addKillCommand(CLI::App& app, Run& chosen) {

@@ -119,15 +119,20 @@ bool readsAsCoins(const std::string& text) {
 
 class Tapper {
 public:
-    Tapper(Driver& game, TapperReport& report, bool hostileReplies)
-        : m_game(game), m_report(report), m_whim(report.seed ^ kMoveSalt), m_hostile(hostileReplies) {}
+    Tapper(Driver& game, TapperReport& report, bool hostileReplies, std::string machine)
+        : m_game(game), m_report(report), m_whim(report.seed ^ kMoveSalt), m_hostile(hostileReplies),
+          m_machine(std::move(machine)) {}
 
     void run(int steps, const std::function<void()>& afterMove) {
+        if (!m_machine.empty()) {
+            m_game.options.machine = m_machine;
+        }
         if (!m_game.scene() && !m_game.start()) {
             fail("the game does not start");
             return;
         }
-        m_round.emplace(liveMachines(), m_report.seed ^ kRoundSalt);
+        m_round.emplace(m_machine.empty() ? liveMachines() : std::vector{m_machine},
+                        m_report.seed ^ kRoundSalt);
         for (; m_report.steps < steps && m_report.failures.empty(); ++m_report.steps) {
             const bool mayEnd = m_game.find<QuitGameLayer>() != nullptr;
             move();
@@ -567,6 +572,7 @@ private:
     std::optional<MachineRound> m_round; ///< Made once the game runs, from its catalogue.
     Fault m_mood = Fault::None;
     bool m_hostile = false;
+    const std::string m_machine;          ///< The one machine that the starts go into; any when empty.
     std::optional<RecordBounds> m_bounds; ///< Read from the tables once the game runs.
     std::size_t m_lastFingerprint = 0;
     std::pair<int, std::int64_t> m_stillSince{0, 0}; ///< The step and the frame.
@@ -634,12 +640,12 @@ std::string TapperReport::toJson() const {
 }
 
 TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps, const std::function<void()>& afterMove,
-                         bool hostileReplies) {
+                         bool hostileReplies, const std::string& machine) {
     const double startedAt = cpuSecondsUsed();
     TapperReport report;
     report.seed = seed;
     game.options.seed = seed;
-    Tapper(game, report, hostileReplies).run(steps, afterMove);
+    Tapper(game, report, hostileReplies, machine).run(steps, afterMove);
     report.cpuSeconds = cpuSecondsUsed() - startedAt;
     return report;
 }

@@ -49,9 +49,12 @@ struct TapperReport {
 /// stack is sound, and that something touchable comes within a minute of game time
 /// (`waitForSomethingToTouch`). The moves follow `seed`, and so do the game's draws. It stops at the first
 /// failure: `tapAtRandom(game, seed, step + 1)` on a fresh profile plays up to it again. `afterMove`, when
-/// given, is called after each move and its checks.
+/// given, is called after each move and its checks. Given a `machine`, play starts in it and every start
+/// into a machine after quitting takes it, so that one machine is met as often as the whole catalogue's are;
+/// the lobby's tiles still lead to others.
 TapperReport tapAtRandom(Driver& game, std::uint64_t seed, int steps,
-                         const std::function<void()>& afterMove = {}, bool hostileReplies = false);
+                         const std::function<void()>& afterMove = {}, bool hostileReplies = false,
+                         const std::string& machine = {});
 
 /// Steps the game until something on stage can be touched, as random play does after every move, and gives
 /// what went wrong when nothing comes: "nothing could be touched ..." with the tree, or "the game ended by
