@@ -1,4 +1,6 @@
+#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "tests/support/GameTest.h"
@@ -6,6 +8,8 @@
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/MissRecord.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +52,24 @@ TEST_F(MachineScreenShotsTest, SlipperCastlesSmallWinCollectsNoSlipperThatItsGri
     wait(kCollected);
     EXPECT_EQ(missedTimelines(MissRecord::find()->take()), std::vector<std::string>{});
     EXPECT_EQ(GameModeDodozadER::collectedSteps(), 0) << "the path took steps for slippers not shown";
+}
+
+// Slipper Castle's picture of free spins won shows the banner of a new round, its ten spins counted, as the
+// spin that wins them opens it: entered without that spin, the screen took the award for more spins in a
+// running round and said MORE FREE SPINS.
+TEST_F(MachineScreenShotsTest, SlipperCastlesFreeSpinsPictureShowsTheBannerOfANewRound) {
+    const ScreenTable screens = ScreenTable::all();
+    const Screen* freeSpins = screens.find("machine/DodozadER/free-spins");
+    ASSERT_NE(freeSpins, nullptr);
+    ASSERT_TRUE(freeSpins->bringUp(*this));
+    wait(freeSpins->settleSeconds);
+    CustomFreeSpinLayer* banner = find<CustomFreeSpinLayer>();
+    ASSERT_NE(banner, nullptr) << "no banner in the picture";
+    EXPECT_TRUE(shows("FREE SPINS"));
+    EXPECT_FALSE(shows("MORE FREE SPINS"));
+    const std::vector<engine::Label*> labels = findAll<engine::Label>({}, banner);
+    EXPECT_EQ(std::ranges::count(labels, std::string("10"), &engine::Label::text), 1)
+        << "not ten spins counted";
 }
 
 // A win's picture shows the spin button as the player's press left it, its idle glow out, whatever time the

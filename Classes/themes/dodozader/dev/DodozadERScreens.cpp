@@ -9,27 +9,34 @@
 #include "tables/CsvUtil.h"
 #include "themes/dodozader/BonusGameDodozadER.h"
 #include "themes/dodozader/BonusRewardDodozadER.h"
+#include "themes/dodozader/DodozadERRules.h"
 #include "themes/dodozader/GameModeDodozadER.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/BonusGameOpening.h"
 #include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/LevelRows.h"
 
+#include <algorithm>
+
 using namespace machine;
 
 namespace {
 
-/// A paid spin whose draw lands this many fairy stars (five or more chain) and slippers.
+/// A paid spin whose draw lands this many fairy stars (five or more chain, each past the fifth adding five
+/// free spins to the chain's) and slippers.
 void spinWith(Driver& game, int stars, int slippers) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([=](CsvLevelsInfo& level) {
         level.vecRandomSpecialSymbolProb = always(stars);
-        level.vecRandomChangeSymbolProb = always(0);
+        level.vecRandomChangeSymbolProb = always(std::max(0, stars - DodozadERRules::kChain));
         level.vecRandomOneBoolTag = {1, 1, 1};
         level.vecRandomInrsSpecialSymbolProb = always(slippers);
     });
     engine::post(ScreenMessage::kSpinPressed);
     game.wait(0.1f);
 }
+
+/// From the spin that wins a round to its banner standing open.
+constexpr float kBannerShows = 11.5f;
 
 void fillPath(int steps) {
     settings().setInt(GameModeDodozadER::kStepsKey, steps);
@@ -72,6 +79,14 @@ void DodozadERMachine::addDevScreens(ScreenTable& screens) {
         });
         moments::spinToAWin(game);
     });
+    // Ten free spins as the machine wins them, by the six fairy stars that open a round: its banner is the
+    // round's first, which the spin that wins them asks for. Opened without that spin, the screen took the
+    // award for more spins in a running round, said MORE FREE SPINS and never started the round.
+    constexpr int kStarsForTenSpins = 6;
+    if (Screen* freeSpins = screens.reopen("machine/DodozadER/free-spins",
+                                           [](Driver& game) { spinWith(game, kStarsForTenSpins, 0); })) {
+        freeSpins->shotAfter(kBannerShows);
+    }
     const moments::MachineMoments add(screens, "DodozadER");
     add(
         "rest", [](Driver& /*game*/) { fillPath(120); }, 1);
@@ -91,7 +106,7 @@ void DodozadERMachine::addDevScreens(ScreenTable& screens) {
     add(
         "wand-wilds", [](Driver& game) { spinWith(game, 5, 0); }, 9.2f);
     add(
-        "banner", [](Driver& game) { spinWith(game, 5, 0); }, 11.5f);
+        "banner", [](Driver& game) { spinWith(game, 5, 0); }, kBannerShows);
     add("pick", openBonus, 2);
     add(
         "pick-revealed",
