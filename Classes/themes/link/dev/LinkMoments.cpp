@@ -151,7 +151,11 @@ void freeSpinBar(Driver& /*game*/) {
 }
 
 void scatters(Driver& game) {
-    spinUntil(game, {"1S345", "23S56", "3456S"}, LinkRules::kScatterShow);
+    // Olympus Bolts' rules play no show of their scatters: the bar of the free spins that they win comes
+    // first. Waiting for a show that never came, the picture caught the round played out under its big win.
+    LinkScreen* screen = linkScreen();
+    const bool shows = screen == nullptr || screen->linkRules().row().scatterShow;
+    spinUntil(game, {"1S345", "23S56", "3456S"}, shows ? LinkRules::kScatterShow : LinkRules::kFreeSpinBar);
 }
 
 void tallWild(Driver& game) {
