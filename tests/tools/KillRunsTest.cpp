@@ -293,9 +293,9 @@ TEST(KillRunsTest, ARunThatMeetsNoFeatureIsKilledAsItGivesUp) {
 }
 
 // Golden Orchard's first paid spin raises the level, and each kill comes at the first line that the game logs
-// after it, while the level's reward is owed: as it is stored, before the banner, or in the bonus game of a
-// level that ends in 9. The next start must pay what the kill left owed, once, and nothing that it did not.
-// At a fresh seed each run, which the test prints.
+// after the frame in which it rose, while the level's reward is owed: as the spin goes on to store its
+// balance. The next start must pay what the kill left owed, once, and nothing that it did not. At a fresh
+// seed each run, which the test prints.
 TEST(KillRunsTest, KillsAfterALevelUp) {
     const KillReport report = killAtRandom({.kills = 6,
                                             .seed = killSeed(),
@@ -305,6 +305,24 @@ TEST(KillRunsTest, KillsAfterALevelUp) {
                                             .machine = "OrchardNew"});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.afterLevelUp, 6) << report.toJson();
+    EXPECT_EQ(report.backstopped, 0) << report.toJson();
+}
+
+// The kill's delay after a level-up is of game time, counted by the child from the frame in which the level
+// rose: within 0.3 s of it the banner cannot yet have been taken, so every kill leaves the reward owed,
+// however fast or slowly the machine plays the frames. Timed by the parent's clock, the same 0.3 s of an idle
+// machine's headless play reached past the banner.
+TEST(KillRunsTest, KillsAfterALevelUpAtAMomentOfItsGameTime) {
+    const KillReport report = killAtRandom({.kills = 6,
+                                            .seed = killSeed(),
+                                            .pace = 0.05,
+                                            .moment = KillMoment::LevelUp,
+                                            .atLogLine = 0,
+                                            .machine = "OrchardNew"});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(report.afterLevelUp, 6) << report.toJson();
+    EXPECT_EQ(report.leftLevelUpOwed, 6) << report.toJson();
+    EXPECT_EQ(report.backstopped, 0) << report.toJson();
 }
 
 // Nothing rigged: the restless player meets Thunder Coins' free spins or link round by its own spins, at a

@@ -88,8 +88,8 @@ constexpr int kActsBetweenRewards = 25;
 /// One aimed at a feature comes within as long as the last feature took, from the moment it began, both of
 /// game time: a round of free spins runs for tens of seconds of it.
 constexpr milliseconds kFeatureGuess{30'000};
-/// How long after a level-up its kill may come: through the rest of the spin to the banner, or into the bonus
-/// game that waits for the player.
+/// How long after a level-up its kill may come, of game time: through the rest of the spin to the banner, or
+/// into the bonus game that waits for the player.
 constexpr milliseconds kLevelUpGuess{6000};
 constexpr std::uint64_t kKillSalt = 0x4b11'1e55;
 
@@ -350,6 +350,7 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
     game.options.keepsRequests = false;
     game.options.sendsReports = false;
     const std::string storing(UserDataCenter::kStoringCoinsLog);
+    const std::thread::id mainThread = std::this_thread::get_id();
     std::mutex lastLineMutex;
     std::string lastLine;
     game.watch([&](const std::string& line) {
@@ -360,7 +361,8 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
         if (line.starts_with(storing)) {
             trace.write("saving", line.substr(storing.size()));
         }
-        if (line.starts_with(LevelUpDataManager::kLevelReachedLog)) {
+        const bool levelRose = line.starts_with(LevelUpDataManager::kLevelReachedLog);
+        if (levelRose) {
             trace.write("levelUp", line.substr(LevelUpDataManager::kLevelReachedLog.size()));
         }
         if (line.starts_with(LevelUpDataManager::kPayingOwedLog)) {
@@ -374,6 +376,13 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
             constexpr std::size_t kQuoted = 60;
             trace.write("killedAt", line.substr(0, kQuoted));
             std::raise(SIGKILL);
+        }
+        // The level rises on the main thread, in the middle of a spin's step, and stores the reward that it
+        // owes before the next frame: the kill's delay counts from there in game time, by a timer of the
+        // game's own, so that a loaded machine is killed as far into the banner as an idle one.
+        if (levelRose && aimed.aim == KillMoment::LevelUp && !aimed.isArmed() &&
+            std::this_thread::get_id() == mainThread) {
+            aimed.armInGameTime(trace);
         }
     });
     if (!game.start() || (*machine != '\0' && !GameMainLayer::Instance())) {
@@ -595,11 +604,9 @@ private:
             // The child kills itself, or asks for its log line, once its act has run for the delay, or at
             // once when it gave up looking for a feature; the parent's kill below is only a backstop.
             waitFor(child.pid(), tracePath, {"killAsked"},
-                    aim == KillMoment::Feature ? kFeatureLimit : kAimedActLimit);
+                    aim == KillMoment::Feature || aim == KillMoment::LevelUp ? kFeatureLimit
+                                                                             : kAimedActLimit);
         } else {
-            if (aim == KillMoment::LevelUp) {
-                waitFor(child.pid(), tracePath, {"levelUp"}, kFeatureLimit);
-            }
             std::this_thread::sleep_for(delay);
         }
         if (atLogLine) {
@@ -653,11 +660,13 @@ private:
             m_newPlayerStart = started->value;
         }
         checkLeftover(kill, trace, moment);
+        m_report.leftLevelUpOwed += aim == KillMoment::LevelUp && hasWord(trace, "levelUp") && m_owesLevelUp;
     }
 
     /// Kills that the child times itself, by the game's clock, from its act on.
     static bool isTimedByTheChild(KillMoment aim) {
-        return aim == KillMoment::Purchase || aim == KillMoment::Background || aim == KillMoment::Feature;
+        return aim == KillMoment::Purchase || aim == KillMoment::Background || aim == KillMoment::Feature ||
+               aim == KillMoment::LevelUp;
     }
 
     static bool isAtStart(KillMoment aim) {
@@ -1040,6 +1049,7 @@ std::string KillReport::toJson() const {
                          {"duringFeature", duringFeature},
                          {"foundNoFeature", foundNoFeature},
                          {"afterLevelUp", afterLevelUp},
+                         {"leftLevelUpOwed", leftLevelUpOwed},
                          {"backstopped", backstopped},
                          {"atLogLine", atLogLine},
                          {"owedStepsPaid", owedStepsPaid},

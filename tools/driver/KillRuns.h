@@ -77,6 +77,7 @@ struct KillReport {
     int duringFeature = 0;    ///< While free spins, a respin or link round, or a bonus game was under way.
     int foundNoFeature = 0;   ///< Aimed at a feature, but none came within the run's spins: killed in play.
     int afterLevelUp = 0; ///< After the level rose, whose reward was owed until its banner or game paid it.
+    int leftLevelUpOwed = 0; ///< Of those, kills that left that reward owed, for the next start to pay.
     /// Aimed at an act that the child times (a purchase, the background, a feature), but killed by the parent
     /// because the child's own kill never came.
     int backstopped = 0;
