@@ -1,7 +1,7 @@
 """scripts/suite-batches runs each suite's tests in one process and names for a second run, alone, every test that it
 cannot tell passed: a test that failed, and each test of a process that crashed, ran over its time or found a leak
-at its exit. Of each such process it prints how it ended, its failures and the end of its output, and it ends the
-processes that a batch left running."""
+at its exit, each with the seeds that it printed there. Of each such process it prints how it ended, its failures and
+the end of its output, and it ends the processes that a batch left running."""
 
 import contextlib, importlib.machinery, importlib.util, io, os, sys, tempfile, textwrap, time
 from pathlib import Path
@@ -17,10 +17,14 @@ PROGRAM = textwrap.dedent('''\
     tests = next(a for a in sys.argv if a.startswith("--gtest_filter=")).split("=", 1)[1].split(":")
     report = next(a for a in sys.argv if a.startswith("--gtest_output=xml:")).split(":", 1)[1]
     cases, failed, leaks = [], False, False
+    # These tests print a fresh seed, as a kill run does.
+    SEEDS = {"Failing.Fails": 2733622544, "Crashing.Passes": 5, "Crashing.Crashes": 7}
     for test in tests:
         suite, name = test.split(".")
         print("[ RUN      ]", test, flush=True)
         body = ""
+        if test in SEEDS:
+            print(f"the seed of these kills is {SEEDS[test]} (KILL_TEST_SEED={SEEDS[test]} kills them again)")
         if name == "Fails":
             failed, body = True, '<failure message="the balance was 3, where 2 was expected"/>'
         elif name == "Crashes":
@@ -35,6 +39,7 @@ PROGRAM = textwrap.dedent('''\
             leaks = True
         elif name == "Skipped":
             body = "<skipped/>"
+        print("[       OK ]" if name != "Fails" else "[  FAILED  ]", test, flush=True)
         result = "skipped" if name == "Skipped" else "completed"
         cases.append(f'<testcase name={quoteattr(name)} classname={quoteattr(suite)} result="{result}">{body}</testcase>')
     with open(report, "w") as file:
@@ -81,11 +86,19 @@ def main():
         out, err = io.StringIO(), io.StringIO()
         with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
             script.main()
-        told, again = err.getvalue(), [line.split(" ", 1)[1] for line in out.getvalue().splitlines()]
+        told, lines = err.getvalue(), [line.split() for line in out.getvalue().splitlines()]
+        again = [line[1] for line in lines]
 
         expected = ["Failing.Fails", "Crashing.Passes", "Crashing.Crashes", "Hanging.Passes", "Hanging.Hangs",
                     "Leaking.Passes", "Leaking.LeaksAtExit"]
         check(sorted(again) == sorted(expected), f"to run again: {again}, where {expected} was expected")
+        # Each is named with its program and the seeds that it printed there, none when it printed none.
+        seeds = {line[1]: line[3:] for line in lines}
+        check(all(line[2] == str(program) for line in lines), f"the programs of {lines}")
+        check(seeds.get("Failing.Fails") == ["KILL_TEST_SEED=2733622544"], f"Failing.Fails's seeds: {seeds}")
+        check(seeds.get("Crashing.Passes") == ["KILL_TEST_SEED=5"] and seeds.get("Crashing.Crashes") ==
+              ["KILL_TEST_SEED=7"], f"the crashed process's seeds, each its own test's: {seeds}")
+        check(seeds.get("Leaking.Passes") == [], f"a test that printed no seed is given {seeds.get('Leaking.Passes')}")
         check("2 of 10 tests passed and 1 were skipped" in told, "the summary counts what passed")
         check("Clean" not in told, "a suite that passed is told of")
         # Each ending is told with what the process printed last, before its tests run again alone.
