@@ -3,6 +3,7 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/wins/WinPopup.h"
 #include "tests/support/GameTest.h"
 #include "themes/dodozader/GameModeDodozadER.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
@@ -70,6 +71,18 @@ TEST_F(MachineScreenShotsTest, SlipperCastlesFreeSpinsPictureShowsTheBannerOfANe
     const std::vector<engine::Label*> labels = findAll<engine::Label>({}, banner);
     EXPECT_EQ(std::ranges::count(labels, std::string("10"), &engine::Label::text), 1)
         << "not ten spins counted";
+}
+
+// Firefly Hollow's picture of its round's win panel shows the panel: the round's big win comes first, and the
+// picture caught its popup.
+TEST_F(MachineScreenShotsTest, FireflyHollowsWinPanelPictureShowsThePanel) {
+    const ScreenTable screens = ScreenTable::all();
+    const Screen* panel = screens.find("dudorederav/win-panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->bringUp(*this));
+    wait(panel->settleSeconds);
+    EXPECT_TRUE(shows("FIREFLY WIN"));
+    EXPECT_EQ(find<WinPopup>(), nullptr) << "a win's popup stands over the panel";
 }
 
 // A win's picture shows the spin button as the player's press left it, its idle glow out, whatever time the

@@ -3,6 +3,7 @@
 // Firefly Hollow's moments: a round's start and its tip, the respins with the lit group's outline, the
 // count-up and the round's win panel, the scatters' choice, and a free spin's wild sliding onto its reel.
 
+#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
@@ -54,9 +55,18 @@ void countUp(Driver& game) {
     game.waitUntil([] { return hollow() && hollow()->walk().running(); }, kLongestRound);
 }
 
+/// The round's win panel. Its coins win a big win, whose popup comes first, and the panel once the player
+/// collects it: waiting for the round's end alone, the picture caught the big win's popup.
 void winPanel(Driver& game) {
     startRound(game, 9);
-    game.waitUntil([] { return hollow() && hollow()->roundShown(); }, kLongestRound);
+    game.waitUntil(
+        [&game] {
+            if (const engine::Label* collect = game.findLabel("COLLECT")) {
+                game.tap(collect->worldPosition());
+            }
+            return game.shows("FIREFLY WIN");
+        },
+        kLongestRound);
 }
 
 /// Three scatters: five free spins, or a round at once.
