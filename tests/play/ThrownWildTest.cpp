@@ -110,6 +110,9 @@ TEST_P(ThrownWildTest, EveryFreeSpinHoldsTheFixedReelWildAndLandsItsThrownWildsW
 }
 
 TEST_P(ThrownWildTest, AnAwardInFreeSpinsKeepsItsScattersOffTheFixedReel) {
+    // Scatters drawn on the free spins would add awards of their own, each with its popup in the way of the
+    // machine's rest after the award under test; the award's scatters are rigged.
+    drawNoScatters();
     startRound();
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     ASSERT_TRUE(waitUntilIdle());

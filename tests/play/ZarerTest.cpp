@@ -48,6 +48,9 @@ TEST_F(ZarerTest, TheDiceArePaidIntoTheBalanceOnceAndShownOnThePanel) {
 }
 
 TEST_F(ZarerTest, InFreeSpinsTheDiceJoinTheRoundAndAWildReelStandsAsABigWildForItsSpinAlone) {
+    // A bonus symbol drawn beneath a rigged grid rolls dice of its own, whose win may stand a big win's popup
+    // in the way of the round; the test rigs the bonus symbol that it plays.
+    drawNoBonus();
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecFsBonusProb = {1, 0, 1};
         level.vecRandomChangeBigPro = {1, 0, 1, 0, 0, 0};
