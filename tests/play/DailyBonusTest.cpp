@@ -1,6 +1,7 @@
 // The daily bonus as a player meets it around midnight: once a day, its wheel on the same segment all day
 // long, a new draw after midnight, and a streak that runs on into the new year.
 
+#include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/NineSlice.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/SegmentRoulette.h"
+#include "state/DataCenter.h"
 #include "tests/lobby/LobbyTest.h"
 #include "util/SafePath.h"
 #include "util/TimeUtil.h"
@@ -134,6 +136,36 @@ TEST_F(DailyBonusPlay, TheWheelsPrizeFliesOnAPlateOverTheSegmentsFigures) {
     EXPECT_TRUE(plate.contains(letters.origin) && plate.contains({letters.maxX(), letters.maxY()}))
         << "the figure overhangs its plate";
     EXPECT_GT(letters.size.width, 200) << "wide enough to reach the segments";
+}
+
+// The wheel starts by itself 3 s after the popup opens, and only then: taps on the popup beside its SPIN move
+// nothing. Where it stops, the segment under the pointer, the day's figure and the coins paid are one amount.
+TEST_F(DailyBonusPlay, TheWheelSpinsByItselfAfterThreeSecondsAndPaysTheSegmentItShows) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+    const engine::Clock& clock = engine::Clock::get();
+    const double opened = clock.runSeconds();
+    auto* wheel = find<engine::Node>("node_roulette");
+    ASSERT_TRUE(wheel);
+    wait(CustomerLayer::kArrivalSeconds);
+    const engine::Vec2 beside[] = {{685, 384}, {200, 300}, {100, 600}, {685, 100}};
+    for (int index = 0; clock.runSeconds() - opened < 2.8; ++index) {
+        tap(beside[index % std::size(beside)]);
+        wait(0.1f);
+        ASSERT_EQ(wheel->rotation(), 0) << "moved " << clock.runSeconds() - opened << " s after opening";
+    }
+    ASSERT_TRUE(waitUntil([&] { return wheel->rotation() != 0; }, 1));
+    EXPECT_NEAR(clock.runSeconds() - opened, 3, 0.1);
+
+    ASSERT_TRUE(waitUntil(
+        [this] { return textOf("lab_totalwin") != "0" && textOf("lab_totalwin") == textOf("lab_todaywin"); },
+        20));
+    std::string today = textOf("lab_todaywin");
+    std::erase(today, ',');
+    const std::string segment = topmost("lab_coin", SegmentRoulette::kSegments)->name();
+    EXPECT_EQ(textOf(segment), DataCenter::SharedDataCenter()->getStarLevelCoin(std::stoll(today), 1))
+        << segment;
+    EXPECT_EQ(collect(), std::stoll(today)) << "a first day, without VIP, pays the segment as it is";
 }
 
 } // namespace
