@@ -783,6 +783,9 @@ TEST_F(LinkSeriesFreeSpinsTest, ASeriesInsideFreeSpinsPaysItsWindowIntoTheirWinO
     ASSERT_TRUE(waitUntilIdle());
     ASSERT_GE(lineLogic().getFreeSpinCount(), 2);
     LinkOwnRoundTest::startSeries();
+    // Twelve nines dropped into the sixteen cells past reel 1, where eight could all miss reel 2 and leave
+    // the window without a line: reel 2 is then missed about once in 1,800 draws, not once in 26.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(12));
     ASSERT_TRUE(waitUntil(LinkOwnRoundTest::seriesRespinning, 30)) << "a free spin may start a series";
     LinkOwnRoundTest::noSeries();
     // What free spins had won before the series, whose start pays nothing on its lines.
