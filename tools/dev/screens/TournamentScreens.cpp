@@ -30,6 +30,13 @@ std::string moments::tournamentMachine() {
 
 namespace {
 
+/// A completed challenge's toast, offered on the machine in play once its tournament box stands.
+void machineToast(Driver& game) {
+    game.waitFor<TournamentGameNode>();
+    TaskDateManager::getInstance()->updateTaskData("task_tournament");
+    GameMainLayer::Instance()->events().offerTaskTip();
+}
+
 using moments::tournamentMachine;
 
 void takeTheLead() {
@@ -66,6 +73,10 @@ auto panelWith(const char* tab) {
 }
 
 } // namespace
+
+void moments::addTaskToastOn(ScreenTable& screens, const std::string& machine) {
+    screens.add("tasks/machine-toast/" + machine, machineToast).onMachine(machine).shotAfter(1);
+}
 
 void addTournamentScreens(ScreenTable& screens) {
     screens.popup<NewTournamentLayer>("tournaments/strip");
@@ -135,18 +146,10 @@ void addTournamentScreens(ScreenTable& screens) {
         TaskTip::showNext(game.scene(), engine::screenCenter(), 0);
     });
     // Where a machine shows it, beside the tournament's panel as it stands until the player opens it; and on
-    // a machine whose title stands to one side of the middle, with its mascot beside it.
-    const auto machineToast = [](Driver& game) {
-        game.waitFor<TournamentGameNode>();
-        TaskDateManager::getInstance()->updateTaskData("task_tournament");
-        GameMainLayer::Instance()->events().offerTaskTip();
-    };
+    // a machine whose title stands to one side of the middle, with its mascot beside it. The machines whose
+    // title or pools stand close under the bar add theirs with their own screens.
     screens.add("tasks/machine-toast", machineToast).onMachine("Pharaoh").shotAfter(1);
     screens.add("tasks/machine-toast/Rereri", machineToast).onMachine("Rereri").shotAfter(1);
-    // And on machines whose title or pools stand close under the bar on a wide window.
-    for (const char* key : {"RiduzUvuda", "RuzeZirur", "DodozadER", "RorovadArurozav"}) {
-        screens.add(fmt::format("tasks/machine-toast/{}", key), machineToast).onMachine(key).shotAfter(1);
-    }
     // Where the lobby shows it, under its top bar.
     screens
         .add("tasks/lobby-toast",

@@ -14,6 +14,7 @@
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/BonusGameOpening.h"
 #include "tools/dev/screens/ThemeMoments.h"
+#include "tools/dev/screens/TournamentMachine.h"
 #include "tools/driver/LevelRows.h"
 
 #include <algorithm>
@@ -70,6 +71,8 @@ void pickAll(Driver& game) {
 } // namespace
 
 void DodozadERMachine::addDevScreens(ScreenTable& screens) {
+    // Its collect bar stands close under the bar on a wide window, where a completed challenge's toast drops.
+    moments::addTaskToastOn(screens, "DodozadER");
     // The small win that every machine shows, on a spin that draws no fairy star or slipper: its grid, laid
     // over the drawn one, would leave the slippers that were drawn to be collected from cells that show none.
     screens.reopen("machine/DodozadER/win", [](Driver& game) {

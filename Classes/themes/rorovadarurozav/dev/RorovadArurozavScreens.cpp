@@ -7,8 +7,11 @@
 #include "themes/rorovadarurozav/JackpotIllustrationBoardLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/ThemeMoments.h"
+#include "tools/dev/screens/TournamentMachine.h"
 
 void RorovadArurozavMachine::addDevScreens(ScreenTable& screens) {
+    // Its title stands close under the bar on a wide window, where a completed challenge's toast drops.
+    moments::addTaskToastOn(screens, "RorovadArurozav");
     using namespace linkfamily::moments;
     moments::addMoment(screens, "RorovadArurozav", "free-spin-banner", freeSpinBanner, 1.0f);
     linkfamily::moments::addRoundMoments(screens, "RorovadArurozav");

@@ -6,8 +6,12 @@
 #include "themes/link/dev/LinkMoments.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/ThemeMoments.h"
+#include "tools/dev/screens/TournamentMachine.h"
 
 void RuzeZirurMachine::addDevScreens(ScreenTable& screens) {
+    // Its pools beside a short title stand close under the bar on a wide window, where a completed
+    // challenge's toast drops.
+    moments::addTaskToastOn(screens, "RuzeZirur");
     using namespace linkfamily::moments;
     moments::addMoment(screens, "RuzeZirur", "free-spin-banner", freeSpinBanner, 1.0f);
     linkfamily::moments::addRoundMoments(screens, "RuzeZirur");
