@@ -5,6 +5,8 @@ command that runs each again; it fails the run whenever anything failed, also wh
 import os, subprocess, sys, tempfile, textwrap
 from pathlib import Path
 
+from standin import stand_in, write_tests
+
 ROOT = Path(__file__).resolve().parents[2]
 
 # A stand-in for a test program run alone by ctest: each test does what its name says.
@@ -30,15 +32,13 @@ def main():
             failures.append(what)
 
     with tempfile.TemporaryDirectory() as folder:
-        program = Path(folder) / "program.py"
-        program.write_text(PROGRAM)
-        program.chmod(0o755)
+        program = stand_in(folder, PROGRAM)
         lines = []
         for test in TESTS:
             command = "false" if test == "Apart.Fails" else "true" if test == "Apart.Passes" else \
                 f'"{program}" "--gtest_filter={test}"'
             lines.append(f"add_test([=[{test}]=] {command})")
-        (Path(folder) / "CTestTestfile.cmake").write_text("\n".join(lines) + "\n")
+        write_tests(folder, lines)
         apart = Path(folder) / "apart.xml"
         subprocess.run(["ctest", "--test-dir", folder, "-I", "0,0,0,4,5", "--output-junit", str(apart)],
                        capture_output=True, check=False)

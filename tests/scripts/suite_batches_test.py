@@ -6,6 +6,8 @@ the end of its output, and it ends the processes that a batch left running."""
 import contextlib, importlib.machinery, importlib.util, io, os, sys, tempfile, textwrap, time
 from pathlib import Path
 
+from standin import stand_in, write_tests
+
 ROOT = Path(__file__).resolve().parents[2]
 
 # A stand-in for a test program: runs the tests of its filter in turn, each doing what its name says, and writes
@@ -69,14 +71,12 @@ def main():
             failures.append(what)
 
     with tempfile.TemporaryDirectory() as folder:
-        program = Path(folder) / "program.py"
-        program.write_text(PROGRAM)
-        program.chmod(0o755)
+        program = stand_in(folder, PROGRAM)
         lines = []
         for test in TESTS:
             lines.append(f'add_test([=[{test}]=] "{program}" "--gtest_filter={test}")')
             lines.append(f'set_tests_properties([=[{test}]=] PROPERTIES LABELS "gtest" WORKING_DIRECTORY "{folder}")')
-        (Path(folder) / "CTestTestfile.cmake").write_text("\n".join(lines) + "\n")
+        write_tests(folder, lines)
         helper_pid = Path(folder) / "helper.pid"
         os.environ["HELPER_PID"] = str(helper_pid)
 
