@@ -31,6 +31,11 @@ TITLED_WIDTH = 832
 # The least room that the pools leave their title, however short: a completed challenge's toast, 430 wide, hangs over
 # the title on a wide window, and the pools stand clear of its ends, where a short title brought them in under them.
 TITLE_ROOM = 440
+# Pools whose labels leave their title less room than that cannot stand clear of the toast's ends: they stand a little
+# shorter and lower instead, so that the toast hangs clear over the upper ones' tops on a wide window, where it lay
+# across them and the Grand's figure, and the lower ones' feet stay over the reels' top. Their tiers' names keep the
+# size of a taller plate's.
+SHORT_POOL_HEIGHT, SHORT_POOL_DROP = 34, 5
 TITLE_HEIGHT = 68
 PILL_WIDTH = 66
 # The board under a titled panel of pools: over the frame's top, clear of the cells below it and of the bar above.
@@ -42,16 +47,18 @@ ROW_DROP = 10  # How much lower than the header's middle that board stands.
 POOL_SIZE = 22
 
 
-def side_pool(tier, tag, width, height, label_width=None, label_scale=None):
+def side_pool(tier, tag, width, height, label_width=None, label_scale=None, lettering=None):
     """A pool's plate with its tier's name on a pill at its left, and its label (tagged `tag`, `label_width` wide or as
     wide as the plate leaves beside the pill) for the caller to place `PILL_WIDTH / 2 + 2` right of the plate's middle,
     beside the pill. Given the `label_scale` (across, up) at which the screen shows it, the label's font is drawn so
-    much larger that it stands `POOL_SIZE` tall there, and narrower in proportion."""
+    much larger that it stands `POOL_SIZE` tall there, and narrower in proportion. The tier's name on the pill is
+    `lettering` tall, or 20 less than the plate."""
     color = TIERS[tier]
     plate = art.layered(width, height, (art.box(width - 4, height - 4, darker(color, 0.8), 14), 0, 0),
                         (art.frame(width, height, color, 16, 3), 0, 0),
                         (art.button(PILL_WIDTH, height - 10, color), -width / 2 + PILL_WIDTH / 2 + 6, 0),
-                        (art.words(PILL_WIDTH - 14, height - 20, tier, WHITE), -width / 2 + PILL_WIDTH / 2 + 6, 1))
+                        (art.words(PILL_WIDTH - 14, lettering or height - 20, tier, WHITE),
+                         -width / 2 + PILL_WIDTH / 2 + 6, 1))
     shown = label_width or width - PILL_WIDTH - 18
     if label_scale is None:
         return sprite(plate), label("0", POOL_SIZE, GOLD, shown, tag=tag)
@@ -109,11 +116,13 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
     left, right = room / 2 + spacing + sides[0] / 2, room / 2 + spacing + sides[1] / 2
     # Unequal sides shift the title so that the whole panel stays in the middle of the header's room.
     shift = (sides[0] - sides[1]) / 2
+    height, drop = (SHORT_POOL_HEIGHT, SHORT_POOL_DROP) if room < TITLE_ROOM else (height, 0)
     y = height / 2 + 2
-    places = ((-left, y), (-left, -y), (right, y), (right, -y))
+    places = ((-left, y - drop), (-left, -y - drop), (right, y - drop), (right, -y - drop))
     plates, labels = [], []
     for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
-        plate, number = side_pool(tier, GRAND_TAG + index, sides[index // 2], height, labels_of[index], label_scale)
+        plate, number = side_pool(tier, GRAND_TAG + index, sides[index // 2], height, labels_of[index], label_scale,
+                                  lettering=TITLED_POOL[1] - 20)
         plates.append(plate.at(px + shift, py))
         labels.append(number.at(px + shift + PILL_WIDTH / 2 + 2, py))
     if shift:

@@ -654,7 +654,8 @@ TEST_F(TournamentBoxTest, OnANarrowWindowStandsLeftOfTheReelsWithEveryWordReadab
 // A completed challenge's toast drops in just under the top bar: at no moment of its drop does it cover the
 // reels' symbols, the bar's balances or its sale, piggy bank and menu, where it once lay across the top row,
 // and it is narrow enough to leave the figures beside the title in sight, the pools that flank it on these:
-// a short title or wide pools brought them in under its ends.
+// a short title or wide pools brought them in under its ends, and Pumpkin Hex's, too wide to stand beyond
+// them, stood under its foot.
 class TaskToastOnMachineTest : public MachineTest,
                                public testing::WithParamInterface<std::pair<const char*, engine::Size>> {};
 
@@ -719,16 +720,22 @@ TEST_P(TaskToastOnMachineTest, LeavesTheReelsTheBarsButtonsAndThePoolsInSight) {
         }
     }
     ASSERT_GE(figures.size(), 4U) << "the pools";
-    // And the plate that a figure stands on beside it, where there is one.
+    // And the plate that a figure stands on beside it, where there is one: the narrowest picture beside it
+    // under its middle, however much wider than its figure (a wide pool's plate holds a tier's pill too).
     std::vector<std::pair<const engine::Label*, engine::Rect>> plates;
     for (const engine::Label* figure : figures) {
+        std::optional<engine::Rect> narrowest;
         for (const auto& sibling : figure->parent()->children()) {
             const engine::Rect plate = sibling->worldBounds();
             if (sibling->isShown() && dynamic_cast<const engine::Sprite*>(sibling.get()) &&
                 plate.contains(figure->worldBounds().center()) &&
-                plate.size.width < 2 * figure->worldBounds().size.width) {
-                plates.emplace_back(figure, plate);
+                plate.size.width < 4 * figure->worldBounds().size.width &&
+                (!narrowest || plate.size.width < narrowest->size.width)) {
+                narrowest = plate;
             }
+        }
+        if (narrowest) {
+            plates.emplace_back(figure, *narrowest);
         }
     }
     for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
@@ -755,7 +762,9 @@ INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOnMachineTest,
                                          std::pair{"ViziRirid", engine::Size{1024, 768}},
                                          std::pair{"RuzeZirur", engine::kDesignSize},
                                          std::pair{"RuzeZirur", engine::Size{1024, 768}},
-                                         std::pair{"VedavoDeduvu", engine::kDesignSize}),
+                                         std::pair{"VedavoDeduvu", engine::kDesignSize},
+                                         std::pair{"VevivOzovivezu", engine::kDesignSize},
+                                         std::pair{"VevivOzovivezu", engine::Size{1024, 768}}),
                          [](const auto& info) {
                              return std::string(info.param.first) + "At" +
                                     std::to_string(static_cast<int>(info.param.second.width));

@@ -12,6 +12,7 @@
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/ThemeMoments.h"
+#include "tools/dev/screens/TournamentMachine.h"
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -105,6 +106,9 @@ void witchFlies(Driver& game) {
 } // namespace
 
 void VevivOzovivezuMachine::addDevScreens(ScreenTable& screens) {
+    // Its pools beside the title stand close under the bar on a wide window, where a completed challenge's
+    // toast drops.
+    moments::addTaskToastOn(screens, "VevivOzovivezu");
     const moments::MachineMoments add(screens, "VevivOzovivezu");
     add(
         "rest", [](Driver& /*game*/) {}, 1.0f);
