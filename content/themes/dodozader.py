@@ -24,7 +24,6 @@ BAR_X = HEADER_WIDTH / 2 - BAR[0] * BAR_SCALE / 2
 BAR_DROP = 8
 ITEM = 128
 SLIPPER = "👠‍🫧"  # The tale's glass slipper, painted (the set's high heel is a flat red shape).
-SPENT = 40  # The opacity that a collected slipper's coin fades to.
 
 looks = Looks(MACHINE)
 
@@ -52,9 +51,9 @@ def specials():
     wand.play("buling", motion.pulse(0.5, 1.3, beats=2)).play("actionframe", motion.pulse(0.6, 1.2, beats=2))
     looks.symbol("Socre_%s_Wild", wand, timelines={"buling": 1.0, "actionframe": 1.2})
     # The slipper's coin keeps within its cell as the other symbols do. When it is collected the slipper leaves for
-    # the path and its coin all but vanishes, a faint ring left round the value it brought, which stays bright, so
-    # the cell reads as spent until the next spin. The cell's copy and the reel's overlay both play it, one over
-    # the other, so each fades to little.
+    # the path and its coin vanishes, leaving on the cell only the value it brought, which stays bright, so the cell
+    # reads as spent until the next spin. The cell's copy and the reel's overlay both play it, one over the other,
+    # so both fade out: a faint ring left by either read as a dark hole in the cell.
     side = min(looks.cell) * 0.86
     band = -side * 0.27
     for name in ("Socre_%s_Special_2", "Socre_%s_Special_3"):
@@ -62,7 +61,7 @@ def specials():
                      sprite(art.box(side * 0.7, side * 0.24, INK, side * 0.12, 0.55)).at(0, band))
         shoe = sprite(reel_painters.loose(side * 0.76, side * 0.76, SLIPPER)).at(0, side * 0.1)
         shoe.play("xiaoshi", motion.pop_out(0.1, 0.3), move=[(0.1, (0, 0), "in"), (0.4, (0, side * 0.4))])
-        coin.play("xiaoshi", opacity=[(0.1, 255), (0.4, SPENT)])
+        coin.play("xiaoshi", opacity=[(0.1, 255), (0.4, 0)])
         value = looks.value_label().at(0, band)
         face = group(coin, shoe)
         for node in (face, value):

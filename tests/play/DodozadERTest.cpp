@@ -94,10 +94,10 @@ TEST_F(DodozadERTest, SlippersWalkThePrincessAStepEachAndAddAHundredthOfTheBet) 
     EXPECT_NEAR(figureX(), DodozadERGameLayer::kPathEnd, 0.01) << "the layout starts the figure there";
 }
 
-// A collected slipper leaves its plate on the reel until the next spin, with the value that it brought: as
-// drawn, the plate's ring is left dim beside the lit plate that landed, and its value reads as brightly as it
-// did. Where the plate only faded to half, it still read as a coin waiting to be collected.
-TEST_F(DodozadERTest, ACollectedSlippersPlateIsLeftDimWithTheValueItBrought) {
+// A collected slipper's coin vanishes from the reel, and the value that it brought stays on its cell until
+// the next spin, as brightly as it landed. Where the plate only faded to half, it still read as a coin
+// waiting to be collected; where it faded to a faint ring, the ring read as a dark hole in the cell.
+TEST_F(DodozadERTest, ACollectedSlippersCoinVanishesLeavingTheValueItBrought) {
     const auto surface = openWindowSurface();
     if (!surface) {
         GTEST_SKIP() << "this machine cannot draw";
@@ -149,11 +149,21 @@ TEST_F(DodozadERTest, ACollectedSlippersPlateIsLeftDimWithTheValueItBrought) {
     ASSERT_TRUE(waitUntilIdle()) << describe();
     ASSERT_EQ(GameModeDodozadER::collectedSteps(), 3);
     const engine::Image collected = drawn();
+    // The reel's ground where each plate stood: the cells hidden, with the overlays that they hold.
+    for (const specialSymbolRaseInfo& bonus : castle().rules().rules().presented().bonuses) {
+        castle().getReelCopySymbol(bonus.pos)->setVisible(false);
+    }
+    const engine::Image ground = drawn();
+    for (const specialSymbolRaseInfo& bonus : castle().rules().rules().presented().bonuses) {
+        castle().getReelCopySymbol(bonus.pos)->setVisible(true);
+    }
     for (const auto& [middle, side] : plates) {
         SCOPED_TRACE(testing::Message() << "the plate at " << middle.x << ", " << middle.y << ", " << side);
         const auto [ringLanded, valueLanded] = light(landed, middle, side);
         const auto [ringCollected, valueCollected] = light(collected, middle, side);
+        const float ringGround = light(ground, middle, side).first;
         EXPECT_LT(ringCollected, ringLanded * 0.65f) << "its ring: " << ringLanded << " as it landed";
+        EXPECT_NEAR(ringCollected, ringGround, 2.0f) << "the ring is gone from the reel's ground";
         EXPECT_GT(valueCollected, valueLanded * 0.85f) << "its value: " << valueLanded << " as it landed";
     }
 }
