@@ -150,9 +150,10 @@ def window(title=None, body=(), close=None, palette=ROYAL, size=None, spacing=22
                  top and top.at(0, size[1] / 2 - 6), extras, close, extent=(size[0] + 32, size[1] + 76))
 
 
-def overlay(name, content, cls=None, centred=False, dim=180, opening="start", closing="over", timelines=None,
+def overlay(name, content, cls=None, centred=False, dim=None, opening="start", closing="over", timelines=None,
             autoplay=True, bind_to=None, behind=(), widest=NARROWEST_SCREEN - 8, arrival=None, **keys):
-    """A layout that shows `content` in the middle of the darkened screen.
+    """A layout that shows `content` in the middle of the darkened screen: by `dim`, or by as much as what it shows
+    needs (`veil_for`).
 
     Its root is a full-screen layer for code that leaves it at (0, 0); pass `centred` when the code moves it to the
     middle of the screen. It pops in during `opening` and out during `closing` (each a name or a list of names).
@@ -162,6 +163,7 @@ def overlay(name, content, cls=None, centred=False, dim=180, opening="start", cl
     """
     openings = [opening] if isinstance(opening, str) else list(opening)
     content = group(content)
+    dim = veil_for(content) if dim is None else dim
     too_large = max(1, content.room[0] / widest, content.room[1] / 764)
     body = group(content.set(scale=1 / too_large), name="body")
     body.play(openings, arrival or motion.pop_in()).play(closing, motion.pop_out())
@@ -173,6 +175,17 @@ def overlay(name, content, cls=None, centred=False, dim=180, opening="start", cl
     defaults = {openings[0]: Timeline(next="idle"), "idle": Timeline(loop=True)} if idles else {}
     first = openings[0] if autoplay is True else autoplay
     return layout(name, root, {**defaults, **(timelines or {})}, first, bind_to)
+
+
+# A window's panel is opaque, and its words read on it whatever lies beneath: its veil has only to set it apart,
+# and leaves the screen beneath in sight as itself, its art in its own colours. Words and figures that stand on the
+# veil itself, with no panel, need it dark.
+WINDOW_VEIL, BARE_VEIL = 120, 180
+
+
+def veil_for(content):
+    """How much a popup darkens the screen under it: less when what it shows stands on a window's panel."""
+    return WINDOW_VEIL if any(node.keys.get("name") == "panel" for node in content.walk()) else BARE_VEIL
 
 
 def popup(name, cls=None, title=None, body=(), close=None, palette=ROYAL, size=None, spacing=22, ribbon=RED,

@@ -194,7 +194,9 @@ def level_up_game():
                    buttons("menu_double_collect", "button", {2: "COLLECT", 1: "WATCH VIDEO: COINS ×2"}, spacing=12, scale=0.88))
     title = heading(row(label("LEVEL", 44), label("", 44, GOLD, 80, member="lab_level"), label("BONUS", 44), spacing=10))
     board = group(sprite(art.panel(990, 630)), sprite(prize_track(960, 600)), places, prizes.at(-10, 96), offers.at(0, -12), title.at(0, 346), extent=(990, 760))
-    overlay("Orchard_LevelUpBonusLayer", board.at(0, -22), "LevelUpBonusLayer", closing="back", timelines={"show": 0, "idle": 0})
+    # The board is framed as a window's panel is.
+    overlay("Orchard_LevelUpBonusLayer", board.at(0, -22), "LevelUpBonusLayer", dim=WINDOW_VEIL, closing="back",
+            timelines={"show": 0, "idle": 0})
 
 
 level_up_game()

@@ -15,7 +15,7 @@ overlay("Orchard_SaleLayer", group(
     menu(round_button("right", "clickBtn", 2, size=76, name="next"), member="menu_next").at(PAGE[0] / 2 - 42, 40),
     # On the page's corner, like every popup's; its menu is served before the page's own hit box.
     menu(close_button("clickBtn", 0), member="menu_close").at(PAGE[0] / 2 - 12, PAGE[1] / 2 - 12),
-), "SaleLayer")
+), "SaleLayer", dim=WINDOW_VEIL)  # Its pages are windows.
 
 
 def price_plate():

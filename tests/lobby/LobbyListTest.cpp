@@ -30,6 +30,7 @@
 #include "store/CoinStoreLayer.h"
 #include "tables/ShippedRecords.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/standin/StandinServer.h"
 #include "util/TimeUtil.h"
 
@@ -509,6 +510,44 @@ TEST_F(LobbyListTest, TheHolidayButtonHasTheListEndBesideItTillTheWeekIsOver) {
     wait(3);
     EXPECT_EQ(find<ActivityButtonNode>(), nullptr) << "the week is over";
     EXPECT_GE(view.scrollViewRect().maxX(), window) << "the list has the edge back";
+}
+
+// A window that opens over the lobby dims it only so far that the window stands apart: the lobby beside it
+// keeps about half its light, its tiles' art in sight as itself. Under the veil that words on no panel need,
+// it kept under a third, and the dark skies of the tiles' pictures read as empty frames around the window.
+TEST_F(LobbyListTest, AWindowOverTheLobbyLeavesTheLobbyInSightAsItself) {
+    ASSERT_TRUE(enterLobby());
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    wait(2);
+    const engine::Image bare = drawScene(*surface);
+    CustomerLayer* window = QuestionNaireLayer::open(find<MainMenuSceneFixLayer>());
+    ASSERT_TRUE(window);
+    wait(2);
+    const engine::Image veiled = drawScene(*surface);
+    // Around the panel stand its title, its close button and its frame's glow.
+    constexpr float kAround = 60;
+    const engine::Rect panel = find("panel", window)->worldBounds();
+    const engine::Rect covered{panel.origin - engine::Vec2{kAround, kAround},
+                               {panel.size.width + 2 * kAround, panel.size.height + 2 * kAround}};
+    double before = 0, after = 0;
+    for (int row = 0; row < bare.height(); ++row) {
+        for (int column = 0; column < bare.width(); ++column) {
+            if (covered.contains({static_cast<float>(column), static_cast<float>(bare.height() - 1 - row)})) {
+                continue;
+            }
+            const engine::Color one = bare.pixel(column, row), other = veiled.pixel(column, row);
+            before += one.r + one.g + one.b;
+            after += other.r + other.g + other.b;
+        }
+    }
+    ASSERT_GT(before, 0);
+    const double kept = after / before;
+    EXPECT_GE(kept, 0.45) << "the lobby beside the window keeps " << kept << " of its light";
+    EXPECT_LE(kept, 0.7) << "the window stands apart from the lobby";
+    window->remove();
 }
 
 namespace {
