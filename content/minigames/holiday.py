@@ -138,9 +138,11 @@ def lobby_button():
     art.layered(104, 104, art.glow(104, 104, GOLD)).named("Orchard_download_jindu.png")
     # Its percentage is drawn with the lobby tiles' digits, whose ':' is the percent sign.
     # The code lifts the button by the overlay's depth, so the overlay lies low and its ring high: deep enough that
-    # the button and its clock stand above the lobby's bottom bar, clear of the wheel button in that corner.
-    ring = group(sprite(art.medal(110, 110, INK, GOLD), opacity=200).at(0, 145), member="mark_node",
-                 visible=False).at(0, -135)
+    # the button and its clock stand above the lobby's bottom bar and its golden rim, clear of the wheel button in
+    # that corner.
+    depth = 155
+    ring = group(sprite(art.medal(110, 110, INK, GOLD), opacity=200).at(0, depth + 10), member="mark_node",
+                 visible=False).at(0, -depth)
     layout("HolidayMainMenu", group(
         sprite(face, member="mark_spr").play("idle", motion.pulse(1.6, 1.05)),
         ring,

@@ -550,6 +550,29 @@ TEST_F(LobbyListTest, AWindowOverTheLobbyLeavesTheLobbyInSightAsItself) {
     window->remove();
 }
 
+// The holiday's time left stands under its button and above the bottom bar, whose golden rim ran through its
+// digits, on a wide window and on a narrow one.
+TEST_F(LobbyListTest, TheHolidaysTimeLeftStandsClearAboveTheBottomBar) {
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(enterLobby());
+        setTime(TimeUtil::getTimeByFormatedString("2017-12-25 18:00:00"));
+        SceneManage::switchThroughTransition(eSceneId::Lobby);
+        ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+        greet();
+        auto* button = find<ActivityButtonNode>();
+        ASSERT_TRUE(button);
+        const engine::Rect clock = find("time", button)->worldBounds();
+        const engine::Rect face = find("mark_spr", button)->worldBounds();
+        const engine::Rect bar = find("table_bg")->worldBounds();
+        EXPECT_GE(clock.minY(), bar.maxY())
+            << "the time left reaches down to " << clock.minY() << ", the bar up to " << bar.maxY();
+        EXPECT_LE(clock.maxY(), face.minY() + clock.size.height / 2) << "it stands at the button's foot";
+        quit();
+    }
+}
+
 namespace {
 
 /// What a part of the lobby shows: the visibility of every node from `root` down, in drawing order.
