@@ -100,6 +100,9 @@ void CustomerLayer::giveNextPriority(engine::Node* control) {
 
 void CustomerLayer::onEnter() {
     const int priority = DialogManager::getInstance()->getTouchPriority();
+    if (!m_laidDepth) {
+        m_laidDepth = zOrder();
+    }
     setZOrder(-priority);
     enableTouches(priority);
     for (const auto& control : m_controls) {

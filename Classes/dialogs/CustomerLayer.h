@@ -76,6 +76,11 @@ public:
     void fitNarrowScreen(float slack = 0);
     static constexpr float kRoomyFit = 0.1f;
 
+    /// The depth that its opener gave it among its siblings, before it first entered and took the depth of
+    /// its touch priority: what stands beside the popups and is no popup, such as a level-up's banner, keeps
+    /// under those laid over it.
+    int laidDepth() const { return m_laidDepth.value_or(zOrder()); }
+
     /// The node that was named when the popup was created, while it lives; not yet set in `onNodeLoaded`.
     engine::Node* opener() const { return m_opener; }
     void setOpener(engine::Node* opener) { m_opener = opener; }
@@ -101,6 +106,7 @@ private:
 
     std::vector<engine::WeakPtr<engine::Node>> m_controls;
     engine::WeakPtr<engine::Node> m_opener;
+    std::optional<int> m_laidDepth;
     /// The frame it came up by itself in; none while a finger was down or had lifted a moment before.
     std::optional<std::int64_t> m_arrivedUnasked;
     /// Hidden under the player's own popup; it takes no touch until it is back.

@@ -80,6 +80,9 @@ void LevelUp::onNodeLoaded() {
 }
 
 void LevelUp::onEnter() {
+    if (!m_laidDepth) {
+        m_laidDepth = zOrder();
+    }
     scheduleOnce(&LevelUp::standOverPopups, 0);
     // It enters again when a bonus game that covered the machine ends.
     if (std::exchange(m_isCredited, true)) {
@@ -100,12 +103,17 @@ void LevelUp::standOverPopups() {
     int depth = zOrder();
     for (const auto& sibling : parent()->children()) {
         // A popup at the very top, such as a tournament's news, stays over the banner.
-        if (dynamic_cast<const CustomerLayer*>(sibling.get()) &&
+        if (dynamic_cast<const CustomerLayer*>(sibling.get()) && !isLaidOverMe(*sibling) &&
             sibling->zOrder() < std::numeric_limits<int>::max()) {
             depth = std::max(depth, sibling->zOrder() + 1);
         }
     }
     setZOrder(depth);
+}
+
+bool LevelUp::isLaidOverMe(const engine::Node& popup) const {
+    const auto* laid = dynamic_cast<const CustomerLayer*>(&popup);
+    return laid && laid->laidDepth() > m_laidDepth.value_or(zOrder());
 }
 
 void LevelUp::makeWayForPopups(PlaceBeside place) {
@@ -123,8 +131,9 @@ void LevelUp::watchPopups(float /*elapsed*/) {
     for (const auto& sibling : parent()->children()) {
         // One standing hidden under another comes back later, and is met then.
         if (dynamic_cast<const CustomerLayer*>(sibling.get()) && sibling->isVisible() &&
-            std::ranges::none_of(m_popupsMet,
-                                 [&sibling](const auto& met) { return met.get() == sibling.get(); })) {
+            !isLaidOverMe(*sibling) && std::ranges::none_of(m_popupsMet, [&sibling](const auto& met) {
+                return met.get() == sibling.get();
+            })) {
             m_popupsMet.emplace_back(sibling.get());
             newest = sibling.get();
         }
