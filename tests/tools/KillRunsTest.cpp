@@ -71,6 +71,28 @@ TEST(KillRunsTest, AimsAtItsMoments) {
     EXPECT_EQ(report.atLogLine, 3) << report.toJson();
 }
 
+// A start is killed at a moment of its own running, the processor time that it has had since its launch, and
+// its length is taken in that time: a first start that the machine keeps from the processor for seconds as it
+// launches, as a loaded one may, is still killed as far into its work. By the parent's clock every kill fell
+// within the three seconds guessed for a first start, while the child stood still, before it had stored a
+// thing; so the next start never ran to its end and the guess was never put right.
+TEST(KillRunsTest, KillsAStartAtAMomentOfItsOwnRunningHoweverLongItWaitsForTheProcessor) {
+    int leftARecord = 0;
+    const KillReport report =
+        killAtRandom({.kills = 5,
+                      .seed = killSeed(),
+                      .moment = KillMoment::FirstStart,
+                      .atLogLine = 0,
+                      .afterKill =
+                          [&leftARecord](int, const std::string& profile) {
+                              leftARecord += SavedDatabase(profile).userValue("coinNum").has_value();
+                          },
+                      .heldAtLaunch = 4000});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_GE(leftARecord, 1) << report.toJson();
+    EXPECT_EQ(report.backstopped, 0) << report.toJson();
+}
+
 // Runs given a machine all play it, the fourth too, which would otherwise be the random tapper's from the
 // lobby: the profile has entered that machine and no other.
 TEST(KillRunsTest, PlaysTheMachineItIsGiven) {
@@ -274,8 +296,8 @@ TEST(KillRunsTest, KillsInsideAFeature) {
 }
 
 // A run that meets no feature within its acts, here the few spins rigged to lose, gives up and is killed in
-// play at once: a feature's delay, ten times the thirty seconds guessed here, counts from a feature's start,
-// and none started.
+// play at once, in the act in which it gives up: a feature's delay, ten times the thirty seconds guessed
+// here, counts from a feature's start, and none started.
 TEST(KillRunsTest, ARunThatMeetsNoFeatureIsKilledAsItGivesUp) {
     const KillReport report =
         killAtRandom({.kills = 3,
@@ -288,8 +310,8 @@ TEST(KillRunsTest, ARunThatMeetsNoFeatureIsKilledAsItGivesUp) {
                       .actsToAFeature = 3});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.foundNoFeature, 3) << report.toJson();
+    EXPECT_EQ(report.killedAsItGaveUp, 3) << report.toJson();
     EXPECT_EQ(report.backstopped, 0) << report.toJson();
-    EXPECT_LT(report.seconds, 60) << report.toJson();
 }
 
 // Golden Orchard's first paid spin raises the level, and each kill comes at the first line that the game logs

@@ -118,10 +118,6 @@ std::int64_t gameMillisecondsSince(std::int64_t frame) {
     return (engine::Clock::get().frame() - frame) * 1000 / engine::kFramesPerSecond;
 }
 
-milliseconds elapsedSince(Clock::time_point began) {
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - began);
-}
-
 /// Appends whole lines with one write each, which a kill cannot tear.
 class Trace {
 public:
@@ -341,8 +337,14 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
 /// The aimed act buys coins or goes to the background when the kill is aimed at that.
 [[noreturn]] void playUntilKilled(const std::string& profile, std::uint64_t seed, const char* machine,
                                   const AimedKill& aimed, const std::vector<RiggedGrid>& firstSpins) {
-    const auto launched = Clock::now();
+    const milliseconds launched = ownRunningTime();
     Trace trace(profile + kTraceFile);
+    // A start is timed in the processor time that it runs, which a loaded machine, giving the child less of
+    // each second, stretches no more than an idle one: by the parent's clock the kill fell nearer the launch
+    // the busier the machine was, and past the start once the load that had stretched the last one eased.
+    if (aimed.aim == KillMoment::Start || aimed.aim == KillMoment::FirstStart) {
+        aimed.armInRunningTime(trace);
+    }
     Driver game;
     game.options.profile = profile;
     game.options.seed = seed;
@@ -398,7 +400,7 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
         trace.write("ended", faults.empty() ? lastLine : faults.front());
     };
     trace.write("started", DataCenter::SharedDataCenter()->getTotalCoinNum());
-    trace.write("startTook", std::to_string(elapsedSince(launched).count()));
+    trace.write("startTook", std::to_string((ownRunningTime() - launched).count()));
     if (*machine == '\0') {
         constexpr int kMoves = 1'000'000;
         tapAtRandom(game, seed, kMoves, [&trace] { trace.write("stored", storedCoins()); });
@@ -473,6 +475,12 @@ std::vector<Line> readTrace(const std::string& path) {
 
 bool hasWord(const std::vector<Line>& lines, std::string_view word) {
     return std::ranges::any_of(lines, [word](const Line& line) { return line.word == word; });
+}
+
+/// Whether the line right after the first `word` is `next`: nothing was traced between them.
+bool follows(const std::vector<Line>& lines, std::string_view word, std::string_view next) {
+    const auto found = std::ranges::find(lines, word, &Line::word);
+    return found != lines.end() && std::next(found) != lines.end() && std::next(found)->word == next;
 }
 
 /// What a kill left in the database.
@@ -597,6 +605,16 @@ private:
             fail(kill, "no process could be started");
             return;
         }
+        // Beside the parent's own course, which it must not hold up; joined before the child is reaped, so
+        // that its signals reach no other process of that number.
+        std::jthread holder;
+        if (m_options.heldAtLaunch > 0) {
+            ::kill(child.pid(), SIGSTOP);
+            holder = std::jthread([pid = child.pid(), held = milliseconds(m_options.heldAtLaunch)] {
+                std::this_thread::sleep_for(held);
+                ::kill(pid, SIGCONT);
+            });
+        }
         if (!isAtStart(aim)) {
             waitFor(child.pid(), tracePath, {"started"}, kStartLimit);
         }
@@ -614,6 +632,9 @@ private:
             waitForTheLogLine(child.pid());
         }
         ::kill(child.pid(), SIGKILL);
+        if (holder.joinable()) {
+            holder.join();
+        }
         const int status = child.wait().value_or(0);
 
         if (m_options.afterKill) {
@@ -643,6 +664,7 @@ private:
         m_report.inBackground += isBetween(trace, "leaving", "back") ? 1 : 0;
         m_report.duringFeature += isBetween(trace, "feature", "featureOver") ? 1 : 0;
         m_report.foundNoFeature += aim == KillMoment::Feature && !hasWord(trace, "feature") ? 1 : 0;
+        m_report.killedAsItGaveUp += follows(trace, "noFeature", "killAsked") ? 1 : 0;
         m_report.afterLevelUp += aim == KillMoment::LevelUp && hasWord(trace, "levelUp") ? 1 : 0;
         // A child that got as far as its act, and died neither by itself nor before the kill was asked for.
         m_report.backstopped += isTimedByTheChild(aim) && hasWord(trace, "started") &&
@@ -663,10 +685,10 @@ private:
         m_report.leftLevelUpOwed += aim == KillMoment::LevelUp && hasWord(trace, "levelUp") && m_owesLevelUp;
     }
 
-    /// Kills that the child times itself, by the game's clock, from its act on.
+    /// Kills that the child times itself, by the game's clock or its own running, from its act on.
     static bool isTimedByTheChild(KillMoment aim) {
-        return aim == KillMoment::Purchase || aim == KillMoment::Background || aim == KillMoment::Feature ||
-               aim == KillMoment::LevelUp;
+        return isAtStart(aim) || aim == KillMoment::Purchase || aim == KillMoment::Background ||
+               aim == KillMoment::Feature || aim == KillMoment::LevelUp;
     }
 
     static bool isAtStart(KillMoment aim) {
@@ -1048,6 +1070,7 @@ std::string KillReport::toJson() const {
                          {"inBackground", inBackground},
                          {"duringFeature", duringFeature},
                          {"foundNoFeature", foundNoFeature},
+                         {"killedAsItGaveUp", killedAsItGaveUp},
                          {"afterLevelUp", afterLevelUp},
                          {"leftLevelUpOwed", leftLevelUpOwed},
                          {"backstopped", backstopped},

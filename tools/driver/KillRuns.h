@@ -49,6 +49,9 @@ struct KillOptions {
     /// A run aimed at a feature plays so many acts for one before it gives up and is killed in play at once;
     /// a paid spin takes about twenty.
     int actsToAFeature = 20'000;
+    /// Milliseconds that each child is kept stopped from its launch, as a loaded machine may give it no
+    /// processor for a while.
+    int heldAtLaunch = 0;
 };
 
 /// The coins that a start owes a collect event's track, as a kill left its standing.
@@ -76,6 +79,7 @@ struct KillReport {
     int inBackground = 0;     ///< While it went to the background on purpose.
     int duringFeature = 0;    ///< While free spins, a respin or link round, or a bonus game was under way.
     int foundNoFeature = 0;   ///< Aimed at a feature, but none came within the run's spins: killed in play.
+    int killedAsItGaveUp = 0; ///< Of those, kills asked for in the act in which the run gave up, not later.
     int afterLevelUp = 0; ///< After the level rose, whose reward was owed until its banner or game paid it.
     int leftLevelUpOwed = 0; ///< Of those, kills that left that reward owed, for the next start to pay.
     /// Aimed at an act that the child times (a purchase, the background, a feature), but killed by the parent
