@@ -23,7 +23,7 @@
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
 
-#include <chrono>
+#include <functional>
 
 using engine::Json;
 
@@ -358,11 +358,23 @@ TEST_F(SnakeLadder, ADamagedFillReadsEmptyAndBarsFilledManyTimesOverGiveTheirDic
         configuration().set("dicemaxnum", "2147483647").set("experiencegearhierarchical", gears));
     kill();
     begin();
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_FLOAT_EQ(snakeLadder().addDiceExperience(2e9f), 2e9f);
-    EXPECT_EQ(snakeLadder().getDiceNum(), 40'000'005) << "two dice a bar";
-    EXPECT_GT(snakeLadder().addDiceExperience(1e12f), 1e11f);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    int writes = 0;
+    snakeLadder().onSaved = [&writes] { ++writes; };
+    const auto writesOf = [&writes](const std::function<void()>& gain) {
+        writes = 0;
+        gain();
+        return writes;
+    };
+    const int ofOneBar = writesOf([&] { EXPECT_FLOAT_EQ(snakeLadder().addDiceExperience(100), 100); });
+    ASSERT_GT(ofOneBar, 0);
+    // Twenty million bars, then the billion that reach the cap: each gain writes the save no more often
+    // than a single bar does.
+    EXPECT_EQ(writesOf([&] { EXPECT_FLOAT_EQ(snakeLadder().addDiceExperience(2e9f), 2e9f); }), ofOneBar)
+        << "the save was written bar by bar";
+    EXPECT_EQ(snakeLadder().getDiceNum(), 40'000'007) << "two dice a bar";
+    EXPECT_EQ(writesOf([&] { EXPECT_GT(snakeLadder().addDiceExperience(1e12f), 1e11f); }), ofOneBar)
+        << "the save was written bar by bar";
+    snakeLadder().onSaved = nullptr;
     EXPECT_EQ(snakeLadder().getDiceNum(), std::numeric_limits<int>::max()) << "up to the cap";
     EXPECT_FLOAT_EQ(snakeLadder().getDiceExperience(), 0);
     EXPECT_FLOAT_EQ(snakeLadder().addDiceExperience(40), 0) << "the cap is reached";
