@@ -1,5 +1,6 @@
 #include "net/UserBehaviorAnalyze.h"
 
+#include "engine/core/Random.h"
 #include "net/HttpSender.h"
 #include "net/QuestReport.h"
 #include "snakeladder/SnakeLadderStanding.h"
@@ -133,7 +134,13 @@ void UserBehaviorAnalyze::sendFavoriteInfo(const std::string& action, const std:
 }
 
 void UserBehaviorAnalyze::sendNoRankInfo(const std::string& action) {
-    ensureSession(m_analyzeSession);
+    sendNoRankInfo(action, engine::rng());
+}
+
+void UserBehaviorAnalyze::sendNoRankInfo(const std::string& action, engine::Random& keys) {
+    if (m_analyzeSession.empty()) {
+        m_analyzeSession = BaseUtil::getRandomKeyByTime(keys);
+    }
     Event(m_analyzeSession, kPurchaseType)
         .addPlayer()
         .add("action", action)

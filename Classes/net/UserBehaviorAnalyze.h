@@ -4,6 +4,10 @@
 #include <map>
 #include <string>
 
+namespace engine {
+class Random;
+}
+
 /// Tells the analytics collector what the player does. Each event is posted once, and nothing waits for an
 /// answer. Events of one visit to a popup share `DataCenter::behaviorSessionId`.
 class UserBehaviorAnalyze {
@@ -25,6 +29,8 @@ public:
     void sendFavoriteInfo(const std::string& action, const std::string& game);
     /// The offer after a tournament without a rank, which has a session of its own.
     void sendNoRankInfo(const std::string& action);
+    /// The same, the session's key drawn, when one is begun, from another source than the game's.
+    void sendNoRankInfo(const std::string& action, engine::Random& keys);
     void sendLottoResult(const Pairs& pairs);
     void sendPurchaseInfo(const Pairs& pairs, bool useAnalyzeSession = false);
     /// A respin or big-win offer was bought, and so closes.

@@ -1,6 +1,7 @@
 #include "state/Purchases.h"
 
 #include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
 #include "state/RewardMarks.h"
@@ -54,12 +55,12 @@ int floorsReached(std::span<const std::int64_t> floors, std::int64_t amount) {
     return static_cast<int>(std::ranges::upper_bound(floors, amount) - floors.begin());
 }
 
-int drawTierFrom(int lowest) {
+int drawTierFrom(int lowest, engine::Random& from = engine::rng()) {
     std::array<int, Purchases::kTierCount> weights{};
     for (int tier = lowest; tier <= kTopTier; ++tier) {
         weights[tier] = kTiers[tier].offerWeight;
     }
-    return Draw::weighted(weights);
+    return Draw::weighted(from, weights);
 }
 
 std::string_view reasonText(_INAPP_TYPE reason) {
@@ -113,6 +114,10 @@ int Purchases::getTierVipPoints(int tier) {
 
 std::string Purchases::getRandomBuyType() const {
     return offerPackage(drawTierFrom(0));
+}
+
+std::string Purchases::getRandomBuyType(engine::Random& from) const {
+    return offerPackage(drawTierFrom(0, from));
 }
 
 std::string Purchases::getRandomBuyType(std::int64_t balance) const {

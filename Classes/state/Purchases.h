@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Random;
+}
+
 /// A product of the store.
 struct _INAPP_INFO {
     std::int64_t amount = 0; ///< Coins or gems; 0 for the piggy bank, which pays what it holds.
@@ -76,6 +80,8 @@ public:
 
     // Each draws a coin package for an offer and gives its id.
     std::string getRandomBuyType() const;
+    /// The same from another source of chance than the game's, for an offer that the clock brings on.
+    std::string getRandomBuyType(engine::Random& from) const;
     /// The larger the balance, the larger the smallest package offered.
     std::string getRandomBuyType(std::int64_t balance) const;
     /// The same by what the player has spent.

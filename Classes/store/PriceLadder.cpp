@@ -95,13 +95,13 @@ int PriceLadder::rungBelow() const {
     return notBelow == kRungs.begin() ? kRungs.front() : *std::prev(notBelow);
 }
 
-int PriceLadder::drawNearby() const {
+int PriceLadder::drawNearby(engine::Random& from) const {
     const auto rung = std::ranges::find(kRungs, m_level);
     if (m_level == kRungs.back()) {
-        return Draw::below(2) ? m_level : rungBelow();
+        return Draw::below(from, 2) ? m_level : rungBelow();
     }
     if (rung == kRungs.begin() || rung == kRungs.end()) {
-        return Draw::below(2) ? m_level : kRungs[1];
+        return Draw::below(from, 2) ? m_level : kRungs[1];
     }
-    return Draw::pick(std::array{*std::next(rung), *std::prev(rung), m_level});
+    return Draw::pick(from, std::array{*std::next(rung), *std::prev(rung), m_level});
 }

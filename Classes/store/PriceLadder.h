@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Random;
+}
+
 /// The price, in cents, at which sales are first shown to this player. Buying at or above it raises it;
 /// without purchases it falls a rung every few days of play. It is kept in the table `sale_ev_num`.
 class PriceLadder {
@@ -14,7 +18,7 @@ public:
 
     int rungBelow() const;
     /// The level or one of its neighbours, at random.
-    int drawNearby() const;
+    int drawNearby(engine::Random& from) const;
 
 private:
     void fall(const std::string& today);

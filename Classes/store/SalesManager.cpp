@@ -7,6 +7,7 @@
 #include "state/RecordBounds.h"
 #include "store/Packages.h"
 #include "util/BaseUtil.h"
+#include "util/ChanceApart.h"
 #include "util/Draw.h"
 #include "util/SafePath.h"
 #include "util/TimeUtil.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kWindowStartKey = "limit_time_sale_start_time";
 constexpr const char* kPricedWindowKey = "limit_time_sale_last_time";
+constexpr std::uint64_t kWindowPriceSalt = 0x7361'6c65'7769'6e64;
 
 constexpr int kGreetingGoods = 3;
 /// Five choices in a hundred jump to one of these prices.
@@ -147,7 +149,8 @@ bool SalesManager::isHaveLimitTimeSale(const EachSaleInfo& sale) {
         storeWindowStart(now);
     }
     if (windowStart != settings().getInt64(kPricedWindowKey, -1)) {
-        settings().setInt(kWindowPriceKey, m_ladder.drawNearby());
+        // A window opens by the clock, so its price is drawn apart from the game's source.
+        settings().setInt(kWindowPriceKey, m_ladder.drawNearby(ChanceApart<kWindowPriceSalt>::get()));
         settings().setInt64(kPricedWindowKey, windowStart);
         settings().flush();
     }

@@ -6,6 +6,7 @@
 #include "state/RecordBounds.h"
 #include "store/PiggyRules.h"
 #include "tournaments/TaskDateManager.h"
+#include "tournaments/TournamentChance.h"
 #include "tournaments/TournamentManager.h"
 #include "util/Draw.h"
 #include "util/HourlyBonusTime.h"
@@ -71,7 +72,10 @@ void RemindBoxManager::initRemindBoxInfo() {
         }
     }
     m_order.clear();
-    const int wanted = static_cast<int>(Draw::raw() & 1) + 1;
+    // Which kinds are due hangs on the clock, and with them how many draws the visit takes: they come from a
+    // source of their own, so that the spins after a visit draw as they would at any hour.
+    engine::Random& chance = TournamentChance::reminders();
+    const int wanted = static_cast<int>(Draw::raw(chance) & 1) + 1;
     if (std::ssize(due) < wanted) {
         m_order.assign(due.begin(), due.end());
         return;
@@ -80,7 +84,7 @@ void RemindBoxManager::initRemindBoxInfo() {
     // leaves at most one kind out, so the bound is met only by a scripted source that repeats itself.
     std::vector<bool> taken(due.size());
     for (int draws = 0; std::ssize(m_order) < wanted && draws < Draw::kMaxRedraws; ++draws) {
-        if (const int position = Draw::below(std::ssize(due)); !taken[position]) {
+        if (const int position = Draw::below(chance, std::ssize(due)); !taken[position]) {
             taken[position] = true;
             m_order.push_back(due[position]);
         }

@@ -1,21 +1,20 @@
 #include "tournaments/TournamentChance.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Registry.h"
-
-namespace {
-
-struct TournamentStream : engine::Random {
-    // Two values that the game's source has yet to give make the seed: reading them moves it not at all.
-    TournamentStream() : Random(std::uint64_t{engine::rng().peek(0)} << 32 | engine::rng().peek(1)) {}
-};
-
-} // namespace
+#include "util/ChanceApart.h"
 
 namespace TournamentChance {
 
 engine::Random& source() {
-    return engine::Registry::get<TournamentStream>();
+    // The tournaments' stream keeps the seed that it always had.
+    return ChanceApart<0>::get();
+}
+
+engine::Random& noPrizeOffer() {
+    return ChanceApart<0x6e6f'7072'697a'6531>::get();
+}
+
+engine::Random& reminders() {
+    return ChanceApart<0x7265'6d69'6e64'6572>::get();
 }
 
 } // namespace TournamentChance

@@ -9,6 +9,7 @@
 #include "store/Packages.h"
 #include "store/PurchaseRoad.h"
 #include "store/SaleDataManager.h"
+#include "tournaments/TournamentChance.h"
 #include "tournaments/TournamentManager.h"
 #include "util/BaseUtil.h"
 
@@ -53,8 +54,11 @@ void TournamentTipNoRank::bind(engine::LayoutBinder& layout) {
 }
 
 void TournamentTipNoRank::onNodeLoaded() {
-    game().getUserBehaviorAnalyze()->sendNoRankInfo(UserBehaviorAnalyze::kOpen);
-    m_tier = game().getInappInfo(game().getRandomBuyType()).tier;
+    // The tournament's end, which opens the offer, comes by the clock: what it draws, its report's session
+    // and its package, is drawn apart from the game's source.
+    engine::Random& chance = TournamentChance::noPrizeOffer();
+    game().getUserBehaviorAnalyze()->sendNoRankInfo(UserBehaviorAnalyze::kOpen, chance);
+    m_tier = game().getInappInfo(game().getRandomBuyType(chance)).tier;
     const PurchaseOffer shown = offer();
     m_coins->setText(DataCenter::changeNumToString(shown.coins));
     m_price->setText(priceText(shown.cents));

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "util/Draw.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/StringUtil.h"
@@ -157,10 +158,14 @@ std::vector<int> BaseUtil::takeApartIntNumber(int total, int count) {
 }
 
 std::string BaseUtil::getRandomKeyByTime() {
+    return getRandomKeyByTime(engine::rng());
+}
+
+std::string BaseUtil::getRandomKeyByTime(engine::Random& from) {
     constexpr int64_t kTwelveDigits = 1'000'000'000'000;
     constexpr int kSuffixBound = 0xffff;
     return fmt::format("{:012}{:04x}", engine::Clock::get().nowMicros() % kTwelveDigits,
-                       Draw::below(kSuffixBound));
+                       Draw::below(from, kSuffixBound));
 }
 
 std::string BaseUtil::getUUID() {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Node;
+class Random;
 class Sprite;
 } // namespace engine
 
@@ -101,6 +102,8 @@ public:
     static std::vector<int> takeApartIntNumber(int total, int count);
     /// 16 characters: the last 12 digits of the time in microseconds, and 4 random hexadecimal digits.
     static std::string getRandomKeyByTime();
+    /// The same, its digits drawn from another source than the game's.
+    static std::string getRandomKeyByTime(engine::Random& from);
     static std::string getUUID();
     /// Base64 of the hexadecimal MD5 digest.
     static std::string getSignString(std::string_view text);

@@ -1,14 +1,19 @@
 // A seed plays one game, reel for reel, whenever it is played. The tournaments go on by the clock: they tick
 // while the game runs and catch up at its start on the time that it was closed, so how much they draw depends
-// on when the game runs and how long its frames stall. They draw from a source of their own, and the reels,
-// features and rewards of the game's taps stay those of its seed.
+// on when the game runs and how long its frames stall; so does which reminders a lobby visit finds due. They
+// draw from sources of their own, and the reels, features and rewards of the game's taps stay those of its
+// seed.
 
 #include "engine/core/Random.h"
+#include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "tools/driver/TempFolder.h"
+#include "tournaments/TournamentChance.h"
 #include "tournaments/TournamentManager.h"
+#include "util/HourlyBonusTime.h"
+#include "util/TimeUtil.h"
 
 #include <filesystem>
 
@@ -72,6 +77,51 @@ TEST_F(SeedReplayTest, TheReelsOfASeedStayWhateverTheTournamentsCaughtUpOn) {
     }
     ASSERT_NE(courses[0].robots, courses[1].robots) << "the tournaments caught up on the same";
     EXPECT_EQ(courses[0].reels, courses[1].reels);
+    EXPECT_EQ(courses[0].nextDraw, courses[1].nextDraw) << "the game's source stands elsewhere";
+}
+
+// Which reminders a lobby visit finds due hangs on the clock: how long ago each kind was shown, whether the
+// hourly bonus is ready. A visit a minute after the last and one four hours on choose among other kinds, and
+// take other draws for it, yet leave the game's source where the other left it.
+TEST_F(SeedReplayTest, ALobbyVisitLeavesTheGamesDrawsWhateverRemindersAreDue) {
+    ASSERT_TRUE(start());
+    wait(8); // the visit's reminders, one after another
+    // Every kind was shown as the game closed, and the hourly bonus collected: a minute on, none is due; four
+    // hours on, the bonus and the day's open tasks at least.
+    engine::Settings& settings = engine::Settings::shared();
+    const std::int64_t now = TimeUtil::getCurrentTime();
+    for (const char* key : {"remind_box_bonus_wheel_new", "remind_box_hourly_bonus", "remind_box_facebook",
+                            "remind_box_tournament", "remind_box_task", "remind_box_scratch_card",
+                            "remind_box_piggy", "remind_box_inbox"}) {
+        settings.setInt64(key, now);
+    }
+    settings.setInt64(HourlyBonusTime::kLastCollectedKey, now);
+    quit();
+    const std::int64_t closed = options.startTime;
+
+    struct Course {
+        std::int64_t away; ///< Seconds that the game stayed closed.
+        std::uint32_t nextDraw = 0;
+        std::uint32_t nextReminderDraw = 0;
+    };
+    std::array courses{Course{.away = 60}, Course{.away = 4 * 3600 + 10 * 60}};
+    const std::string stored = profile();
+    std::array<TempFolder, courses.size()> copies;
+    for (std::size_t course = 0; course < courses.size(); ++course) {
+        SCOPED_TRACE(course);
+        Course& played = courses[course];
+        std::filesystem::copy(stored, copies[course].path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        options.profile = copies[course].path();
+        options.startTime = closed + played.away;
+        ASSERT_TRUE(start());
+        wait(8);
+        played.nextDraw = engine::rng().peek(0);
+        played.nextReminderDraw = TournamentChance::reminders().peek(0);
+        quit();
+    }
+    ASSERT_NE(courses[0].nextReminderDraw, courses[1].nextReminderDraw) << "the visits drew alike";
     EXPECT_EQ(courses[0].nextDraw, courses[1].nextDraw) << "the game's source stands elsewhere";
 }
 

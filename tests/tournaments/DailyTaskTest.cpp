@@ -12,6 +12,7 @@
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskLayer.h"
 #include "tournaments/TaskTip.h"
+#include "tournaments/TournamentChance.h"
 #include "util/HourlyBonusTime.h"
 
 #include <sqlite3.h>
@@ -216,15 +217,18 @@ TEST_F(DailyTaskTest, AReminderThatWasShownRests) {
 }
 
 // One or two bubbles, by a draw; then a kind drawn from all that are due, again and again, until enough
-// different ones are drawn.
+// different ones are drawn. Which kinds are due hangs on the clock, and so does the number of draws: they
+// come from the reminders' own source and leave the game's where it stood.
 TEST_F(DailyTaskTest, TheRemindersOfAVisitAreDrawnFromEveryKindThatIsDue) {
     engine::Settings::shared().setInt64(HourlyBonusTime::kLastCollectedKey, kDefaultStartTime);
     engine::Settings::shared().setString(TimedOffers::kPiggyCoinsKey, "360000000");
     // Due: the login (its position 0), the tasks (1) and the full piggy bank (2).
-    engine::rng().script({1, 0, 0, 2});
+    TournamentChance::reminders().script({1, 0, 0, 2});
+    const std::uint32_t nextOfTheGame = engine::rng().peek(0);
     RemindBoxManager& reminders = *RemindBoxManager::getInstance();
     reminders.initRemindBoxInfo();
-    EXPECT_EQ(engine::rng().scriptedLeft(), 0U);
+    EXPECT_EQ(TournamentChance::reminders().scriptedLeft(), 0U);
+    EXPECT_EQ(engine::rng().peek(0), nextOfTheGame) << "the visit drew from the game's source";
     EXPECT_EQ(reminders.getCurrRemindBoxInfo().name, "facebook");
     EXPECT_EQ(reminders.getCurrRemindBoxInfo().name, "piggy");
     EXPECT_EQ(reminders.getCurrRemindBoxInfo().type, RemindBoxType::None);

@@ -1025,6 +1025,24 @@ TEST_F(TournamentTest, WithoutAPrizeItOffersCoins) {
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
 }
 
+// The cycle ends at its hour, whatever the player does, and the offer that tells of no prize draws its
+// package from a source of its own: the reels after it stand on the draws that they would have met had the
+// cycle ended later.
+TEST_F(TournamentTest, TheOfferWithoutAPrizeDrawsApartFromTheReels) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(0);
+    // The key of the offer's report session, then the package: of the weights 20, 20, 20, 20, 10 and 10, a
+    // draw of 85 is the fifth's.
+    TournamentChance::noPrizeOffer().script({0, 85});
+    const std::uint32_t nextOfTheGame = engine::rng().peek(0);
+    skipTime(tournaments().getLeftTime(0) - 2);
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(10));
+    EXPECT_EQ(TournamentChance::noPrizeOffer().scriptedLeft(), 0U) << "the package was drawn elsewhere";
+    EXPECT_EQ(engine::rng().peek(0), nextOfTheGame) << "the end drew from the game's source";
+    EXPECT_EQ(textOf("labCost"), "$49.99");
+}
+
 // A finger on the reels as the cycle ends: the news, with a prize or without, does not wait for it to lift.
 TEST_F(TournamentTest, TheNewsOfTheEndComesWhateverTheHandsOfThePlayerDo) {
     ASSERT_TRUE(openTournamentMachine());
