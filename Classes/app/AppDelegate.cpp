@@ -64,6 +64,7 @@ void startManagers() {
     data.lobby.lobbyPromShiftPending = true;
     SalesManager::getInstance()->initEVNum();
     TournamentManager::instance()->onAppLoading();
+    TournamentManager::instance()->countWinPaidAtLaunch();
     GlobalSchedule::start();
     TournamentManager::instance()->adjustNetWork();
 }

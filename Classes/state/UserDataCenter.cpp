@@ -43,6 +43,8 @@ constexpr std::string_view kDragonCount = "qdragonCollectNum";
 constexpr std::string_view kDragonGold = "qdragonCollectGold";
 constexpr std::string_view kRewardButton = "rewardBtnStatus";
 constexpr std::string_view kWaitingRoundWin = UserDataCenter::kFreeSpinFirstWinKey;
+constexpr std::string_view kUncountedWin = "uncounted_round_win";
+constexpr std::string_view kUncountedWinMachine = "uncounted_round_win_machine";
 /// The numbers whose setters update their row and never make it; the balance's row is the same.
 constexpr std::array kUpdatedOnlyRows = {kLevel, kExperience, kGems, kSpins, kStars};
 
@@ -348,6 +350,11 @@ void UserDataCenter::initUserInfo() {
     record.llNowGold = std::max<std::int64_t>(record.llNowGold, 0);
     record.llColectGold = std::max<std::int64_t>(record.llColectGold, 0);
     m_waitingRoundWin = std::max<std::int64_t>(SqliteDataCenter::getInt64_t(readRow(kWaitingRoundWin), 0), 0);
+    const SqliteDataCenter::Cells uncountedMachine = readRow(kUncountedWinMachine);
+    m_uncountedWin = {
+        .coins = std::max<std::int64_t>(readNumber(readRow(kUncountedWin), std::int64_t{0}).value_or(0), 0),
+        .levelKey = uncountedMachine.empty() ? std::string() : uncountedMachine.front(),
+    };
 }
 
 void UserDataCenter::logRecord() const {
@@ -379,27 +386,55 @@ std::int64_t UserDataCenter::getWaitingRoundWin() {
     return m_waitingRoundWin;
 }
 
-void UserDataCenter::setWaitingRoundWin(std::int64_t win) {
+namespace {
+
+void appendUncounted(SqlBatch& batch, const UncountedWin& uncounted) {
+    appendUpsert(batch, kUncountedWin, std::to_string(uncounted.coins));
+    appendUpsert(batch, kUncountedWinMachine, uncounted.levelKey);
+}
+
+} // namespace
+
+void UserDataCenter::setWaitingRoundWin(std::int64_t win, UncountedWin uncounted) {
     adoptLegacyRoundWin();
+    if (uncounted.coins <= 0) {
+        uncounted = {};
+    }
     // Each free spin stores the round's win, which most spins leave as it was.
-    if (win == m_waitingRoundWin) {
+    if (win == m_waitingRoundWin && uncounted == m_uncountedWin) {
         return;
     }
     m_waitingRoundWin = win;
+    m_uncountedWin = std::move(uncounted);
     if (m_roundWinInMemory) {
         return;
     }
     // What is owed lands with the marks of a reward that pays into it, such as a jackpot's restarted pool.
-    storePaying([&](SqlBatch& batch) { appendUpsert(batch, kWaitingRoundWin, std::to_string(win)); });
+    storePaying([&](SqlBatch& batch) {
+        appendUpsert(batch, kWaitingRoundWin, std::to_string(win));
+        appendUncounted(batch, m_uncountedWin);
+    });
 }
 
+// The feature's own payment counts its win in the tournament.
 void UserDataCenter::setCoinNumWithRoundWinPaid(std::string_view coins) {
     adoptLegacyRoundWin();
     storePaying([&](SqlBatch& batch) {
         setCoinNum(coins, batch);
         appendUpsert(batch, kWaitingRoundWin, 0);
+        appendUncounted(batch, {});
     });
     m_waitingRoundWin = 0;
+    m_uncountedWin = {};
+}
+
+bool UserDataCenter::storeWithUncountedWinCleared(SqlBatch batch) {
+    appendUncounted(batch, {});
+    if (!database().updateDatas(batch)) {
+        return false;
+    }
+    m_uncountedWin = {};
+    return true;
 }
 
 /// The row is written before the key is cleared: a kill in between leaves the key to be adopted again, which

@@ -53,6 +53,15 @@ struct RemoteUserRecord {
     bool hasPurchase = false;
 };
 
+/// The part of a win owed to the next launch that no tournament has counted yet, and the machine that won
+/// it: coins that a feature has shown and that its own payment would count. The launch that pays the owed win
+/// counts this part in that machine's tournament (`TournamentManager::countWinPaidAtLaunch`).
+struct UncountedWin {
+    std::int64_t coins = 0;
+    std::string levelKey;
+    bool operator==(const UncountedWin&) const = default;
+};
+
 /// Keeps the user record in memory and writes every change through to the table `userInfo`. On its first
 /// run it seeds the table from what an older install left. Main thread only.
 ///
@@ -84,9 +93,14 @@ public:
     std::string getCoinNum();
     /// The win so far of a free-spin round that the game may end before it pays; the next launch pays it.
     /// It is a row beside the balance, so that paying it and clearing it are one transaction, which a kill
-    /// cannot split.
+    /// cannot split. `uncounted` is stored in the same write.
     std::int64_t getWaitingRoundWin();
-    void setWaitingRoundWin(std::int64_t win);
+    void setWaitingRoundWin(std::int64_t win, UncountedWin uncounted = {});
+    /// What of a waiting win no tournament has counted; it outlives the payment at launch until it is
+    /// counted.
+    const UncountedWin& getUncountedWin() const { return m_uncountedWin; }
+    /// Runs `batch`, which counts the uncounted win, with that win cleared in the same transaction.
+    bool storeWithUncountedWinCleared(SqlBatch batch);
     /// For a run on a throwaway profile, which no launch will read again: the round's win so far is held in
     /// memory alone, where the balance finds it, and not stored on every free spin.
     void keepRoundWinInMemory() { m_roundWinInMemory = true; }
@@ -196,6 +210,7 @@ private:
 
     UserDataConfig m_UserDataConfig;
     std::int64_t m_waitingRoundWin = 0;
+    UncountedWin m_uncountedWin;
     bool m_roundWinInMemory = false;
     /// The rows whose text the last load could not read as a number of the field.
     std::vector<std::string_view> m_damagedRows;

@@ -6,6 +6,7 @@
 #include "state/RecordBounds.h"
 #include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
+#include "state/UserDataCenter.h"
 #include "tables/CsvUtil.h"
 #include "tournaments/NetworkWatch.h"
 #include "util/AppSettings.h"
@@ -144,6 +145,21 @@ void TournamentManager::onSpin(std::int64_t win, const std::string& levelKey, Sq
     if (const int id = getTournamentId(levelKey); id != kNoTournament && win >= 1) {
         m_tournaments[id].onSpin(win, batch);
     }
+}
+
+void TournamentManager::countWinPaidAtLaunch() {
+    UserDataCenter& record = *UserDataCenter::ShareUserDataCenter();
+    const UncountedWin uncounted = record.getUncountedWin();
+    // Still owed, it is not paid yet: it is counted at the launch that pays it.
+    if (uncounted.coins <= 0 || record.getWaitingRoundWin() > 0) {
+        return;
+    }
+    SqlBatch batch;
+    if (getTournamentId(uncounted.levelKey) != kNoTournament) {
+        onSpin(uncounted.coins, uncounted.levelKey, batch);
+        saveTournamentData(batch);
+    }
+    record.storeWithUncountedWinCleared(std::move(batch));
 }
 
 void TournamentManager::saveTournamentData(SqlBatch& batch) const {

@@ -27,6 +27,9 @@ public:
     TournamentManager();
 
     void onAppLoading();
+    /// Counts the coins that the launch paid for a feature that a game ended before its own payment, as that
+    /// payment would have: a win on the machine, in the cycle that runs now. Once, after `onAppLoading`.
+    void countWinPaidAtLaunch();
     /// Starts watching the network.
     void adjustNetWork();
     /// The live tick. It writes only when a cycle ends.

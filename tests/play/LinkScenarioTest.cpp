@@ -767,6 +767,33 @@ TEST_F(LinkVaultTest, TheDoorsWinStaysInTheTournamentsScoreWhenTheGameClosesBefo
         << "the doors' win was lost with the game";
 }
 
+// The coins on show of a round killed before its collect are paid at the next launch, and count in the
+// tournament as a win does when it is credited: in the cycle that runs then, here the one that began while
+// the respins turned. Paid once, they count once.
+TEST_F(LinkRoundTest, CoinsOnShowPaidAtTheNextLaunchCountInTheTournamentCycleThatRunsThen) {
+    open("ViziRirid");
+    const int id = TournamentManager::instance()->getTournamentId("ViziRirid");
+    ASSERT_NE(id, TournamentManager::kNoTournament);
+    planRound(6, 8, 1);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Respinning; }, 60));
+    skipTime(TournamentManager::instance()->getLeftTime(id) + 1);
+    ASSERT_TRUE(waitUntil([id] { return TournamentManager::instance()->getLeftTime(id) > 60; }, 1))
+        << "the cycle ends, and the next begins";
+    ASSERT_EQ(TournamentManager::instance()->getPlayerWin(id), 0);
+    ASSERT_EQ(linkRules().phase(), LinkRules::Phase::Respinning);
+    const std::int64_t owed = unpaidWin();
+    ASSERT_GT(owed, 0);
+
+    kill();
+    open("ViziRirid");
+    EXPECT_EQ(unpaidWin(), 0);
+    EXPECT_EQ(TournamentManager::instance()->getPlayerWin(id), owed);
+    kill();
+    open("ViziRirid");
+    EXPECT_EQ(TournamentManager::instance()->getPlayerWin(id), owed) << "once, and saved";
+}
+
 /// A lock series started inside free spins pays its window into their win, once.
 TEST_F(LinkSeriesFreeSpinsTest, ASeriesInsideFreeSpinsPaysItsWindowIntoTheirWinOnce) {
     ASSERT_TRUE(openMachine("DodAzezar"));

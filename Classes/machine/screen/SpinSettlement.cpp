@@ -255,8 +255,11 @@ void SpinSettlement::storeRoundWin(std::int64_t notYetJoined) {
     const bool resumes = LevelInfoManager::SharedLevelInfoManager()->getLevelIsContinueFreeSpin(levelKey()) &&
                          lineLogic().getFreeSpinCount() > 0;
     if (!resumes) {
+        // The round's spins have counted their wins in the tournament as they came; the feature's coins
+        // have not. A repeat's result pays the better round, and its count is the tournament panel's.
         UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(
-            repeat ? std::max(state.getFreeSpinWinCoinFirst(), owed) : owed);
+            repeat ? std::max(state.getFreeSpinWinCoinFirst(), owed) : owed,
+            {repeat ? 0 : notYetJoined, levelKey()});
     }
 }
 

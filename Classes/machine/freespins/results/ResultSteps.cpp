@@ -84,7 +84,7 @@ void oweFeatureWin(std::int64_t winSoFar) {
     if (isInFreeSpinRound()) {
         SpinSettlement::storeRoundWin(winSoFar);
     } else {
-        UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(winSoFar);
+        UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(winSoFar, {winSoFar, levelKey()});
     }
 }
 
