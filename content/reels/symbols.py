@@ -187,10 +187,10 @@ class Looks:
         at the foot of a wild that lands on the bottom cell."""
         return self.covering_wild(self.machine.rows)
 
-    def covering(self, name, rows, shown_at=1):
+    def covering(self, name, rows, shown_at=1, **options):
         """Declares the tall wild of `covering_wild` under `name`."""
         picture, at = self.covering_wild(rows, shown_at)
-        self.symbol(name, picture, at=at)
+        self.symbol(name, picture, at=at, **options)
 
     @property
     def burst(self):
@@ -236,12 +236,13 @@ class Looks:
         """The link machine names its value and jackpot coins itself: the template makes none for it."""
         _own_coins.add(self.machine.key)
 
-    def symbol(self, name, face, *children, at=(0, 0), timelines=None, kind=None, shown_at=1):
+    def symbol(self, name, face, *children, at=(0, 0), timelines=None, kind=None, shown_at=1, copies=None):
         """A layout that shows a picture, or a sprite, centred on `at`. The children lie directly under its root.
         On a lightning-lock machine a symbol of `kind` on the middle reels rests and wins by the timelines named
         after its kind, "action<kind>" and "action<kind>_actionframe", while the big symbol stands over them. Where
         the screen shows it at `shown_at` of its size, its root is that much larger, so that it stands as laid out
-        with its pictures at their own size."""
+        with its pictures at their own size. `copies` names timelines that move it as stock ones do, each by the
+        name of the one it copies, where a screen plays a name of its own."""
         name = name.replace("%s", self.machine.key)
         if (self.machine.key, name) in _declared:
             return
@@ -252,6 +253,8 @@ class Looks:
         if kind is not None and self.machine.slot_mode == LOCK_MODE:
             face.tracks[f"action{kind}_actionframe"] = dict(face.tracks["actionframe"])
             timelines[f"action{kind}"] = 0
+        for timeline, copied in (copies or {}).items():
+            face.tracks[timeline] = dict(face.tracks[copied])
         root = group(face, children, **({"scale": 1 / shown_at} if shown_at != 1 else {}))
         with self.machine.folder():
             layout(name, root, timelines)

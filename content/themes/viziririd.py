@@ -93,7 +93,9 @@ def round_pictures():
         # The bolt from the bar to a pool's label, and the long one from the middle reels to the bar.
         lightning_bolts(MACHINE, (("Shandian1", BOLT_LENGTH), ("Shandian", LONG_BOLT_LENGTH)))
     free_spin_sides(MACHINE, MACHINE.palette.dark)
-    looks.covering("Socre_%s_Wild3", 3)
+    # The screen lays it over a reel of three wilds with "actionframestart": it pops up over them as the other
+    # link machines' tall wilds do by their "actionframe2".
+    looks.covering("Socre_%s_Wild3", 3, copies={"actionframestart": "actionframe2"})
 
 
 # What a coin of a round does: it locks with a punch, rests once the round's banner goes, swells as the count-up

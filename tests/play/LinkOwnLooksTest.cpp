@@ -757,6 +757,52 @@ INSTANTIATE_TEST_SUITE_P(
                     TallWildSoundCase{"VuvedIveru", "music_vuvediveru_wild_change.mp3", 1}),
     [](const testing::TestParamInfo<TallWildSoundCase>& info) { return std::string(info.param.key); });
 
+/// A machine and the timeline with which its stop's tall wild comes in over its reel.
+struct TallWildEntryCase {
+    const char* key;
+    const char* timeline;
+
+    friend void PrintTo(const TallWildEntryCase& machine, std::ostream* out) { *out << machine.key; }
+};
+
+class LinkTallWildEntryTest : public LinkMachineTest,
+                              public testing::WithParamInterface<TallWildEntryCase> {};
+
+// Thunder Coins' tall wild comes in by its opening, "actionframestart"; the others' by their third timeline.
+// Each layout has it, so the wild pops up over its reel rather than standing still.
+TEST_P(LinkTallWildEntryTest, ComesInByItsMachinesTimeline) {
+    const TallWildEntryCase& machine = GetParam();
+    open(machine.key);
+    pressSpin();
+    rigAsDrawn({"W0012", "W0034", "W0056"});
+    SymbolSpriteUnit* tall = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (SymbolSpriteUnit* unit : findAll<SymbolSpriteUnit>("", screen().getNpcLayer())) {
+                if (unit->getCCBName().find("_Wild") != std::string::npos &&
+                    unit->getCCBName().ends_with('3')) {
+                    tall = unit;
+                }
+            }
+            return tall != nullptr;
+        },
+        20))
+        << describe();
+    const engine::Node* layout = tall->getFirstNode();
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->hasTimeline(machine.timeline)) << tall->getCCBName();
+    EXPECT_EQ(layout->runningTimeline(), machine.timeline);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkTallWildEntryTest,
+                         testing::Values(TallWildEntryCase{"ViziRirid", "actionframestart"},
+                                         TallWildEntryCase{"RorovadArurozav", "actionframe2"},
+                                         TallWildEntryCase{"RuzeZirur", "actionframe2"},
+                                         TallWildEntryCase{"VuvedIveru", "actionframe2"}),
+                         [](const testing::TestParamInfo<TallWildEntryCase>& info) {
+                             return std::string(info.param.key);
+                         });
+
 class LinkNoLockPromptTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LinkNoLockPromptTest, NoBetChangeTellsOfALockThatTheMachineHasNot) {

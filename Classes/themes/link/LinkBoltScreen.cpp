@@ -37,8 +37,8 @@ void LinkBoltScreen::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     switch (effect) {
     case LinkRules::kBigWild:
         if (const LinkBigSymbolRules* rules = bigSymbolRules()) {
-            showTallWilds(rules->bigWilds(), "Socre_%s_Wild%d", m_tallWildScale, kTallWildSeconds,
-                          m_sounds.wildChange);
+            showTallWilds(rules->bigWilds(), "Socre_%s_Wild%d", "actionframe2", m_tallWildScale,
+                          kTallWildSeconds, m_sounds.wildChange);
             return;
         }
         break;

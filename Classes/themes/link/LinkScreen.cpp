@@ -1038,8 +1038,9 @@ void LinkScreen::layScatterCopies() {
     }
 }
 
-void LinkScreen::showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, float scale,
-                               float seconds, const char* sound, TallWildSound when) {
+void LinkScreen::showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout,
+                               const char* timeline, float scale, float seconds, const char* sound,
+                               TallWildSound when) {
     engine::Node* npc = getNpcLayer();
     if (sound && !wilds.empty() && when != TallWildSound::WithTheFirstShown) {
         ::sound().playEffectMusic(linkName(sound));
@@ -1059,7 +1060,7 @@ void LinkScreen::showTallWilds(const std::vector<LinkBigWild>& wilds, const char
         tall->setPosition(getSymbolMatrixPosChangeNpcLayerPos(wild->first.x, wild->first.y));
         tall->setScale(scale);
         tall->setSymbolPos(wild->first);
-        tall->runAnimationByName("actionframe2");
+        tall->runAnimationByName(timeline);
         npc->addChild(tall, -wild->first.y);
         m_tallWilds.add(tall, wild->first.y);
     }

@@ -436,11 +436,12 @@ protected:
         /// Once as the changes show, and once more as each tall wild comes.
         ForTheChangesAndEachShown,
     };
-    /// Lays the tall wilds of the stop over their reels ("%s" the key, "%d" the length), each scaled, and
-    /// hands the queue back after `seconds`, at once when the stop made no change: a change of one cell
-    /// shows nothing and still waits. They leave with their reels.
-    void showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, float scale, float seconds,
-                       const char* sound, TallWildSound when = TallWildSound::WithTheFirstShown);
+    /// Lays the tall wilds of the stop over their reels ("%s" the key, "%d" the length), each scaled and
+    /// playing `timeline` as it comes, and hands the queue back after `seconds`, at once when the stop made
+    /// no change: a change of one cell shows nothing and still waits. They leave with their reels.
+    void showTallWilds(const std::vector<LinkBigWild>& wilds, const char* layout, const char* timeline,
+                       float scale, float seconds, const char* sound,
+                       TallWildSound when = TallWildSound::WithTheFirstShown);
     /// What a machine's developer hook (`addLevelModeTestCode`, which no path calls) does with a round's
     /// effect.
     using RoundTestCode = LinkRound::TestCode;

@@ -230,7 +230,7 @@ void RorovadArurozavGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
         showNextEffectTime(0);
         return;
     case LinkRules::kBigWild:
-        showTallWilds(rules().rules().bigWilds(), "Socre_%s_Wild_%d", 1, kTallWildSeconds,
+        showTallWilds(rules().rules().bigWilds(), "Socre_%s_Wild_%d", "actionframe2", 1, kTallWildSeconds,
                       "{lower}_variablestrip_effect.mp3", TallWildSound::ForTheChangesAndEachShown);
         return;
     case LinkBigSymbolRules::kMoreFreeSpins:

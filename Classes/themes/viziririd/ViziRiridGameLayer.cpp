@@ -301,7 +301,7 @@ void ViziRiridGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
         showScatterAction();
         return;
     case LinkRules::kBigWild:
-        showTallWilds(rules().rules().bigWilds(), "Socre_%s_Wild%d", 1, kTallWildSeconds,
+        showTallWilds(rules().rules().bigWilds(), "Socre_%s_Wild%d", "actionframestart", 1, kTallWildSeconds,
                       "viziririd_variablestrip_effect.mp3", TallWildSound::ForTheChanges);
         return;
     case LinkRules::kFreeSpinBar:
