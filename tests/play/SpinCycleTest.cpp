@@ -6,6 +6,7 @@
 #include "machine/freespins/BonusHandOff.h"
 #include "machine/freespins/RewardSpins.h"
 #include "machine/screen/ScreenControls.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
@@ -232,6 +233,39 @@ TEST_F(SpinCycleTest, TheButtonCountsRewardSpinsDownAndOffersNoneThatWillNotCome
     EXPECT_FALSE(waitUntil(reelsTurn, 3));
     EXPECT_EQ(spinWord(), "Orchard_spin.png");
     EXPECT_FALSE(counter()->isVisible());
+}
+
+// With no reward spin left the button offers the paid spin again, and in free spins their count; Thunder
+// Coins alone goes on counting its respins there, down to none.
+TEST_F(SpinCycleTest, TheLastRespinReadsAsItsMachineCountsIt) {
+    struct Case {
+        const char* key;
+        bool inFreeSpins;
+        const char* word;
+        const char* count; ///< null: the counter is hidden
+    };
+    constexpr Case kCases[] = {
+        {"ZiDozez", false, "Orchard_spin.png", nullptr},
+        {"ZiDozez", true, "Orchard_spin_free_words.png", "4"},
+        {"ViziRirid", false, "Orchard_spin.png", nullptr},
+        {"ViziRirid", true, "Orchard_spin_reward_words.png", "0"},
+    };
+    for (const Case& machine : kCases) {
+        SCOPED_TRACE(std::string(machine.key) + (machine.inFreeSpins ? " in free spins" : ""));
+        ASSERT_TRUE(openMachine(machine.key));
+        gameState().freeSpin.isInFreeSpin = machine.inFreeSpins;
+        lineLogic().setFreeSpinCount(machine.inFreeSpins ? 4 : 0);
+        gameState().respin.rewardSpinNum = 0;
+        engine::post(ScreenMessage::kShowRewardSpins);
+        const auto* counter = find<engine::Label>("spin_counter");
+        EXPECT_EQ(spinWord(), machine.word);
+        EXPECT_EQ(counter->isVisible(), machine.count != nullptr);
+        if (machine.count) {
+            EXPECT_EQ(counter->text(), machine.count);
+        }
+        gameState().freeSpin.isInFreeSpin = false;
+        lineLogic().setFreeSpinCount(0);
+    }
 }
 
 TEST_F(SpinCycleTest, ATapAnywhereEndsAutoSpinAndASlideNeverStartsIt) {
