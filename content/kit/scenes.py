@@ -2553,6 +2553,32 @@ def _deposit(s):
     s.layer(bars, lighter(gold, 0.55), darker(gold, 0.15), rim=lighter(gold, 0.85), rim_width=3)
 
 
+def _round_light(s, left, width, side):
+    """Two masks over the whole scene for a round body standing upright from `left` across `width`, lit from the
+    `side` (-1 the left, 1 the right) and a little from the front: its shade, deepest on the far side, and the
+    shine down the lit side, each over those columns alone."""
+    columns = max(1, round(width))
+    light = (side * 0.6, 0.8)
+    half_way = (light[0] / 2, (light[1] + 1) / 2)
+    length = math.hypot(*half_way)
+    shade, shine = [], []
+    for column in range(columns):
+        across = (column + 0.5) / columns * 2 - 1
+        normal = (across, math.sqrt(max(0.0, 1 - across * across)))
+        lit = max(0.0, normal[0] * light[0] + normal[1] * light[1])
+        gleam = max(0.0, (normal[0] * half_way[0] + normal[1] * half_way[1]) / length) ** 24
+        shade.append(round(255 * (1 - lit) ** 1.4))
+        shine.append(round(255 * gleam))
+    masks = []
+    for values in (shade, shine):
+        strip = paint.Image.new("L", (columns, 1))
+        strip.putdata(values)
+        mask = paint.Image.new("L", s.size)
+        mask.paste(strip.resize((columns, s.height)), (round(left), 0))
+        masks.append(mask)
+    return masks
+
+
 def _farm(s):
     """Farmland at night: rows of corn running to the horizon, a red barn and its silo at the left, and at the window's
     right edge, where a moon would hang, a saucer whose beam lifts a cow off the field."""
@@ -2579,14 +2605,24 @@ def _farm(s):
     trim = [[(door[0], door[1]), (door[2], door[1]), (door[2], door[3]), (door[0], door[3]), (door[0], door[1])],
             [(door[0], door[1]), (door[2], door[3])], [(door[2], door[1]), (door[0], door[3])]]
     paint.fill(s.image, paint.stroke(s.size, max(2, s.x(0.004)), *trim), CREAM, 0.85)
-    silo = darker(mix((150, 160, 176), s.palette.mid, 0.3), 0.2)
-    x, half = s.x(0.175), s.x(0.03)
-    tower = s.layer([[(x - half, ground), (x - half, s.y(0.44)), (x + half, s.y(0.44)), (x + half, ground)]], silo,
-                    darker(silo, 0.5))
-    s.shade(tower, 1, 0.35)
-    cap = paint.both(paint.ellipse(s.size, (x - half, s.y(0.44) - half, s.width - x - half, s.height - s.y(0.44) - half)),
-                     paint.rounded(s.size, 0, (0, 0, 0, s.height - s.y(0.44))))
-    paint.fill(s.image, cap, paint.metal(s.size, lighter(silo, 0.2)))
+    # The silo is round steel under its dome: ribbed, shaded across its own width away from the saucer's light at
+    # the right and lit down that side, as the barn is shaded from it.
+    steel = lighter(darker(mix((150, 160, 176), s.palette.mid, 0.3), 0.2), 0.12)
+    x, half, top = s.x(0.175), s.x(0.03), s.y(0.44)
+    shade, shine = _round_light(s, x - half, 2 * half, 1)
+    # One steel down its height: a fade downwards, crossed with the shade, would band in the pack's few colours.
+    tower = paint.polygon(s.size, [(x - half, ground), (x - half, top), (x + half, top), (x + half, ground)])
+    paint.fill(s.image, tower, steel)
+    ribs = [[(x - half, top + (ground - top) * step / 9), (x + half, top + (ground - top) * step / 9)] for step in range(1, 9)]
+    paint.fill(s.image, paint.both(tower, paint.stroke(s.size, max(1.5, s.x(0.0012)), *ribs)), darker(steel, 0.5), 0.55)
+    cap = paint.both(paint.ellipse(s.size, (x - half, top - half, s.width - x - half, s.height - top - half)),
+                     paint.rounded(s.size, 0, (0, 0, 0, s.height - top)))
+    paint.fill(s.image, cap, lighter(steel, 0.15))
+    for body in (tower, cap):
+        paint.fill(s.image, paint.both(body, shade), INK, 0.6)
+        paint.fill(s.image, paint.both(body, shine), lighter(steel, 0.6), 0.45)
+    paint.fill(s.image, paint.both(tower, paint.stroke(s.size, max(2, s.x(0.002)), [(x - half, top), (x + half, top)])),
+               darker(steel, 0.55), 0.8)
     # The saucer stands at the window's right edge, apart from the picture (`_farm_saucer`).
 
 

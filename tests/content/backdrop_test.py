@@ -122,6 +122,23 @@ for scene in scenes._DRESSES:
             failures.append(f"{machine.title} wears the {scene} dress of {worn[dress]}: {dress}")
         worn[dress] = machine.title
 
+# Alien Acres' silo, which its bonus game shows whole at the left, stands round beside the shaded barn: across its
+# own width its side away from the saucer's light is darker than its lit side. It was one flat grey, its two sides
+# alike to a level, shaded only by the fade that runs across the whole scene.
+farm = scenes.scene(*art.SCREEN, BY_KEY["Zaraz"].palette, "farm", "Zaraz").image().convert("L")
+SILO = (0.175, 0.03)  # Its middle and half its width, in shares of the scene's width.
+
+
+def silo_light(start, end):
+    middle, half = (share * farm.width for share in SILO)
+    box = (round(middle + start * half), round(farm.height * 0.6), round(middle + end * half), round(farm.height * 0.85))
+    return ImageStat.Stat(farm.crop(box)).mean[0]
+
+
+shaded, lit = silo_light(-0.9, -0.5), silo_light(0.2, 0.6)
+if lit < shaded * 1.5:
+    failures.append(f"Alien Acres' silo is flat: {shaded:.0f} on its shaded side, {lit:.0f} on its lit side")
+
 print("\n".join(failures) or f"{len(NAMED)} machines named for their backdrops stand in painted scenes of their own, "
-      f"and every machine of the {', '.join(SHARED_NAMED)} in a painted one")
+      f"and every machine of the {', '.join(SHARED_NAMED)} in a painted one, and the farm's silo stands round")
 sys.exit(1 if failures else 0)
