@@ -224,8 +224,9 @@ def flying_card(tier, index):
         misses += place is None
     assert [place is not None for place in DRAWS[tier]] == MATCHING, tier
     # The rest of the screen steps back while the numbers are called, and stays back to the flight's end, where the
-    # prize's own shade takes over from it at once: the screen never lights up between the card and its prize.
-    dim = shade(0, name="dim").play(name, opacity=[(0, 0), (ARRIVED, 160), (TURNED + 0.2, 160)])
+    # prize's own shade takes over from it at once: the screen never lights up between the card and its prize. The
+    # flight ends as the card has turned away, so that the prize turns up at once where it went.
+    dim = shade(0, name="dim").play(name, opacity=[(0, 0), (ARRIVED, 160), (TURNED, 160)])
     return group(only_in(dim, name), only_in(glow, name), only_in(picture.set(pos=(0, 0)), name).play(name, **keys)), balls
 
 

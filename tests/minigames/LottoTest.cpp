@@ -414,6 +414,43 @@ TEST_F(Lotto, TheScreenStaysDimmedFromTheCardToItsPrize) {
     }
 }
 
+// The card turns away into its prize: from its arrival in the middle until the prize's button, the card or
+// its prize is on show, and the dimmed screen never stands empty between them.
+TEST_F(Lotto, TheCardTurnsStraightIntoItsPrize) {
+    ASSERT_TRUE(start());
+    openLotto();
+    engine::Node* draw = find("node_ball");
+    const engine::Node* prize = find("reward_icon");
+    ASSERT_TRUE(draw && prize) << describe();
+    const auto seen = [](const engine::Node& node) {
+        float shown = 255;
+        for (const engine::Node* at = &node; at; at = at->parent()) {
+            shown *= static_cast<float>(at->opacity()) / 255;
+        }
+        return node.isShown() && shown > 64 && node.worldBounds().size.width > 2;
+    };
+    ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
+    constexpr float kStep = 0.05f;
+    wait(0.6f);
+    float empty = 0;
+    float longest = 0;
+    bool revealed = false;
+    for (float time = 0.6f; time < kDrawAndReveal; time += kStep) {
+        bool card = false;
+        for (const engine::Node* node : nodes(draw)) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            card = card || (sprite && sprite->pictureName().starts_with("Orchard_lotto_Lottery_big_") &&
+                            seen(*sprite));
+        }
+        revealed = revealed || seen(*prize);
+        empty = card || seen(*prize) ? 0 : empty + kStep;
+        longest = std::max(longest, empty);
+        wait(kStep);
+    }
+    EXPECT_TRUE(revealed);
+    EXPECT_LE(longest, 3.5f * kStep) << "the dimmed screen stood empty between the card and its prize";
+}
+
 // While the numbers are drawn, the draw's words and the count of matches stand clear of the three tiers'
 // cards, on the design's window and on a narrow one that shrinks the draw.
 class LottoWindows : public Lotto, public testing::WithParamInterface<engine::Size> {};
