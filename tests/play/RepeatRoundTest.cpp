@@ -2,6 +2,7 @@
 // and played, and the repeat's result, the win box, the balance and the tournament's score all give the
 // better of the two rounds, paid once.
 
+#include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
@@ -55,8 +56,8 @@ protected:
         return waitUntil(
             [&] {
                 if ((find<BigAndMegaLayer>() || find<BonusRioReward>() || find<JackpotWonLayer>() ||
-                     find<CustomRespinWinLayer>() || find<CustomRespinOverLayer>() ||
-                     find<BonusGameOver>()) &&
+                     find<JackpotWinTipLayer>() || find<CustomRespinWinLayer>() ||
+                     find<CustomRespinOverLayer>() || find<BonusGameOver>()) &&
                     shows("COLLECT")) {
                     tapLabel("COLLECT");
                 } else if (find<RapidJackPotSettlementLayer>()) {

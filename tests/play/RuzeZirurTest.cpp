@@ -164,9 +164,10 @@ TEST_F(RuzeZirurTest, AStopsTallWildChangesHoldTheQueueWhetherOrNotOneIsTall) {
     for (const int length : {1, 2}) {
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(1));
         setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, always(length));
-        // Every cell of the first three reels pays, so a change on any reel lies on a winning line and stays.
+        // Every cell pays, so a change on any reel lies on a winning line and stays: a change that the draw
+        // put on the last reel beside three of a kind lay on none, and went.
         pressSpin();
-        rigAsDrawn({"00011", "00011", "00011"});
+        rigAsDrawn({"00000", "00000", "00000"});
         const auto held = [] { return machine().effects().getNowPlayEffectType() == LinkRules::kBigWild; };
         ASSERT_TRUE(waitUntil(held, 20)) << length;
         ASSERT_THAT(rules().bigWilds(), testing::Contains(testing::Field(&LinkBigWild::length, length)));
