@@ -133,6 +133,7 @@ public:
         }
         m_round.emplace(m_machine.empty() ? liveMachines() : std::vector{m_machine},
                         m_report.seed ^ kRoundSalt);
+        noteWhereItIs();
         for (; m_report.steps < steps && m_report.failures.empty(); ++m_report.steps) {
             const bool mayEnd = m_game.find<QuitGameLayer>() != nullptr;
             move();
