@@ -51,10 +51,10 @@ TEST_F(LevelUpBesidePopupsTest, TheOfferToDoubleAWinStandsOverTheBannerOfTheLeve
     platform.videoReady = true;
     for (const char* key : {kPlainMachine, "Zaraz", "Zevo"}) {
         SCOPED_TRACE(key);
+        ASSERT_TRUE(openMachine(key));
         // The offer answered on the machine before is made again only later.
         engine::Settings::shared().setInt(DoubleWinCoinVideo::kTimesKey, 0);
         engine::Settings::shared().setInt64(DoubleWinCoinVideo::kNextTimeKey, 0);
-        ASSERT_TRUE(openMachine(key));
         drawNoScatters();
         drawNoBonus();
         ASSERT_TRUE(winUntilOfferedBesideABanner()) << "wins of " << gameState().getLastWin();
@@ -70,6 +70,11 @@ TEST_F(LevelUpBesidePopupsTest, TheOfferToDoubleAWinStandsOverTheBannerOfTheLeve
         EXPECT_TRUE(find<DoubleWinCoinVideo>()) << "the offer went with the banner";
         tapLabel("NO THANKS");
         ASSERT_TRUE(waitUntilIdle());
+        // The next machine opens at the bet that the balance chooses. The balance grew by as many wins as the
+        // offer took to come, which the draws decide; back at the start's, the next machine's rigged wins
+        // stay within the offer's band of wins.
+        setCoins(6'000'000);
+        quit();
     }
 }
 
