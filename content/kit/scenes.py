@@ -1992,22 +1992,17 @@ def _bog(s):
     green in a cauldron over its fire at the front, where the reels leave the scene to show."""
     s.fill_sky(darker(s.palette.dark, 0.5), s.palette.dark, mix(s.palette.dark, s.palette.mid, 0.5), s.palette.mid)
     s.dots(45, 0, s.y(0.4), lighter(s.palette.light, 0.6), (0.6, 1.4), (0.3, 0.8))
-    # A thin crescent, not a full moon: a lit disc with the sky laid over most of it.
-    moon_x = s.x(s.chance.choice((0.1, 0.9)))
-    side = -1 if moon_x < s.width / 2 else 1
-    radius = s.height * 0.07
-    s.light(moon_x, s.y(0.18), radius * 3, lighter(s.palette.light, 0.4), 0.35, 2.2)
-    moon = paint.polygon(s.size, [paint.around((moon_x, s.y(0.18)), radius, a) for a in range(0, 360, 8)])
-    shadow = paint.polygon(s.size, [paint.around((moon_x - side * radius * 0.45, s.y(0.17)), radius * 0.92, a)
-                                    for a in range(0, 360, 8)])
-    paint.fill(s.image, paint.without(moon, shadow), lighter(s.palette.light, 0.8))
+    # The crescent hangs at the window's right edge (`_bog_crescent`), where a crescent at the picture's side fell
+    # outside a narrow window and left its glow alone in the sky.
+    side = 1
     far = mix(s.palette.mid, s.palette.dark, 0.45)
     s.layer([s.ridge(s.y(0.64), s.y(0.04), 3)], far, darker(far, 0.4), rim=lighter(mix(far, s.glow, 0.5), 0.2))
     s.mist(s.y(0.66), s.y(0.07), 0.35)
     # Willows: a leaning trunk whose curtain of fronds hangs down to the water.
     wood = darker(s.palette.dark, 0.45)
     trunks, fronds = [], []
-    for x, tall in ((0.03, 0.6), (0.16, 0.48), (0.84, 0.5), (0.97, 0.6)):
+    # The outer one at the right stands low, under the crescent at the window's edge.
+    for x, tall in ((0.03, 0.6), (0.16, 0.48), (0.84, 0.5), (0.97, 0.44)):
         x, top, ground = s.x(x + s.chance.uniform(-0.015, 0.015)), s.y(0.86 - tall), s.y(0.86)
         lean = s.x(0.015) * (1 if x < s.width / 2 else -1)
         trunks.append([(x - s.x(0.012), ground), (x + lean - s.x(0.006), top), (x + lean + s.x(0.006), top),
@@ -2026,7 +2021,7 @@ def _bog(s):
     s.layer(crowns, mix(leaf, s.palette.mid, 0.3), leaf, rim=lighter(mix(leaf, s.glow, 0.5), 0.3), rim_width=2)
     paint.fill(s.image, paint.stroke(s.size, max(3, s.y(0.008)), *fronds), leaf, 0.95)
     paint.fill(s.image, paint.stroke(s.size, 1, *fronds[::3]), lighter(leaf, 0.35), 0.6)
-    # The cottage across from the moon: a crooked hut under a tall hat of a roof, a lit window, chimney smoke.
+    # The cottage under the moon: a crooked hut under a tall hat of a roof, a lit window, chimney smoke.
     hut_x, ground, unit = s.x(0.5 + 0.44 * side), s.y(0.8), s.y(0.04)
     body = [(hut_x - 1.4 * unit, ground), (hut_x - 1.3 * unit, ground - 1.8 * unit), (hut_x + 1.3 * unit, ground - 1.9 * unit),
             (hut_x + 1.4 * unit, ground)]
@@ -2062,7 +2057,7 @@ def _bog(s):
                                 for a in range(30, 331, 20)])
     pad = mix(s.palette.mid, (60, 150, 70), 0.5)
     s.layer(pads, lighter(pad, 0.1), darker(pad, 0.3), rim=lighter(pad, 0.4), rim_width=1)
-    # The cauldron on the bank, on the moon's side: a fire under it, the brew glowing in its mouth, bubbles and steam.
+    # The cauldron on the bank across from the moon: a fire under it, the brew glowing in its mouth, bubbles and steam.
     pot = s.y(0.07)
     pot_x, pot_y = s.x(0.5 + 0.455 * -side), s.y(0.845) - 1.05 * pot
     fire = lighter(mix(s.palette.accent, (255, 120, 30), 0.7), 0.1)
@@ -2091,6 +2086,22 @@ def _bog(s):
               for a in range(0, 360, 30)] for step in range(6)]
     paint.fill(s.image, paint.blurred(paint.polygon(s.size, *steam), pot * 0.25), brew, 0.2)
     s.dots(50, s.y(0.35), s.y(0.95), lighter(brew, 0.4), (0.8, 2.2), (0.5, 1.0))
+
+
+BOG_CRESCENT = (124, 112)  # As the space scene's planet: clear of the frame's corner in a window of 1024.
+
+
+def _bog_crescent(s):
+    """The bog's thin crescent, not a full moon, in the top corner beside the frame that a window of any width shows:
+    a lit disc with the sky laid over most of it, its lit side to the window's edge, and its glow fading out inside
+    the piece."""
+    x, y, radius = s.width / 2, s.height / 2, s.height * 0.3
+    s.light(x, y, s.height * 0.5, lighter(s.palette.light, 0.4), 0.35, 2.2)
+    moon = paint.polygon(s.size, [paint.around((x, y), radius, a) for a in range(0, 360, 8)])
+    shadow = paint.polygon(s.size, [paint.around((x - radius * 0.45, y - radius * 0.07), radius * 0.92, a)
+                                    for a in range(0, 360, 8)])
+    paint.fill(s.image, paint.without(moon, shadow), lighter(s.palette.light, 0.8))
+
 
 def _graveyard(s):
     """A cemetery in the fog on the edge of a boarded-up town: no moon, only a sick glow through the clouds, the
@@ -4251,6 +4262,7 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
             "heights": ("right", (124, HEIGHTS_COTTAGE + 112), 1.0, _heights_cottage),
             "city": ("left", CITY_PIECE, (CITY_TOP + CITY_PIECE[1]) / SCREEN[1], _city_moon), "space": ("right", SPACE_PLANET, 0.22, _space_planet),
             "farm": ("right", FARM_SAUCER, 0.08 + FARM_SAUCER[1] / SCREEN[1], _farm_saucer),
+            "bog": ("right", BOG_CRESCENT, 0.08 + BOG_CRESCENT[1] / SCREEN[1], _bog_crescent),
             "teaparty": ("right", CHESHIRE_GRIN, 0.42, _cheshire_grin),
             # The dress names the canyon's and the castle's side.
             "canyon": ("dress", CANYON_PIECE, (CANYON_TOP + CANYON_PIECE[1]) / SCREEN[1], _canyon_light),

@@ -702,10 +702,10 @@ TEST_F(MachineSceneTest, ClockworkTowersModeButtonStandsBesideTheFramesPostAtAny
 }
 
 // Red Hood Woods', Clover Hollow's and Beanstalk Heights' cottages, Thunder Peak's temple, Queen of
-// Thunder's colossus, the city's moon (Gold Heist, Clockwork Tower) and the canyons' suns under their
-// landmarks (Dusty Spurs, Dawn Duel) stood off the picture's middle that a narrow window shows, or were cut
-// by its edge: the backdrop stands each at the window's edge, where most of it shows beside the frame's post
-// at any width. The queen stands whole there, clear of the post.
+// Thunder's colossus, the city's moon (Gold Heist, Clockwork Tower), the canyons' suns under their
+// landmarks (Dusty Spurs, Dawn Duel) and Witch's Brew's crescent stood off the picture's middle that a
+// narrow window shows, or were cut by its edge: the backdrop stands each at the window's edge, where most of
+// it shows beside the frame's post at any width. The queen stands whole there, clear of the post.
 TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAnyWidth) {
     struct Piece {
         const char* machine;
@@ -715,7 +715,8 @@ TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAn
     for (const Piece piece :
          {Piece{"RiVedidir", true, 0.6f}, Piece{"CrockGold", true, 0.6f}, Piece{"Zovo", true, 0.6f},
           Piece{"Zeus", false, 0.5f}, Piece{"NilequeenPlus", true, 1.0f}, Piece{"Zorev", false, 0.6f},
-          Piece{"VuvavorovUrura", false, 0.6f}, Piece{"Cowboy", false, 0.6f}, Piece{"Vuver", true, 0.6f}}) {
+          Piece{"VuvavorovUrura", false, 0.6f}, Piece{"Cowboy", false, 0.6f}, Piece{"Vuver", true, 0.6f},
+          Piece{"Vovaro", true, 0.6f}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(std::string(piece.machine) + " " + std::to_string(width));
             options.window = {width, 768};
