@@ -7,10 +7,13 @@
 #include "tests/support/GameTest.h"
 #include "themes/dodozader/GameModeDodozadER.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
+#include "themes/zudeviviveved/GameModeZudevivIvEved.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/MissRecord.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -83,6 +86,34 @@ TEST_F(MachineScreenShotsTest, FireflyHollowsWinPanelPictureShowsThePanel) {
     wait(panel->settleSeconds);
     EXPECT_TRUE(shows("FIREFLY WIN"));
     EXPECT_EQ(find<WinPopup>(), nullptr) << "a win's popup stands over the panel";
+}
+
+// Clockwork Tower's free spins and Dragon Throne's special play are pictured as they play, with no big win's
+// popup over them: the tower's special line won a big win whose popup came once the free spins' banner was
+// started, and the free spin that follows, or the reels that the special play's figures stand beside, could
+// win one as drawn. Each holds at any seed.
+TEST_F(MachineScreenShotsTest, MomentsThatWinArePicturedWithoutABigWinsPopup) {
+    const ScreenTable screens = ScreenTable::all();
+    const auto specialPlay = [] {
+        const auto* rules =
+            dynamic_cast<const GameModeZudevivIvEved*>(GameMainLayer::Instance()->getGameMode());
+        return rules && rules->getFirstColNum() == 1 && rules->getSecondColNum() == 4;
+    };
+    const std::pair<const char*, std::function<bool()>> moments[] = {
+        {"vuvavorovurura/free-spins", [] { return machine::isFreeSpinning(); }},
+        {"zudeviviveved/special-play", specialPlay},
+        {"zudeviviveved/respin", specialPlay},
+    };
+    for (const auto& [name, playing] : moments) {
+        SCOPED_TRACE(name);
+        const Screen* moment = screens.find(name);
+        ASSERT_NE(moment, nullptr);
+        ASSERT_TRUE(moment->bringUp(*this));
+        wait(moment->settleSeconds);
+        EXPECT_EQ(find<WinPopup>(), nullptr) << "a win's popup stands over the moment";
+        EXPECT_TRUE(GameMainLayer::Instance() && playing()) << "the moment is not in play";
+        quit();
+    }
 }
 
 // A win's picture shows the spin button as the player's press left it, its idle glow out, whatever time the

@@ -59,10 +59,20 @@ void specialLine(Driver& game) {
     gearRows(game, {1});
 }
 
+/// The round's first free spin, which lands a small win. The special line's own big win is collected first,
+/// as a player collects it: its popup comes once the free spins' banner has been started, and stood over the
+/// free spins; and drawn, the free spin could win another.
 void freeSpins(Driver& game) {
     specialLine(game);
-    // The line's own pay may call for a celebration first.
     game.waitUntil([&] { return game.tapLabel("COLLECT") ? false : game.tapLabel("START"); }, kLongestSpin);
+    game.waitUntil(
+        [&] {
+            game.tapLabel("COLLECT");
+            const GameMainLayer* screen = GameMainLayer::Instance();
+            return screen && isFreeSpinning() && screen->getSpinStage() == SPIN_STAGE_RUNNING;
+        },
+        kLongestSpin);
+    rigSpin(smallWinOnFirstLine());
 }
 
 void trade(Driver& game) {
