@@ -160,7 +160,8 @@ ordinary = group(
     label("BONUS", 28, CREAM, align="left").at(-250, 32),
     label("TOTAL", 22, CREAM, align="right").at(-5, -16), label("", 22, CREAM, width=100, member="lab_totalFont", align="left").at(5, -16),
     amounts("coin", "coin"), amounts("diamond", "gem"), member="node_normal", extent=(520, 220))
-vip_room = column(amount("lab_vip_total", width=520), member="node_viproom")
+# The VIP room's total, named as the ordinary receipt's is and larger, fills the room where that one shows its ledger.
+vip_room = column(label("TOTAL", 26, CREAM), amount("lab_vip_total", size=60, width=520), spacing=12, member="node_viproom")
 # The well holds two rewards: the VIP points on its left, and, past a rule, the lotto cards that the purchase
 # adds, named, where a bare ticket beside the points read as a part of them. The code centres the points when the
 # purchase adds no cards, and hides the cards' half whole.
