@@ -19,7 +19,19 @@
 
 namespace {
 
-using SeedReplayTest = MachineTest;
+class SeedReplayTest : public MachineTest {
+protected:
+    /// Points the next start at a copy of the profile `stored`, made in `copy`, `away` seconds after
+    /// `closed`, so that each course resumes the same stored game.
+    void resumeACopy(const std::string& stored, const TempFolder& copy, std::int64_t closed,
+                     std::int64_t away) {
+        std::filesystem::copy(stored, copy.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        options.profile = copy.path();
+        options.startTime = closed + away;
+    }
+};
 
 /// The symbols of the window, reel by reel.
 std::string shownSymbols() {
@@ -55,11 +67,7 @@ TEST_F(SeedReplayTest, TheReelsOfASeedStayWhateverTheTournamentsCaughtUpOn) {
     for (std::size_t course = 0; course < courses.size(); ++course) {
         SCOPED_TRACE(course);
         Course& played = courses[course];
-        std::filesystem::copy(stored, copies[course].path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        options.profile = copies[course].path();
-        options.startTime = closed + played.away;
+        resumeACopy(stored, copies[course], closed, played.away);
         ASSERT_TRUE(openMachine(machine));
         drawNoScatters();
         drawNoBonus();
@@ -110,11 +118,7 @@ TEST_F(SeedReplayTest, ALobbyVisitLeavesTheGamesDrawsWhateverRemindersAreDue) {
     for (std::size_t course = 0; course < courses.size(); ++course) {
         SCOPED_TRACE(course);
         Course& played = courses[course];
-        std::filesystem::copy(stored, copies[course].path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        options.profile = copies[course].path();
-        options.startTime = closed + played.away;
+        resumeACopy(stored, copies[course], closed, played.away);
         ASSERT_TRUE(start());
         wait(8);
         played.nextDraw = engine::rng().peek(0);
