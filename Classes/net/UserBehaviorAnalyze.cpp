@@ -26,9 +26,9 @@ std::string& behaviorSession() {
     return game().behaviorSessionId;
 }
 
-void ensureSession(std::string& session) {
+void ensureSession(std::string& session, engine::Random& keys = engine::rng()) {
     if (session.empty()) {
-        session = BaseUtil::getRandomKeyByTime();
+        session = BaseUtil::getRandomKeyByTime(keys);
     }
 }
 
@@ -113,6 +113,10 @@ void UserBehaviorAnalyze::beginSession() {
     ensureSession(behaviorSession());
 }
 
+void UserBehaviorAnalyze::beginSession(engine::Random& keys) {
+    ensureSession(behaviorSession(), keys);
+}
+
 void UserBehaviorAnalyze::sendBehaviorInfo(const std::string& type, const std::string& purchaseType,
                                            const std::string& action, bool keepSession) {
     Event(behaviorSession(), type)
@@ -138,9 +142,7 @@ void UserBehaviorAnalyze::sendNoRankInfo(const std::string& action) {
 }
 
 void UserBehaviorAnalyze::sendNoRankInfo(const std::string& action, engine::Random& keys) {
-    if (m_analyzeSession.empty()) {
-        m_analyzeSession = BaseUtil::getRandomKeyByTime(keys);
-    }
+    ensureSession(m_analyzeSession, keys);
     Event(m_analyzeSession, kPurchaseType)
         .addPlayer()
         .add("action", action)

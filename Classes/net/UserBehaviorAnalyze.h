@@ -22,6 +22,8 @@ public:
     static std::string getCollectUrl();
     /// Makes the behaviour session unless one is running. A popup does this as it opens.
     static void beginSession();
+    /// The same, its key drawn, when one is begun, from another source than the game's.
+    static void beginSession(engine::Random& keys);
 
     /// An empty `purchaseType` or `action` is left out. Closing, and a level-up, end the session.
     void sendBehaviorInfo(const std::string& type, const std::string& purchaseType, const std::string& action,

@@ -3,6 +3,7 @@
 #include "machine/wins/BigWinBuyLayer.h"
 #include "rewards/RewardServices.h"
 #include "state/RewardMarks.h"
+#include "util/Draw.h"
 
 using namespace rewards;
 
@@ -69,7 +70,7 @@ void BonusRoulette::onSpinMenuCall() {
         return;
     }
     engine::post(RewardMessage::kWheelStarted, this);
-    setRollingResult(takeCarriedDraw());
+    setRollingResult(takeCarriedDraw(), Draw::source());
     storeInt(kDrawnKey, m_resultIndex);
     rollingStart();
 }

@@ -2,6 +2,7 @@
 
 #include "machine/screen/ScreenMessages.h"
 #include "rewards/RewardServices.h"
+#include "util/ChanceApart.h"
 #include "util/StringUtil.h"
 
 using namespace rewards;
@@ -22,6 +23,10 @@ constexpr SegmentRoulette::Segments kDailySegments = {{
 DailyBonusRoulette* DailyBonusRoulette::createDailyBonusRoulette(engine::LayoutOwner* owner) {
     return engine::loadLayoutAs<DailyBonusRoulette>("DailyBonusRoulette", "Orchard_DailyBonusRoulette",
                                                     owner);
+}
+
+engine::Random& DailyBonusRoulette::chance() {
+    return ChanceApart<0x6461'696c'7977'6865>::get();
 }
 
 DailyBonusRoulette::DailyBonusRoulette() : SegmentRoulette(kDailySegments, Kind::Coins, kDailyWheelTuning) {}
@@ -60,7 +65,7 @@ void DailyBonusRoulette::onSpinMenuCall() {
     }
     playClickSound();
     int& pinned = gameState().wheels.dailyRouletteIdx;
-    if (setRollingResult(pinned)) {
+    if (setRollingResult(pinned, chance())) {
         pinned = m_resultIndex;
     }
     rollingStart();

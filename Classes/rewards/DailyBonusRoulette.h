@@ -12,6 +12,11 @@ public:
 
     DailyBonusRoulette();
 
+    /// Where a new day's segment is drawn. The popup opens by the calendar, on the first visit of a day, so
+    /// the draw comes apart from the game's source: the spins after it meet the draws that they would have
+    /// met on any other day.
+    static engine::Random& chance();
+
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
     void onEnter() override;

@@ -41,10 +41,10 @@ void SegmentRoulette::bind(engine::LayoutBinder& layout) {
     layout.callback("spinMenuCall", this, &SegmentRoulette::onSpinMenuCall);
 }
 
-bool SegmentRoulette::setRollingResult(int pinned) {
+bool SegmentRoulette::setRollingResult(int pinned, engine::Random& from) {
     std::array<int, kSegments> weights{};
     std::ranges::transform(m_segments, weights.begin(), &RouletteSegment::weight);
-    m_resultIndex = pinned >= 0 && pinned < kSegments ? pinned : Draw::weighted(weights);
+    m_resultIndex = pinned >= 0 && pinned < kSegments ? pinned : Draw::weighted(from, weights);
 
     if (todaysIndex(now()) != kDrawAfresh) {
         return false;

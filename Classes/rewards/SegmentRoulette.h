@@ -6,6 +6,10 @@
 
 #include <array>
 
+namespace engine {
+class Random;
+}
+
 struct RouletteSegment {
     const char* iNum; ///< An amount or a factor.
     int weight;
@@ -57,8 +61,9 @@ protected:
     /// Then publishes the result.
     virtual void rollingActionEnd() = 0;
 
-    /// Draws, unless `pinned` is a segment. True when this is the day's first sound result, which is stored.
-    bool setRollingResult(int pinned);
+    /// Draws from `from`, unless `pinned` is a segment. True when this is the day's first sound result, which
+    /// is stored.
+    bool setRollingResult(int pinned, engine::Random& from);
     void rollingStart();
 
     const Segments& m_segments;

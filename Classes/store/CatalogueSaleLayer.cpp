@@ -37,7 +37,7 @@ PurchaseOffer CatalogueSaleLayer::offerFor(const EachGoodsInfo& goods) {
 }
 
 void CatalogueSaleLayer::takeCurrentSale() {
-    UserBehaviorAnalyze::beginSession();
+    UserBehaviorAnalyze::beginSession(SalesManager::chance());
     m_sale = SalesManager::getInstance()->getCurrSaleInfo();
 }
 

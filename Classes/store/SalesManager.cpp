@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kWindowStartKey = "limit_time_sale_start_time";
 constexpr const char* kPricedWindowKey = "limit_time_sale_last_time";
 constexpr std::uint64_t kWindowPriceSalt = 0x7361'6c65'7769'6e64;
+constexpr std::uint64_t kPopupSalt = 0x7361'6c65'676f'6f64;
 
 constexpr int kGreetingGoods = 3;
 /// Five choices in a hundred jump to one of these prices.
@@ -68,6 +69,10 @@ void storeWindowStart(std::int64_t time) {
 
 SalesManager* SalesManager::getInstance() {
     return &engine::Registry::get<SalesManager>();
+}
+
+engine::Random& SalesManager::chance() {
+    return ChanceApart<kPopupSalt>::get();
 }
 
 std::string SalesManager::folderOf(const std::string& saleName) {
@@ -191,10 +196,10 @@ int SalesManager::chooseGoods() const {
     } else {
         if (m_trigger == SaleTrigger::kStore) {
             // Whoever has just left the store is shown a neighbour of the usual price.
-            const bool upwards = index != last && (index == 0 || Draw::below(2) == 1);
+            const bool upwards = index != last && (index == 0 || Draw::below(chance(), 2) == 1);
             index += upwards ? 1 : -1;
         }
-        if (const int roll = Draw::below(100); roll < std::ssize(kJumpPrices)) {
+        if (const int roll = Draw::below(chance(), 100); roll < std::ssize(kJumpPrices)) {
             index = firstGoodsFrom(kJumpPrices[roll]);
         }
     }
@@ -235,7 +240,7 @@ std::vector<std::string> SalesManager::getDisplayPic() {
     for (const EachGoodsInfo& item : goods) {
         const std::vector<std::string>& choice =
             item.pictures.empty() ? illustrated->pictures : item.pictures;
-        pictures.push_back(Draw::until([&] { return Draw::pick(choice); },
+        pictures.push_back(Draw::until([&] { return Draw::pick(chance(), choice); },
                                        [&](const std::string& drawn) { return !contains(pictures, drawn); }));
     }
 

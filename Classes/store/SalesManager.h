@@ -5,6 +5,10 @@
 
 #include <map>
 
+namespace engine {
+class Random;
+}
+
 /// The occasions on which sales are offered.
 namespace SaleTrigger {
 inline constexpr const char* kLogin = "login";
@@ -84,6 +88,11 @@ public:
     /// Draws a picture for each of its goods, different ones where it can; none when the sale has no
     /// pictures.
     std::vector<std::string> getDisplayPic();
+    /// Where a sale popup draws its goods, its pictures and the key of its report session. Which sales are
+    /// offered, and when, hangs on the clock (a limited sale's windows, the lobby's daily allowance), so
+    /// these draws come apart from the game's source, as the spins after them would otherwise meet other
+    /// draws at other hours.
+    static engine::Random& chance();
 
     // The price ladder, in cents.
 

@@ -2,12 +2,14 @@
 // long, a new draw after midnight, and a streak that runs on into the new year.
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/NineSlice.h"
 #include "rewards/DailyBonusLayer.h"
+#include "rewards/DailyBonusRoulette.h"
 #include "rewards/SegmentRoulette.h"
 #include "state/DataCenter.h"
 #include "tests/lobby/LobbyTest.h"
@@ -31,7 +33,7 @@ protected:
         // Seen before it is tapped: in its first moment the popup lets taps through to the lobby.
         wait(CustomerLayer::kArrivalSeconds);
         tapLabel("COLLECT");
-        scriptDraws({draw});
+        DailyBonusRoulette::chance().script({draw});
         tapLabel("SPIN");
         wait(15);
         return topmost("lab_coin", SegmentRoulette::kSegments)->name();

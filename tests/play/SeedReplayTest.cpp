@@ -1,12 +1,17 @@
 // A seed plays one game, reel for reel, whenever it is played. The tournaments go on by the clock: they tick
 // while the game runs and catch up at its start on the time that it was closed, so how much they draw depends
-// on when the game runs and how long its frames stall; so does which reminders a lobby visit finds due. They
-// draw from sources of their own, and the reels, features and rewards of the game's taps stay those of its
-// seed.
+// on when the game runs and how long its frames stall; so does which reminders a lobby visit finds due,
+// whether the daily bonus still has the day's segment to draw and which sale the hour offers. They draw from
+// sources of their own, and the reels, features and rewards of the game's taps stay those of its seed.
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
+#include "rewards/DailyBonusLayer.h"
+#include "rewards/DailyBonusRoulette.h"
+#include "store/CatalogueSaleLayer.h"
+#include "store/LimitTimeSaleLayer.h"
+#include "store/SalesManager.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "tools/driver/TempFolder.h"
@@ -127,6 +132,76 @@ TEST_F(SeedReplayTest, ALobbyVisitLeavesTheGamesDrawsWhateverRemindersAreDue) {
     }
     ASSERT_NE(courses[0].nextReminderDraw, courses[1].nextReminderDraw) << "the visits drew alike";
     EXPECT_EQ(courses[0].nextDraw, courses[1].nextDraw) << "the game's source stands elsewhere";
+}
+
+// The daily bonus opens on the day's first visit to the lobby and its wheel draws the day's segment; a visit
+// later that day finds it collected. The visit after midnight and the one before it leave the game's source
+// where the other left it: the segment comes from the wheel's own.
+TEST_F(SeedReplayTest, TheDailyWheelsNewSegmentLeavesTheGamesDraws) {
+    ASSERT_TRUE(start());
+    engine::Settings& settings = engine::Settings::shared();
+    // Collected at 23:00 on the day before the one that the courses start on.
+    const std::int64_t lateEvening = TimeUtil::getTimeByFormatedString("2027-03-09") + 23 * 3600;
+    settings.setInt64(DailyBonusLayer::kLastCollectKey, lateEvening);
+    settings.setInt64(SegmentRoulette::kSpinTimeKey, lateEvening);
+    settings.setInt(SegmentRoulette::kSpinIndexKey, 4);
+    quit();
+
+    struct Course {
+        std::int64_t away; ///< Seconds after the collect.
+        bool opensTheBonus;
+        std::uint32_t nextDraw = 0;
+        std::uint32_t nextWheelDraw = 0;
+    };
+    std::array courses{Course{.away = 30 * 60, .opensTheBonus = false},
+                       Course{.away = 90 * 60, .opensTheBonus = true}};
+    const std::string stored = profile();
+    std::array<TempFolder, courses.size()> copies;
+    for (std::size_t course = 0; course < courses.size(); ++course) {
+        SCOPED_TRACE(course);
+        Course& played = courses[course];
+        resumeACopy(stored, copies[course], lateEvening, played.away);
+        ASSERT_TRUE(start());
+        ASSERT_EQ(waitFor<DailyBonusLayer>(2) != nullptr, played.opensTheBonus);
+        wait(15); // the wheel spins by itself; without it the lobby's greetings come
+        ASSERT_EQ(engine::Settings::shared().getInt64(SegmentRoulette::kSpinTimeKey) != lateEvening,
+                  played.opensTheBonus);
+        played.nextDraw = engine::rng().peek(0);
+        played.nextWheelDraw = DailyBonusRoulette::chance().peek(0);
+        quit();
+    }
+    ASSERT_NE(courses[0].nextWheelDraw, courses[1].nextWheelDraw)
+        << "the wheel drew on both days, or neither";
+    EXPECT_EQ(courses[0].nextDraw, courses[1].nextDraw) << "the game's source stands elsewhere";
+}
+
+// Which sale the sale button opens hangs on the hour: the limited sale in its window, the one-time offer
+// outside it. Each popup draws its goods, its pictures and the key of its report from the sales' own source,
+// so the spins after it meet the draws that they would have met at any other hour.
+TEST_F(SeedReplayTest, ASalePopupLeavesTheGamesDrawsWhicheverSaleTheHourOffers) {
+    ASSERT_TRUE(start());
+    wait(15);
+    SalesManager& sales = *SalesManager::getInstance();
+    const auto openAndClose = [&](bool limited) {
+        SCOPED_TRACE(limited);
+        const std::uint32_t nextDraw = engine::rng().peek(0);
+        const std::uint32_t nextSaleDraw = SalesManager::chance().peek(0);
+        sales.updateSalesInfoBy(SaleTrigger::kSaleButton);
+        ASSERT_TRUE(CatalogueSaleLayer::openPendingSale(scene()));
+        wait(1);
+        CatalogueSaleLayer* popup = limited ? static_cast<CatalogueSaleLayer*>(find<LimitTimeSaleLayer>())
+                                            : find<OneTimePurchaseLayer>();
+        ASSERT_TRUE(popup) << "another sale opened";
+        EXPECT_NE(SalesManager::chance().peek(0), nextSaleDraw) << "the popup drew nothing";
+        EXPECT_EQ(engine::rng().peek(0), nextDraw) << "the popup drew from the game's source";
+        popup->removeFromParent();
+        wait(1);
+    };
+    ASSERT_TRUE(sales.getHaveLimitSale());
+    openAndClose(true);
+    skipTime(3 * 3600 / 2); // past its window, into its pause
+    ASSERT_FALSE(sales.getHaveLimitSale());
+    openAndClose(false);
 }
 
 } // namespace

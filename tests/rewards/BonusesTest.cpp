@@ -8,6 +8,7 @@
 #include "rewards/CRewardLayer.h"
 #include "rewards/CRewardRecordLayer.h"
 #include "rewards/DailyBonusLayer.h"
+#include "rewards/DailyBonusRoulette.h"
 #include "rewards/DailyRewardLayer.h"
 #include "rewards/LevelUp.h"
 #include "rewards/LevelUpBonusLayer.h"
@@ -41,7 +42,7 @@ TEST_F(BonusTest, TheDailyWheelKeepsItsSegmentAllDayAndPaysItRaisedOnce) {
         open<DailyBonusLayer>();
         ASSERT_TRUE(tapLabel("COLLECT"));
         if (draw != 0) { // The second time it starts by itself.
-            scriptDraws({draw});
+            DailyBonusRoulette::chance().script({draw});
             tapLabel("SPIN");
         }
         wait(15);
@@ -70,7 +71,7 @@ TEST_F(BonusTest, TheDailyBonusShowsTheVipFactorThatRaisedItsTotal) {
         user().setVipLevel(stand.vipLevel);
         show();
         open<DailyBonusLayer>();
-        scriptDraws({270});
+        DailyBonusRoulette::chance().script({270});
         tapLabel("SPIN");
         wait(15);
         EXPECT_EQ(textOf("lab_todaywin"), "4,000,000");

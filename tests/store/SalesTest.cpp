@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
@@ -95,7 +96,7 @@ TEST_F(SalesTest, TheFirstGoodsFollowThePriceLevelAndTheTrigger) {
                  {"store", {0, 50}, 2}};
     for (const auto& [trigger, draws, index] : cases) {
         offer(trigger);
-        scriptDraws(draws);
+        SalesManager::chance().script(draws);
         sales().getCurrSaleInfo();
         EXPECT_EQ(sales().getCurrLayerID(), index) << trigger << " " << draws.front();
     }
