@@ -534,17 +534,22 @@ TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWit
     EXPECT_EQ(Holdings::saved().coins, underThePopup + 100'000);
 }
 
-// On a machine the receipt's close brings the toast, which pays, as soon as the VIP level-up is dismissed,
-// while the store in which the player bought is still open.
-TEST_F(StoreTest, OnAMachineThePurchaseTaskToastWaitsForTheVipLevelUpToo) {
+// On a machine too the toast, which pays, waits for the store in which the player bought to close: it slides
+// out under every popup.
+TEST_F(StoreTest, OnAMachineThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreToo) {
     ASSERT_TRUE(startMachine("OrchardNew"));
     ASSERT_TRUE(tapMember("coin_store"));
     std::int64_t underThePopup = 0;
     ASSERT_NO_FATAL_FAILURE(buyUpToTheVipLevelUp(underThePopup));
 
     ASSERT_TRUE(tapLabel("GREAT!"));
+    wait(3);
+    ASSERT_TRUE(CoinStoreLayer::Instance());
+    EXPECT_FALSE(find<TaskTip>()) << "nor beneath the store, which is still open";
+    EXPECT_EQ(Holdings::saved().coins, underThePopup);
+
+    ASSERT_TRUE(tapMember("close"));
     EXPECT_TRUE(waitFor<TaskTip>(2));
-    EXPECT_TRUE(CoinStoreLayer::Instance()) << "the store is still open";
     wait(1);
     EXPECT_EQ(Holdings::saved().coins, underThePopup + 100'000);
 }

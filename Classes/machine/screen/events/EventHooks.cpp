@@ -30,12 +30,14 @@
 #include "snakeladder/SnakeLadderDiceExperienceNode.h"
 #include "snakeladder/SnakeLadderEvent.h"
 #include "store/BuyTip.h"
+#include "store/OfferLayer.h"
 #include "tables/CsvUtil.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
 #include "util/BaseUtil.h"
 #include "util/JniGameForAndroidNS.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -368,6 +370,15 @@ void EventHooks::offerTaskTip() {
 
 void EventHooks::showTaskTip() {
     constexpr int kTipZOrder = 128;
+    constexpr float kRetrySeconds = 0.5f;
+    // The toast pays as it slides out, under every popup (their depth follows their touch priority): beneath
+    // the store or sale in which the player has just bought, still open, it would pay unseen. It waits until
+    // they are closed, as the lobby's does.
+    const auto offers = rootLayer().childrenOf<OfferLayer>();
+    if (std::ranges::any_of(offers, &OfferLayer::isShown)) {
+        m_screen.runLater(&EventHooks::showTaskTip, kRetrySeconds);
+        return;
+    }
     // Just under the top bar, whose height and scale follow the window: the toast drops in from there.
     constexpr float kLift = 60;
     const engine::Node& bar = *m_screen.nodes().m_spriteShotTop;
