@@ -21,8 +21,10 @@ constexpr float kMargin = 32;
 constexpr float kTitleSize = 36;
 constexpr float kTextSize = 28;
 constexpr Size kButtonSize{190, 64};
-// Deep enough that the screen sinks back behind a notice.
-constexpr Color kShade{0, 0, 0, 215};
+// The box's words stand on its opaque panel and read there whatever lies beneath, as a window's of the game
+// do: the shade has only to set the box apart, and leaves the screen beneath in sight as itself, as theirs
+// does.
+constexpr Color kShade{0, 0, 0, 120};
 // A store's sheet hides the game wholly: a popup under it that is larger than the box, such as a sale under
 // the store's question, stood out above the box's ribbon through any shade that let the screen show, and its
 // title read as a second title.
@@ -102,6 +104,7 @@ MessageBox::MessageBox(std::string title, std::string message, const std::vector
     m_shade = add<ColorLayer>(kShade);
     const bool dressed = Files::shared().exists(kPanelPicture);
     auto* panel = add<ColorLayer>(dressed ? kTransparent : kPanelColor);
+    panel->setName("panel");
 
     auto* menu = panel->add<Menu>();
     menu->setTouchPriority(kPriority);

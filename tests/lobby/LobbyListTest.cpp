@@ -37,6 +37,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -515,6 +516,7 @@ TEST_F(LobbyListTest, TheHolidayButtonHasTheListEndBesideItTillTheWeekIsOver) {
 // A window that opens over the lobby dims it only so far that the window stands apart: the lobby beside it
 // keeps about half its light, its tiles' art in sight as itself. Under the veil that words on no panel need,
 // it kept under a third, and the dark skies of the tiles' pictures read as empty frames around the window.
+// The engine's notice, whose words stand on its panel too, dims it alike: it kept a sixth.
 TEST_F(LobbyListTest, AWindowOverTheLobbyLeavesTheLobbyInSightAsItself) {
     ASSERT_TRUE(enterLobby());
     const auto surface = openWindowSurface();
@@ -523,31 +525,45 @@ TEST_F(LobbyListTest, AWindowOverTheLobbyLeavesTheLobbyInSightAsItself) {
     }
     wait(2);
     const engine::Image bare = drawScene(*surface);
-    CustomerLayer* window = QuestionNaireLayer::open(find<MainMenuSceneFixLayer>());
-    ASSERT_TRUE(window);
-    wait(2);
-    const engine::Image veiled = drawScene(*surface);
-    // Around the panel stand its title, its close button and its frame's glow.
-    constexpr float kAround = 60;
-    const engine::Rect panel = find("panel", window)->worldBounds();
-    const engine::Rect covered{panel.origin - engine::Vec2{kAround, kAround},
-                               {panel.size.width + 2 * kAround, panel.size.height + 2 * kAround}};
-    double before = 0, after = 0;
-    for (int row = 0; row < bare.height(); ++row) {
-        for (int column = 0; column < bare.width(); ++column) {
-            if (covered.contains({static_cast<float>(column), static_cast<float>(bare.height() - 1 - row)})) {
-                continue;
+    const struct {
+        const char* name;
+        std::function<engine::Node*()> open;
+    } windows[] = {
+        {"a window of the game", [this] { return QuestionNaireLayer::open(find<MainMenuSceneFixLayer>()); }},
+        {"the engine's notice", [] { return engine::MessageBox::show("Warning", "Download Failed."); }},
+    };
+    for (const auto& each : windows) {
+        SCOPED_TRACE(each.name);
+        engine::Node* window = each.open();
+        ASSERT_TRUE(window);
+        wait(2);
+        const engine::Image veiled = drawScene(*surface);
+        // Around the panel stand its title, its close button and its frame's glow.
+        constexpr float kAround = 60;
+        const engine::Node* panelNode = find("panel", window);
+        ASSERT_TRUE(panelNode);
+        const engine::Rect panel = panelNode->worldBounds();
+        const engine::Rect covered{panel.origin - engine::Vec2{kAround, kAround},
+                                   {panel.size.width + 2 * kAround, panel.size.height + 2 * kAround}};
+        double before = 0, after = 0;
+        for (int row = 0; row < bare.height(); ++row) {
+            for (int column = 0; column < bare.width(); ++column) {
+                if (covered.contains(
+                        {static_cast<float>(column), static_cast<float>(bare.height() - 1 - row)})) {
+                    continue;
+                }
+                const engine::Color one = bare.pixel(column, row), other = veiled.pixel(column, row);
+                before += one.r + one.g + one.b;
+                after += other.r + other.g + other.b;
             }
-            const engine::Color one = bare.pixel(column, row), other = veiled.pixel(column, row);
-            before += one.r + one.g + one.b;
-            after += other.r + other.g + other.b;
         }
+        ASSERT_GT(before, 0);
+        const double kept = after / before;
+        EXPECT_GE(kept, 0.45) << "the lobby beside the window keeps " << kept << " of its light";
+        EXPECT_LE(kept, 0.7) << "the window stands apart from the lobby";
+        window->removeFromParent();
+        wait(1);
     }
-    ASSERT_GT(before, 0);
-    const double kept = after / before;
-    EXPECT_GE(kept, 0.45) << "the lobby beside the window keeps " << kept << " of its light";
-    EXPECT_LE(kept, 0.7) << "the window stands apart from the lobby";
-    window->remove();
 }
 
 // The holiday's time left stands under its button and above the bottom bar, whose golden rim ran through its
