@@ -30,6 +30,10 @@ std::string questClock() {
 std::string collectClock() {
     return CollectActivityDataManager::getInstance()->getLeftTime();
 }
+/// The event's own clock does not say that it is over.
+std::string snakeLadderClock() {
+    return snakeLadderRuns() ? sectimeTostring() : kOver;
+}
 
 std::string questFolder() {
     return QuestDataManager::getInstance()->getQuestFolderName();
@@ -42,7 +46,7 @@ const std::array<LobbyEvent, 3> kEvents{{
     {TileId::kQuest, "Orchard_QuestNode", "QuestNode", "Quest_Node", LobbyMessage::kOpenQuest, questRuns,
      questClock, questFolder},
     {TileId::kSnakeLadder, "SnakeLadder_EnterNode", "SnakeLadderNode", "Snake_Node",
-     LobbyMessage::kOpenSnakeLadder, snakeLadderRuns, sectimeTostring, nullptr},
+     LobbyMessage::kOpenSnakeLadder, snakeLadderRuns, snakeLadderClock, nullptr},
     {TileId::kCollectEvent, "Orchard_CollectActivityNode", "CollectActivityNode", "CollectAct_Node",
      LobbyMessage::kOpenCollectEvent, collectEventRuns, collectClock, collectFolder},
 }};
@@ -75,9 +79,8 @@ void LobbyEvent::click() const {
 }
 
 std::optional<std::string> LobbyEvent::timeLeft() const {
-    if (!isRunning()) {
-        return std::nullopt;
-    }
+    // The time to the event's end, as the bar's button counts it down: a quest that is not offered at the
+    // moment, not begun or already completed, still has its days.
     std::string text = clock();
     if (text.empty() || text == kOver) {
         return std::nullopt;

@@ -17,6 +17,7 @@
 #include "lobby/LobbyMessages.h"
 #include "lobby/MachineGate.h"
 #include "lobby/MainMenuSceneFixLayer.h"
+#include "lobby/NormalLevelLayer.h"
 #include "lobby/bar/MainMenuHourBonus.h"
 #include "net/DownloadLayer.h"
 #include "quests/QuestDataManager.h"
@@ -48,6 +49,7 @@
 #include "util/BaseUtil.h"
 #include "util/HourlyBonusTime.h"
 #include "util/JniGameForAndroidNS.h"
+#include "util/TimeUtil.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -798,6 +800,31 @@ TEST_F(LobbyBarsTest, TheEventButtonCountsTheQuestsDaysDownAndThenSaysItIsComing
     const auto* face = dynamic_cast<const engine::Sprite*>(find<engine::MenuItem>("item_comingsoon")->face());
     ASSERT_TRUE(face);
     EXPECT_EQ(face->pictureName(), "Orchard_map_btn_comingsoon.png");
+}
+
+// The quest's tile in the list counts down the days that the bar's button shows, also at a clock before the
+// quest began (the holiday week's, in its developer picture), where it read OVER; once the quest is over, it
+// says so and the button offers what is coming.
+TEST_F(LobbyBarsTest, TheQuestsTileCountsDownTheDaysOfTheBarsButton) {
+    ASSERT_TRUE(enterLobby());
+    const auto tiles = findAll<NormalLevelLayer>();
+    const auto tile = std::ranges::find_if(
+        tiles, [](const NormalLevelLayer* each) { return each->getLevelIdex() == TileId::kQuest; });
+    ASSERT_NE(tile, tiles.end());
+    const auto tileReads = [this, tile = *tile] { return textOf("labTime", tile); };
+    const std::int64_t began = TimeUtil::getCurrentTime();
+    for (const std::int64_t at : {began, TimeUtil::getTimeByFormatedString("2017-12-22 18:30:00")}) {
+        setTime(at);
+        wait(1.1f);
+        const std::string days = QuestDataManager::getInstance()->getLeftTime();
+        ASSERT_LE(days.size(), 4U);
+        EXPECT_EQ(tileReads(), days + " Days Left");
+        EXPECT_EQ(tileReads(), textOf("lab_comingsoon"));
+    }
+    setTime(began + 30 * kDay);
+    wait(1.1f);
+    EXPECT_EQ(tileReads(), "OVER");
+    EXPECT_EQ(textOf("lab_comingsoon"), "COMING SOON");
 }
 
 } // namespace
