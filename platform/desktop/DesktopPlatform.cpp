@@ -35,6 +35,7 @@ constexpr const char* kRatingTitle = "RATE US";
 constexpr const char* kGamesTitle = "MORE GAMES";
 constexpr const char* kShareTitle = "SHARE";
 constexpr const char* kInviteTitle = "INVITE FRIENDS";
+constexpr const char* kSaveTitle = "SAVE PROGRESS";
 constexpr const char* kCopyAddress = "COPY";
 constexpr const char* kWriteMail = "E-MAIL";
 constexpr int kInterstitialSeconds = 2;
@@ -238,8 +239,9 @@ void DesktopPlatform::copyAndTell(const std::string& title, const std::string& t
 }
 
 void DesktopPlatform::exportSaveId(const std::string& saveId) {
-    const bool copied = SDL_SetClipboardText(saveId.c_str()) == 0;
-    tell(saveId, copied ? "Your ID is on the clipboard." : "Please write your ID down.");
+    // Named by the window that kept it, with the id under it in full: in the title's ribbon it read as a
+    // heading, in small letters.
+    copyAndTell(kSaveTitle, saveId, "Your ID is on the clipboard:");
 }
 
 void DesktopPlatform::ask(std::string title, std::string question, std::string yes, Answer answer,

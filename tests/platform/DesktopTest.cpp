@@ -237,6 +237,10 @@ TEST_F(Desktop, EachPageThatAPhoneWouldOpenHasTheGamesOwnAnswer) {
          "INVITE FRIENDS",
          {"Please copy this by hand:\nCome and spin with me in Reelhaven!"},
          {"OK"}},
+        {[&] { host.exportSaveId("077926631304ff14"); },
+         "SAVE PROGRESS",
+         {"Please copy this by hand:\n077926631304ff14"},
+         {"OK"}},
     };
     for (const Case& each : cases) {
         each.ask();
