@@ -177,12 +177,14 @@ class Scenery:
 
     def fair_sky(self, sky, sun, radius, rays, clouds):
         """A clear day: deep blue overhead paling to the horizon, the sun in its glow and rays, and fair-weather
-        clouds (as `heaped_clouds` takes them)."""
+        clouds (as `heaped_clouds` takes them). A `radius` of 0 leaves the sun and its rays out, for a piece at the
+        window's edge to hang."""
         self.fill_sky(mix(darker(sky, 0.3), (30, 90, 200), 0.4), mix(sky, (50, 120, 230), 0.4), sky, lighter(sky, 0.3),
                       lighter(sky, 0.55))
         self.light(*sun, self.height * 0.5, (255, 248, 210), 0.45)
-        self.rays(*sun, rays, 0.1, WHITE)
-        self.disc(*sun, radius, (255, 252, 226), 2.5)
+        if radius:
+            self.rays(*sun, rays, 0.1, WHITE)
+            self.disc(*sun, radius, (255, 252, 226), 2.5)
         self.heaped_clouds(clouds, sky)
 
     def finish(self):
@@ -233,8 +235,7 @@ def _dunes(s, dress):
     else:
         s.rays(s.x(0.5), s.horizon - s.y(0.05), 18, 0.14)
         s.disc(s.x(0.5), s.horizon - s.y(0.05), s.height * 0.12, lighter(s.glow, 0.4), 2.2)
-    if dress.sky == "crescent":
-        _beside_each_frame(s, False, lambda x: _crescent(s, x, s.y(0.2), s.y(0.045), (255, 240, 200)))
+    _beside_the_frame(s, "dunes", dress)
     if dress.landmark == "pyramids":
         # Pyramids on the far sands.
         peaks = []
@@ -495,8 +496,7 @@ def _savanna(s, dress):
     sky, _ = _hour(s, dress)
     s.fill_sky(*(sky or (*s.sky[:2], mix(s.palette.mid, s.glow, 0.4), lighter(s.glow, 0.3))))
     if sky:
-        height = s.y(0.2 if dress.hour == "noon" else 0.45)
-        _beside_each_frame(s, True, lambda x: s.disc(x, height, s.height * 0.045, lighter(s.glow, 0.5), 3.0))
+        _beside_the_frame(s, "savanna", dress)
         if dress.hour == "noon":
             s.clouds(3, s.y(0.05), s.y(0.2), WHITE, 0.3)
     else:
@@ -772,14 +772,7 @@ def _peaks(s, dress):
     s.fill_sky(*(sky or ()))
     if night:
         s.dots(50, 0, s.y(0.4), size=(0.7, 1.6))
-    if dress.landmark == "moon":
-        # A great moon rising over the ridge beside the frame.
-        _moon(s, s.x(SKY_BESIDE), s.y(0.36), s.height * 0.09, lighter(mix(s.glow, WHITE, 0.6), 0.1), halo=3)
-    elif sky:
-        glow = (236, 240, 255) if night else lighter(s.glow, 0.5)
-        _beside_each_frame(s, False, lambda x: s.disc(x, s.y(0.22), s.height * 0.045, glow))
-    else:
-        s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.22), s.height * 0.06, lighter(s.glow, 0.5))
+    _beside_the_frame(s, "peaks", dress)
     for index, (base, height) in enumerate(((0.5, 0.22), (0.62, 0.2), (0.76, 0.12))):
         top = mix(lighter(s.palette.mid, 0.35), s.palette.dark, index / 2.2)
         mask = s.layer([s.ridge(s.y(base), s.y(height), 2 + index, jagged=True)], top, darker(top, 0.5),
@@ -808,7 +801,7 @@ def _peak_landmarks(s, landmark, rock, night):
     """A landmark on the crags at each side, whole beside each window width's frame, where a window of 1024 cut the one
     that stood between: one beside the widest window's frame, and a smaller one further off, in the strip that a
     window of 1024 shows beside its frame and the widest window's frame hides. A picture seen whole stands the
-    narrow window's alone, as it hangs its sun."""
+    narrow window's alone."""
     near, far = PEAK_LANDMARKS[landmark]
     for beside, (base, scale) in ((SKY_BESIDE, far),) + (() if _seen_whole(s) else ((NEAR_LANDMARK, near),)):
         for x in (s.x(beside), s.x(1 - beside)):
@@ -902,9 +895,7 @@ def _forest(s, dress):
     light_x = s.x(s.chance.choice((0.08, 0.92)))
     side = -1 if light_x < s.width / 2 else 1
     if dress.moon:
-        # A great moon of its own colour hangs whole beside the frame: in a window's backdrop one beside each window's
-        # frame, as the widest window's frame hides the narrow one's moon and a narrow window cuts the widest one's off.
-        _beside_each_frame(s, False, lambda x: _moon(s, x, s.y(0.24), s.height * 0.045, dress.moon, halo=4))
+        _beside_the_frame(s, "forest", dress)
     else:
         s.disc(light_x, s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
     if night or not sky:
@@ -1021,15 +1012,122 @@ BESIDE = (0.02, 0.19)
 # Where a sun or a moon stands in a dressed scene's sky, of the picture's width: in the strip that a window of 1024
 # leaves beside the frame; the widest window shows its glow beside the frame.
 SKY_BESIDE = 0.155
-FAR_SKY_BESIDE = 0.065  # Where the widest window, whose frame hides SKY_BESIDE, shows it beside its frame.
 
 
-def _beside_each_frame(s, right, hang):
-    """Hangs a sun or moon in the sky beside the frame, at its right or its left: in a window's backdrop one beside each
-    window's frame, as the widest window's frame hides the one that stands beside a narrow window's frame and a narrow
-    window cuts the widest one's off; a picture seen whole hangs the narrow window's alone."""
-    for beside in (SKY_BESIDE,) if _seen_whole(s) else (SKY_BESIDE, FAR_SKY_BESIDE):
-        hang(s.x(1 - beside if right else beside))
+# The piece at the window's edge that holds a scene's sun or moon, high in the corner beside the frame: as the bog's
+# crescent, narrow enough that a window of 1024 shows most of it beside the frame, and clear of the frame's corner.
+SKY_PIECE = (124, 120)
+SKY_PIECE_TOP = 0.08  # Its top, of the window's height: under the bar along the window's top.
+SKY_GLOW = 58  # How far a light's glow reaches from its middle inside the piece, where it has faded out.
+
+
+class SkyLight(NamedTuple):
+    """A sun or moon that a scene hangs beside the frame. `hang(s, x, y, radius, halo)` paints it; `height` and
+    `radius` are where and how large it hangs in a picture seen whole, of the picture's height, with its `halo`;
+    `fit` is its radius in the piece at the window's edge, whose glow fades out inside the piece."""
+    right: bool
+    height: float
+    radius: float
+    halo: float
+    hang: object
+    fit: float = 30
+
+
+def _sky_light(kind, dress):
+    """The sun or moon that the scene hangs beside the frame in a dress of it; None where that dress hangs none there."""
+    dress = dress or _DRESSES.get(kind)
+    return _SKY_LIGHTS[kind](dress) if kind in _SKY_LIGHTS else None
+
+
+def _hangs_at_edge(s):
+    """Whether the picture stands behind a whole window, which stands its sun or moon in a piece at the window's edge
+    (`at_edge`), rather than as a tile, which shows it in the picture."""
+    return s.width >= 1.6 * s.height
+
+
+def _beside_the_frame(s, kind, dress):
+    """Hangs the scene's sun or moon beside the frame where the picture shows it: in a tile, in the strip that a window
+    of 1024 shows beside its frame. Behind a window it stands in a piece at the window's edge instead, where every
+    width of window shows it beside the frame: a picture's light that stood beside one width's frame the other
+    width's frame hid, or cut to a sliver at its side."""
+    light = _sky_light(kind, dress)
+    if light and not _hangs_at_edge(s):
+        light.hang(s, s.x(1 - SKY_BESIDE if light.right else SKY_BESIDE), s.y(light.height), s.y(light.radius), light.halo)
+
+
+def _behind_sky_piece(s, kind, dress, x, y, reach):
+    """Whether something near at hand, `reach` about (x, y), would stand behind the scene's sun or moon in its piece at
+    the widest window's edge, which stands in front of the whole picture: a lantern on a string across the corner."""
+    light = _sky_light(kind, dress)
+    if not light or not _hangs_at_edge(s):
+        return False
+    edge = s.width - x if light.right else x
+    top = s.y(SKY_PIECE_TOP)
+    return edge - reach < SKY_PIECE[0] and top < y + reach and y - reach < top + SKY_PIECE[1]
+
+
+def _sky_piece(s, kind, dress=None):
+    """The sun or moon of a scene in its piece at the window's edge, in the piece's middle, its glow fading out inside
+    it."""
+    if dress is not None and hasattr(dress, "hour"):
+        _hour(s, dress)
+    light = _sky_light(kind, dress)
+    if light:  # The free spins' evening dress may hang none where the day's does.
+        light.hang(s, s.width / 2, s.height / 2, light.fit, SKY_GLOW / light.fit)
+
+
+def _disc_of(color):
+    return lambda s, x, y, radius, halo: s.disc(x, y, radius, color(s), halo)
+
+
+def _moon_of(color):
+    # Its inner glow keeps within the halo, which the piece at the window's edge draws in.
+    return lambda s, x, y, radius, halo: _moon(s, x, y, radius, color(s), halo, min(2.2, halo))
+
+
+def _crescent_of(color):
+    return lambda s, x, y, radius, halo: _crescent(s, x, y, radius, color, halo=halo)
+
+
+def _sun(s):
+    return lighter(s.glow, 0.5)
+
+
+def _peaks_light(dress):
+    if dress.landmark == "moon":
+        # A great moon rising over the ridge.
+        return SkyLight(False, 0.36, 0.09, 3, _moon_of(lambda s: lighter(mix(s.glow, WHITE, 0.6), 0.1)), 40)
+    if dress.hour in _HOUR_SKIES:
+        return SkyLight(False, 0.22, 0.045, 2.6, _disc_of(lambda s: (236, 240, 255) if dress.hour == "night" else _sun(s)))
+    return SkyLight(False, 0.22, 0.06, 2.6, _disc_of(_sun), 34)
+
+
+def _snow_light(dress):
+    if dress.aurora or dress.hour not in _HOUR_SKIES:
+        return None
+    if dress.hour == "night":
+        return SkyLight(True, 0.2, 0.04, 3, _moon_of(lambda s: (236, 240, 255)))
+    # The low winter sun.
+    return SkyLight(True, 0.3, 0.045, 3, _disc_of(_sun))
+
+
+# The scenes that hang a sun or moon beside the frame, by what their dress gives: each stands it in its piece at the
+# window's edge (`at_edge`), as the bog's crescent.
+_SKY_LIGHTS = {
+    "peaks": _peaks_light,
+    "snow": _snow_light,
+    # The sun risen over the mountains' mist at dawn; the festival's night hangs its moon over the reels.
+    "festival": lambda dress: SkyLight(False, 0.2, 0.045, 3, _disc_of(_sun)) if dress.hour in _HOUR_SKIES else None,
+    "dunes": lambda dress: SkyLight(False, 0.2, 0.045, 4, _crescent_of((255, 240, 200))) if dress.sky == "crescent" else None,
+    # A great moon of its own colour.
+    "forest": lambda dress: SkyLight(False, 0.24, 0.045, 4, _moon_of(lambda s: dress.moon)) if dress.moon else None,
+    "savanna": lambda dress: (SkyLight(True, 0.2 if dress.hour == "noon" else 0.45, 0.045, 3, _disc_of(_sun))
+                              if dress.hour in _HOUR_SKIES else None),
+    # The haunted house's full moon, as large as the piece holds.
+    "haunted": lambda dress: SkyLight(True, 0.26, 0.13, 2.2, _disc_of(lambda s: lighter(s.palette.light, 0.75)), 44),
+    # The road's sun in its clear sky, whose glow and clouds stay in the picture.
+    "road": lambda dress: SkyLight(False, 0.12, 0.05, 2.5, _disc_of(lambda s: (255, 252, 226)), 34),
+}
 
 
 def _besides(s):
@@ -1218,13 +1316,10 @@ def _snow(s, dress):
             base, color = s.y(0.18 + index * 0.08), (lighter(s.palette.light, 0.3), (120, 255, 200), s.palette.accent)[index]
             path = [(x, base + math.sin(x / s.width * 6 + index * 2) * s.y(0.05)) for x in range(0, s.width + 20, 20)]
             paint.fill(s.image, paint.blurred(paint.stroke(s.size, s.y(0.06), path), s.y(0.04)), color, 0.35)
-    elif sky and not night:
-        # The low winter sun beside the frame.
-        _beside_each_frame(s, True, lambda x: s.disc(x, s.y(0.3), s.height * 0.045, lighter(s.glow, 0.5), 3.0))
     if night or not sky:
         s.dots(60, 0, s.y(0.5), WHITE, (0.6, 1.6), (0.3, 0.9))
-    if night and not dress.aurora:
-        _beside_each_frame(s, True, lambda x: _moon(s, x, s.y(0.2), s.height * 0.04, (236, 240, 255), halo=3))
+    # The low winter sun, or the moon, beside the frame.
+    _beside_the_frame(s, "snow", dress)
     if dress.landmark in ("mountains", "crystals", "palace", "icebergs"):
         _snow_landmark(s, dress.landmark, s.y(0.66))
     for index, base in enumerate((0.62, 0.74, 0.86)):
@@ -1478,8 +1573,7 @@ def _festival(s, dress):
     sky, night = _hour(s, dress)
     if sky:
         s.fill_sky(*sky)
-        # The sun risen beside the frame, over the mountains' mist.
-        s.disc(s.x(SKY_BESIDE), s.y(0.2), s.height * 0.045, lighter(s.glow, 0.5), 3.0)
+        _beside_the_frame(s, "festival", dress)
     else:
         s.fill_sky(*s.sky[:3], mix(s.palette.mid, s.glow, 0.3))
         s.disc(s.x(0.5), s.y(0.3), s.height * 0.1, lighter(s.glow, 0.6), 2.4)
@@ -1508,6 +1602,8 @@ def _festival(s, dress):
                   for t in (i / 12 for i in range(13))]
         paint.fill(s.image, paint.stroke(s.size, 2, string), darker(s.palette.dark, 0.4))
         for x, y in string[1:-1:2]:
+            if _behind_sky_piece(s, "festival", dress, x, y + s.y(0.035), s.y(0.05)):
+                continue
             s.light(x, y + s.y(0.03), s.y(0.07), lamp, 0.6)
             body = paint.canvas(s.y(0.05), s.y(0.06))
             paint.fill(body, paint.ellipse(body.size), paint.radial(body.size, lighter(lamp, 0.6), lamp))
@@ -1927,9 +2023,10 @@ _PARTY_SHOWERS = {"confetti": _party_confetti, "streamers": _party_streamers, "b
 
 def _haunted(s):
     s.fill_sky(darker(s.palette.dark, 0.4), s.palette.dark, s.palette.mid, mix(s.palette.mid, s.palette.light, 0.3))
-    moon_x = s.x(s.chance.choice((0.1, 0.9)))
-    side = -1 if moon_x < s.width / 2 else 1
-    s.disc(moon_x, s.y(0.26), s.height * 0.13, lighter(s.palette.light, 0.75), 2.2)
+    # The moon stands at the window's right edge, where a window of 1024 cut a moon at the picture's side and the widest
+    # window's frame hid half of it.
+    side = 1
+    _beside_the_frame(s, "haunted", None)
     s.clouds(5, s.y(0.15), s.y(0.45), darker(s.palette.mid, 0.3), 0.4)
     hill = darker(s.palette.mid, 0.45)
     mask = s.layer([s.ridge(s.y(0.72), s.y(0.06), 2)], hill, darker(s.palette.dark, 0.3),
@@ -3239,11 +3336,11 @@ def _ridge_height(points, x):
     return points[0][1]
 
 
-def _moon(s, x, y, radius, color, halo=5):
+def _moon(s, x, y, radius, color, halo=5, inner=2.2):
     """A full moon in its halo, lit on its face and dimmer at its rim, its seas soft grey patches. The halo reaches
-    `halo` times its radius."""
+    `halo` times its radius, its brighter inner glow `inner` times."""
     s.light(x, y, radius * halo, lighter(color, 0.2), 0.35, 2.4)
-    s.light(x, y, radius * 2.2, lighter(color, 0.4), 0.5, 1.8)
+    s.light(x, y, radius * inner, lighter(color, 0.4), 0.5, 1.8)
     side = round(2 * radius)
     body = paint.canvas(side, side)
     face = paint.ellipse(body.size)
@@ -4267,6 +4364,9 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
             # The dress names the canyon's and the castle's side.
             "canyon": ("dress", CANYON_PIECE, (CANYON_TOP + CANYON_PIECE[1]) / SCREEN[1], _canyon_light),
             "castle": ("dress", CASTLE_PIECE, (CASTLE_TOP + CASTLE_PIECE[1]) / SCREEN[1], _castle_light)}
+# The scenes' suns and moons beside the frame; the dress names the side, or that it hangs none.
+for _kind in _SKY_LIGHTS:
+    _AT_EDGE[_kind] = ("sky", SKY_PIECE, SKY_PIECE_TOP + SKY_PIECE[1] / SCREEN[1], functools.partial(_sky_piece, kind=_kind))
 # Scenes whose piece at the window's edge stands far off, behind what the machine's family stands beside its frame.
 _FAR_EDGES = ("canyon", "castle", "city")
 # The dress of each scene that machines may dress, where a row names none.
@@ -4288,10 +4388,15 @@ def evening(dress):
 
 def at_edge(kind, dress=None):
     """The side ("left", "right", or "both", where the right one is the left one's mirror), size and foot of the
-    scene's piece at the window's edge; None where the scene keeps all in its picture."""
+    scene's piece at the window's edge; None where the scene, in this dress of it, keeps all in its picture."""
     if kind not in _AT_EDGE:
         return None
     side, size, foot, _ = _AT_EDGE[kind]
+    if side == "sky":
+        light = _sky_light(kind, dress)
+        if not light:
+            return None
+        side = "right" if light.right else "left"
     return (dress or _DRESSES[kind]).side if side == "dress" else side, size, foot
 
 
@@ -4563,7 +4668,9 @@ def _road(s):
     poppies to the Emerald City glowing on the horizon at the right, with round trees at the sides."""
     green, sky = (78, 160, 74), mix(s.palette.light, (120, 180, 240), 0.85)
     # No cloud hangs in the middle of the sky under the top, where the machine's games write their white words.
-    s.fair_sky(sky, (s.x(0.2), s.y(0.12)), s.height * 0.05, 12, ((0.1, 0.28, 0.7), (0.9, 0.3, 0.6), (0.86, 0.08, 0.5)))
+    # Its sun stands at the window's left edge, where the widest window's frame hid it; its glow stays in the sky.
+    s.fair_sky(sky, (s.x(0.1), s.y(0.12)), 0, 12, ((0.1, 0.28, 0.7), (0.9, 0.3, 0.6), (0.86, 0.08, 0.5)))
+    _beside_the_frame(s, "road", None)
     haze = lighter(mix(green, sky, 0.6), 0.2)
     lit = lighter(mix(green, (255, 240, 170), 0.45), 0.3)
     ranges = []
@@ -7780,9 +7887,10 @@ def _glade(s):
             _firefly(s, x, y, s.y(s.chance.uniform(0.003, 0.006)), glow)
 
 
-def _crescent(s, x, y, radius, color, turn=-1):
-    """A new moon's crescent in its haze: a disc with a second, shifted one taken out of it."""
-    s.light(x, y, radius * 4, lighter(color, 0.2), 0.3, 2.2)
+def _crescent(s, x, y, radius, color, turn=-1, halo=4):
+    """A new moon's crescent in its haze, which reaches `halo` times its radius: a disc with a second, shifted one
+    taken out of it."""
+    s.light(x, y, radius * halo, lighter(color, 0.2), 0.3, 2.2)
     side = round(2.4 * radius)
     body = paint.canvas(side, side)
     disc = paint.ellipse(body.size, side * 0.08)

@@ -229,8 +229,7 @@ class MachineScene(NamedTuple):
 
 def machine_scenery(machine):
     """The scene behind a machine's reels, with what it stands at the window's edges, for its other screens to stand
-    on too: they stand no frame before it, so it hangs one sun or moon where the reels' backdrop hangs one beside
-    each window width's frame."""
+    on too: they stand no frame before it, so what stands beside each window width's frame stands once."""
     picture = scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery,
                            framed=False)
     return MachineScene(picture, tuple(scene_at_edges(machine)))

@@ -1,7 +1,7 @@
-"""A machine's other screens stand on its scene with no frame before it, so a sun or moon that the reels' backdrop
-hangs beside each window width's frame (one that the widest window's frame hides, one that a narrow window cuts
-off) hangs there once: in the strip that a window of 1024 shows, where every width shows it. Behind the reels both
-stay, as the frame hides one at each width."""
+"""A scene's sun or moon beside the frame stands in its piece at the window's edge behind the reels and on the
+machine's other screens, which stand no frame before the scene, so that each shows it once, whole, at every width;
+neither picture hangs it too. A lobby tile, which stands no piece at its edges, hangs it in its picture, in the strip
+beside the frame that a window of 1024 shows."""
 
 import sys
 from pathlib import Path
@@ -9,38 +9,40 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 sys.dont_write_bytecode = True
 
-from content.catalogue import BY_KEY  # noqa: E402
+from content.catalogue import MACHINES  # noqa: E402
 from content.kit import art, scenes, templates  # noqa: E402
-
-# One machine of each scene that hangs its light beside each frame: the mountains' sun, the desert's crescent, the
-# forest's moon, the snowfield's low sun and the savanna's.
-KEYS = ("Dazov", "Arab", "Wolf", "Revaveri", "Rhino")
-NARROW = 1024
+from content.lobby.tiles import LARGE_TILE  # noqa: E402
 
 hung = []
-beside_each_frame = scenes._beside_each_frame
+sky_light = scenes._sky_light
 
 
-def recording(s, right, hang):
-    beside_each_frame(s, right, lambda x: (hung.append(x), hang(x)))
+def recording(kind, dress):
+    light = sky_light(kind, dress)
+    return light and light._replace(hang=lambda s, x, *rest: (hung.append((s.size, x)), light.hang(s, x, *rest)))
 
 
-scenes._beside_each_frame = recording
+scenes._sky_light = recording
 
 failures = []
-for key in KEYS:
-    machine = BY_KEY[key]
+checked = 0
+for machine in MACHINES:
+    scene, dress = machine.look.scene, machine.scenery
+    if machine.retired or scene not in scenes._SKY_LIGHTS or not scenes.at_edge(scene, dress):
+        continue
+    checked += 1
     hung.clear()
-    templates.machine_scenery(machine).picture.image()
-    cut = (art.SCREEN[0] - NARROW) / 2
-    if len(hung) != 1 or not cut < hung[0] < art.SCREEN[0] - cut:
-        failures.append(f"{machine.title}: its other screens hang lights at {[round(x) for x in hung]}, where one "
-                        f"within {round(cut)} to {round(art.SCREEN[0] - cut)} shows at every width")
+    scenes.scene(*art.SCREEN, machine.palette, scene, machine.key, dress=dress)._render()
+    scenery = templates.machine_scenery(machine)
+    scenery.picture._render()
+    if hung:
+        failures.append(f"{machine.title}: a picture behind a window hangs its sky's light at {[x for _, x in hung]}")
+    if [edge.keys.get("name") for edge in scenery.edges] != ["scene_at_edge"]:
+        failures.append(f"{machine.title}: its other screens stand {len(scenery.edges)} pieces at the window's edges")
     hung.clear()
-    scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery).image()
-    if len(hung) != 2:
-        failures.append(f"{machine.title}: the backdrop behind its frame hangs {len(hung)} lights, not one for each "
-                        "window width's frame")
+    scenes.scene(*LARGE_TILE, machine.palette, scene, machine.key, dress=dress)._render()
+    if len(hung) != 1 or not 0 < hung[0][1] < LARGE_TILE[0]:
+        failures.append(f"{machine.title}: its tile hangs its sky's light at {[x for _, x in hung]}, not once in it")
 
-print("\n".join(failures) or f"{len(KEYS)} machines hang one light on their frameless screens")
+print("\n".join(failures) or f"{checked} machines hang their sky's light once, in its piece at the window's edge")
 sys.exit(1 if failures else 0)

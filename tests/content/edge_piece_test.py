@@ -162,37 +162,38 @@ for machine in (machine for machine in MACHINES if machine.look.scene == "peaks"
                                     f"window, between {near:.0f} and {far:.0f}")
 scenes._peak_landmark = painted
 
-# The sun or moon that a scene hangs in its sky beside the frame shows whole beside the frame of the widest window and
-# of a narrow one, which shows the picture's middle at its own size and the machine at NARROW_SCALE, and only one shows
-# in each: the widest window's frame hid the one light that stood beside a narrow window's frame, but for its halo, as
-# it hid Frost Elephant's and Crystal Fox's low suns.
-def hangs_a_light_beside_the_frame(machine):
-    scene, dress = machine.look.scene, machine.scenery
-    if scene == "forest":
-        return bool(dress.moon)
-    if scene == "snow":
-        return dress.hour != "" and not dress.aurora
-    if scene == "savanna":
-        return bool(dress and dress.hour)
-    if scene == "peaks":
-        return dress.hour != "" and dress.landmark != "moon"
-    return scene == "dunes" and dress.sky == "crescent"
-
-
+# The sun or moon that a scene hangs in its sky beside the frame stands in its piece at the window's edge, where every
+# width of window shows it beside the frame: whole in the piece, and its glow faded out inside it, so that no edge of
+# the piece shows against the sky. In the picture a window's frame hid the one light that stood beside the other
+# width's frame, all but a sliver and its halo, as the widest window's frame hid Frosty Dice's and Sleigh Bells'.
 lights = []
 painted = scenes._moon, scenes._crescent, scenes.Scenery.disc
-scenes._moon = scenes._crescent = scenes.Scenery.disc = \
-    lambda s, x, y, radius, *rest, **keys: lights.append((x, radius))
-for machine in (machine for machine in MACHINES if not machine.retired and hangs_a_light_beside_the_frame(machine)):
+
+
+def hanging(paint_light):
+    return lambda s, x, y, radius, *rest, **keys: (lights.append((x, y, radius)), paint_light(s, x, y, radius, *rest, **keys))
+
+
+scenes._moon, scenes._crescent, scenes.Scenery.disc = (hanging(light) for light in painted)
+pieces = {}
+for machine in MACHINES:
+    scene = machine.look.scene
+    if not machine.retired and scene in scenes._SKY_LIGHTS and scenes.at_edge(scene, machine.scenery):
+        pieces[(scene, machine.scenery, machine.palette)] = machine
+for (scene, dress, palette), machine in pieces.items():
+    _, (width, height), _ = scenes.at_edge(scene, dress)
     lights.clear()
-    scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery)._render()
-    middle, half = art.SCREEN[0] / 2, frame_size(machine)[0] / 2 + POST_WIDTH
-    for window, inset, frame in (("the widest", middle, half), ("a narrow", NARROW / 2, half * NARROW_SCALE)):
-        # Either side of the frame: from the window's edge to the frame's post, at its distance from the middle.
-        shown = [(x, radius) for x, radius in lights if frame < abs(x - middle) - radius and abs(x - middle) + radius < inset]
-        if len(shown) != 1:
-            failures.append(f"{machine.title} shows {len(shown)} of its sky's lights whole beside {window} window's "
-                            f"frame, between {frame:.0f} and {inset:.0f} from its middle, not one: {lights}")
+    piece = scenes.edge_piece(width, height, palette, scene, machine.key, dress=dress)._render()
+    if len(lights) != 1:
+        failures.append(f"{machine.title}'s sky piece hangs {len(lights)} lights, not one")
+    for x, y, radius in lights:
+        if not (0 < x - radius and x + radius < width and 0 < y - radius and y + radius < height):
+            failures.append(f"{machine.title}'s light at {x:.0f}, {y:.0f} is cut by its piece's edge")
+    alpha = piece.getchannel("A")
+    border = [alpha.crop(box) for box in ((0, 0, width, 1), (0, height - 1, width, height), (0, 0, 1, height),
+                                          (width - 1, 0, width, height))]
+    if max(max(line.getdata()) for line in border) > 2:
+        failures.append(f"{machine.title}'s sky piece shows its edge: its light's glow reaches it")
 scenes._moon, scenes._crescent, scenes.Scenery.disc = painted
 
 print("\n".join(failures) or "ok")

@@ -703,9 +703,12 @@ TEST_F(MachineSceneTest, ClockworkTowersModeButtonStandsBesideTheFramesPostAtAny
 
 // Red Hood Woods', Clover Hollow's and Beanstalk Heights' cottages, Thunder Peak's temple, Queen of
 // Thunder's colossus, the city's moon (Gold Heist, Clockwork Tower), the canyons' suns under their
-// landmarks (Dusty Spurs, Dawn Duel) and Witch's Brew's crescent stood off the picture's middle that a
-// narrow window shows, or were cut by its edge: the backdrop stands each at the window's edge, where most of
-// it shows beside the frame's post at any width. The queen stands whole there, clear of the post.
+// landmarks (Dusty Spurs, Dawn Duel), Witch's Brew's crescent and the haunted house's moon (Moonlit Manor,
+// Pumpkin Moon) stood off the picture's middle that a narrow window shows, or were cut by its edge; the
+// suns and moons that the dressed scenes hung beside each width's frame (Frosty Dice, Sleigh Bells, Dragon
+// Fist) and Emerald Road's sun were hidden by the other width's frame, or cut by it to a sliver: the
+// backdrop stands each at the window's edge, where most of it shows beside the frame's post at any width.
+// The queen stands whole there, clear of the post.
 TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAnyWidth) {
     struct Piece {
         const char* machine;
@@ -716,7 +719,9 @@ TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAn
          {Piece{"RiVedidir", true, 0.6f}, Piece{"CrockGold", true, 0.6f}, Piece{"Zovo", true, 0.6f},
           Piece{"Zeus", false, 0.5f}, Piece{"NilequeenPlus", true, 1.0f}, Piece{"Zorev", false, 0.6f},
           Piece{"VuvavorovUrura", false, 0.6f}, Piece{"Cowboy", false, 0.6f}, Piece{"Vuver", true, 0.6f},
-          Piece{"Vovaro", true, 0.6f}}) {
+          Piece{"Vovaro", true, 0.6f}, Piece{"Ghost", true, 0.6f}, Piece{"Halloween", true, 0.6f},
+          Piece{"Dazov", false, 0.6f}, Piece{"Christmas", true, 0.6f}, Piece{"Dragonfist", false, 0.6f},
+          Piece{"Oz", false, 0.6f}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(std::string(piece.machine) + " " + std::to_string(width));
             options.window = {width, 768};
