@@ -1125,8 +1125,12 @@ _SKY_LIGHTS = {
                               if dress.hour in _HOUR_SKIES else None),
     # The haunted house's full moon, as large as the piece holds.
     "haunted": lambda dress: SkyLight(True, 0.26, 0.13, 2.2, _disc_of(lambda s: lighter(s.palette.light, 0.75)), 44),
-    # The road's sun in its clear sky, whose glow and clouds stay in the picture.
+    # The road's sun in its clear sky, whose glow and clouds stay in the picture, and the railway's over the canyon.
     "road": lambda dress: SkyLight(False, 0.12, 0.05, 2.5, _disc_of(lambda s: (255, 252, 226)), 34),
+    "rails": lambda dress: SkyLight(False, 0.18, 0.07, 2.0, _disc_of(lambda s: (255, 246, 210)), 34),
+    # The harvest's moon rising over the dusk, and the patch's great moon with the witch across it.
+    "harvest": lambda dress: SkyLight(True, 0.16, 0.055, 5, _moon_of(lambda s: mix(CREAM, (255, 188, 90), 0.4))),
+    "patch": lambda dress: SkyLight(True, 0.2, 0.13, 5, _witchs_moon, 44),
 }
 
 
@@ -2499,9 +2503,11 @@ def _rails(s):
     # A day sky, blue overhead and warmed by the dust of the gorge low down, over red rock.
     day = (64, 128, 206)
     s.fill_sky(darker(day, 0.2), day, mix(day, s.palette.light, 0.45), lighter(s.palette.light, 0.3))
-    sun = s.chance.choice((0.12, 0.88))
+    # The sun stands at the window's left edge, where a window of 1024 cut a sun at the picture's side and the widest
+    # window's frame hid half of it; its warm glow stays in the sky.
+    sun = 0.12
     s.light(s.x(sun), s.y(0.18), s.height * 0.5, (255, 244, 200), 0.6, 1.6)
-    s.disc(s.x(sun), s.y(0.18), s.height * 0.07, (255, 246, 210), 2.0)
+    _beside_the_frame(s, "rails", None)
     s.clouds(5, s.y(0.06), s.y(0.3), opacity=0.5)
     rock = mix(s.palette.mid, (196, 92, 48), 0.6)
     for index, (base, height) in enumerate(((0.52, 0.14), (0.66, 0.1))):
@@ -4075,7 +4081,7 @@ def _headland(s):
              (s.x(0.84), s.y(0.43)), (s.x(0.82), s.y(0.5)), (s.x(0.8), s.y(0.6)), (s.x(0.79), s.y(0.7)),
              (s.x(0.76), s.y(0.8)), (s.x(0.73), s.height + 2)]
     _sea_rock(s, cliff, stone, lit, -1)
-    _lighthouse(s, s.x(0.86), s.y(0.42), s.y(0.36), -1)
+    _lighthouse(s, s.x(0.85), s.y(0.42), s.y(0.36), -1)
     stacks = [[(s.x(0.16), s.height + 2), (s.x(0.14), s.y(0.66)), (s.x(0.1), s.y(0.6)), (s.x(0.07), s.y(0.62)),
                (s.x(0.04), s.y(0.52)), (s.x(0.0), s.y(0.5)), (s.x(-0.02), s.height + 2)],
               [(s.x(0.2), s.height + 2), (s.x(0.19), s.y(0.8)), (s.x(0.165), s.y(0.76)), (s.x(0.14), s.y(0.8)),
@@ -5050,7 +5056,9 @@ def _harvest(s):
     violet = mix(s.palette.mid, (140, 70, 110), 0.7)
     s.fill_sky(darker(dusk, 0.4), dusk, violet, ember, amber)
     s.dots(40, 0, s.y(0.22), WHITE, (0.4, 1.2), (0.2, 0.7))
-    _moon(s, s.x(0.9), s.y(0.16), s.height * 0.055, mix(CREAM, amber, 0.4))
+    # The moon stands at the window's right edge, where a window of 1024 cut it to a sliver and the widest window's
+    # frame hid a part.
+    _beside_the_frame(s, "harvest", None)
     # Long streaks of cloud, dark above and lit rose along their undersides by the sun below them.
     streaks = []
     for x, y, reach in ((0.12, 0.27, 0.2), (0.3, 0.36, 0.14), (0.74, 0.24, 0.18), (0.9, 0.38, 0.16), (0.55, 0.06, 0.22)):
@@ -6341,19 +6349,9 @@ def _witch_cottage(s, x, ground, wide, side):
     s.layer([door], (80, 44, 36), (40, 22, 20), rim=(150, 100, 70), rim_width=2)
 
 
-def _patch(s):
-    """A witch's pumpkin patch on Halloween night: a sky of deep violet glowing orange at the horizon under a great
-    harvest moon, the witch flying across its face on her broom, bats about her, a far line of hills with a
-    steepled village; at the left her crooked cottage under its bent roof, smoke curling from its chimney and its
-    windows glowing, her broom at the door; at the right a crooked fence and a signpost; and all across the front
-    the patch itself, pumpkins on their curling vines and carved jack-o'-lanterns grinning in the dark."""
-    violet, dusk, ember = (30, 16, 52), (88, 36, 90), (236, 110, 46)
-    orange, moon = (236, 118, 30), (255, 190, 110)
-    s.fill_sky(darker(violet, 0.4), violet, dusk, mix(dusk, ember, 0.6), ember)
-    s.dots(60, 0, s.y(0.35), WHITE, (0.4, 1.3), (0.2, 0.8))
-    mx, my, radius = s.x(0.88), s.y(0.2), s.y(0.13)
-    _moon(s, mx, my, radius, moon)
-    # The witch across the moon on her broom, and bats about her.
+def _witchs_moon(s, mx, my, radius, halo=5):
+    """The patch's great harvest moon with the witch flying across its face on her broom, drawn to the moon's size."""
+    _moon(s, mx, my, radius, (255, 190, 110), halo, min(2.2, halo))
     wx, wy, u = mx + radius * 0.05, my + radius * 0.1, radius * 0.011
     broom = [(wx - 60 * u, wy + 8 * u), (wx + 50 * u, wy - 4 * u)]
     paint.fill(s.image, paint.stroke(s.size, max(2, 3 * u), broom), INK)
@@ -6364,6 +6362,21 @@ def _patch(s):
     brim = [(wx - 22 * u, wy - 42 * u), (wx + 12 * u, wy - 46 * u), (wx + 10 * u, wy - 42 * u), (wx - 20 * u, wy - 38 * u)]
     cloak = [(wx - 14 * u, wy - 22 * u), (wx - 44 * u, wy - 18 * u), (wx - 36 * u, wy - 8 * u), (wx - 48 * u, wy - 2 * u), (wx - 16 * u, wy)]
     s.layer([bristles, body, brim, cloak], INK)
+
+
+def _patch(s):
+    """A witch's pumpkin patch on Halloween night: a sky of deep violet glowing orange at the horizon under a great
+    harvest moon, the witch flying across its face on her broom, bats about her, a far line of hills with a
+    steepled village; at the left her crooked cottage under its bent roof, smoke curling from its chimney and its
+    windows glowing, her broom at the door; at the right a crooked fence and a signpost; and all across the front
+    the patch itself, pumpkins on their curling vines and carved jack-o'-lanterns grinning in the dark."""
+    violet, dusk, ember = (30, 16, 52), (88, 36, 90), (236, 110, 46)
+    orange, moon = (236, 118, 30), (255, 190, 110)
+    s.fill_sky(darker(violet, 0.4), violet, dusk, mix(dusk, ember, 0.6), ember)
+    s.dots(60, 0, s.y(0.35), WHITE, (0.4, 1.3), (0.2, 0.8))
+    # The moon with the witch across it stands at the window's right edge (`_witchs_moon`), where a window of 1024 cut
+    # it and the widest window's frame hid a part; bats fly about it.
+    _beside_the_frame(s, "patch", None)
     for bx, by, span in ((0.74, 0.12, 0.02), (0.8, 0.3, 0.016), (0.97, 0.08, 0.018), (0.98, 0.32, 0.014), (0.66, 0.2, 0.012)):
         cx, cy, w = s.x(bx), s.y(by), s.y(span)
         bat = [(cx, cy - w * 0.3), (cx + w * 0.5, cy - w * 0.6), (cx + w, cy - w * 0.2), (cx + w * 1.6, cy - w * 0.7),

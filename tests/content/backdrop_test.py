@@ -27,7 +27,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 sys.dont_write_bytecode = True
 
-from PIL import ImageFilter, ImageStat  # noqa: E402
+from PIL import Image, ImageFilter, ImageStat  # noqa: E402
 
 from content.catalogue import BY_KEY, MACHINES  # noqa: E402
 from content.kit import art, scenes  # noqa: E402
@@ -76,6 +76,24 @@ SIDE_SHARE, TOP_SHARE = 0.13, 0.86  # What the reels and the bar under them leav
 NARROW = ((1370 - 1024) / 2 / 1370, ((1370 - 1024) / 2 + 85) / 1370)
 
 
+def as_shown(machine, picture, window):
+    """The picture as a window `window` points wide shows it, its middle, with the pieces that the scene stands at the
+    window's edges laid over it there, as the sun or moon that stands in the corner beside the frame."""
+    kind = machine.look.scene
+    edge = scenes.at_edge(kind, machine.scenery)
+    if not edge:
+        return picture
+    side, (width, height), foot = edge
+    piece = scenes.edge_piece(width, height, machine.palette, kind, machine.key, dress=machine.scenery).image()
+    shown, cut, top = picture.convert("RGBA"), (art.SCREEN[0] - window) // 2, round(foot * art.SCREEN[1] - height)
+    for one in ("left", "right") if side == "both" else (side,):
+        # A piece at one edge keeps 2 points off it; a pair hangs flush with both, the right one mirrored.
+        inset = -1 if side == "both" else 2
+        laid = piece.transpose(Image.Transpose.FLIP_LEFT_RIGHT) if side == "both" and one == "right" else piece
+        shown.alpha_composite(laid, (cut + inset if one == "left" else cut + window - inset - width, top))
+    return shown
+
+
 def side_detail(picture, span=(0, SIDE_SHARE)):
     grey = picture.convert("L").resize((picture.width // 2, picture.height // 2))
     width, height = grey.size
@@ -93,8 +111,8 @@ for key, complaint in NAMED.items():
     if sharing:
         failures.append(f"{machine.title} ({complaint}) stands in the {machine.look.scene} scene with {', '.join(sharing)}")
     picture = scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key).image()
-    for span, where in (((0, SIDE_SHARE), "side"), (NARROW, "side on a window of 1024")):
-        plainer = min(side_detail(picture, span))
+    for span, where, window in (((0, SIDE_SHARE), "side", art.SCREEN[0]), (NARROW, "side on a window of 1024", 1024)):
+        plainer = min(side_detail(as_shown(machine, picture, window), span))
         if plainer < DETAIL:
             failures.append(f"{machine.title} ({complaint}) shows {plainer:.1f} of edges at its plainer {where}, "
                             f"under {DETAIL}")

@@ -706,8 +706,9 @@ TEST_F(MachineSceneTest, ClockworkTowersModeButtonStandsBesideTheFramesPostAtAny
 // landmarks (Dusty Spurs, Dawn Duel), Witch's Brew's crescent and the haunted house's moon (Moonlit Manor,
 // Pumpkin Moon) stood off the picture's middle that a narrow window shows, or were cut by its edge; the
 // suns and moons that the dressed scenes hung beside each width's frame (Frosty Dice, Sleigh Bells, Dragon
-// Fist) and Emerald Road's sun were hidden by the other width's frame, or cut by it to a sliver: the
-// backdrop stands each at the window's edge, where most of it shows beside the frame's post at any width.
+// Fist), Emerald Road's and Gold Rush Express' suns and Crow's Harvest's and Pumpkin Hex's moons were hidden
+// by the other width's frame, or cut by it to a sliver: the backdrop stands each at the window's edge, where
+// most of it shows beside the frame's post at any width.
 // The queen stands whole there, clear of the post.
 TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAnyWidth) {
     struct Piece {
@@ -721,7 +722,8 @@ TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAn
           Piece{"VuvavorovUrura", false, 0.6f}, Piece{"Cowboy", false, 0.6f}, Piece{"Vuver", true, 0.6f},
           Piece{"Vovaro", true, 0.6f}, Piece{"Ghost", true, 0.6f}, Piece{"Halloween", true, 0.6f},
           Piece{"Dazov", false, 0.6f}, Piece{"Christmas", true, 0.6f}, Piece{"Dragonfist", false, 0.6f},
-          Piece{"Oz", false, 0.6f}}) {
+          Piece{"Oz", false, 0.6f}, Piece{"Zuvezur", false, 0.6f}, Piece{"Zizo", true, 0.6f},
+          Piece{"VevivOzovivezu", true, 0.6f}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(std::string(piece.machine) + " " + std::to_string(width));
             options.window = {width, 768};
