@@ -25,8 +25,10 @@ DudorEderavGameLayer* hollow() {
     return dynamic_cast<DudorEderavGameLayer*>(GameMainLayer::Instance());
 }
 
-/// Spins with three coins in a round that ends with `total`; from then on spins land none of their own.
+/// Spins with three coins in a round that ends with `total`; from then on spins land none of their own. No
+/// scatters land, so that three drawn beside the coins offer no choice of free spins in the round's place.
 void startRound(Driver& game, int total) {
+    drawNoScatters();
     moments::setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 3);
     moments::setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, total);
     moments::setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 2);
