@@ -31,6 +31,7 @@ WHEEL_AMOUNT_RING = (WHEEL_AMOUNT_WIDTH + 24, round(124 * WHEEL_AMOUNT_SCALE) + 
 CREST_LIFT = 78  # What a crest's top rises over the ribbon's plate at its highest.
 # From a little under the plate, clear of the amount under it, to its lifted top, and out past the plate's ends.
 CREST = (PLATE[0] + 180, PLATE[1] + 16 + CREST_LIFT)
+TOWER_SHARE = 0.15  # Of a towered crest's width, each tower's.
 CREST_Y = 128 + PLATE_RISE + (CREST_LIFT - 16) / 2  # Its middle, in the popup; the plate's middle is 128 + PLATE_RISE.
 PALE = (238, 238, 238)  # The metal that a tint turns to the machine's frame.
 
@@ -307,7 +308,7 @@ def _crest_outline(body, width, height, lift):
                (width - side, lift * 0.18), (width - side + 10, low), (width, low)]
     elif body == "towered":
         # A tower at each end, square over the posts, the header between them at the corners' height.
-        tower = width * 0.15
+        tower = width * TOWER_SHARE
         top = [(0, 0), (tower, 0), (tower, low), (width - tower, low), (width - tower, 0), (width, 0)]
     else:
         # Square, its top a little over the plate's.
@@ -350,6 +351,23 @@ def crest_field(image, body, banner):
     paint.fill(image, field, paint.gradient(size, *[(level,) * 3 for level in (232, 224, 214, 128, 78, 168)]))
     paint.inner_shadow(image, field, 4, 3, 0.45)
     paint.gloss(image, field, 0.18)
+    if body == "towered":
+        # The field's polish runs down the whole crest, so that over the header the towers kept only its palest band
+        # and stood as blank slabs: each takes its own, on a panel sunk into its face, with a ledge where it meets
+        # the header.
+        tower = width * TOWER_SHARE
+        for left in (0, width - tower):
+            inset = (left + 14, 14, width - left - tower + 14, height - CREST_LIFT + 8)
+            panel = paint.both(field, paint.rounded(size, 6, inset))
+            polish = paint.Image.new("RGB", size, (214, 214, 214))
+            polish.paste(paint.gradient((width, CREST_LIFT - 6), *[(level,) * 3 for level in (240, 226, 150, 96, 196)]),
+                         (0, 14))
+            paint.fill(image, panel, polish)
+            paint.inner_shadow(image, panel, 3, 3, 0.55)
+            paint.gloss(image, panel, 0.25)
+            ledge = paint.both(outline, paint.rounded(size, 2, (left + 4, CREST_LIFT - 3, width - left - tower + 4,
+                                                                height - CREST_LIFT - 3)))
+            paint.fill(image, ledge, (92, 92, 92), 0.7)
     if banner == "scroll":
         # A scroll's rolls at its ends.
         for x in (10, width - 10):
