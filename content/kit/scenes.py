@@ -1009,8 +1009,9 @@ def _jungle(s, dress):
 BESIDE = (0.02, 0.19)
 
 
-# Where a sun or a moon stands in a dressed scene's sky, of the picture's width: in the strip that a window of 1024
-# leaves beside the frame; the widest window shows its glow beside the frame.
+# Where a picture seen whole, as a tile, hangs its sun or moon, and the peaks their far landmark, of the picture's
+# width: in the strip that a window of 1024 leaves beside the frame. Behind a window the sun or moon stands in its
+# piece at the window's edge (`SKY_PIECE`).
 SKY_BESIDE = 0.155
 
 
