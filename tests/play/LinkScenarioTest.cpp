@@ -6,6 +6,7 @@
 // too: the vault, which also counts its respins back to three, pays the blocks on show; a lock series and the
 // totems' reward round show no coins of the round to pay.
 
+#include "dialogs/OptionsLayer.h"
 #include "engine/audio/Audio.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWinLayer.h"
@@ -792,6 +793,22 @@ TEST_F(LinkRoundTest, CoinsOnShowPaidAtTheNextLaunchCountInTheTournamentCycleTha
     kill();
     open("ViziRirid");
     EXPECT_EQ(TournamentManager::instance()->getPlayerWin(id), owed) << "once, and saved";
+}
+
+// The coins on show of a round under way are owed to the next launch, and the reading of the balance that a
+// restore's comparison falls back on pays what is owed: the settings, whose save and restore read the
+// balance, do not open over the round.
+TEST_F(LinkRoundTest, TheSettingsDoNotOpenWhileTheRoundsCoinsAreOwed) {
+    open("ViziRirid");
+    planRound(6, 8, 1);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Respinning; }, 60));
+    ASSERT_GT(unpaidWin(), 0);
+    wait(1);
+    EXPECT_FALSE(screen().ButtonIsCanClicked());
+    screen().onButtonClicked(find("options"));
+    wait(0.5f);
+    EXPECT_FALSE(find<OptionsLayer>()) << "the settings opened over the round";
 }
 
 /// A lock series started inside free spins pays its window into their win, once.

@@ -14,6 +14,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/LineDisplay.h"
+#include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rapid/TwinRapidPopups.h"
 #include "themes/retired/vav/BonusRioReward.h"
@@ -392,5 +393,71 @@ INSTANTIATE_TEST_SUITE_P(Moments, RepeatKillTest,
                          testing::Values(KillAt::Result, KillAt::RepeatDue, KillAt::InRepeat,
                                          KillAt::RepeatResult, KillAt::RepeatPaid),
                          momentName);
+
+} // namespace
+
+namespace {
+
+using RoundVideoTest = RoundPlay;
+
+// A watched video doubles a round's win on its result. The round's spins scored their wins in the machine's
+// tournament as they came; the double is no spin's win, and the collect that pays it scores nothing. A game
+// ended before the collect pays the double at the next start, and scores nothing for it either.
+TEST_F(RoundVideoTest, ARoundsWinDoubledByAVideoIsPaidOnceAndScoresOnlyTheRoundsSpins) {
+    prepare();
+    const std::string machine = CsvUtil::sharedCsvUtil()->loadTournamentValue().front().vecLevelName.front();
+    kill();
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed);
+        ASSERT_TRUE(openMachine(machine));
+        finishDailyWinTasks();
+        ASSERT_TRUE(tournamentScore()) << machine << " has no tournament";
+        platform.videoReady = true;
+        const std::int64_t scoreAtStart = *tournamentScore();
+        drawNoScatters();
+        pressSpin();
+        rigScatters();
+        if (!playUntil(isFreeSpinning, 30)) {
+            ASSERT_TRUE(playUntil([] { return screen().spinState().areGatesOpen(); })) << describe();
+            awardFreeSpins(3);
+        }
+        // Each free spin lands a paying grid, so that the round has a win to double at any seed.
+        bool rigged = false;
+        ASSERT_TRUE(playUntil([&] {
+            if (onBonusGame()) {
+                return false;
+            }
+            if (!reelsTurn()) {
+                rigged = false;
+            } else if (!std::exchange(rigged, true)) {
+                rig({"00034", "11134", "22234"});
+            }
+            return find<RewardFreespinOver>() != nullptr;
+        })) << describe();
+        wait(1);
+        const std::int64_t round = lastWin();
+        ASSERT_GT(round, 0);
+        const std::int64_t before = coins();
+        const std::int64_t score = *tournamentScore();
+        ASSERT_GT(score, scoreAtStart) << "the round's spins scored nothing";
+        ASSERT_TRUE(tapLabel("DOUBLE IT")) << describe();
+        platform.finishVideo();
+        ASSERT_TRUE(waitUntil([&] { return shows(DataCenter::changeNumToString(2 * round)); }, 5))
+            << describe();
+        if (killed) {
+            kill();
+            ASSERT_TRUE(openMachine(machine));
+        } else {
+            wait(1); // past the guard of the press on the video
+            ASSERT_TRUE(tapLabel("COLLECT"));
+            ASSERT_TRUE(waitUntil([this] { return !find<RewardFreespinOver>(); }));
+        }
+        EXPECT_EQ(coins(), before + 2 * round);
+        EXPECT_EQ(savedCoins(), coins());
+        EXPECT_EQ(unpaidWin(), 0);
+        EXPECT_EQ(*tournamentScore(), score) << "the double scored in the tournament";
+        kill();
+    }
+}
 
 } // namespace
