@@ -187,6 +187,13 @@ std::array<TypeRange, kMaxReels> proposals() {
                                : TAG_SYMBOL_TYPE{listed[static_cast<std::size_t>(entry - kKeepWeight)]};
 }
 
+/// `keepOrReplace` for a cell weighed past the list's room, which only a damaged table weighs so: a call of
+/// its own, out of the window's loop, which without it keeps more of its values in registers.
+[[gnu::noinline]] TAG_SYMBOL_TYPE keepOrReplaceApart(engine::Random& random, TAG_SYMBOL_TYPE type, int weight,
+                                                     TypeRange replacements) {
+    return keepOrReplace(random, type, weight, replacements);
+}
+
 /// The level table's weight of each type on each reel, as the record in force gives them: asked of the
 /// tables once for each type and reel that the window's draw meets, where each of its cells asked them.
 class WindowWeights {
@@ -263,7 +270,7 @@ void drawWindowAhead(engine::Random& random, Config& config, const std::array<Ty
             } else {
                 random.skip(taken);
                 taken = 0;
-                kept = keepOrReplace(random, type, weight, replacements);
+                kept = keepOrReplaceApart(random, type, weight, replacements);
             }
             config.saveSelValidSymbolType(row, reel, kept);
         }
