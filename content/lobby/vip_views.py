@@ -169,7 +169,7 @@ popup("Orchard_VipLevelUpTip", cls="VipLevelUpTip", title="VIP LEVEL UP!", palet
     # The code puts the player's level in place of the first; wider numbers grow to the right.
     row(label("YOU ARE NOW VIP", 34, CREAM),
         sprite("vip_levelup_font_1.png", extent=level_number(1).size, anchor=(0, 0.5), member="spr_level"), spacing=10),
-    text("Bigger bonuses on every purchase are yours from now on.", width=460),
+    text("Your VIP bonus on coin and gem packs rises with every level.", width=460),
     buttons("menu_btn", "button", {1: "GREAT!"}),
 ])
 
