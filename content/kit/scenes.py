@@ -1125,7 +1125,7 @@ _SKY_LIGHTS = {
     "savanna": lambda dress: (SkyLight(True, 0.2 if dress.hour == "noon" else 0.45, 0.045, 3, _disc_of(_sun))
                               if dress.hour in _HOUR_SKIES else None),
     # The haunted house's full moon, as large as the piece holds.
-    "haunted": lambda dress: SkyLight(True, 0.26, 0.13, 2.2, _disc_of(lambda s: lighter(s.palette.light, 0.75)), 44),
+    "haunted": lambda dress: SkyLight(True, 0.26, 0.13, 2.2, _moon_of(lambda s: lighter(s.palette.light, 0.75)), 44),
     # The road's sun in its clear sky, whose glow and clouds stay in the picture, and the railway's over the canyon.
     "road": lambda dress: SkyLight(False, 0.12, 0.05, 2.5, _disc_of(lambda s: (255, 252, 226)), 34),
     "rails": lambda dress: SkyLight(False, 0.18, 0.07, 2.0, _disc_of(lambda s: (255, 246, 210)), 34),
