@@ -75,7 +75,7 @@ def respin_win(machine, name, title="RESPIN WIN"):
 def free_spin_result(machine, name):
     """For `CustomFreeSpinOverLayer`."""
     # The count follows its caption, so that it reads right for one spin as for many.
-    spins = row(label("FREE SPINS PLAYED", 30), label("0", 40, GOLD, 70, member="lab_fs_num"), spacing=10)
+    spins = phrase(label("FREE SPINS PLAYED", 30), label("0", 40, GOLD, 70, member="lab_fs_num"), spacing=10)
     return _declare(machine, name, "CustomFreeSpinOverLayer", "YOU WON",
                     [_win(machine, "lab_fs_win"), spins, _button("COLLECT")])
 

@@ -192,6 +192,16 @@ def row(*nodes, spacing=20, **keys):
     return _line(nodes, spacing, False, keys)
 
 
+def phrase(*nodes, spacing=8, **keys):
+    """A row of words and the figures that the code writes among them, which the game closes up on the figures'
+    widths as they stand: "+ 5" and "+ 17" read alike, with no room kept for digits that are not there. Its
+    nodes' `width`s still cap how wide a long figure grows."""
+    node = row(*nodes, spacing=spacing, **keys)
+    node.type = "row"
+    node.keys["spacing"] = spacing
+    return node
+
+
 def column(*nodes, spacing=18, **keys):
     return _line(nodes, spacing, True, keys)
 

@@ -104,7 +104,7 @@ def counter():
         layout("DoriVezi_Luoshi", group(*stones), {"luoshi": 1.3})
     plate = group(sprite(art.panel(92, 32, MACHINE.palette, radius=14, rim=3)),
                   label("0", 26, GOLD, 28, member="currspinnum").at(-27, 1),
-                  row(label("OF", 15), label("10", 18, CREAM, 28, member="settlementspinnum"), spacing=3).at(17, 0),
+                  phrase(label("OF", 15), label("10", 18, CREAM, 28, member="settlementspinnum"), spacing=3).at(17, 0),
                   nested("DoriVezi_ShuziTexiao", member="shuzitexiao"))
     # The rule stands on its own plate in the crest at the title's left, as the count does at its right, and goes
     # with its plate, so that free spins, which hide the rule, show the crest as the cabinet has it. The plate is as

@@ -115,7 +115,7 @@ def settlement_popups(machine, sides, two_layouts=False, both_sides=False):
         for picture, glyph, color in sides:
             art.layered(180, 180, art.medal(180, 180, color, GOLD), (art.emoji(120, 120, glyph), 0, 0)).named(picture)
     collect = menu(button("COLLECT", "collectMenuCallback", color=GREEN, member="m_menuitemCollect"), member="m_pMenu")
-    count = row(label("0", 44, GOLD, 70, member="m_jackpotTypeLabel"), label("RAPID", 36, CREAM), spacing=10)
+    count = phrase(label("0", 44, GOLD, 70, member="m_jackpotTypeLabel"), label("RAPID", 36, CREAM), spacing=10)
     overlay(f"{machine.key}_JackPot",
             [heading("JACKPOT", 64).at(0, 230), sprite(sides[0][0], extent=(180, 180), member="m_jackpotSpr").at(0, 110),
              count.at(0, 0),
@@ -136,7 +136,7 @@ def _free_spins_added(machine, name, title, beside):
     the rosette's sides."""
     start = menu(button("START", "startMenuCallback", color=GREEN, size=(280, 78), member="m_menuitemStart"),
                  member="m_pMenu")
-    count = row(label("+", 80, GOLD, 50), label("0", 104, GOLD, 124, member="m_addFreeSpinNumLabel"), spacing=0)
+    count = phrase(label("+", 80, GOLD, 50), label("0", 104, GOLD, 124, member="m_addFreeSpinNumLabel"), spacing=4)
     with machine.folder():
         emblem = group(sprite(boards.emblem(220, 220, machine.palette)), prize(machine.mascot, 150, timelines="await")
                        .at(0, 10), extent=(220, 220))

@@ -75,8 +75,8 @@ def catching_game():
 
     scores = column(row(figure(MACHINE, "LINE BET", "initBetNum", 190), figure(MACHINE, "MULTIPLIERS", "multipNum", 150),
                         figure(MACHINE, "WIN", "totleWin", 300, "coin"), spacing=24),
-                    row(label("CATCHES LEFT", 26), label("9", 40, GOLD, 80, member="stepNum1"),
-                        label("9", 26, CREAM, 60, member="stepNum2", visible=False), spacing=12), spacing=8)
+                    phrase(label("CATCHES LEFT", 26), label("9", 40, GOLD, 80, member="stepNum1"),
+                           label("9", 26, CREAM, 60, member="stepNum2", visible=False), spacing=12), spacing=8)
     path = group(group().at(-560, 90), group().at(560, 90), member="runNode")
     walk = group(path, group(member="beginNode").at(-560, 90))
     screen("RavoBonusGame", walk, group(scores, member="scoreNode").at(0, -235), group(member="particle"),

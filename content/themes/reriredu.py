@@ -86,9 +86,9 @@ def choice():
 def vote_count():
     """The count under the box: Quennel's votes and Borsk's."""
     plate = group(sprite(art.panel(184, 66, MACHINE.palette, 20, 4)),
-                  row(icon(QUENNEL_GLYPH, 32), label("0", 28, QUENNEL_COLOR, 40, member="QuennelVote"),
-                      label(":", 28, CREAM),
-                      label("0", 28, BORSK_COLOR, 40, member="BorskVote"), icon(BORSK_GLYPH, 32), spacing=4))
+                  phrase(icon(QUENNEL_GLYPH, 32), label("0", 28, QUENNEL_COLOR, 40, member="QuennelVote"),
+                         label(":", 28, CREAM),
+                         label("0", 28, BORSK_COLOR, 40, member="BorskVote"), icon(BORSK_GLYPH, 32), spacing=4))
     plate.play("show", motion.pop_in(0, 0.3)).play("hide", motion.pop_out(0, 0.2))
     layout("RichVoteCount", layer(plate, cls="RichVoteCount"), {"show": 0.3, "hide": 0.2})
 

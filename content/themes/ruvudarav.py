@@ -60,7 +60,7 @@ def jackpot_win():
     collect = menu(button("COLLECT", "pressBtn", color=GREEN), member="menu")
     overlay("RuvudAravJackPotWinLayer",
             [heading("RAPID JACKPOT!", 72).at(0, 210),
-             row(count, label("RAPID SYMBOLS", 40, CREAM, 380), spacing=16).at(0, 90),
+             phrase(count, label("RAPID SYMBOLS", 40, CREAM, 380), spacing=16).at(0, 90),
              amount_plate(label("0", 80, GOLD, 620, member="lab_win_coin"), palette=MACHINE.palette).at(0, -40),
              collect.at(0, -190)],
             "RuvudAravJackPotWinLayer", centred=True, dim=200, opening="show", closing="remove",
@@ -85,8 +85,8 @@ def choice_items():
                       icon(glyph, 76).at(0, 28))
         words = label(caption.format(""), 28, GOLD, width - 16).at(0, -58)
         if counted:
-            words = row(label("+", 30, GOLD, 24), label("0", 34, GOLD, 44, member="lab_times"),
-                        label("SPINS" if number == 3 else "& END", 26, GOLD, 100), spacing=4).at(0, -58)
+            words = phrase(label("+", 30, GOLD, 24), label("0", 34, GOLD, 44, member="lab_times"),
+                           label("SPINS" if number == 3 else "& END", 26, GOLD, 100), spacing=4).at(0, -58)
         reveal = group(card, words)
         reveal.play("actionframe", motion.flip_up(0, 0.2), motion.pulse(0.6, 1.1))
         reveal.play("actionframe2", motion.flip_up(0, 0.2), opacity=[(0, 150)])
@@ -104,14 +104,14 @@ FOOT_Y = -272
 
 
 def scatter_banner_words():
-    return row(label("FREE SPINS SHOW", 30, WHITE, 300), label("1", 36, GOLD, 40, member="lab_rewarCount"),
-               label("SCATTERS", 30, WHITE, 160), spacing=8)
+    return phrase(label("FREE SPINS SHOW", 30, WHITE, 300), label("1", 36, GOLD, 40, member="lab_rewarCount"),
+                  label("SCATTERS", 30, WHITE, 160), spacing=8)
 
 
 def pepper_pick():
     pitch = (ITEM[0] + 34, ITEM[1] + 18)
-    spins = row(label("FREE SPINS", 34, CREAM, 220), label("5", 48, GOLD, 90, member="lab_fs"), spacing=10)
-    times = row(label("WIN x", 34, CREAM, 120), label("1", 48, GOLD, 60, member="lab_winX2"), spacing=6)
+    spins = phrase(label("FREE SPINS", 34, CREAM, 220), label("5", 48, GOLD, 90, member="lab_fs"), spacing=10)
+    times = phrase(label("WIN x", 34, CREAM, 120), label("1", 48, GOLD, 60, member="lab_winX2"), spacing=6)
     board = group(pick_grid(8, 4, pitch, member="nodeShow"), pick_grid(8, 4, pitch, member="choice_node", z=2))
     screen("RuvudAravBonusLayer",
            sprite(art.panel(*PANEL, MACHINE.palette)).at(0, PANEL_Y),
@@ -129,11 +129,12 @@ def pepper_pick():
 
 def reward():
     # The count follows its caption, so that it reads right for one spin as for many.
-    lines = {"spins": row(label("FREE SPINS", 52, CREAM, 380), label("0", 72, GOLD, 120, member="lab_fsCount"),
-                          spacing=14),
-             "double": row(label("WINS x", 44, CREAM, 200), label("2", 56, GOLD, 60, member="lab_winMultip"), spacing=6),
-             "scatter": row(label("SHOWS", 40, CREAM, 160), label("2", 52, GOLD, 50, member="lab_scatter"),
-                            label("SCATTERS ON A LINE", 36, CREAM, 380), spacing=8)}
+    lines = {"spins": phrase(label("FREE SPINS", 52, CREAM, 380), label("0", 72, GOLD, 120, member="lab_fsCount"),
+                             spacing=14),
+             "double": phrase(label("WINS x", 44, CREAM, 200), label("2", 56, GOLD, 60, member="lab_winMultip"),
+                              spacing=6),
+             "scatter": phrase(label("SHOWS", 40, CREAM, 160), label("2", 52, GOLD, 50, member="lab_scatter"),
+                               label("SCATTERS ON A LINE", 36, CREAM, 380), spacing=8)}
     # Which lines each timeline shows: the spins always; the doubling and the scatter show as won.
     shows = {1: (), 2: ("double",), 3: ("scatter",), 4: ("scatter", "double"), 5: ("double",), 6: ("scatter", "double")}
     nodes = []
@@ -155,7 +156,8 @@ def free_spins_added():
     collect = menu(button("COLLECT", "pressBtn", color=GREEN), member="menu")
     overlay("RuvudAravWinFreeSpin",
             [heading("MORE FREE SPINS", 64).at(0, 150),
-             row(label("+", 80, GOLD, 60), label("0", 96, GOLD, 160, member="lab_win_fs_times"), spacing=4).at(0, 20),
+             phrase(label("+", 80, GOLD, 60), label("0", 96, GOLD, 160, member="lab_win_fs_times"), spacing=4)
+             .at(0, 20),
              collect.at(0, -140)],
             "RuvudAravWinFreeSpin", centred=True, dim=190, opening="star", closing="end")
 
@@ -164,8 +166,8 @@ def free_spins_over():
     collect = menu(button("COLLECT", "pressBtn", color=GREEN), member="menu")
     overlay("RuvudAravFreeSpinOver",
             [heading("FREE SPINS OVER", 64).at(0, 220),
-             row(label("0", 48, GOLD, 100, member="lab_win_fs_times"), label("FREE SPINS PLAYED", 36, CREAM, 380),
-                 spacing=12).at(0, 110),
+             phrase(label("0", 48, GOLD, 100, member="lab_win_fs_times"), label("FREE SPINS PLAYED", 36, CREAM, 380),
+                    spacing=12).at(0, 110),
              amount_plate(label("0", 80, GOLD, 620, member="lab_win_coin"), palette=MACHINE.palette).at(0, -20),
              collect.at(0, -180)],
             "RuvudAravFreeSpinOver", centred=True, dim=205, opening="star", closing="end",

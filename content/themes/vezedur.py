@@ -128,10 +128,10 @@ def stone_bg():
 
 
 def door_game(machine):
-    numbers = row(label("LINE BET", 26), label("0", 36, GOLD, 200, member="label_bet"), label("× SUM", 26),
-                  label("0", 36, GOLD, 100, member="label_muti"), label("= WIN", 26),
-                  label("0", 40, GOLD, 260, member="label_win"), spacing=12).at(0, -300)
-    picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="label_step"), spacing=10).at(-330, 232)
+    numbers = phrase(label("LINE BET", 26), label("0", 36, GOLD, 200, member="label_bet"), label("× SUM", 26),
+                     label("0", 36, GOLD, 100, member="label_muti"), label("= WIN", 26),
+                     label("0", 40, GOLD, 260, member="label_win"), spacing=12).at(0, -300)
+    picks = phrase(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="label_step"), spacing=10).at(-330, 232)
     board = markers(in_rows(15, 5, (150, 150)), "m_choisenode").at(80, -20)
     game(machine, "BonusGameVezedur", "bonus_vezedur", "FOSSIL VAULT", "Open as many fossils as your rocket's picks.",
          picks, board, numbers, nested("Vezedur_Door", member="door_bonusGame"),

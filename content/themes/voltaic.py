@@ -30,8 +30,8 @@ def discharged_wild():
 
 
 def free_spin_counter():
-    panel = group(sprite(art.panel(420, 220, MACHINE.palette)), label("+", 40, CREAM, width=60).at(-110, 10),
-                  label("", 90, GOLD, width=200, member="lable1").at(10, 10),
+    count = phrase(label("+", 40, CREAM, width=60), label("", 90, GOLD, width=200, member="lable1"), spacing=6)
+    panel = group(sprite(art.panel(420, 220, MACHINE.palette)), count.at(0, 10),
                   label("FREE SPINS", 34, CREAM, width=360).at(0, -70), cls="special_symbol", visible=False)
     panel.play("actionframe", motion.shown(), motion.pop_in(0, 0.3), motion.pop_out(1.2, 0.3),
                visible=[(0, True), (1.5, False)])

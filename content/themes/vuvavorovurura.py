@@ -77,8 +77,8 @@ def mode_popup():
 def trade_popup():
     coins = sprite(art.card(*CARD, MACHINE.palette), member="spr_touch1")
     coins_face = column(icon("💰", 100), label("TAKE COINS", 36, GOLD, 260),
-                        row(label("0", 26, CREAM, 120, member="lab_min_coin"), label("TO", 22, CREAM),
-                            label("0", 26, CREAM, 120, member="lab_max_coin"), spacing=6), spacing=8)
+                        phrase(label("0", 26, CREAM, 120, member="lab_min_coin"), label("TO", 22, CREAM),
+                               label("0", 26, CREAM, 120, member="lab_max_coin"), spacing=6), spacing=8)
     spins = sprite(art.card(*CARD, MACHINE.palette), member="spr_touch2")
     spins_face = column(icon("🕰️", 100), label("0", 52, GOLD, 200, member="lab_free_times"),
                         label("KEEP THE FREE SPINS", 26, CREAM, 260), spacing=6)

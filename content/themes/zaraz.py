@@ -68,10 +68,10 @@ def alien_choice(machine):
 
 
 def alien_game(machine):
-    numbers = row(label("BET", 26), label("0", 36, GOLD, 200, member="initBetNum"), label("× SUM", 26),
-                  label("0", 36, GOLD, 80, member="multipNum"), label("= WIN", 26),
-                  label("0", 40, GOLD, 260, member="totleWin"), spacing=12).at(0, -300)
-    picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"), spacing=10).at(-330, 232)
+    numbers = phrase(label("BET", 26), label("0", 36, GOLD, 200, member="initBetNum"), label("× SUM", 26),
+                     label("0", 36, GOLD, 80, member="multipNum"), label("= WIN", 26),
+                     label("0", 40, GOLD, 260, member="totleWin"), spacing=12).at(0, -300)
+    picks = phrase(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"), spacing=10).at(-330, 232)
     chosen = sprite(art.blank(2, 2), member="choiceTypeSp").at(330, 232)
     board = markers(in_rows(15, 5, (150, 150)), "choiceSymbolNode").at(80, -20)
     # The counts and figures shrink with the board on a narrow window, clear of the farm's silo at its left.

@@ -7,6 +7,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Progress.h"
+#include "engine/scene/Row.h"
 #include "engine/scene/ScissorClip.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLabel.h"
@@ -102,6 +103,10 @@ void configure(MenuItem& item, const Json& keys) {
     }
 }
 
+void configure(Row& row, const Json& keys) {
+    row.setSpacing(keys["spacing"].asFloat());
+}
+
 void configure(ScrollView& view, const Json& keys) {
     view.setDirection(readChoice(keys["direction"], {"horizontal", "vertical", "both"}, view.direction()));
     view.setBounces(keys["bounces"].asBool(true));
@@ -136,6 +141,7 @@ constexpr NodeType kTypes[] = {
     {"menu", make<Menu>, nullptr},
     withKeys<MenuItem>("button"),
     withKeys<ScrollView>("scroll"),
+    withKeys<Row>("row"),
 };
 
 } // namespace

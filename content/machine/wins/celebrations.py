@@ -242,7 +242,7 @@ overlay("Orchard_Enhance", [_side.at(282, 0), group(member="bonus_rotary").at(-2
 _offer = face_place(window("SPIN THE WHEEL", body=[
     row(prize("🎡‍🪙", 130), column(label("WIN!", 54, GOLD, member="labWin"), label("UP TO 10× YOUR PRIZE", 28), spacing=2),
         spacing=36),
-    row(label("1", 36, GOLD, member="labSpinCount"), label("WHEEL SPIN, PLUS", 30), spacing=12),
+    phrase(label("1", 36, GOLD, member="labSpinCount"), label("WHEEL SPIN, PLUS", 30), spacing=12),
     amount("labCoinNum", width=480, palette=SMOKE),
     row(text("All for", 26), label("$0.00", 28, GOLD, 110, member="labGodCost"), spacing=4),
     menu(spread([button("NO THANKS", "button", CLOSE_OFFER, BLUE),
