@@ -49,17 +49,23 @@ constexpr const char* kAddParticle = "Orchard_AddCoinParticle";
 constexpr int kHighestNumber = 36;
 constexpr int kCardNumbers = 3;
 constexpr int kMissedNumbers = 2;
+// The balls that tumble in the drum while the card's are drawn, each with a number that the draw leaves in
+// it.
+constexpr int kNumbersLeftIn = 7;
+constexpr int kNumbersSeen = kCardNumbers + kMissedNumbers + kNumbersLeftIn;
+constexpr const char* kDrumNumbers = "number_drum";
 
 LottoManager& lotto() {
     return *LottoManager::getInstance();
 }
 
-/// A card's three numbers, in ascending order as a card prints them, then the two drawn numbers that miss it;
-/// all apart. From the stream of the look, so that they never shift the game's draws.
-std::array<int, kCardNumbers + kMissedNumbers> drawCardNumbers() {
+/// A card's three numbers, in ascending order as a card prints them, then the two drawn numbers that miss it,
+/// then those of the balls left tumbling in the drum; all apart, so that no number drawn out of the drum
+/// still tumbles in it. From the stream of the look, so that they never shift the game's draws.
+std::array<int, kNumbersSeen> drawCardNumbers() {
     std::vector<int> pool(kHighestNumber);
     std::iota(pool.begin(), pool.end(), 1);
-    std::array<int, kCardNumbers + kMissedNumbers> drawn{};
+    std::array<int, kNumbersSeen> drawn{};
     for (int& number : drawn) {
         const auto at = pool.begin() + engine::Random::decoration().below(static_cast<int>(pool.size()));
         number = *at;
@@ -375,7 +381,9 @@ void LottoLayer::playLotto(int tag) {
     showDrawn();
 
     if (m_ball) {
-        writeNumbers(*m_ball, fmt::format("number_{}", m_currentTier), drawCardNumbers());
+        const auto numbers = drawCardNumbers();
+        writeNumbers(*m_ball, fmt::format("number_{}", m_currentTier), numbers);
+        writeNumbers(*m_ball, kDrumNumbers, numbers);
     }
     onTimelineEnd(this, &LottoLayer::lottoChooseAnimation);
     if (!playTimeline(fmt::format("fly_card_{}", m_currentTier))) {

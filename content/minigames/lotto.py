@@ -18,11 +18,11 @@ TIER_PALETTES = {"copper": palette(22, accent=COPPER), "silver": palette(220, ac
 TIER_EMBLEMS = {"copper": "🥉", "silver": "🥈", "golden": "🥇"}
 # A card's three numbers are drawn as it opens: until then its balls ask.
 HIDDEN = ("?", "?", "?")
-# The numbers on the balls that tumble in the drum, which are there for the look.
-DRUM_NUMBERS = (7, 18, 36, 3, 24, 21, 9)
 # The labels that the screen numbers as a card opens, named after the card's tier: a card's three numbers are
-# tagged 0 to 2, left to right, and the two drawn numbers that miss it 3 and 4.
+# tagged 0 to 2, left to right, and the two drawn numbers that miss it 3 and 4. The seven balls that tumble in the
+# drum, "number_drum", are tagged 5 to 11: the screen gives them numbers that the draw leaves in it.
 NUMBER_TAG_MISS = 3
+NUMBER_TAG_DRUM, IN_DRUM = 5, 7
 # The card pictures go by the number in their names: 1 golden, 2 silver, 3 copper.
 CARD_NUMBERS = {"golden": 1, "silver": 2, "copper": 3}
 CARD = (170, 230)
@@ -152,9 +152,9 @@ def shown_for_the_draw(node):
 
 def drum():
     """A glass drum of balls that tumble while the numbers are drawn."""
-    inside = [sprite(painters.lotto_ball(BALL, BALL, number, painters.BALL_HUES[step % 3]), scale=0.55)
-              .at(DRUM_SIZE * 0.24 * math.cos(turn), DRUM_SIZE * 0.24 * math.sin(turn))
-              for step, (turn, number) in enumerate(zip([step * math.tau / 7 for step in range(7)], DRUM_NUMBERS))]
+    inside = [numbered_ball(round(BALL * 0.55), painters.BALL_HUES[step % 3], "drum", NUMBER_TAG_DRUM + step)
+              .at(DRUM_SIZE * 0.24 * math.cos(step * math.tau / IN_DRUM), DRUM_SIZE * 0.24 * math.sin(step * math.tau / IN_DRUM))
+              for step in range(IN_DRUM)]
     tumble = group(*inside).play(FLIGHTS, rotation=[(0, 0), (LANDINGS[-1], 540)])
     # The pictures of the card's glow and of a drawn ball's ring, which the screen has already.
     glass = sprite(art.glow(420, 420, TIER_COLOURS["silver"]), scale=DRUM_SIZE / 420, opacity=150)

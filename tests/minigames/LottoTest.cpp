@@ -355,7 +355,8 @@ TEST_F(Lotto, ACardsNumbersAreDrawnOneByOneAndMatchedBeforeItsPrize) {
 
 // An opened card shows numbers of its own, drawn as it opens: three apart, in ascending order, each brought
 // by a drawn ball that lands on it, and two drawn numbers that miss it. Another card shows others, where
-// every card of a tier printed the same three.
+// every card of a tier printed the same three. The seven balls left tumbling in the drum carry seven more,
+// so that no number drawn out of the drum still tumbles in it, where they carried the same seven each time.
 TEST_F(Lotto, EachOpenedCardShowsNumbersOfItsOwnWhichItsDrawBrings) {
     ASSERT_TRUE(start());
     settings().setInt("lotto_copper_ticket_num", 3);
@@ -382,6 +383,15 @@ TEST_F(Lotto, EachOpenedCardShowsNumbersOfItsOwnWhichItsDrawBrings) {
         EXPECT_TRUE(std::ranges::is_sorted(values.begin(), values.begin() + 3)) << "the card's, in order";
         EXPECT_EQ(printed, std::vector<std::string>(drawn.begin(), drawn.begin() + 3))
             << "each of the card's numbers is brought by a ball";
+        const std::vector<engine::Label*> tumbling = findAll<engine::Label>("number_drum");
+        EXPECT_EQ(tumbling.size(), 7U);
+        for (const engine::Label* number : tumbling) {
+            ASSERT_FALSE(number->text().empty());
+            values.push_back(std::stoi(number->text()));
+            EXPECT_TRUE(values.back() >= 1 && values.back() <= 36) << number->text();
+        }
+        EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), values.size())
+            << "a number drawn out of the drum still tumbles in it";
         cards.insert(printed);
         wait(kDrawAndReveal - 1);
         collect();
