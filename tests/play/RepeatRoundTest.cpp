@@ -105,6 +105,29 @@ protected:
         }
     }
 
+    /// Plays on until `done`, every spin landing `grid`. A bonus game won on the way stands over the machine,
+    /// which waits under it until the game is played.
+    bool playLanding(const Grid& grid, const std::function<bool()>& done) {
+        bool rigged = false;
+        return playUntil([&] {
+            if (onBonusGame()) {
+                return false;
+            }
+            if (!reelsTurn()) {
+                rigged = false;
+            } else if (!std::exchange(rigged, true)) {
+                rig(grid);
+            }
+            return done();
+        });
+    }
+    /// Plays the round to its result with every spin landing a paying grid, so that its last spin leaves
+    /// lines blinking and the round has a win at any seed.
+    bool playRoundOnPayingGrids() {
+        return playLanding({"00034", "11134", "22234"},
+                           [this] { return find<RewardFreespinOver>() != nullptr; });
+    }
+
     int m_frames = 0;
     std::size_t m_taps = 0;
 };
@@ -189,19 +212,7 @@ TEST_P(RepeatStartTest, TheLastRoundsLinesStayHiddenUntilTheRepeatsFirstSpin) {
     pressSpin();
     rigScatters();
     ASSERT_TRUE(playUntil(isFreeSpinning, 30)) << describe();
-    bool rigged = false;
-    ASSERT_TRUE(playUntil([&] {
-        if (onBonusGame()) {
-            // A bonus game won on the way stands in for the machine until it is played.
-            return false;
-        }
-        if (!reelsTurn()) {
-            rigged = false;
-        } else if (!std::exchange(rigged, true)) {
-            rig({"00034", "11134", "22234"});
-        }
-        return find<RewardFreespinOver>() != nullptr;
-    })) << describe();
+    ASSERT_TRUE(playRoundOnPayingGrids()) << describe();
     ASSERT_FALSE(screen().lines().lineNodes().empty()) << "the last free spin paid lines";
 
     ASSERT_TRUE(buyRepeatTime()) << describe();
@@ -317,19 +328,7 @@ class RepeatKillTest : public RoundPlay, public testing::WithParamInterface<Kill
 protected:
     /// Plays the repeat's spins on a grid that pays far more than the round did.
     bool playRepeatUntil(const std::function<bool()>& done) {
-        bool rigged = false;
-        return playUntil([&] {
-            // A bonus game won on the way stands over the machine, which waits under it.
-            if (onBonusGame()) {
-                return false;
-            }
-            if (!reelsTurn()) {
-                rigged = false;
-            } else if (!std::exchange(rigged, true)) {
-                rig({"00000", "00000", "00000"});
-            }
-            return done();
-        });
+        return playLanding({"00000", "00000", "00000"}, done);
     }
 };
 
@@ -422,18 +421,7 @@ TEST_F(RoundVideoTest, ARoundsWinDoubledByAVideoIsPaidOnceAndScoresOnlyTheRounds
             awardFreeSpins(3);
         }
         // Each free spin lands a paying grid, so that the round has a win to double at any seed.
-        bool rigged = false;
-        ASSERT_TRUE(playUntil([&] {
-            if (onBonusGame()) {
-                return false;
-            }
-            if (!reelsTurn()) {
-                rigged = false;
-            } else if (!std::exchange(rigged, true)) {
-                rig({"00034", "11134", "22234"});
-            }
-            return find<RewardFreespinOver>() != nullptr;
-        })) << describe();
+        ASSERT_TRUE(playRoundOnPayingGrids()) << describe();
         wait(1);
         const std::int64_t round = lastWin();
         ASSERT_GT(round, 0);
