@@ -1,5 +1,6 @@
 // The main road: a spin is paid for, runs, stops, pays and is saved.
 
+#include "engine/core/Random.h"
 #include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
@@ -119,6 +120,31 @@ TEST_F(SpinCycleTest, AQuickStopEndsTheSpinEarlyAndIsNoSecondSpin) {
         EXPECT_EQ(screen().getReelCopySymbol({1, reel})->symbolType(), "01234"[reel] - '0') << reel;
     }
     EXPECT_EQ(gameState().getTotalSpinNum(), 3) << "the quick stop is no spin of its own";
+}
+
+// What a quick stop dresses the stopping reels with is look alone: the spins after it draw as they would
+// have had the reels run out, so a tap changes when the reels stop and never what comes next.
+TEST_F(SpinCycleTest, AQuickStopLeavesTheDrawsOfTheSpinsAfterItAsTheyWere) {
+    constexpr std::uint64_t kSeed = 20270104;
+    // From the moment the spin has drawn its result, the stream runs from one seed.
+    const auto nextDrawAfterSpin = [this](bool stopsEarly) {
+        startSpin(losingGrid());
+        engine::rng().seed(kSeed);
+        wait(0.25f);
+        if (stopsEarly) {
+            pressSpin();
+        }
+        EXPECT_TRUE(waitUntilIdle());
+        return engine::rng().peek(0);
+    };
+    for (const char* machine : {kPlainMachine, "ZUZURE"}) {
+        SCOPED_TRACE(machine);
+        ASSERT_TRUE(openMachine(machine));
+        // The first spin of a visit draws what the visit keeps.
+        nextDrawAfterSpin(false);
+        const std::uint32_t runOut = nextDrawAfterSpin(false);
+        EXPECT_EQ(nextDrawAfterSpin(true), runOut);
+    }
 }
 
 TEST_F(SpinCycleTest, AQuickStopInFreeSpinsIsNoFreeSpinForTheDailyTask) {

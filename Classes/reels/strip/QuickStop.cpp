@@ -1,5 +1,6 @@
 #include "reels/strip/QuickStop.h"
 
+#include "engine/core/Random.h"
 #include "reels/ReelContext.h"
 #include "reels/strip/StripFeed.h"
 #include "reels/strip/StripFill.h"
@@ -133,14 +134,16 @@ void QuickStop::makeSmall(int index) {
     }
 }
 
-/// Gives the cell above the window a border kind, and has the one below it drawn after the stop.
+/// Gives the cell above the window a border kind, and has the one below it drawn after the stop. The kind is
+/// look alone and is drawn from the decoration's stream: a tap that stops the reels early changes when they
+/// stop, never what the spins after it draw.
 void QuickStop::dressBorders(TAG_SYMBOL_TYPE spared) {
     if (m_strip.vecBottomSymbolType.empty()) {
         return;
     }
     SymbolInfoTag& above = m_strip[m_stopSymbolIdx + m_strip.rows()].symbolInfo;
     if (above.symbolType != spared) {
-        above = symbolInfo(Draw::pick(m_strip.vecBottomSymbolType));
+        above = symbolInfo(engine::Random::decoration().pick(m_strip.vecBottomSymbolType));
     }
     const SymbolInfoTag& below = m_feed.shownAt(m_stopSymbolIdx - 1);
     if (below.symbolType != spared) {
