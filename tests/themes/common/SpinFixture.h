@@ -47,6 +47,22 @@ public:
         return spinAt(picture, kind, freeSpinsLeft, kDrawnBet);
     }
 
+    /// Runs the rules on a spin as the game does once the draw is made: their last word on the grid, then
+    /// their steps at the stop, where they queue their effects.
+    template <class Rules>
+    static void drawAndStop(Rules& rules, Spin& spin) {
+        rules.drawn(spin);
+        rules.stopped(spin);
+    }
+
+    /// A spin of the grid, priced, then drawn and stopped by the rules.
+    template <class Rules>
+    Spin playOf(Rules& rules, const Picture& picture, SpinKind kind = SpinKind::Paid, int freeSpinsLeft = 0) {
+        Spin spin = spinOf(picture, kind, freeSpinsLeft);
+        drawAndStop(rules, spin);
+        return spin;
+    }
+
     /// Expects the symbols written into cells that the rules drew one by one among `open`: each cell's draw,
     /// which takes one of the cells still open, comes before its symbol's in `cellsAndSymbols`.
     static void expectWrittenInDrawnCells(const Spin& spin, std::vector<MatrixPos> open,

@@ -28,8 +28,7 @@ protected:
 
 TEST_F(DazovRulesTest, LandedWildsMultiplyTheirLinesOutsideFreeSpinsAndNoneAreDropped) {
     Spin spin = spinOf({"01234", "8W834", "56781"});
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(m_rules.normalWilds().cells, ElementsAre(MatrixPos{1, 1}));
     EXPECT_THAT(m_rules.normalWilds().multipliers, ElementsAre(3));
     EXPECT_THAT(m_rules.droppedWilds().cells, IsEmpty());
@@ -62,15 +61,13 @@ TEST_F(DazovRulesTest, AFreeSpinDropsWildsFromTheHighestReelWhichTurnWildOnlyWhe
 TEST_F(DazovRulesTest, WithFewerOrdinaryCellsThanDrawnEveryOneButTheFirstReelsBottomIsDropped) {
     for (int tries = 0; tries < 20; ++tries) {
         Spin spin = spinOf({"SSSSS", "SSSSS", "0SSS1"}, SpinKind::Free);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
+        drawAndStop(m_rules, spin);
         EXPECT_THAT(m_rules.droppedWilds().cells, ElementsAre(MatrixPos{0, 4}));
     }
     // No ordinary cell at all: nothing to drop, and nothing queued.
     m_level.vecRandomChangeSymbolProb = always(0);
     Spin none = spinOf({"01234", "56780", "12345"}, SpinKind::Free);
-    m_rules.drawn(none);
-    m_rules.stopped(none);
+    drawAndStop(m_rules, none);
     EXPECT_FALSE(none.effects.contains(DazovRules::kDroppedWilds));
 }
 

@@ -33,17 +33,12 @@ public:
         m_level.vecSymbolShowCol = always(1);
     }
 
-    void play(Spin& spin) {
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-    }
-
     DodozadERRules m_rules;
 };
 
 TEST_F(DodozadERRulesTest, OrdinaryScattersAreReplacedBeforeAnySpecialLands) {
     Spin spin = spinOf({"S4567", "45S78", "56783"});
-    play(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_FALSE(spin.grid.shows(SYMBOL_SCATTER));
     EXPECT_TRUE(spin.effects.empty());
 }
@@ -60,8 +55,7 @@ TEST_F(DodozadERRulesTest, ATriggerOfCScattersChainsFromTheFirstReelAndAwardsIts
             m_level.vecRandomChangeSymbolProb = always(test.extra);
             DodozadERRules rules;
             Spin spin = spinOf(kLosing);
-            rules.drawn(spin);
-            rules.stopped(spin);
+            drawAndStop(rules, spin);
             const auto& scatters = rules.presented().scatters;
             ASSERT_THAT(scatters, SizeIs(5 + test.extra));
             EXPECT_EQ(scatters.front().pos.y, 0);
@@ -102,11 +96,11 @@ TEST_F(DodozadERRulesTest, EachScatterOfATriggerIsDrawnAgainUntilItStandsBesideT
 TEST_F(DodozadERRulesTest, TheRoundsWildsStandInEveryFreeSpinAndPay) {
     m_level.vecRandomSpecialSymbolProb = always(5);
     Spin trigger = spinOf(kLosing);
-    play(trigger);
+    drawAndStop(m_rules, trigger);
     const std::vector<MatrixPos> wilds = m_rules.fsWildCells();
     ASSERT_THAT(wilds, SizeIs(5));
     Spin free = spinOf(kLosing, SpinKind::Free);
-    play(free);
+    drawAndStop(m_rules, free);
     for (const MatrixPos& cell : wilds) {
         EXPECT_EQ(free.grid.at(cell), SYMBOL_WILD);
     }
@@ -114,14 +108,14 @@ TEST_F(DodozadERRulesTest, TheRoundsWildsStandInEveryFreeSpinAndPay) {
     // A paid spin after the round forgets them.
     m_level.vecRandomSpecialSymbolProb = always(0);
     Spin paid = spinOf(kLosing);
-    play(paid);
+    drawAndStop(m_rules, paid);
     EXPECT_THAT(m_rules.fsWildCells(), IsEmpty());
 }
 
 TEST_F(DodozadERRulesTest, ATriggerInsideFreeSpinsQueuesItsOwnEffectAndAddsItsWilds) {
     m_level.vecRandomSpecialSymbolProbFree = always(5);
     Spin free = spinOf(kLosing, SpinKind::Free);
-    play(free);
+    drawAndStop(m_rules, free);
     EXPECT_TRUE(free.effects.contains(DodozadERRules::kTriggerInFreeSpins));
     EXPECT_FALSE(free.effects.contains(DodozadERRules::kTrigger));
     EXPECT_EQ(free.freeSpins.awarded, 0);
@@ -134,7 +128,7 @@ TEST_F(DodozadERRulesTest, ANormalDrawOfFiveFromTheFirstReelNeverRunsOverAdjacen
     for (int seed = 0; seed < 30; ++seed) {
         m_random = engine::Random(static_cast<std::uint64_t>(seed));
         Spin spin = spinOf(kLosing);
-        play(spin);
+        drawAndStop(m_rules, spin);
         std::vector<MatrixPos> cells;
         for (const auto& record : m_rules.presented().scatters) {
             cells.push_back(record.pos);
@@ -154,7 +148,7 @@ TEST_F(DodozadERRulesTest, ARedrawOfANormalDrawAlsoDrawsItsExtraCountAgain) {
     for (int seed = 0; seed < 20; ++seed) {
         m_random = engine::Random(static_cast<std::uint64_t>(seed));
         Spin spin = spinOf({"34", "45", "56"});
-        play(spin);
+        drawAndStop(m_rules, spin);
         EXPECT_THAT(m_rules.presented().scatters, SizeIs(3)) << "seed " << seed;
     }
 }
@@ -176,11 +170,11 @@ TEST_F(DodozadERRulesTest, AWindowFullOfTheRoundsWildsTakesNoMoreScattersThanIts
     m_level.vecRandomSpecialSymbolProb = always(5);
     m_level.vecRandomChangeSymbolProb = always(10);
     Spin trigger = spinOf(kLosing);
-    play(trigger);
+    drawAndStop(m_rules, trigger);
     ASSERT_THAT(m_rules.fsWildCells(), SizeIs(15));
     m_level.vecRandomSpecialSymbolProbFree = always(4);
     Spin free = spinOf(kLosing, SpinKind::Free);
-    play(free);
+    drawAndStop(m_rules, free);
     EXPECT_THAT(m_rules.presented().scatters, IsEmpty());
     // The paid spin after the round lands its specials on the whole window, whether the round's end emptied
     // the list (as the screen does) or not (as a measured round, which shows no end).
@@ -189,7 +183,7 @@ TEST_F(DodozadERRulesTest, AWindowFullOfTheRoundsWildsTakesNoMoreScattersThanIts
     m_level.vecRandomInrsSpecialSymbolProb = always(3);
     Spin paid = spinOf(kLosing);
     paid.bet.total = 250;
-    play(paid);
+    drawAndStop(m_rules, paid);
     EXPECT_THAT(m_rules.presented().scatters, SizeIs(4));
     EXPECT_THAT(m_rules.presented().bonuses, SizeIs(3));
     EXPECT_THAT(m_rules.fsWildCells(), IsEmpty());
@@ -199,14 +193,14 @@ TEST_F(DodozadERRulesTest, SpecialBonusesLandOnlyOutsideFreeSpins) {
     m_level.vecRandomInrsSpecialSymbolProb = always(3);
     Spin paid = spinOf(kLosing);
     paid.bet.total = 250;
-    play(paid);
+    drawAndStop(m_rules, paid);
     EXPECT_THAT(m_rules.presented().bonuses, SizeIs(3));
     EXPECT_EQ(paid.grid.holding({DodozadERRules::kSpecialBonus}).size(), 3U);
     EXPECT_TRUE(paid.effects.contains(DodozadERRules::kCollect));
     EXPECT_EQ(DodozadERRules::moneyOfOne(paid) * 3, 6) << "three of 250 / 100";
 
     Spin free = spinOf(kLosing, SpinKind::Free);
-    play(free);
+    drawAndStop(m_rules, free);
     EXPECT_THAT(m_rules.presented().bonuses, IsEmpty());
     EXPECT_FALSE(free.effects.contains(DodozadERRules::kCollect));
 }
@@ -217,7 +211,7 @@ TEST_F(DodozadERRulesTest, FourBonusesWithShowColumnZeroFillOneOfTheFirstReelsFr
     for (int seed = 0; seed < 20; ++seed) {
         m_random = engine::Random(static_cast<std::uint64_t>(seed));
         Spin spin = spinOf(kLosing);
-        play(spin);
+        drawAndStop(m_rules, spin);
         const auto& bonuses = m_rules.presented().bonuses;
         ASSERT_THAT(bonuses, SizeIs(4));
         const int reel = bonuses[0].pos.y;

@@ -152,8 +152,7 @@ TEST_F(DoriVeziRulesTest, TheBaseSpinAfterASettlementStartsANewCycleWithoutFrame
         (void)stop({"12678", "34678", "12B78"});
         ASSERT_TRUE(m_rules.cycleOver(threshold));
         Spin next = spinOf({"12678", "34678", "12678"});
-        m_rules.drawn(next);
-        m_rules.stopped(next);
+        drawAndStop(m_rules, next);
         for (const MatrixPos& cell : {MatrixPos{2, 0}, MatrixPos{1, 1}, MatrixPos{0, 2}}) {
             EXPECT_NE(next.grid.at(cell), SYMBOL_WILD) << "the last cycle's frames are not paid again";
         }

@@ -49,8 +49,7 @@ TEST_F(DoruZodorUdiRulesTest, OnlyTheWildsOnWinningLinesGetTheirDrawnMultiplier)
         EXPECT_FALSE(spin.effects.contains(DoruZodorUdiRules::kBigWild));
     }
     Spin losing = spinOf({"34567", "45678", "3W567"});
-    m_rules.drawn(losing);
-    m_rules.stopped(losing);
+    drawAndStop(m_rules, losing);
     EXPECT_THAT(m_rules.getvecWildPosStore(), IsEmpty());
     EXPECT_FALSE(losing.effects.contains(DoruZodorUdiRules::kSmallWilds));
 }

@@ -22,8 +22,7 @@ public:
 TEST_F(DragonfistRulesTest, StacksThatTheDrawMadeShowTallOnlyWhenTheyWin) {
     m_level.vecRandomChangeBigSymbolProb = always(0);
     Spin spin = spinOf({"51234", "02345", "00045", "00567"});
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     // Reel 0's four and reel 1's two win on the bottom lines; reel 2's single 0 is no stack.
     const std::vector<DragonfistRules::DragonfistChangeInfo>& stacks = m_rules.presentedStacks();
     ASSERT_THAT(stacks, SizeIs(2));
@@ -35,8 +34,7 @@ TEST_F(DragonfistRulesTest, StacksThatTheDrawMadeShowTallOnlyWhenTheyWin) {
 
     // A stack on no winning line stays in the grid as single symbols.
     Spin losing = spinOf({"51234", "02345", "01245", "03567"});
-    m_rules.drawn(losing);
-    m_rules.stopped(losing);
+    drawAndStop(m_rules, losing);
     EXPECT_TRUE(m_rules.presentedStacks().empty());
     EXPECT_EQ(pictureOf(losing.grid)[3], "03567");
     EXPECT_FALSE(losing.effects.contains(DragonfistRules::kBigSymbols));
@@ -93,8 +91,7 @@ TEST_F(DragonfistRulesTest, FreeSpinsMultiplyTheWildsOnWinningLines) {
     for (const auto& [index, multiplier] : {std::pair{2, 4}, {0, 2}}) {
         m_level.vecRandomSymbolMulitip = always(index);
         Spin spin = spinOf({"W1234", "52345", "6W645", "66W67"}, SpinKind::Free);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
+        drawAndStop(m_rules, spin);
         // The wilds of the two bottom lines win; the one on the top line does not.
         const std::vector<DragonfistRules::DragonfistWildInfo>& wilds = m_rules.presentedWilds();
         ASSERT_THAT(wilds, SizeIs(2));

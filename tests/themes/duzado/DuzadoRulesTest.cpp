@@ -75,8 +75,7 @@ TEST_F(DuzadoRulesTest, AFreeSpinHoldsTheFixedReelWildAndTurnsEveryUnpairedOneWi
 TEST_F(DuzadoRulesTest, AFreeSpinWithoutOnesStillPlaysTheButterfliesSoThatTheBigWildShows) {
     m_rules.setFixedReel(2);
     Spin spin = spinOf({"23456", "34567", "45678"}, SpinKind::Free, 3);
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(m_rules.changeWildPos(), IsEmpty());
     EXPECT_TRUE(spin.effects.contains(DuzadoRules::kButterflies));
     EXPECT_FALSE(spin.effects.contains(DuzadoRules::kPairs));

@@ -18,10 +18,7 @@ public:
     GhostRulesTest() : SpinFixture(9) {}
     /// Draws and stops one spin.
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
-        Spin spin = spinOf(picture, kind);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
+        return playOf(m_rules, picture, kind);
     }
 
     GhostRules m_rules;
@@ -96,8 +93,7 @@ TEST_F(GhostRulesTest, NoBonusStartsOnASpinThatStartsOrEndsFreeSpinsOrWhereEvery
         if (c.queued != EFFECT_IDLE) {
             spin.effects.add(c.queued);
         }
-        rules.drawn(spin);
-        rules.stopped(spin);
+        drawAndStop(rules, spin);
         EXPECT_FALSE(spin.grid.shows(SYMBOL_BONUS)) << c.name;
         EXPECT_EQ(rules.steps(), 0) << c.name;
         EXPECT_FALSE(spin.effects.contains(GhostRules::kBonusReel)) << c.name;

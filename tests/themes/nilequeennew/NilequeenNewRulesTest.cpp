@@ -57,8 +57,7 @@ TEST_F(NilequeenNewRulesTest, ABonusSymbolNeverCoversTheScattersOfAnAward) {
     m_level.vecRandChangeToWildProb = always(12);
     Spin spin = spinOf({"0B345", "6W801", "S3S5S"});
     ASSERT_GT(spin.freeSpins.awarded, 0);
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(spin.grid.holding({SYMBOL_SCATTER}), SizeIs(3));
     EXPECT_THAT(m_rules.presentedChangeCells(), SizeIs(15 - 5));
     EXPECT_TRUE(spin.effects.contains(EFFECT_FREE_SPIN));

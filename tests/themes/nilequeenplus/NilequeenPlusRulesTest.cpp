@@ -16,10 +16,7 @@ public:
     NilequeenPlusRulesTest() : RulesTest(3, 1) {}
 
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
-        Spin spin = spinOf(picture, kind);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
+        return playOf(m_rules, picture, kind, 5);
     }
     static int multiplierOf(const Spin& spin, int line) {
         const auto win = std::ranges::find(spin.wins, line, &LineInfoTag::lineIndex);

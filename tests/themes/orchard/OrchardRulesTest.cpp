@@ -65,12 +65,10 @@ TEST_F(OrchardRulesTest, AnySpinMayStartTheJackpotGameWhichShowsAWildForTheTree)
 
     m_level.vecRandomOneSymbolNum.clear();
     Spin flying = spinOf(withWilds);
-    m_rules.drawn(flying);
-    m_rules.stopped(flying);
+    drawAndStop(m_rules, flying);
     EXPECT_THAT(flying.effects.list(), ElementsAre(OrchardRules::kWildsFlyToTree));
     Spin plain = spinOf(kLosing);
-    m_rules.drawn(plain);
-    m_rules.stopped(plain);
+    drawAndStop(m_rules, plain);
     EXPECT_THAT(plain.effects.list(), IsEmpty());
     EXPECT_THAT(m_rules.wildsForTree(), IsEmpty());
 
@@ -78,8 +76,7 @@ TEST_F(OrchardRulesTest, AnySpinMayStartTheJackpotGameWhichShowsAWildForTheTree)
     Spin priced = spinOf({"11178", "34678", "52678"});
     priced.wins = {LineInfoTag{.lineIndex = 7}};
     priced.effects.add(EFFECT_BONUS);
-    m_rules.drawn(priced);
-    m_rules.stopped(priced);
+    drawAndStop(m_rules, priced);
     EXPECT_THAT(priced.wins, ElementsAre(Field(&LineInfoTag::lineIndex, 7)));
     EXPECT_THAT(priced.effects.list(), ElementsAre(EFFECT_BONUS));
 }

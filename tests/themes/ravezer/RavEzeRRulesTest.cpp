@@ -128,15 +128,13 @@ TEST_F(RavEzeRRulesTest, MoneyBoxesPayHalfTheTotalBetEachRoundedDown) {
     m_level.vecRandomChangeSymbolProb = always(0);
     Spin spin = spinOf({"12345", "23456", "34567"});
     spin.bet.total = 500'000;
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_EQ(m_rules.shown().addMoneyNum, 0);
 }
 
 TEST_F(RavEzeRRulesTest, ThreeScattersStartTheShowAndLongRunsInTheBaseGameOnly) {
     Spin base = spinOf({"S2345", "23S56", "3456S"});
-    m_rules.drawn(base);
-    m_rules.stopped(base);
+    drawAndStop(m_rules, base);
     EXPECT_TRUE(base.effects.contains(RavEzeRRules::kScatterShow));
     EXPECT_EQ(m_rules.nextRuns().normal, RavEzeRRules::kLongRuns.normal);
     EXPECT_EQ(m_rules.shown().vecScatterPos.size(), 3U);
@@ -150,13 +148,11 @@ TEST_F(RavEzeRRulesTest, ThreeScattersStartTheShowAndLongRunsInTheBaseGameOnly) 
 
     // The round's later free spins play no show either, until the screen clears the mark.
     Spin later = spinOf({"S2345", "23456", "3456S"}, SpinKind::Free, 4);
-    m_rules.drawn(later);
-    m_rules.stopped(later);
+    drawAndStop(m_rules, later);
     EXPECT_FALSE(later.effects.contains(RavEzeRRules::kScatterShow));
     m_rules.clearFreeSpinScatter();
     Spin next = spinOf({"S2345", "23S56", "3456S"});
-    m_rules.drawn(next);
-    m_rules.stopped(next);
+    drawAndStop(m_rules, next);
     EXPECT_TRUE(next.effects.contains(RavEzeRRules::kScatterShow));
 }
 

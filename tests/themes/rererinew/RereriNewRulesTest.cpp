@@ -31,8 +31,7 @@ public:
 TEST_F(RereriNewRulesTest, OutsideFreeSpinsTheGridIsLeftAsDrawn) {
     drawWildReel(2, true);
     Spin spin = spinOf({"W1034", "00000", "2W340"});
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("W1034", "00000", "2W340"));
     EXPECT_FALSE(spin.effects.contains(RereriNewRules::kTwoReels));
 }

@@ -69,8 +69,7 @@ TEST_F(RerireduRulesTest, TheAwardingBaseSpinAsksForTheChoiceAndWritesNoWilds) {
     Spin spin = spinOf({"23456", "SSS67", "45678"});
     ASSERT_GT(spin.freeSpins.awarded, 0);
     const SymbolGrid drawn = spin.grid;
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_EQ(spin.grid, drawn);
     EXPECT_TRUE(spin.effects.contains(RerireduRules::kCandidateChoice));
     EXPECT_FALSE(spin.effects.contains(RerireduRules::kVoteRound));
@@ -80,8 +79,7 @@ TEST_F(RerireduRulesTest, TheLastFreeSpinHoldsTheElectionBeforeTheRoundEnds) {
     Spin spin = freeSpin({"23456", "34567", "45678"}, 1);
     spin.effects.add(EFFECT_FREE_SPIN_OVER);
     spin.effects.add(EFFECT_LEVELUP);
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     for (const auto effect :
          {RerireduRules::kVoteRound, RerireduRules::kElection, EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP}) {
         EXPECT_TRUE(spin.effects.contains(effect)) << effect;

@@ -17,8 +17,7 @@ public:
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid, int awarded = 0) {
         Spin spin = spinOf(picture, kind, kind == SpinKind::Free ? 5 : 0);
         spin.freeSpins.awarded = awarded;
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
+        drawAndStop(m_rules, spin);
         return spin;
     }
 

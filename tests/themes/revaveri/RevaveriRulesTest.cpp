@@ -21,8 +21,7 @@ public:
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid, int freeSpinsLeft = 0) {
         Spin spin = spinOf(picture, kind, freeSpinsLeft);
         spin.respins.left = m_rewardSpinsLeft;
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
+        drawAndStop(m_rules, spin);
         // The game lowers the count as it starts each reward spin, and never below none.
         m_rewardSpinsLeft = std::max(0, spin.respins.left - 1);
         return spin;

@@ -57,8 +57,7 @@ TEST_F(RivavAvoRulesTest, ABaseWildOnAWinningLineMultipliesItsLinesAndOneOffTheL
     EXPECT_FALSE(spin.effects.contains(RivavAvoRules::kWalkingWilds));
 
     Spin losing = spinOf({"W1234", "12340", "23401"}, false);
-    m_rules.drawn(losing);
-    m_rules.stopped(losing);
+    drawAndStop(m_rules, losing);
     EXPECT_THAT(m_rules.getWildMulitipInfo(), IsEmpty()) << "the last spin's multipliers are gone";
     EXPECT_FALSE(losing.effects.contains(RivavAvoRules::kMultiplierWilds));
 }
@@ -67,8 +66,7 @@ TEST_F(RivavAvoRulesTest, OutsideFreeSpinsTheGridStaysAsDrawn) {
     dropping(3, 2, always(3));
     Spin spin = spinOf({"W1234", "12340", "23401"}, false);
     const SymbolGrid drawn = spin.grid;
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_EQ(spin.grid, drawn);
     EXPECT_THAT(spin.multipliedWilds, IsEmpty());
     EXPECT_FALSE(spin.effects.contains(RivavAvoRules::kWalkingWilds));

@@ -22,11 +22,6 @@ class RizozurRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
     RizozurRulesTest() : SpinFixture(9) {}
 
-    void play(Spin& spin) {
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-    }
-
     static std::set<int> reelsOf(const std::vector<MatrixPos>& cells) {
         std::set<int> reels;
         for (const MatrixPos& cell : cells) {
@@ -40,13 +35,13 @@ public:
 
 TEST_F(RizozurRulesTest, ABonusSymbolTurnsItsReelWildForTheLinesAndNoBonusGameIsPlayed) {
     Spin plain = drawnSpinOf({"01234", "12340", "23401"}, SpinKind::Paid);
-    play(plain);
+    drawAndStop(m_rules, plain);
     EXPECT_EQ(plain.grid, gridOf({"01234", "12340", "23401"}));
     EXPECT_FALSE(plain.effects.contains(RizozurRules::kLamps));
 
     Spin lamp = drawnSpinOf({"01234", "12B40", "23401"}, SpinKind::Paid);
     lamp.effects.add(EFFECT_BONUS);
-    play(lamp);
+    drawAndStop(m_rules, lamp);
     EXPECT_EQ(lamp.grid, gridOf({"01W34", "12W40", "23W01"}));
     EXPECT_THAT(m_rules.presentedBonusCells(), ElementsAre(MatrixPos{.x = 1, .y = 2}));
     EXPECT_TRUE(lamp.effects.contains(RizozurRules::kLamps));

@@ -56,8 +56,7 @@ TEST_F(RureruRulesTest, APairThatNoWinningLineCrossesIsPaidWildWithoutItsSetPiec
     m_level.vecPairSymbolProb = always(1);
     m_level.vecSpecialShowColProb = always(4);
     Spin spin = spinOf({"12345", "23456", "34567"});
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("123WW", "234WW", "345WW"));
     EXPECT_TRUE(spin.wins.empty());
     EXPECT_FALSE(spin.effects.contains(RureruRules::kPair)) << "nothing holds the lines back";

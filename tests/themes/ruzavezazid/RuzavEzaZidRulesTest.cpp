@@ -27,8 +27,7 @@ const pictures::Picture kGrid{"12345", "23456", "34567", "45678"};
 
 TEST_F(RuzavEzaZidRulesTest, OutsideFreeSpinsTheGridIsLeftAsDrawnAndNoReelIsFixed) {
     Spin spin = spinOf({"W2345", "23456", "34567", "45678"});
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("W2345", "23456", "34567", "45678"));
     EXPECT_EQ(m_rules.fixedReel(), -1);
     EXPECT_FALSE(spin.effects.contains(RuzavEzaZidRules::kChangeWilds));

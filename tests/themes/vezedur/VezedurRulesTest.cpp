@@ -28,18 +28,13 @@ public:
         m_level.vecRandomChangeBigPro = {10, 2, 2, 2, 2, 2}; // ... on any reel.
     }
 
-    void play(Spin& spin) {
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-    }
-
     VezedurRules m_rules;
 };
 
 TEST_F(VezedurRulesTest, APaidSpinIsLeftAsDrawnAndLeavesAnOwedBigWinForAnotherMachine) {
     Spin spin = drawnSpinOf({"01678", "12340", "23401"}, SpinKind::Paid);
     spin.bigWinOwed = true;
-    play(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_EQ(spin.grid, gridOf({"01678", "12340", "23401"}));
     EXPECT_TRUE(spin.bigWinOwed) << "the machine builds none, and leaves it to the next one that does";
     EXPECT_FALSE(spin.effects.contains(VezedurRules::kMeteorite));
@@ -50,7 +45,7 @@ TEST_F(VezedurRulesTest, FixedReelsAreNeverNeighboursAndQueueNoStrike) {
     int last = -1;
     for (int spin = 0; spin < 40; ++spin) {
         Spin free = drawnSpinOf({"67878", "86767", "78686"}, SpinKind::Free, 10);
-        play(free);
+        drawAndStop(m_rules, free);
         const int reel = m_rules.presented().fixedReel;
         ASSERT_GE(reel, 0);
         EXPECT_NE(std::abs(reel - last), 1) << last << " then " << reel;
@@ -63,7 +58,7 @@ TEST_F(VezedurRulesTest, FixedReelsAreNeverNeighboursAndQueueNoStrike) {
     m_level.vecRandomChangeBigPro[static_cast<std::size_t>(last == 0 ? 2 : last)] = 10;
     m_level.vecRandomChangeSymbolProb = {10, 0, 0, 10}; // Two choice symbols.
     Spin stuck = drawnSpinOf({"67878", "86767", "78686"}, SpinKind::Free, 9);
-    play(stuck);
+    drawAndStop(m_rules, stuck);
     EXPECT_EQ(m_rules.presented().fixedReel, -1);
     EXPECT_TRUE(stuck.effects.contains(VezedurRules::kMeteorite));
 }
@@ -81,7 +76,7 @@ TEST_F(VezedurRulesTest, AMeteoriteSpinPushesTheChoiceSymbolsToItsTargetAndTurns
         // Three choice symbols drawn, and a scatter and a wild that are kept.
         Spin free = drawnSpinOf({"6S234", "1W780", "23401"}, SpinKind::Free, 5);
         free.effects.add(EFFECT_FREE_SPIN);
-        play(free);
+        drawAndStop(m_rules, free);
         EXPECT_THAT(free.grid.holding({SYMBOL_SCORE_1, SYMBOL_SCORE_2, SYMBOL_SCORE_3}), IsEmpty());
         EXPECT_THAT(free.grid.holding({SYMBOL_WILD}), SizeIs(test.wilds + 1)) << test.target;
         EXPECT_THAT(m_rules.presented().wildCells, SizeIs(test.wilds));

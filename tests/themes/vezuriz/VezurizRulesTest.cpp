@@ -38,8 +38,7 @@ const pictures::Picture kLanternOf4 = {"01423", "56784", "40567", "12356"};
 TEST_F(VezurizRulesTest, OutsideFreeSpinsNothingChangesAndNoEffectIsQueued) {
     m_level.vecRandomChangeSymbolProb = always(5);
     Spin spin = spinOf(kLanternOf4);
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("01423", "56784", "40567", "12356"));
     EXPECT_FALSE(spin.effects.contains(VezurizRules::kChangeWilds));
     EXPECT_THAT(m_rules.getvecChangePosStore(), IsEmpty());

@@ -45,8 +45,7 @@ public:
 
 TEST_F(VovivuzidAriRulesTest, APaidSpinKeepsItsGridAndTheSpinThatWinsFreeSpinsSwitchesTheRows) {
     Spin plain = drawnSpinOf(kLosing, SpinKind::Paid);
-    m_rules.drawn(plain);
-    m_rules.stopped(plain);
+    drawAndStop(m_rules, plain);
     EXPECT_EQ(plain.grid, gridOf(kLosing));
     EXPECT_THAT(m_rules.fullReels(), IsEmpty());
     EXPECT_EQ(m_rules.bigSymbolRows(), Rows::Kept);

@@ -97,8 +97,7 @@ TEST_F(VozizRulesTest, AnOwedBigWinIsLeftForTheNextMachineThatBuildsIt) {
     for (const SpinKind kind : {SpinKind::Paid, SpinKind::Free}) {
         Spin spin = spinOf({"SSS45", "23456", "3456B"}, kind, kind == SpinKind::Free ? 5 : 0);
         spin.bigWinOwed = true;
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
+        drawAndStop(m_rules, spin);
         EXPECT_TRUE(spin.bigWinOwed);
     }
 }

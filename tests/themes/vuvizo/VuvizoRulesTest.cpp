@@ -71,8 +71,7 @@ TEST_F(VuvizoRulesTest, TheCannonsTargetsTakeTheirDrawsInTheirOrder) {
 TEST_F(VuvizoRulesTest, ABaseSpinWithoutABonusSymbolChoosesNothingAndQueuesNoCannon) {
     m_level.vecRandChangeToWildProb = always(5);
     Spin spin = spinOf({"12345", "23456", "34567"});
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(m_rules.getChangeWildStorePos(), IsEmpty());
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("12345", "23456", "34567"));
     EXPECT_FALSE(spin.effects.contains(VuvizoRules::kCannon));

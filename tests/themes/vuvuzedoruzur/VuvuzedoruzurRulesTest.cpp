@@ -52,8 +52,7 @@ public:
 
     void play(Spin& spin) {
         m_rules.beforeLines(spin);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
+        drawAndStop(m_rules, spin);
     }
 
     VuvuzedoruzurRules m_rules;

@@ -28,8 +28,7 @@ const pictures::Picture kFourWolves = {"45678", "1S456", "45S78", "02345"};
 TEST_F(WolfTotemRulesTest, OutsideFreeSpinsNothingChanges) {
     m_level.vecRandomChangeSymbolProb = always(0);
     Spin spin = spinOf(kFourWolves);
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("45678", "1S456", "45S78", "02345"));
     EXPECT_FALSE(spin.effects.contains(WolfTotemRules::kGoldWolves));
 }

@@ -24,10 +24,7 @@ class WoolBallRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
     WoolBallRulesTest() : SpinFixture(21) {}
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Free) {
-        Spin spin = spinOf(picture, kind);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
+        return playOf(m_rules, picture, kind);
     }
 
     WoolBallRules m_rules;

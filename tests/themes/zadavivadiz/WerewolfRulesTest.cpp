@@ -27,8 +27,7 @@ public:
 TEST_F(WerewolfRulesTest, WithoutAMoonTheDrawnMenStayAndNoReelTurns) {
     m_level.vecRandChangeToWildProb = always(2);
     Spin spin = spinOf({"01234", "00000", "12340"});
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("01234", "00000", "12340"));
     EXPECT_THAT(m_rules.getVecExistBonusChangeBigWildPos(), IsEmpty());
     EXPECT_FALSE(spin.effects.contains(WerewolfRules::kWerewolves));

@@ -31,11 +31,6 @@ class ZarazRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
     ZarazRulesTest() : SpinFixture(3) {}
 
-    void play(Spin& spin) {
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-    }
-
     /// Each UFO turns this many cells wild besides its own.
     void setWildsAUfo(int count) {
         m_level.vecSymbolChangeToWildProb.assign(static_cast<std::size_t>(count + 2), 0);
@@ -48,7 +43,7 @@ public:
 
 TEST_F(ZarazRulesTest, ASpinWithoutBonusSymbolsCallsNoUfo) {
     Spin spin = drawnSpinOf(kLosing, SpinKind::Paid);
-    play(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_EQ(spin.grid, gridOf(kLosing));
     EXPECT_FALSE(spin.effects.contains(ZarazRules::kUfo));
     EXPECT_THAT(m_rules.presented().wildCells, IsEmpty());
@@ -57,7 +52,7 @@ TEST_F(ZarazRulesTest, ASpinWithoutBonusSymbolsCallsNoUfo) {
 TEST_F(ZarazRulesTest, AUfoWithNothingDrawnStillTurnsItsOwnCellWild) {
     setWildsAUfo(0);
     Spin spin = drawnSpinOf({"34567", "45B78", "56783"}, SpinKind::Paid);
-    play(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(m_rules.presented().bonusCells, ElementsAre(MatrixPos{.x = 1, .y = 2}));
     EXPECT_THAT(m_rules.presented().wildCells, ElementsAre(MatrixPos{.x = 1, .y = 2}));
     EXPECT_EQ(spin.grid, gridOf({"34567", "45W78", "56783"}));
@@ -70,7 +65,7 @@ TEST_F(ZarazRulesTest, UfosShareTheirCandidatesAndSpareScattersWhenTheSpinAwards
     const Picture few{"WWB3W", "S4WWW", "WB3WW"};
     Spin spin = drawnSpinOf(few, SpinKind::Paid);
     spin.freeSpins.awarded = 8;
-    play(spin);
+    drawAndStop(m_rules, spin);
     const ZarazRules::Flights& flights = m_rules.presented();
     // Bonus cells row by row from the bottom.
     ASSERT_THAT(flights.bonusCells, ElementsAre(MatrixPos{.x = 0, .y = 1}, MatrixPos{.x = 2, .y = 2}));
@@ -84,8 +79,7 @@ TEST_F(ZarazRulesTest, UfosShareTheirCandidatesAndSpareScattersWhenTheSpinAwards
 
     // Without the award the scatter may be taken.
     Spin plain = drawnSpinOf({"WWWWW", "S4WWW", "WBWWW"}, SpinKind::Paid);
-    m_rules.drawn(plain);
-    m_rules.stopped(plain);
+    drawAndStop(m_rules, plain);
     EXPECT_THAT(m_rules.presented().wildCells, Contains(MatrixPos{.x = 1, .y = 0}));
 }
 
@@ -123,7 +117,7 @@ TEST_F(ZarazRulesTest, TheStopKeepsTheBonusGameAndTheRoundsEndUnlessMoreWereAwar
     spin.effects.add(EFFECT_BONUS);
     spin.effects.add(EFFECT_FREE_SPIN_OVER);
     spin.effects.add(EFFECT_FREE_SPIN);
-    play(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_TRUE(spin.effects.contains(EFFECT_BONUS));
     EXPECT_FALSE(spin.effects.contains(EFFECT_FREE_SPIN_OVER));
     EXPECT_TRUE(spin.effects.contains(ZarazRules::kUfo));
@@ -133,7 +127,7 @@ TEST_F(ZarazRulesTest, AnOwedBigWinIsWrittenAtItsFreeSpinAndItsLineSymbolsStayFo
     setWildsAUfo(15);
     Spin owed = drawnSpinOf(kLosing, SpinKind::Paid);
     owed.bigWinOwed = true;
-    play(owed);
+    drawAndStop(m_rules, owed);
     EXPECT_FALSE(owed.bigWinOwed);
     ASSERT_EQ(m_rules.bigWins().vecBigWinTimes().size(), 1U);
     const int at = m_rules.bigWins().vecBigWinTimes().front();

@@ -97,8 +97,7 @@ TEST_F(ZazaroRulesTest, TheWindowSearchedAlwaysHoldsTheMostChangeableCells) {
 TEST_F(ZazaroRulesTest, FreeSpinsDrawTheirOwnCountAndMayAddABonusSymbol) {
     m_level.vecFsBonusProb = {1, 1, 0};
     Spin none = spinOf({"12345", "23456", "34567"}, SpinKind::Free, 4);
-    m_rules.drawn(none);
-    m_rules.stopped(none);
+    drawAndStop(m_rules, none);
     EXPECT_FALSE(m_rules.getHaveBouns());
     EXPECT_FALSE(none.effects.contains(ZazaroRules::kMagnifier));
     EXPECT_THAT(m_rules.magnifierPos(), IsEmpty());

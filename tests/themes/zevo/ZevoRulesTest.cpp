@@ -26,11 +26,6 @@ const Picture kLosing{"34567", "45678", "56783"};
 
 class ZevoRulesTest : public rulesfixture::RulesTest {
 public:
-    void play(Spin& spin) {
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-    }
-
     std::map<int, int> wildsByRow() const {
         std::map<int, int> byRow;
         for (const MatrixPos& cell : m_rules.presented().wildCells) {
@@ -45,7 +40,7 @@ public:
 TEST_F(ZevoRulesTest, ASpinWithoutBonusSymbolsMovesNoRow) {
     m_level.vecRandChangeToWildProb = always(3);
     Spin spin = spinOf(kLosing);
-    play(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_EQ(spin.grid, gridOf(kLosing));
     EXPECT_THAT(m_rules.presented().rows, IsEmpty());
     EXPECT_FALSE(spin.effects.contains(ZevoRules::kMoveRows));
@@ -57,7 +52,7 @@ TEST_F(ZevoRulesTest, EachBonusSymbolMovesADistinctRowAndItsWildsArePaid) {
         m_random = engine::Random(static_cast<std::uint64_t>(seed));
         // Four bonus symbols on a three-row window: three rows, all distinct, four wilds each.
         Spin spin = spinOf({"B4567", "4B678", "5B7B3"});
-        play(spin);
+        drawAndStop(m_rules, spin);
         const ZevoRules::MoveRows& moves = m_rules.presented();
         EXPECT_THAT(std::set<int>(moves.rows.begin(), moves.rows.end()), UnorderedElementsAre(0, 1, 2));
         EXPECT_THAT(wildsByRow(), (std::map<int, int>{{0, 4}, {1, 4}, {2, 4}}));
@@ -72,7 +67,7 @@ TEST_F(ZevoRulesTest, EachBonusSymbolMovesADistinctRowAndItsWildsArePaid) {
 TEST_F(ZevoRulesTest, RowsThatDrawNoWildQueueNothing) {
     m_level.vecRandChangeToWildProb = always(0);
     Spin spin = spinOf({"B4567", "45678", "56783"});
-    play(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(m_rules.presented().rows, SizeIs(1));
     EXPECT_FALSE(spin.effects.contains(ZevoRules::kMoveRows));
 }
@@ -81,7 +76,7 @@ TEST_F(ZevoRulesTest, TheBonusGameStaysQueuedWhenAWildCoversABonusSymbol) {
     m_level.vecRandChangeToWildProb = always(5);
     Spin spin = spinOf({"34567", "BBB78", "56783"});
     spin.effects.add(EFFECT_BONUS);
-    play(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_TRUE(spin.effects.contains(EFFECT_BONUS));
     EXPECT_TRUE(spin.effects.contains(ZevoRules::kMoveRows));
 }
@@ -92,7 +87,7 @@ TEST_F(ZevoRulesTest, ASpinThatAwardsFreeSpinsKeepsItsScatters) {
         m_random = engine::Random(static_cast<std::uint64_t>(seed));
         Spin spin = spinOf({"S4S67", "S5B78", "S6S83"});
         spin.freeSpins.awarded = 10;
-        play(spin);
+        drawAndStop(m_rules, spin);
         for (const MatrixPos& cell : m_rules.presented().wildCells) {
             EXPECT_EQ(gridOf({"S4S67", "S5B78", "S6S83"}).at(cell) == SYMBOL_SCATTER, false);
         }
@@ -108,19 +103,19 @@ TEST_F(ZevoRulesTest, AFreeSpinWithoutABonusSymbolMayGetOne) {
     m_level.vecRandomOneBoolTag = always(1);
     const Picture scattered{"SSSSS", "SSS4S", "SSSSS"};
     Spin spin = spinOf(scattered, SpinKind::Free);
-    play(spin);
+    drawAndStop(m_rules, spin);
     ASSERT_THAT(m_rules.presented().bonusCells, SizeIs(1));
     EXPECT_EQ(m_rules.presented().bonusCells.front(), (MatrixPos{1, 3}));
     EXPECT_EQ(spin.reelRuns, ReelRuns::FromScatters);
 
     m_level.vecRandomOneBoolTag = always(0);
     Spin none = spinOf(kLosing, SpinKind::Free);
-    play(none);
+    drawAndStop(m_rules, none);
     EXPECT_THAT(m_rules.presented().bonusCells, IsEmpty());
     // Outside free spins nothing is added.
     m_level.vecRandomOneBoolTag = always(1);
     Spin paid = spinOf(kLosing);
-    play(paid);
+    drawAndStop(m_rules, paid);
     EXPECT_THAT(m_rules.presented().bonusCells, IsEmpty());
 }
 
@@ -153,7 +148,7 @@ TEST_F(ZevoRulesTest, ABigWinsLastRowDrawsAShareItDoesNotUseAndTakesTheWholeBudg
     // The row (the first of three), the row's count, the share that the last row draws and sets aside, and
     // then the five reels that its eight wilds, cut to the row, take: 4, then the first of those left.
     m_random.script({0, 0, 7, 4, 0, 0, 0, 0});
-    play(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_EQ(m_random.scriptedLeft(), 0U);
     EXPECT_FALSE(spin.bigWinOwed);
     EXPECT_THAT(m_rules.presented().rows, testing::ElementsAre(0));

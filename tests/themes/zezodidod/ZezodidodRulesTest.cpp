@@ -30,8 +30,7 @@ public:
 TEST_F(ZezodidodRulesTest, ANormalSpinWithoutABonusChangesNothing) {
     Spin spin = spinOf({"12345", "23456", "34567"});
     const SymbolGrid drawn = spin.grid;
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_FALSE(m_rules.getHaveBouns());
     EXPECT_EQ(spin.grid, drawn);
     EXPECT_FALSE(spin.effects.contains(ZezodidodRules::kBonusReel));

@@ -63,8 +63,7 @@ TEST_F(ZizoRulesTest, AWildCentreThatSpreadsToNoCellStillPlaysItsEffect) {
     centreShows(1);
     m_level.vecRandChangeToWildProb = always(0);
     Spin spin = spinOf({"12345", "23456", "34567"});
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(m_rules.getChangeToWildPos(), IsEmpty());
     EXPECT_TRUE(spin.effects.contains(ZizoRules::kSpread));
 }

@@ -90,8 +90,7 @@ TEST_F(ZombieRulesTest, FreeSpinsAddTheMiddleZombieBiteOneGirlAReelAndTurnTheOth
 
 TEST_F(ZombieRulesTest, ASpinWithoutWildsQueuesNothingAndChangesNothing) {
     Spin spin = spinOf({"12345", "23456", "34567"});
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_FALSE(m_rules.getHaveWild());
     EXPECT_THAT(pictureOf(spin.grid), ElementsAre("12345", "23456", "34567"));
     EXPECT_FALSE(spin.effects.contains(ZombieRules::kBite));

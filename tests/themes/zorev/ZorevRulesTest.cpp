@@ -40,8 +40,7 @@ TEST_F(ZorevRulesTest, EachPairedThiefStealsItsGoldAndAFatOneDoubles) {
         // Three thieves and a gold: one kind goes, and two pairs are made up around what stays.
         Spin spin = spinOf({"01456", "45678", "52678"});
         spin.grid.put({.x = 0, .y = 4}, ZorevRules::kGoldBag);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
+        drawAndStop(m_rules, spin);
         const std::vector<ChangeWildPair>& pairs = m_rules.getStorePairVec();
         ASSERT_THAT(pairs, SizeIs(2));
         std::vector<structChangeMultiWild> doubled;
@@ -63,8 +62,7 @@ TEST_F(ZorevRulesTest, APairCountOfNoneLeavesOneKindAndQueuesNothing) {
     m_level.vecPairSymbolProb = always(0);
     Spin spin = spinOf({"01456", "45678", "52678"});
     spin.grid.put({.x = 0, .y = 4}, ZorevRules::kGoldBag);
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_THAT(m_rules.getStorePairVec(), IsEmpty());
     EXPECT_FALSE(spin.effects.contains(ZorevRules::kThievesSteal));
     const std::vector<MatrixPos> thieves = spin.grid.holding({ZorevRules::kFatThief, ZorevRules::kThinThief});
@@ -99,8 +97,7 @@ TEST_F(ZorevRulesTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndTheLasers
 TEST_F(ZorevRulesTest, ThreeBonusSymbolsNeverHoldTheQueue) {
     Spin spin = spinOf({"BBB56", "45678", "52678"});
     spin.effects.add(EFFECT_BONUS);
-    m_rules.drawn(spin);
-    m_rules.stopped(spin);
+    drawAndStop(m_rules, spin);
     EXPECT_FALSE(spin.effects.contains(EFFECT_BONUS));
 }
 

@@ -116,8 +116,7 @@ TEST_F(ZUZURERulesTest, InFreeSpinsTheCentresSymbolTagsTheDrawnCellsWhichTurnWil
           Case{"no count row", {"01234", "13340", "23401"}, {}}}) {
         m_level.vecRandomChangeSymbolProb = c.counts;
         Spin none = spinOf(c.grid, true);
-        m_rules.drawn(none);
-        m_rules.stopped(none);
+        drawAndStop(m_rules, none);
         EXPECT_THAT(m_rules.getVecChangePos(), IsEmpty()) << c.what;
         EXPECT_FALSE(none.effects.contains(ZUZURERules::kRainbow)) << c.what;
     }

@@ -18,10 +18,7 @@ public:
     RorovurRulesTest() : SpinFixture(11) {}
 
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
-        Spin spin = spinOf(picture, kind, 5);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
+        return playOf(m_rules, picture, kind, 5);
     }
 
     RorovurRules m_rules;

@@ -119,8 +119,7 @@ TEST_F(RuzovIdeRulesTest, TheEndOfFreeSpinsAndALevelUpStayQueuedThroughTheRepric
     Spin last = spinOf({"01234", "56781", "81234"}, SpinKind::Free, 1);
     last.effects.add(EFFECT_FREE_SPIN_OVER);
     last.effects.add(EFFECT_LEVELUP);
-    m_rules.drawn(last);
-    m_rules.stopped(last);
+    drawAndStop(m_rules, last);
     EXPECT_TRUE(last.effects.contains(EFFECT_FREE_SPIN_OVER));
     EXPECT_TRUE(last.effects.contains(EFFECT_LEVELUP));
     EXPECT_TRUE(last.effects.contains(RuzovIdeRules::kChangeToBigWild));

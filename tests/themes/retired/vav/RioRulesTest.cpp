@@ -54,8 +54,7 @@ TEST_F(RioRulesTest, TheBonusScheduleFollowsTheFreeSpins) {
 
     Spin last = spinOf({"01234", "56781", "23456"}, SpinKind::Free, 1);
     last.effects.add(EFFECT_FREE_SPIN_OVER);
-    m_rules.drawn(last);
-    m_rules.stopped(last);
+    drawAndStop(m_rules, last);
     EXPECT_EQ(m_rules.schedule(), RioRules::Schedule::Normal);
 }
 

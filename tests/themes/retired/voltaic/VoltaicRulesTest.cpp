@@ -35,8 +35,7 @@ TEST_F(VoltaicRulesTest,
 
     m_level.vecRandomChangeSymbolProb = always(0);
     Spin none = spinOf({"01234", "5B678", "10234"});
-    m_rules.drawn(none);
-    m_rules.stopped(none);
+    drawAndStop(m_rules, none);
     EXPECT_FALSE(none.grid.shows(VoltaicRules::kPlanted)) << "every drawn 0 is replaced";
     EXPECT_FALSE(none.effects.contains(VoltaicRules::kChangeToWild));
 }
@@ -45,8 +44,7 @@ TEST_F(VoltaicRulesTest, AnAwardIsTheScattersSumButNeverThreeAndFreeSpinScatters
     for (int trial = 0; trial < 50; ++trial) {
         Spin award = spinOf({"01234", "SSS34", "01234"});
         ASSERT_GT(award.freeSpins.awarded, 0);
-        m_rules.drawn(award);
-        m_rules.stopped(award);
+        drawAndStop(m_rules, award);
         EXPECT_THAT(m_rules.getVecSymbolScatterPos(), SizeIs(3));
         EXPECT_GE(m_rules.getNextFreeSpinTimeStore(), 4) << "three scatters give 4 to 6, never 3";
         EXPECT_EQ(award.freeSpins.awarded, m_rules.getNextFreeSpinTimeStore());
@@ -55,8 +53,7 @@ TEST_F(VoltaicRulesTest, AnAwardIsTheScattersSumButNeverThreeAndFreeSpinScatters
 
     m_level.vecSymbolChangeToWildProb = always(2);
     Spin free = spinOf({"S1234", "56780", "1W234"}, SpinKind::Free, 5);
-    m_rules.drawn(free);
-    m_rules.stopped(free);
+    drawAndStop(m_rules, free);
     ASSERT_THAT(m_rules.getVecSymbolScatterPos(), SizeIs(2));
     for (const VoltaicRules::ValuedScatter& scatter : m_rules.getVecSymbolScatterPos()) {
         EXPECT_NE(scatter.cell.y, 1) << "never on a reel with a wild";

@@ -25,14 +25,12 @@ public:
 TEST_F(VovurRulesTest, ALosingSpinDrawsNoFruitAndKeepsTheMultiplierAtOne) {
     // A spin that won before leaves nothing behind.
     Spin winning = spinOf({"01234", "88834", "01234"});
-    m_rules.drawn(winning);
-    m_rules.stopped(winning);
+    drawAndStop(m_rules, winning);
     ASSERT_GT(m_rules.finalMultiplier(), 1);
 
     Spin losing = spinOf({"01234", "12340", "23401"});
     ASSERT_TRUE(losing.wins.empty());
-    m_rules.drawn(losing);
-    m_rules.stopped(losing);
+    drawAndStop(m_rules, losing);
     EXPECT_TRUE(m_rules.drawnTypes().empty());
     EXPECT_TRUE(m_rules.getVecVovurType().empty());
     EXPECT_EQ(m_rules.finalMultiplier(), 1);

@@ -98,8 +98,7 @@ TEST_F(ZadadiRulesTest, AnAwardDrawsTheSymbolThatTheFreeSpinsHoldWhereverItLands
     // The last free spin frames nothing new.
     Spin last = spinOf({"01245", "12678", "01245"}, SpinKind::Free, 1);
     last.effects.add(EFFECT_FREE_SPIN_OVER);
-    m_rules.drawn(last);
-    m_rules.stopped(last);
+    drawAndStop(m_rules, last);
     EXPECT_THAT(m_rules.getFreeSpinPosStore(), SizeIs(3));
     EXPECT_FALSE(last.effects.contains(ZadadiRules::kSticky));
 

@@ -24,8 +24,7 @@ public:
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
         Spin spin = spinOf(picture, kind, 5);
         spin.bet.total = kTotalBet;
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
+        drawAndStop(m_rules, spin);
         return spin;
     }
     static int sum(const ZarerRules::Dice& dice) { return std::accumulate(dice.begin(), dice.end(), 0); }

@@ -17,10 +17,7 @@ public:
     ZazariroRulesTest() : SpinFixture(13) {}
 
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
-        Spin spin = spinOf(picture, kind, 5);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
+        return playOf(m_rules, picture, kind, 5);
     }
 
     ZazariroRules m_rules;
@@ -54,8 +51,7 @@ TEST_F(ZazariroRulesTest, TheAwardDrawsTheChangeTypeAndEnoughChangedCellsFillThe
     // Type 4 needs three changed cells: one a reel, on three of them.
     m_level.vecRandomChangeSymbolProb = always(3);
     Spin free = spinOf({"0123S", "12340", "23401"}, SpinKind::Free, 5);
-    m_rules.drawn(free);
-    m_rules.stopped(free);
+    drawAndStop(m_rules, free);
     const std::vector<MatrixPos> special = m_rules.getSpecialSymbolPos();
     ASSERT_EQ(special.size(), 3U);
     for (const MatrixPos& cell : special) {
@@ -70,8 +66,7 @@ TEST_F(ZazariroRulesTest, TheAwardDrawsTheChangeTypeAndEnoughChangedCellsFillThe
     // Two cells of a type that needs three fill nothing, and keep the type.
     m_level.vecRandomChangeSymbolProb = always(2);
     Spin few = spinOf({"01230", "12301", "23012"}, SpinKind::Free, 5);
-    m_rules.drawn(few);
-    m_rules.stopped(few);
+    drawAndStop(m_rules, few);
     EXPECT_THAT(m_rules.getSpecialSymbolPos(), IsEmpty());
     EXPECT_THAT(m_rules.getChangeToSamePos(), IsEmpty());
     EXPECT_EQ(few.grid.holding({4}).size(), 2U);

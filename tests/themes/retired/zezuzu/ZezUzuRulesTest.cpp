@@ -18,10 +18,7 @@ public:
     ZezUzuRulesTest() : SpinFixture(5, 4) {}
 
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
-        Spin spin = spinOf(picture, kind, 5);
-        m_rules.drawn(spin);
-        m_rules.stopped(spin);
-        return spin;
+        return playOf(m_rules, picture, kind, 5);
     }
 
     ZezUzuRules m_rules;
