@@ -57,9 +57,13 @@ TEST_F(DoruZodorUdiRulesTest, OnlyTheWildsOnWinningLinesGetTheirDrawnMultiplier)
 TEST_F(DoruZodorUdiRulesTest, AFreeSpinFillsTheDrawnReelWildAndMultipliesItByTheKindsOfSevenEightAndNine) {
     m_level.vecFsBigWildFullCol = always(2);
     m_level.vecRandomOneSymbolRase = always(2);
-    // Two kinds of 7, 8 and 9 (types 0 and 1); the wild on reel 4 is cleared first.
+    // Two kinds of 7, 8 and 9 (types 0 and 1); the wild on reel 4 is cleared first, for a pay symbol drawn
+    // among the others, here a 4, which adds no kind.
     Spin spin = spinOf({"00345", "11345", "3456W"}, SpinKind::Free, 4);
+    m_random.script({4});
     m_rules.drawn(spin);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_EQ(spin.grid.at({0, 4}), 4);
     EXPECT_EQ(m_rules.fixCol(), 2);
     EXPECT_EQ(m_rules.multy(), 3);
     EXPECT_EQ(spin.grid.holding({W}), rulekit::cellsOfReel(spin.grid, 2)) << "only the column is wild";

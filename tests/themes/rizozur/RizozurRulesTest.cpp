@@ -50,15 +50,15 @@ TEST_F(RizozurRulesTest, ABonusSymbolTurnsItsReelWildForTheLinesAndNoBonusGameIs
 }
 
 TEST_F(RizozurRulesTest, ATriggerMovesTheBonusOffAScattersReelAndOffersTheChestPick) {
-    // A scatter's reel holds a bonus; reels 1 and 4 hold neither.
+    // Both scatters' reels, 0 and 2, hold a bonus; reels 1, 3 and 4 hold neither.
     Spin trigger = drawnSpinOf({"S1B34", "12S40", "B3401"}, SpinKind::Paid);
     trigger.effects.add(EFFECT_FREE_SPIN);
     m_rules.drawn(trigger);
     const std::vector<MatrixPos> bonus = trigger.grid.holding({SYMBOL_BONUS});
-    ASSERT_EQ(bonus.size(), 2U) << "the one on the scatter's reel moved";
-    EXPECT_EQ(reelsOf(bonus).count(0), 0U);
+    ASSERT_EQ(bonus.size(), 2U) << "the ones on the scatters' reels moved";
+    EXPECT_EQ(reelsOf(bonus).size(), 2U) << "to two reels";
     for (const MatrixPos& cell : bonus) {
-        EXPECT_TRUE(cell.y == 2 || cell.y == 1 || cell.y == 4) << cell.y;
+        EXPECT_TRUE(cell.y == 1 || cell.y == 3 || cell.y == 4) << cell.y;
     }
     trigger.effects.add(EFFECT_FREE_SPIN);
     m_rules.stopped(trigger);

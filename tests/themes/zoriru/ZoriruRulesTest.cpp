@@ -143,8 +143,13 @@ TEST_F(ZoriruRulesTest, ATriggerKeepsTheFirstFixedCellFreeOfABigSymbol) {
     m_rules.setBigSymbolType(kBig);
     Spin spin = trigger({"01834", "56880", "12845"});
     spin.effects.add(EFFECT_FREE_SPIN);
+    // Each of the middle reel's big symbols takes a pay symbol drawn from all nine, the big one's among them.
+    m_random.script({0, 3, 5});
     m_rules.drawn(spin);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
     EXPECT_TRUE(m_rules.bigSymbolCleared());
+    EXPECT_THAT((std::vector{spin.grid.at({0, 2}), spin.grid.at({1, 2}), spin.grid.at({2, 2})}),
+                UnorderedElementsAre(0, 3, 5));
     const pictures::Picture picture = pictures::pictureOf(spin.grid);
     for (const std::string& row : picture) {
         EXPECT_NE(row[2], '8') << row;
