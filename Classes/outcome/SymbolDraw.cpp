@@ -9,6 +9,7 @@
 #include "util/Draw.h"
 #include "util/Remainder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,7 @@ struct TypeRange {
     TAG_SYMBOL_TYPE draw(engine::Random& from) const { return first + from.below(count); }
 
     bool holds(TAG_SYMBOL_TYPE type) const { return type >= first && type < first + count; }
+    bool operator==(const TypeRange&) const = default;
     bool canDifferFrom(TAG_SYMBOL_TYPE type) const { return count > 1 || (count == 1 && !holds(type)); }
 
     /// Drawn again until it differs from `type`.
@@ -104,43 +106,49 @@ std::array<TypeRange, kMaxReels> proposals() {
     return onReel;
 }
 
-/// The list's replacements as the source's own values make them, read ahead of the source from `taken`
-/// values on, which the source then takes all at once with the pick's: each is a draw modulo `count`, drawn
-/// again while it is `itself` (at most kMaxRedraws times in all) when `redraws`, and only the replacement
-/// picked is needed when none is. `taken` ends past the pick's value. Made in place, as `keepOrReplace` is.
-/// `byCount` takes the remainders by the replacements' count.
-[[gnu::always_inline]] inline TAG_SYMBOL_TYPE pickAhead(const engine::Random& random, std::uint64_t& taken,
-                                                        TAG_SYMBOL_TYPE type, int weight,
-                                                        TypeRange replacements, bool redraws,
-                                                        const Remainder& byCount) {
+/// A pick among the 12 keeps and `weight` replacements, read ahead of the source from `taken` values on,
+/// which the source then takes all at once with the pick's, where no replacement is drawn again: only the
+/// one picked is needed, a value modulo the replacements' count (`byCount`). `taken` ends past the pick's
+/// value.
+[[gnu::always_inline]] inline TAG_SYMBOL_TYPE pickAmongAll(const engine::Random& random, std::uint64_t& taken,
+                                                           TAG_SYMBOL_TYPE type, int weight,
+                                                           TAG_SYMBOL_TYPE firstReplacement,
+                                                           const Remainder& byCount) {
     const auto entries = static_cast<std::uint32_t>(kKeepWeight + weight);
-    if (!redraws) {
-        const std::uint32_t entry = random.peek(taken + static_cast<std::uint64_t>(weight)) % entries;
-        const TAG_SYMBOL_TYPE kept =
-            entry < kKeepWeight
-                ? type
-                : replacements.first + static_cast<int>(byCount.of(random.peek(taken + entry - kKeepWeight)));
-        taken += static_cast<std::uint64_t>(weight) + 1;
-        return kept;
-    }
-    const auto itself = static_cast<std::uint32_t>(type - replacements.first);
-    std::array<std::uint8_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): only the drawn are read
-    // Each replacement takes the next value unless it is `itself` and draws are left to it, about one in
-    // `count`: those are drawn again apart, so that the common turn is one value, one test and one store.
+    const std::uint32_t entry = random.peek(taken + static_cast<std::uint64_t>(weight)) % entries;
+    const TAG_SYMBOL_TYPE kept =
+        entry < kKeepWeight
+            ? type
+            : firstReplacement + static_cast<int>(byCount.of(random.peek(taken + entry - kKeepWeight)));
+    taken += static_cast<std::uint64_t>(weight) + 1;
+    return kept;
+}
+
+/// The same where each replacement is drawn again while it is the type itself (at most kMaxRedraws times
+/// in all): `isItself` tells a value whose remainder by the count is the type's own. Each replacement takes
+/// the next value unless it is the type and draws are left to it, about one in `count`: those are drawn
+/// again apart, so that the common turn is one value, one test and one store. The values are listed as
+/// drawn, and only the one picked is taken modulo the count.
+template <class IsItself>
+[[gnu::always_inline]] inline TAG_SYMBOL_TYPE
+pickAmongOthers(const engine::Random& random, std::uint64_t& taken, TAG_SYMBOL_TYPE type, int weight,
+                TAG_SYMBOL_TYPE firstReplacement, const Remainder& byCount, IsItself isItself) {
+    std::array<std::uint32_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): read only as drawn
     engine::Random::Ahead values = random.ahead(taken);
     std::uint64_t redrawn = 0;
     for (int i = 0; i < weight; ++i) {
-        std::uint32_t drawn = byCount.of(values.next());
-        for (int tries = 1; drawn == itself && tries < Draw::kMaxRedraws; ++tries)
+        std::uint32_t value = values.next();
+        for (int tries = 1; isItself(value) && tries < Draw::kMaxRedraws; ++tries)
             [[unlikely]] {
-                drawn = byCount.of(values.next());
+                value = values.next();
                 ++redrawn;
             }
-        listed[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(drawn);
+        listed[static_cast<std::size_t>(i)] = value;
     }
-    taken += static_cast<std::uint64_t>(weight) + redrawn;
-    const std::uint32_t entry = random.peek(taken++) % entries;
-    return entry < kKeepWeight ? type : replacements.first + listed[entry - kKeepWeight];
+    taken += static_cast<std::uint64_t>(weight) + redrawn + 1;
+    const std::uint32_t entry = values.next() % static_cast<std::uint32_t>(kKeepWeight + weight);
+    return entry < kKeepWeight ? type
+                               : firstReplacement + static_cast<int>(byCount.of(listed[entry - kKeepWeight]));
 }
 
 /// A positive weight w lists the type 12 times and then w replacements, each drawn again until it differs,
@@ -167,8 +175,12 @@ std::array<TypeRange, kMaxReels> proposals() {
     if (!random.scripted()) {
         // A heavy weight makes hundreds of draws a cell, of which one is kept.
         std::uint64_t taken = 0;
+        const Remainder byCount(count);
+        const auto itself = static_cast<std::uint32_t>(type - replacements.first);
         const TAG_SYMBOL_TYPE kept =
-            pickAhead(random, taken, type, weight, replacements, redraws, Remainder(count));
+            redraws ? pickAmongOthers(random, taken, type, weight, replacements.first, byCount,
+                                      [&](std::uint32_t value) { return byCount.of(value) == itself; })
+                    : pickAmongAll(random, taken, type, weight, replacements.first, byCount);
         random.skip(taken);
         return kept;
     }
@@ -194,54 +206,107 @@ std::array<TypeRange, kMaxReels> proposals() {
     return keepOrReplace(random, type, weight, replacements);
 }
 
-/// The level table's weight of each type on each reel, as the record in force gives them: asked of the
-/// tables once for each type and reel that the window's draw meets, where each of its cells asked them.
-class WindowWeights {
+/// How the window's draw makes a cell of each type that a reel may propose, from the weight that the record
+/// in force gives it there: worked out once for each record, set of proposals and of replacements, where
+/// each cell asked the tables its weight and then which way that weight draws it.
+class WindowCells {
 public:
-    /// Forgets the weights of an earlier record. The record is held, so that no later one can take its place
-    /// in memory and pass for it.
-    void follow(const CsvUtil& tables) {
+    enum class Way : std::uint8_t {
+        /// The type as proposed: weighed 0, or no replacement can differ from it. Also the first
+        /// replacement, which a negative weight gives without a draw when there is no other.
+        AsProposed,
+        /// A replacement, for a negative weight.
+        Replaced,
+        /// A pick among the keeps and the replacements, none drawn again.
+        Picked,
+        /// The same, each replacement drawn again while it is the type itself.
+        PickedAmongOthers,
+        /// Weighed past the list's room, which only a damaged table does.
+        Apart,
+    };
+
+    struct Cell {
+        TAG_SYMBOL_TYPE type = 0;
+        int weight = 0;
+        Way way = Way::AsProposed;
+        /// The values whose replacement is the type itself, for `PickedAmongOthers`.
+        Remainder::Span itself = Remainder(1).valuesLeaving(0);
+    };
+
+    /// Works the cells out again when the record, the proposals or the replacements differ from the last
+    /// ones. False, with the cells left as they were, when a reel proposes more types than they hold. The
+    /// record is held, so that no later one can take its place in memory and pass for it.
+    bool follow(const CsvUtil& tables, const std::array<TypeRange, kMaxReels>& proposed,
+                TypeRange replacements) {
         std::shared_ptr<const CsvLevelsInfo> record = tables.getCsvLevelData();
-        if (record != m_record) {
-            m_record = std::move(record);
-            m_known.fill(0);
+        if (record == m_record && proposed == m_proposed && replacements == m_replacements) [[likely]] {
+            return true;
         }
+        if (std::ranges::any_of(proposed, [](TypeRange proposal) { return proposal.count > kTypes; })) {
+            return false;
+        }
+        m_record = std::move(record);
+        m_proposed = proposed;
+        m_replacements = replacements;
+        const Remainder byReplacements(static_cast<std::uint32_t>(std::max(replacements.count, 0)));
+        for (int reel = 0; reel < kMaxReels; ++reel) {
+            const TypeRange proposal = proposed[static_cast<std::size_t>(reel)];
+            // A reel that proposes no type gives its first without a draw.
+            for (int index = 0; index < std::max(proposal.count, 1); ++index) {
+                const TAG_SYMBOL_TYPE type = proposal.first + index;
+                m_cells[static_cast<std::size_t>(reel)][static_cast<std::size_t>(index)] =
+                    cellOf(type, tables.getReelSymProByEnumSymType(type, reel), byReplacements);
+            }
+        }
+        return true;
     }
 
-    /// The weight of `type` on `reel`, a reel of the largest window.
-    int of(const CsvUtil& tables, TAG_SYMBOL_TYPE type, int reel) {
-        const auto index = static_cast<unsigned>(type);
-        const auto onReel = static_cast<std::size_t>(reel);
-        if (index >= kTypes) [[unlikely]] {
-            return tables.getReelSymProByEnumSymType(type, reel);
-        }
-        if ((m_known[onReel] >> index & 1U) == 0) [[unlikely]] {
-            m_weights[onReel][index] = tables.getReelSymProByEnumSymType(type, reel);
-            m_known[onReel] |= 1U << index;
-        }
-        return m_weights[onReel][index];
+    /// The cell of the `index`th type that `reel` proposes.
+    const Cell& at(int reel, std::uint32_t index) const {
+        return m_cells[static_cast<std::size_t>(reel)][index];
     }
 
 private:
-    /// The types kept; any past them is asked of the tables each time.
-    static constexpr unsigned kTypes = 32;
+    /// The most types a reel's proposals may hold.
+    static constexpr int kTypes = 32;
+
+    Cell cellOf(TAG_SYMBOL_TYPE type, int weight, const Remainder& byReplacements) const {
+        Cell cell{.type = type, .weight = weight};
+        if (weight < 0) {
+            if (m_replacements.count > 0) {
+                cell.way = Way::Replaced;
+            } else {
+                cell.type = m_replacements.first;
+            }
+        } else if (weight == 0 || !m_replacements.canDifferFrom(type)) {
+            cell.way = Way::AsProposed;
+        } else if (weight > kMaxListedReplacements) {
+            cell.way = Way::Apart;
+        } else if (m_replacements.holds(type) && m_replacements.count >= 2) {
+            cell.way = Way::PickedAmongOthers;
+            cell.itself =
+                byReplacements.valuesLeaving(static_cast<std::uint32_t>(type - m_replacements.first));
+        } else {
+            cell.way = Way::Picked;
+        }
+        return cell;
+    }
 
     std::shared_ptr<const CsvLevelsInfo> m_record;
-    /// For each reel, a bit for each type whose weight is kept.
-    std::array<std::uint32_t, kMaxReels> m_known{};
-    std::array<std::array<int, kTypes>, kMaxReels> m_weights{};
+    std::array<TypeRange, kMaxReels> m_proposed{};
+    TypeRange m_replacements{};
+    std::array<std::array<Cell, kTypes>, kMaxReels> m_cells{};
 };
 
 /// The window cell by cell, as `keepOrReplace` draws each, from the source's values read ahead of it: the
 /// source takes them all at once when the window is drawn, so that no draw asks for a script or steps the
-/// source. Only a source that holds no script is read so, for a window within the largest.
-void drawWindowAhead(engine::Random& random, Config& config, const std::array<TypeRange, kMaxReels>& proposed,
-                     TypeRange replacements, int reels, int rows) {
-    const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
-    static WindowWeights weights;
-    weights.follow(tables);
-    const auto replacementCount = static_cast<std::uint32_t>(replacements.count);
-    const Remainder byReplacements(replacementCount);
+/// source. Only a source that holds no script is read so, for a window within the largest whose cells
+/// `cells` holds.
+void drawWindowAhead(engine::Random& random, Config& config, const WindowCells& cells,
+                     const std::array<TypeRange, kMaxReels>& proposed, TypeRange replacements, int reels,
+                     int rows) {
+    using Way = WindowCells::Way;
+    const Remainder byReplacements(static_cast<std::uint32_t>(replacements.count));
     // The reels mostly propose the same count.
     Remainder byProposal(0);
     std::uint64_t taken = 0;
@@ -253,24 +318,29 @@ void drawWindowAhead(engine::Random& random, Config& config, const std::array<Ty
         }
         for (int row = 0; row < rows; ++row) {
             // A range of no types draws nothing, as `below` draws nothing for it.
-            const TAG_SYMBOL_TYPE type =
-                proposal.count > 0 ? proposal.first + static_cast<int>(byProposal.of(random.peek(taken++)))
-                                   : proposal.first;
-            const int weight = weights.of(tables, type, reel);
-            TAG_SYMBOL_TYPE kept = type;
-            if (weight < 0) {
-                kept = replacements.count > 0
-                           ? replacements.first + static_cast<int>(byReplacements.of(random.peek(taken++)))
-                           : replacements.first;
-            } else if (weight == 0 || !replacements.canDifferFrom(type)) {
-                kept = type;
-            } else if (weight <= kMaxListedReplacements) [[likely]] {
-                kept = pickAhead(random, taken, type, weight, replacements,
-                                 replacements.holds(type) && replacementCount >= 2, byReplacements);
-            } else {
+            const WindowCells::Cell& cell =
+                cells.at(reel, proposal.count > 0 ? byProposal.of(random.peek(taken++)) : 0);
+            TAG_SYMBOL_TYPE kept = cell.type;
+            switch (cell.way) {
+            case Way::AsProposed:
+                break;
+            case Way::Replaced:
+                kept = replacements.first + static_cast<int>(byReplacements.of(random.peek(taken++)));
+                break;
+            case Way::Picked:
+                kept =
+                    pickAmongAll(random, taken, cell.type, cell.weight, replacements.first, byReplacements);
+                break;
+            case Way::PickedAmongOthers:
+                kept =
+                    pickAmongOthers(random, taken, cell.type, cell.weight, replacements.first, byReplacements,
+                                    [&cell](std::uint32_t value) { return cell.itself.holds(value); });
+                break;
+            case Way::Apart:
                 random.skip(taken);
                 taken = 0;
-                kept = keepOrReplaceApart(random, type, weight, replacements);
+                kept = keepOrReplaceApart(random, cell.type, cell.weight, replacements);
+                break;
             }
             config.saveSelValidSymbolType(row, reel, kept);
         }
@@ -299,13 +369,15 @@ void reelSymbolProbCtrl() {
     const int reels = grid::reels();
     const int rows = grid::rows();
     engine::Random& random = Draw::source();
-    if (!random.scripted() && reels <= kMaxReels && rows <= kMaxRows) {
-        drawWindowAhead(random, config, proposed, replacements, reels, rows);
+    const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
+    static WindowCells cells;
+    if (!random.scripted() && reels <= kMaxReels && rows <= kMaxRows &&
+        cells.follow(tables, proposed, replacements)) {
+        drawWindowAhead(random, config, cells, proposed, replacements, reels, rows);
         return;
     }
-    // A script is read in order, draw by draw; so is a window larger than the largest, which only a damaged
-    // table could make.
-    const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
+    // A script is read in order, draw by draw; so is a window larger than the largest, or a reel proposing
+    // more types than the cells hold, which only a damaged table could make.
     for (int reel = 0; reel < reels; ++reel) {
         for (int row = 0; row < rows; ++row) {
             const TAG_SYMBOL_TYPE type = proposed[reel].draw(random);

@@ -78,7 +78,8 @@ TEST_F(SymbolDraw, AHeavyWeightDrawsWhatListingEveryReplacementWouldAndLeavesThe
 
 TEST_F(SymbolDraw, TheWindowDrawnFromASeedIsTheOneItsValuesDrawOneByOne) {
     // The same values given as a script are read one draw at a time: the window and the values taken must
-    // be the same, under weights of every kind, on windows of two shapes, and after the table changes.
+    // be the same, under weights of every kind, on windows of two shapes, after the table changes, at the
+    // heaviest weight whose replacements are listed and past it, and when a reel's proposals change.
     const auto window = [] {
         std::vector<int> cells;
         for (const MatrixPos& cell : grid::byReel()) {
@@ -88,7 +89,7 @@ TEST_F(SymbolDraw, TheWindowDrawnFromASeedIsTheOneItsValuesDrawOneByOne) {
     };
     const auto valuesOf = [](std::uint64_t seed) {
         engine::Random from(seed);
-        std::vector<std::uint32_t> values(20'000);
+        std::vector<std::uint32_t> values(60'000);
         std::ranges::generate(values, [&from] { return from.next(); });
         return values;
     };
@@ -119,6 +120,15 @@ TEST_F(SymbolDraw, TheWindowDrawnFromASeedIsTheOneItsValuesDrawOneByOne) {
         level.vecReelScatterPro = {0, 4, 4, 0, -1};
     });
     compare("the table changed");
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.iReelSymLev6Pro = 4096;
+        level.vecReelScatterPro = {4097, 0, 4096, 0, 4097};
+    });
+    compare("weights at the list's room and past it");
+    open(MODE_FREESPIN_FIX_FIRST_REEL, weights);
+    compare("the first reel proposing every type");
+    enterFreeSpins(5);
+    compare("the first reel proposing all but the first type");
     Rows tall = weights;
     tall["matarix_mode"] = "3-4-5-4-3";
     open(MODE_BIG_SYMBOL, tall);
