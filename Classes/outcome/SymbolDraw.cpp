@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace symbolDraw {
 namespace {
@@ -125,16 +126,16 @@ std::array<TypeRange, kMaxReels> proposals() {
 }
 
 /// The same where each replacement is drawn again while it is the type itself (at most kMaxRedraws times
-/// in all): `isItself` tells a value whose remainder by the count is the type's own. Each replacement takes
-/// the next value unless it is the type and draws are left to it, about one in `count`: those are drawn
-/// again apart, so that the common turn is one value, one test and one store. The values are listed as
-/// drawn, and only the one picked is taken modulo the count.
+/// in all), read from `values`, the source's values from `taken` on: `isItself` tells a value whose
+/// remainder by the count is the type's own. Each replacement takes the next value unless it is the type
+/// and draws are left to it, about one in `count`: those are drawn again apart, so that the common turn is
+/// one value, one test and one store. The values are listed as drawn, and only the one picked is taken
+/// modulo the count. `values` and `taken` end past the pick's value.
 template <class IsItself>
 [[gnu::always_inline]] inline TAG_SYMBOL_TYPE
-pickAmongOthers(const engine::Random& random, std::uint64_t& taken, TAG_SYMBOL_TYPE type, int weight,
+pickAmongOthers(engine::Random::Ahead& values, std::uint64_t& taken, TAG_SYMBOL_TYPE type, int weight,
                 TAG_SYMBOL_TYPE firstReplacement, const Remainder& byCount, IsItself isItself) {
     std::array<std::uint32_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): read only as drawn
-    engine::Random::Ahead values = random.ahead(taken);
     std::uint64_t redrawn = 0;
     for (int i = 0; i < weight; ++i) {
         std::uint32_t value = values.next();
@@ -175,10 +176,11 @@ pickAmongOthers(const engine::Random& random, std::uint64_t& taken, TAG_SYMBOL_T
     if (!random.scripted()) {
         // A heavy weight makes hundreds of draws a cell, of which one is kept.
         std::uint64_t taken = 0;
+        engine::Random::Ahead values = random.ahead(0);
         const Remainder byCount(count);
         const auto itself = static_cast<std::uint32_t>(type - replacements.first);
         const TAG_SYMBOL_TYPE kept =
-            redraws ? pickAmongOthers(random, taken, type, weight, replacements.first, byCount,
+            redraws ? pickAmongOthers(values, taken, type, weight, replacements.first, byCount,
                                       [&](std::uint32_t value) { return byCount.of(value) == itself; })
                     : pickAmongAll(random, taken, type, weight, replacements.first, byCount);
         random.skip(taken);
@@ -229,9 +231,11 @@ public:
         TAG_SYMBOL_TYPE type = 0;
         int weight = 0;
         Way way = Way::AsProposed;
-        /// The values whose replacement is the type itself, for `PickedAmongOthers`.
-        Remainder::Span itself = Remainder(1).valuesLeaving(0);
+        /// For `PickedAmongOthers`, the type's place among the replacements.
+        std::uint8_t itself = 0;
     };
+    /// The most types that a reel may propose, and that the replacements may hold.
+    static constexpr int kTypes = 32;
 
     /// Works the cells out again when the record, the proposals or the replacements differ from the last
     /// ones. False, with the cells left as they were, when a reel proposes more types than they hold. The
@@ -242,35 +246,37 @@ public:
         if (record == m_record && proposed == m_proposed && replacements == m_replacements) [[likely]] {
             return true;
         }
-        if (std::ranges::any_of(proposed, [](TypeRange proposal) { return proposal.count > kTypes; })) {
+        if (replacements.count > kTypes ||
+            std::ranges::any_of(proposed, [](TypeRange proposal) { return proposal.count > kTypes; })) {
             return false;
         }
         m_record = std::move(record);
         m_proposed = proposed;
         m_replacements = replacements;
         const Remainder byReplacements(static_cast<std::uint32_t>(std::max(replacements.count, 0)));
+        m_leaving.clear();
+        for (int itself = 0; itself < replacements.count; ++itself) {
+            m_leaving.push_back(byReplacements.valuesLeaving(static_cast<std::uint32_t>(itself)));
+        }
         for (int reel = 0; reel < kMaxReels; ++reel) {
             const TypeRange proposal = proposed[static_cast<std::size_t>(reel)];
             // A reel that proposes no type gives its first without a draw.
             for (int index = 0; index < std::max(proposal.count, 1); ++index) {
                 const TAG_SYMBOL_TYPE type = proposal.first + index;
                 m_cells[static_cast<std::size_t>(reel)][static_cast<std::size_t>(index)] =
-                    cellOf(type, tables.getReelSymProByEnumSymType(type, reel), byReplacements);
+                    cellOf(type, tables.getReelSymProByEnumSymType(type, reel));
             }
         }
         return true;
     }
 
-    /// The cell of the `index`th type that `reel` proposes.
-    const Cell& at(int reel, std::uint32_t index) const {
-        return m_cells[static_cast<std::size_t>(reel)][index];
-    }
+    /// The cells of the types that `reel` proposes, in their order.
+    const std::array<Cell, kTypes>& onReel(int reel) const { return m_cells[static_cast<std::size_t>(reel)]; }
+    /// The values whose replacement is the `itself`th replacement.
+    const Remainder::Span& leaving(std::uint8_t itself) const { return m_leaving[itself]; }
 
 private:
-    /// The most types a reel's proposals may hold.
-    static constexpr int kTypes = 32;
-
-    Cell cellOf(TAG_SYMBOL_TYPE type, int weight, const Remainder& byReplacements) const {
+    Cell cellOf(TAG_SYMBOL_TYPE type, int weight) const {
         Cell cell{.type = type, .weight = weight};
         if (weight < 0) {
             if (m_replacements.count > 0) {
@@ -284,8 +290,7 @@ private:
             cell.way = Way::Apart;
         } else if (m_replacements.holds(type) && m_replacements.count >= 2) {
             cell.way = Way::PickedAmongOthers;
-            cell.itself =
-                byReplacements.valuesLeaving(static_cast<std::uint32_t>(type - m_replacements.first));
+            cell.itself = static_cast<std::uint8_t>(type - m_replacements.first);
         } else {
             cell.way = Way::Picked;
         }
@@ -296,6 +301,8 @@ private:
     std::array<TypeRange, kMaxReels> m_proposed{};
     TypeRange m_replacements{};
     std::array<std::array<Cell, kTypes>, kMaxReels> m_cells{};
+    /// For each replacement, the values that give it.
+    std::vector<Remainder::Span> m_leaving;
 };
 
 /// The window cell by cell, as `keepOrReplace` draws each, from the source's values read ahead of it: the
@@ -309,6 +316,8 @@ void drawWindowAhead(engine::Random& random, Config& config, const WindowCells& 
     const Remainder byReplacements(static_cast<std::uint32_t>(replacements.count));
     // The reels mostly propose the same count.
     Remainder byProposal(0);
+    // The values are read in turn from `values`, `taken` of them so far.
+    engine::Random::Ahead values = random.ahead(0);
     std::uint64_t taken = 0;
     for (int reel = 0; reel < reels; ++reel) {
         const TypeRange proposal = proposed[static_cast<std::size_t>(reel)];
@@ -316,30 +325,41 @@ void drawWindowAhead(engine::Random& random, Config& config, const WindowCells& 
         if (proposalCount != byProposal.divisor()) {
             byProposal = Remainder(proposalCount);
         }
+        const std::array<WindowCells::Cell, WindowCells::kTypes>& onReel = cells.onReel(reel);
         for (int row = 0; row < rows; ++row) {
             // A range of no types draws nothing, as `below` draws nothing for it.
-            const WindowCells::Cell& cell =
-                cells.at(reel, proposal.count > 0 ? byProposal.of(random.peek(taken++)) : 0);
+            std::uint32_t index = 0;
+            if (proposal.count > 0) {
+                index = byProposal.of(values.next());
+                ++taken;
+            }
+            const WindowCells::Cell& cell = onReel[index];
             TAG_SYMBOL_TYPE kept = cell.type;
             switch (cell.way) {
             case Way::AsProposed:
                 break;
             case Way::Replaced:
-                kept = replacements.first + static_cast<int>(byReplacements.of(random.peek(taken++)));
+                kept = replacements.first + static_cast<int>(byReplacements.of(values.next()));
+                ++taken;
                 break;
             case Way::Picked:
+                // Only the pick's value, and maybe one replacement's, are read of the many taken.
                 kept =
                     pickAmongAll(random, taken, cell.type, cell.weight, replacements.first, byReplacements);
+                values = random.ahead(taken);
                 break;
-            case Way::PickedAmongOthers:
+            case Way::PickedAmongOthers: {
+                const Remainder::Span& itself = cells.leaving(cell.itself);
                 kept =
-                    pickAmongOthers(random, taken, cell.type, cell.weight, replacements.first, byReplacements,
-                                    [&cell](std::uint32_t value) { return cell.itself.holds(value); });
+                    pickAmongOthers(values, taken, cell.type, cell.weight, replacements.first, byReplacements,
+                                    [&itself](std::uint32_t value) { return itself.holds(value); });
                 break;
+            }
             case Way::Apart:
                 random.skip(taken);
                 taken = 0;
                 kept = keepOrReplaceApart(random, cell.type, cell.weight, replacements);
+                values = random.ahead(0);
                 break;
             }
             config.saveSelValidSymbolType(row, reel, kept);
