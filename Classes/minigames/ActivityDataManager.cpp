@@ -8,6 +8,7 @@
 #include "state/RecordBounds.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
+#include "util/ChanceApart.h"
 #include "util/TimeUtil.h"
 
 #include <array>
@@ -40,12 +41,16 @@ std::string archivePath() {
 
 template <class List>
 int pickMinutes(const List& minutes) {
-    return minutes[engine::rng().next() % minutes.size()];
+    return minutes[ActivityDataManager::chance().next() % minutes.size()];
 }
 
 } // namespace
 
 ActivityDataManager::ActivityDataManager() = default;
+
+engine::Random& ActivityDataManager::chance() {
+    return ChanceApart<0x686f'6c69'6461'7973>::get();
+}
 ActivityDataManager::~ActivityDataManager() = default;
 
 bool ActivityDataManager::isActivity() const {
@@ -115,7 +120,7 @@ ActivityRewardInfo ActivityDataManager::getCurrRewardInfo() {
 }
 
 ACTIVITY_REWARD_TYPE ActivityDataManager::drawSymbol() {
-    const std::uint32_t draw = engine::rng().next();
+    const std::uint32_t draw = chance().next();
     for (const auto& [flag, kind] : kFirstSpin) {
         if (!settings().getBool(flag)) {
             settings().setBool(flag, true);

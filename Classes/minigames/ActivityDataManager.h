@@ -7,6 +7,9 @@
 #include <vector>
 
 class DownloadResourceClass;
+namespace engine {
+class Random;
+}
 
 /// The five symbols of the holiday slot; the number is that of the symbol's picture.
 enum class ACTIVITY_REWARD_TYPE { None = -1, Coins = 0, Gems = 1, GiftBox = 2, GoldenEgg = 3, Sock = 4 };
@@ -72,6 +75,11 @@ public:
     void setDownRes(DownloadResourceClass* downloader);
 
     static std::string symbolPicture(int kind);
+    /// Where the holiday slot draws its symbols and the minutes that they give. The event is open on the
+    /// week of its dates and its free spin once a day, so the clock decides whether a spin draws at all:
+    /// these draws come apart from the game's source, and the spins after them meet the draws that they
+    /// would have met on any other day.
+    static engine::Random& chance();
 
 private:
     void startDownload();

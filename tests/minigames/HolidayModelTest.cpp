@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "minigames/ActivityDataManager.h"
@@ -22,7 +23,7 @@ public:
 };
 
 TEST_F(HolidayModel, TheFirstSpinShowsCoinsGoldenEggAndGemsThenTheBandsDecide) {
-    scriptDraws({99, 99, 99});
+    ActivityDataManager::chance().script({99, 99, 99});
     EXPECT_EQ(holiday().getSymbolNameByProbability(), "holiday_symbol0.png");
     EXPECT_EQ(holiday().getSymbolNameByProbability(), "holiday_symbol3.png");
     EXPECT_EQ(holiday().getSymbolNameByProbability(), "holiday_symbol1.png");
@@ -36,11 +37,12 @@ TEST_F(HolidayModel, TheFirstSpinShowsCoinsGoldenEggAndGemsThenTheBandsDecide) {
                                                               {29, 4}, {30, 0}, {164, 0}, {265, 1}};
     for (const auto& [draw, symbol] : bands) {
         const bool drawsMinutes = symbol == 2 || symbol == 4;
-        scriptDraws(drawsMinutes ? std::vector<std::uint32_t>{draw, 1} : std::vector<std::uint32_t>{draw});
+        ActivityDataManager::chance().script(drawsMinutes ? std::vector<std::uint32_t>{draw, 1}
+                                                          : std::vector<std::uint32_t>{draw});
         EXPECT_EQ(holiday().getSymbolNameByProbability(), ActivityDataManager::symbolPicture(symbol)) << draw;
     }
     holiday().clearVecRewardInfo();
-    scriptDraws({7, 2});
+    ActivityDataManager::chance().script({7, 2});
     holiday().getSymbolNameByProbability();
     const ActivityRewardInfo gift = holiday().getCurrRewardInfo(0);
     EXPECT_EQ(std::tuple(gift.type, gift.diamonds, gift.vipPoints, gift.respinMinutes),

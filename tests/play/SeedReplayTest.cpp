@@ -1,14 +1,19 @@
 // A seed plays one game, reel for reel, whenever it is played. The tournaments go on by the clock: they tick
 // while the game runs and catch up at its start on the time that it was closed, so how much they draw depends
 // on when the game runs and how long its frames stall; so does which reminders a lobby visit finds due,
-// whether the daily bonus still has the day's segment to draw and which sale the hour offers. They draw from
-// sources of their own, and the reels, features and rewards of the game's taps stay those of its seed.
+// whether the daily bonus still has the day's segment to draw, which sale the hour offers and whether the
+// holiday slot has a spin to turn. They draw from sources of their own, and the reels, features and rewards
+// of the game's taps stay those of its seed.
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
+#include "minigames/ActivityDataManager.h"
+#include "minigames/ActivityLayer.h"
+#include "minigames/ActivitySpinNode.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/DailyBonusRoulette.h"
+#include "state/DataCenter.h"
 #include "store/CatalogueSaleLayer.h"
 #include "store/LimitTimeSaleLayer.h"
 #include "store/SalesManager.h"
@@ -202,6 +207,52 @@ TEST_F(SeedReplayTest, ASalePopupLeavesTheGamesDrawsWhicheverSaleTheHourOffers) 
     skipTime(3 * 3600 / 2); // past its window, into its pause
     ASSERT_FALSE(sales.getHaveLimitSale());
     openAndClose(false);
+}
+
+// The holiday slot is open on the week of its dates and gives one free spin a day. A press of its spin button
+// late in the evening finds the day's spin taken and turns nothing; the same press after midnight turns the
+// reels, which draw their symbols and the minutes that they give. Either leaves the game's source where the
+// other left it.
+TEST_F(SeedReplayTest, TheHolidaySlotsSpinLeavesTheGamesDrawsWhicheverDayItIs) {
+    const auto holiday = [] { return DataCenter::SharedDataCenter()->getActivityDataManager(); };
+    ASSERT_TRUE(start());
+    holiday()->downloadActivitZip();
+    ASSERT_TRUE(
+        waitUntil([] { return engine::Settings::shared().getBool(ActivityDataManager::kUnpackedKey); }));
+    const std::int64_t lateEvening = TimeUtil::getTimeByFormatedString("2017-12-22 23:00:00");
+    engine::Settings::shared().setInt64(ActivityDataManager::kLastSpinTimeKey, lateEvening);
+    engine::Settings::shared().setInt(ActivityDataManager::kSpinTimesKey, 0);
+    quit();
+    const std::int64_t closed = options.startTime;
+
+    struct Course {
+        std::int64_t later; ///< Seconds after the day's spin.
+        bool spins;
+        std::uint32_t nextDraw = 0;
+        std::uint32_t nextHolidayDraw = 0;
+    };
+    std::array courses{Course{.later = 30 * 60, .spins = false}, Course{.later = 90 * 60, .spins = true}};
+    const std::string stored = profile();
+    std::array<TempFolder, courses.size()> copies;
+    for (std::size_t course = 0; course < courses.size(); ++course) {
+        SCOPED_TRACE(course);
+        Course& played = courses[course];
+        resumeACopy(stored, copies[course], closed, 0);
+        ASSERT_TRUE(start());
+        setTime(lateEvening + played.later);
+        show(ActivityLayer::createScene());
+        wait(1);
+        ASSERT_EQ(holiday()->isFreeSpin(), played.spins);
+        tap(find<ActivitySpinNode>());
+        ASSERT_EQ(find<ActivityLayer>()->isSpinning(), played.spins);
+        wait(4); // past the third reel's draw
+        played.nextDraw = engine::rng().peek(0);
+        played.nextHolidayDraw = ActivityDataManager::chance().peek(0);
+        quit();
+    }
+    ASSERT_NE(courses[0].nextHolidayDraw, courses[1].nextHolidayDraw)
+        << "the slot drew on both days, or neither";
+    EXPECT_EQ(courses[0].nextDraw, courses[1].nextDraw) << "the game's source stands elsewhere";
 }
 
 } // namespace
