@@ -37,10 +37,9 @@ def fit_between(width, room):
 
 
 def edge_room(machine):
-    """How far in from the window's edge the piece that the machine's scene stands there reaches: it keeps 2 points
-    off the edge."""
+    """How far in from the window's edge the piece that the machine's scene stands there reaches."""
     edge = scenes.at_edge(machine.look.scene, machine.scenery)
-    return edge[1][0] + 2 if edge else 0
+    return edge[1][0] + scenes.edge_inset(machine.look.scene, machine.scenery) if edge else 0
 
 
 def clear_of_the_edges(machine, hints):

@@ -25,6 +25,9 @@ def _across(side, size):
     return paint.Image.linear_gradient("L").rotate(90 if side > 0 else -90).resize(size)
 
 
+HORIZON = 0.6  # Where a scene's horizon lies, of its height, unless it draws its own.
+
+
 class Scenery:
     """The canvas, the palette's roles in a scene, and the drawing steps that the scenes share: those behind the reels
     and the quest trail's country."""
@@ -37,7 +40,7 @@ class Scenery:
         self.palette = palette
         self.sky = (darker(palette.dark, 0.35), palette.dark, mix(palette.mid, palette.dark, 0.3), palette.mid)
         self.glow = lighter(mix(palette.light, palette.accent, 0.35), 0.35)
-        self.horizon = self.height * 0.6
+        self.horizon = self.height * HORIZON
 
     def x(self, share):
         return self.width * share
@@ -528,43 +531,39 @@ def _savanna(s, dress):
 
 
 def _sea(s):
+    """The open sea under a low sun, its road of light laid down the water, a far island, cliffs in front and a
+    lighthouse on the taller one. Behind a window the sun, its road and a ship under sail crossing it stand at the
+    window's right edge (`_sea_sun`), where a window of 1024 cut a sun at the picture's side and the widest window's
+    frame hid half of it: the water runs out to that edge, and the lighthouse's cliff stands at the other."""
     s.fill_sky(s.sky[1], s.sky[3], mix(s.palette.mid, s.palette.light, 0.5), lighter(mix(s.palette.light, s.glow, 0.4), 0.2))
-    sun_x = s.x(s.chance.choice((0.1, 0.9)))
-    side = -1 if sun_x < s.width / 2 else 1
-    s.disc(sun_x, s.horizon - s.y(0.08), s.height * 0.08, lighter(s.glow, 0.5))
+    at_edge = _hangs_at_edge(s)
+    sun_x = s.x(0.9)
+    side = 1
+    if at_edge:
+        # The sky warms towards the sun beside the frame at either width.
+        s.light(s.x(0.92), s.horizon - s.y(0.08), s.height * 0.45, lighter(s.glow, 0.3), 0.35)
+    else:
+        s.disc(sun_x, s.horizon - s.y(0.08), s.height * 0.08, lighter(s.glow, 0.5))
     s.clouds(5, s.y(0.1), s.y(0.42), opacity=0.4)
     water = (mix(s.palette.mid, s.palette.light, 0.55), mix(s.palette.mid, s.palette.light, 0.2), s.palette.mid,
              s.palette.dark)
     paint.fill(s.image, paint.rounded(s.size, 0, (0, s.horizon, 0, 0)), s.gradient(*water).crop((0, 0) + s.size))
-    # The sun's road over the water, and the waves.
-    road = paint.polygon(s.size, [(sun_x - s.x(0.02), s.horizon), (sun_x + s.x(0.02), s.horizon),
-                                  (sun_x + s.x(0.2), s.height), (sun_x - s.x(0.2), s.height)])
-    dashes = []
-    for index in range(1, 22):
-        y = s.horizon + (s.height - s.horizon) * (index / 22) ** 1.6
-        spread = s.x(0.02) + (y - s.horizon) / (s.height - s.horizon) * s.x(0.2)
-        for _ in range(3):
-            middle, length = sun_x + s.chance.uniform(-spread, spread), s.chance.uniform(0.2, 0.6) * spread
-            dashes.append([(middle - length, y), (middle + length, y), (middle + length, y + 1 + index / 5),
-                           (middle - length, y + 1 + index / 5)])
-    paint.fill(s.image, paint.polygon(s.size, *dashes), lighter(s.glow, 0.5), 0.7)
-    paint.fill(s.image, paint.blurred(road, 24), s.palette.light, 0.2)
+    if not at_edge:
+        _sun_road(s, sun_x, s.horizon, s.x(0.02), s.x(0.2))
     # A far island, and a ship under sail on the horizon.
     far_x = s.x(s.chance.uniform(0.3, 0.42) if side > 0 else s.chance.uniform(0.58, 0.7))
     isle = [(far_x - s.x(0.08), s.horizon + 2)] + [(far_x + s.x(0.08) * math.cos(math.radians(a)),
                                                     s.horizon - s.y(0.04) * math.sin(math.radians(a))) for a in range(180, -1, -15)]
     s.layer([isle], mix(s.palette.mid, s.palette.dark, 0.5))
-    ship_x, unit = s.x(0.5 + 0.32 * side), s.y(0.02)
-    hull = [(ship_x - 3 * unit, s.horizon - unit), (ship_x + 3 * unit, s.horizon - unit), (ship_x + 2.2 * unit, s.horizon + 0.4 * unit),
-            (ship_x - 2.2 * unit, s.horizon + 0.4 * unit)]
-    sails = [[(ship_x + dx * unit, s.horizon - 1.2 * unit), (ship_x + dx * unit, s.horizon - (4 + dx % 2) * unit),
-              (ship_x + (dx + 1.6) * unit, s.horizon - 1.4 * unit)] for dx in (-1.8, 0.2)]
-    s.layer([hull] + sails, darker(s.palette.dark, 0.3))
-    # Cliffs at both sides in front, lit on the sun's side, with a lighthouse on the taller one.
+    if not at_edge:
+        _ship_at_sea(s, s.x(0.5 + 0.32 * side), s.horizon, s.y(0.02))
+    # Cliffs in front, lit on the sun's side, with a lighthouse on the taller one: at both sides, or at the side away
+    # from the sun where its water runs out to the window's edge.
     rock = mix(s.palette.dark, s.palette.accent, 0.2)
-    for edge in (-1, 1):
-        reach = s.x(0.16 if edge == side else 0.11)
-        height = s.y(0.5 if edge == side else 0.34)
+    tall = -side if at_edge else side
+    for edge in (tall,) if at_edge else (-1, 1):
+        reach = s.x(0.16 if edge == tall else 0.11)
+        height = s.y(0.5 if edge == tall else 0.34)
         inner = s.width / 2 + edge * (s.width / 2 - reach)
         outer = s.width / 2 + edge * (s.width / 2 + 4)
         cliff = [(outer, s.height), (outer, s.height - height)] + \
@@ -572,7 +571,7 @@ def _sea(s):
              for t in (step / 10 for step in range(1, 11))] + [(inner, s.height)]
         mask = s.layer([cliff], lighter(rock, 0.15), darker(rock, 0.5), rim=lighter(mix(rock, s.glow, 0.5), 0.3), rim_width=3)
         s.shade(mask, -edge, 0.3)
-        if edge == side:
+        if edge == tall:
             x, top = outer + (inner - outer) * 0.35, s.height - height * (1 - 0.35 ** 2.2)
             tower = [(x - s.x(0.012), top + 4), (x - s.x(0.008), top - s.y(0.14)), (x + s.x(0.008), top - s.y(0.14)), (x + s.x(0.012), top + 4)]
             bands = [[(x - s.x(0.011), top - s.y(0.14) * t), (x + s.x(0.011), top - s.y(0.14) * t),
@@ -584,10 +583,60 @@ def _sea(s):
             s.layer([[paint.around((x, lamp_y), s.x(0.01), a) for a in range(0, 360, 30)]], lighter(s.glow, 0.6))
             s.light(x, lamp_y, s.y(0.12), lighter(s.glow, 0.5), 0.6)
     # Foam along the foot of the cliffs.
-    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 4, [(0, s.y(0.97)), (s.x(0.2), s.y(0.96))],
-                                                   [(s.x(0.8), s.y(0.96)), (s.width, s.y(0.97))]), 3), WHITE, 0.5)
+    foam = {-1: [(0, s.y(0.97)), (s.x(0.2), s.y(0.96))], 1: [(s.x(0.8), s.y(0.96)), (s.width, s.y(0.97))]}
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 4, *(foam[edge] for edge in ((tall,) if at_edge else (-1, 1)))), 3),
+               WHITE, 0.5)
 
 
+def _sun_road(s, sun_x, horizon, near, far, bottom=None):
+    """The sun's road over the water: glints in rows under it, spreading from `near` either side of it at the horizon
+    to `far` at the `bottom`, the picture's foot by default, and a soft glow along it."""
+    bottom = s.height if bottom is None else bottom
+    road = paint.polygon(s.size, [(sun_x - near, horizon), (sun_x + near, horizon), (sun_x + far, bottom), (sun_x - far, bottom)])
+    dashes = []
+    for index in range(1, 22):
+        y = horizon + (bottom - horizon) * (index / 22) ** 1.6
+        spread = near + (y - horizon) / (bottom - horizon) * (far - near)
+        for _ in range(3):
+            middle, length = sun_x + s.chance.uniform(-spread, spread), s.chance.uniform(0.2, 0.6) * spread
+            dashes.append([(middle - length, y), (middle + length, y), (middle + length, y + 1 + index / 5),
+                           (middle - length, y + 1 + index / 5)])
+    paint.fill(s.image, paint.polygon(s.size, *dashes), lighter(s.glow, 0.5), 0.7)
+    paint.fill(s.image, paint.blurred(road, 24), s.palette.light, 0.2)
+
+
+def _ship_at_sea(s, x, horizon, unit):
+    """A ship under sail on the horizon, in silhouette, `unit` a sixth of its hull's length."""
+    hull = [(x - 3 * unit, horizon - unit), (x + 3 * unit, horizon - unit), (x + 2.2 * unit, horizon + 0.4 * unit),
+            (x - 2.2 * unit, horizon + 0.4 * unit)]
+    sails = [[(x + dx * unit, horizon - 1.2 * unit), (x + dx * unit, horizon - (4 + dx % 2) * unit),
+              (x + (dx + 1.6) * unit, horizon - 1.4 * unit)] for dx in (-1.8, 0.2)]
+    s.layer([hull] + sails, darker(s.palette.dark, 0.3))
+
+
+# The sea's low sun in its piece at the window's right edge, flush with it: its radius and how far in from the edge its
+# middle stands, narrow enough that a window of 1024 shows it whole beside the frame. The piece runs from SEA_TOP of
+# the window's height down to its foot, so that the sun's road on the water goes on under the bar along the foot.
+SEA_SUN = (34, 48)
+SEA_TOP = 0.44
+SEA_PIECE = (134, round(SCREEN[1] * (1 - SEA_TOP)))
+SEA_FADE = (48, 18)  # How far the piece fades out from its inner side and from its top, over the picture's sky and sea.
+
+
+def _sea_sun(s):
+    """The sea's low sun sitting on the horizon at the window's edge, a ship under sail crossing its foot in
+    silhouette, and its road of glints laid down the water from it, running off the window's edge."""
+    radius, inward = SEA_SUN
+    horizon = SCREEN[1] * (HORIZON - SEA_TOP)  # The picture's horizon, in the piece.
+    x = s.width - inward
+    s.disc(x, horizon - radius, radius, lighter(s.glow, 0.5), (min(x, horizon - radius) - 4) / radius)
+    _ship_at_sea(s, x + radius * 0.15, horizon, SCREEN[1] * 0.008)
+    _sun_road(s, x, horizon, radius * 0.25, x - 10, s.height)
+    # Its inner side and its top lie over the picture's sky and water: they fade out there.
+    across, down = (Image.new("L", s.size, 255) for _ in range(2))
+    across.paste(Image.linear_gradient("L").rotate(90).resize((SEA_FADE[0], s.height)), (0, 0))
+    down.paste(Image.linear_gradient("L").resize((s.width, SEA_FADE[1])), (0, 0))
+    s.image.putalpha(ImageChops.multiply(s.image.getchannel("A"), ImageChops.multiply(across, down)))
 
 
 def _deep(s, dress):
@@ -1025,13 +1074,20 @@ SKY_GLOW = 58  # How far a light's glow reaches from its middle inside the piece
 class SkyLight(NamedTuple):
     """A sun or moon that a scene hangs beside the frame. `hang(s, x, y, radius, halo)` paints it; `height` and
     `radius` are where and how large it hangs in a picture seen whole, of the picture's height, with its `halo`;
-    `fit` is its radius in the piece at the window's edge, whose glow fades out inside the piece."""
+    `fit` is its radius in the piece at the window's edge, whose glow fades out inside the piece. The piece is `piece`
+    large, its top at `top` of the window's height. Where `edge` is given, the piece hangs flush with the window's edge
+    and the light's middle stands that far in from it, its glow running off the edge as the picture's sky does: a
+    light that a window of 1024 shows whole beside its frame, in the strip left there, larger than a piece's middle
+    holds."""
     right: bool
     height: float
     radius: float
     halo: float
     hang: object
     fit: float = 30
+    top: float = SKY_PIECE_TOP
+    edge: float = 0
+    piece: tuple = SKY_PIECE
 
 
 def _sky_light(kind, dress):
@@ -1063,8 +1119,8 @@ def _behind_sky_piece(s, kind, dress, x, y, reach):
     if not light or not _hangs_at_edge(s):
         return False
     edge = s.width - x if light.right else x
-    top = s.y(SKY_PIECE_TOP)
-    return edge - reach < SKY_PIECE[0] and top < y + reach and y - reach < top + SKY_PIECE[1]
+    top = s.y(light.top)
+    return edge - reach < light.piece[0] and top < y + reach and y - reach < top + light.piece[1]
 
 
 def _sky_piece(s, kind, dress=None):
@@ -1073,8 +1129,15 @@ def _sky_piece(s, kind, dress=None):
     if dress is not None and hasattr(dress, "hour"):
         _hour(s, dress)
     light = _sky_light(kind, dress)
-    if light:  # The free spins' evening dress may hang none where the day's does.
+    if not light:  # The free spins' evening dress may hang none where the day's does.
+        return
+    if not light.edge:
         light.hang(s, s.width / 2, s.height / 2, light.fit, SKY_GLOW / light.fit)
+        return
+    # Flush with the window's edge: its glow fades out within the piece's other three sides.
+    inward = s.width - light.edge
+    glow = min(inward, s.height / 2) - 2
+    light.hang(s, inward if light.right else light.edge, s.height / 2, light.fit, glow / light.fit)
 
 
 def _disc_of(color):
@@ -1132,7 +1195,14 @@ _SKY_LIGHTS = {
     # The harvest's moon rising over the dusk, and the patch's great moon with the witch across it.
     "harvest": lambda dress: SkyLight(True, 0.16, 0.055, 5, _moon_of(lambda s: mix(CREAM, (255, 188, 90), 0.4))),
     "patch": lambda dress: SkyLight(True, 0.2, 0.13, 5, _witchs_moon, 44),
+    # The orchard's full moon hangs lower, under the jackpots' plates that take the corner over the frame, and nearer
+    # the window's edge, where a window of 1024 leaves it room beside the frame.
+    "orchard": lambda dress: SkyLight(True, 0.2, 0.065, 5, _moon_of(lambda s: mix(CREAM, orchard_dusk(s.palette)[4], 0.25)),
+                                      ORCHARD_MOON[0], top=ORCHARD_MOON[1], edge=ORCHARD_MOON[2], piece=ORCHARD_MOON[3]),
 }
+# The orchard's moon in its piece: its radius, the piece's top of the window's height, how far in from the window's edge
+# its middle stands, and the piece's size.
+ORCHARD_MOON = (34, 0.24, 44, (130, 120))
 
 
 def _besides(s):
@@ -3514,8 +3584,9 @@ def _orchard(s):
     green, dusk, violet, rose, amber = orchard_dusk(s.palette)
     s.fill_sky(darker(dusk, 0.45), dusk, violet, rose, amber)
     s.dots(60, 0, s.y(0.3), WHITE, (0.4, 1.3), (0.2, 0.8))
-    moon = (s.x(0.9), s.y(0.2))
-    _moon(s, *moon, s.height * 0.065, mix(CREAM, amber, 0.25))
+    # The moon stands at the window's right edge, where a window of 1024 showed a sliver of it at the picture's side
+    # and the widest window's frame and jackpot plate hid it.
+    _beside_the_frame(s, "orchard", None)
     _dusk_clouds(s, ((0.12, 0.15, 0.26), (0.48, 0.08, 0.34), (0.8, 0.33, 0.22), (0.3, 0.36, 0.2)),
                  mix(violet, rose, 0.25), lighter(mix(rose, amber, 0.4), 0.15))
     s.light(s.x(0.5), s.horizon, s.height * 0.55, lighter(amber, 0.3), 0.35)
@@ -4082,7 +4153,7 @@ def _headland(s):
              (s.x(0.84), s.y(0.43)), (s.x(0.82), s.y(0.5)), (s.x(0.8), s.y(0.6)), (s.x(0.79), s.y(0.7)),
              (s.x(0.76), s.y(0.8)), (s.x(0.73), s.height + 2)]
     _sea_rock(s, cliff, stone, lit, -1)
-    _lighthouse(s, s.x(0.85), s.y(0.42), s.y(0.36), -1)
+    _lighthouse(s, s.x(0.848), s.y(0.42), s.y(0.36), -1)
     stacks = [[(s.x(0.16), s.height + 2), (s.x(0.14), s.y(0.66)), (s.x(0.1), s.y(0.6)), (s.x(0.07), s.y(0.62)),
                (s.x(0.04), s.y(0.52)), (s.x(0.0), s.y(0.5)), (s.x(-0.02), s.height + 2)],
               [(s.x(0.2), s.height + 2), (s.x(0.19), s.y(0.8)), (s.x(0.165), s.y(0.76)), (s.x(0.14), s.y(0.8)),
@@ -4374,8 +4445,12 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
 # The scenes' suns and moons beside the frame; the dress names the side, or that it hangs none.
 for _kind in _SKY_LIGHTS:
     _AT_EDGE[_kind] = ("sky", SKY_PIECE, SKY_PIECE_TOP + SKY_PIECE[1] / SCREEN[1], functools.partial(_sky_piece, kind=_kind))
+_AT_EDGE["sea"] = ("right", SEA_PIECE, 1.0, _sea_sun)
 # Scenes whose piece at the window's edge stands far off, behind what the machine's family stands beside its frame.
 _FAR_EDGES = ("canyon", "castle", "city")
+# Scenes whose piece runs off the window's edge, flush with it: the sea's low sun and its road on the water, which
+# lie behind all that stands at the shore.
+_FLUSH_EDGES = ("sea",)
 # The dress of each scene that machines may dress, where a row names none.
 _DRESSES = {"canyon": Canyon(), "party": Party(), "castle": Castle(), "city": Skyline(), "festival": Festival(),
             "jungle": Jungle(), "dunes": Dunes(), "snow": Snowfield(), "peaks": Peaks(), "forest": Forest(), "deep": Deep(),
@@ -4403,15 +4478,27 @@ def at_edge(kind, dress=None):
         light = _sky_light(kind, dress)
         if not light:
             return None
-        side = "right" if light.right else "left"
+        side, size, foot = "right" if light.right else "left", light.piece, light.top + light.piece[1] / SCREEN[1]
     return (dress or _DRESSES[kind]).side if side == "dress" else side, size, foot
+
+
+def edge_inset(kind, dress=None):
+    """How far in from the window's edge the scene's piece there hangs: 2 points for a piece whose own edges fade out
+    inside it; none for one whose light runs off the window's edge, which cuts it as it cuts the picture; a pair of
+    curtains hangs a point past both edges, so that no sliver of the picture shows beside them."""
+    side = at_edge(kind, dress)[0]
+    if side == "both":
+        return -1
+    light = _sky_light(kind, dress) if _AT_EDGE[kind][0] == "sky" else None
+    return 0 if kind in _FLUSH_EDGES or (light and light.edge) else 2
 
 
 def grounded_edge_sides(kind):
     """The sides, -1 for the left and 1 for the right, at which the scene stands a piece of its own on the ground at the
-    window's edge, as a cottage at the end of its path; none for a piece high in the sky or a pair of curtains."""
+    window's edge, as a cottage at the end of its path; none for a piece high in the sky, a pair of curtains or the
+    light on the water."""
     edge = at_edge(kind)
-    if not edge or edge[0] == "both" or edge[2] < 0.5 or kind in _FAR_EDGES:
+    if not edge or edge[0] == "both" or edge[2] < 0.5 or kind in _FAR_EDGES or kind in _FLUSH_EDGES:
         return ()
     return (-1,) if edge[0] == "left" else (1,)
 
@@ -4621,23 +4708,10 @@ def _parlour(s):
     s.layer([[paint.around(clock, s.y(0.05), a) for a in range(0, 360, 15)]], (200, 160, 70), (120, 90, 40), rim=(255, 230, 150), rim_width=2)
     s.layer([[paint.around(clock, s.y(0.038), a) for a in range(0, 360, 15)]], (250, 244, 230), (220, 210, 190))
     paint.fill(s.image, paint.stroke(s.size, 2, [clock, (clock[0], clock[1] - s.y(0.03))], [clock, (clock[0] + s.y(0.02), clock[1])]), INK)
-    # The window at the right on the moonlit night, between looped curtains.
-    frame_left, frame_right, frame_top, sill = s.x(0.85), s.x(0.985), s.y(0.12), s.y(0.56)
-    night = (30, 40, 90)
-    s.layer([[(frame_left, frame_top), (frame_right, frame_top), (frame_right, sill), (frame_left, sill)]], night, darker(night, 0.5))
-    s.disc(frame_left + (frame_right - frame_left) * 0.62, frame_top + s.y(0.1), s.y(0.035), (250, 240, 200))
-    bars = paint.stroke(s.size, s.x(0.006), [(frame_left, frame_top), (frame_right, frame_top), (frame_right, sill), (frame_left, sill),
-                                             (frame_left, frame_top)], [((frame_left + frame_right) / 2, frame_top), ((frame_left + frame_right) / 2, sill)],
-                        [(frame_left, (frame_top + sill) / 2), (frame_right, (frame_top + sill) / 2)])
-    paint.fill(s.image, bars, cream)
-    s.layer([[(frame_left - s.x(0.012), sill), (frame_right + s.x(0.012), sill), (frame_right + s.x(0.012), sill + s.y(0.025)),
-              (frame_left - s.x(0.012), sill + s.y(0.025))]], lighter(wood, 0.3), darker(wood, 0.2), rim=lighter(wood, 0.6), rim_width=2)
-    cloth = mix(s.palette.accent, (150, 30, 70), 0.6)
-    for edge, side in ((frame_left - s.x(0.02), 1), (frame_right + s.x(0.02), -1)):
-        drape = [(edge, s.y(0.06)), (edge + side * s.x(0.05), s.y(0.06)), (edge + side * s.x(0.015), s.y(0.36)),
-                 (edge + side * s.x(0.04), s.y(0.62)), (edge - side * s.x(0.01), s.y(0.62))]
-        mask = s.layer([drape], lighter(cloth, 0.15), darker(cloth, 0.4), rim=lighter(cloth, 0.5), rim_width=2)
-        s.shade(mask, side, 0.3)
+    # The window at the right on the moonlit night, between looped curtains; behind a window it stands at the
+    # window's right edge (`_parlour_window`), where a window of 1024 cut it at the picture's side.
+    if not _hangs_at_edge(s):
+        _moonlit_window(s, s.x(0.85), s.x(0.985), s.y(0.12), s.y(0.56), s.y(0.06), s.y(0.62), s.y(0.035), s.x(0.05), True, s.size)
     # The cat's basket on the boards at the right, a cushion in it and yarn rolled out over the floor.
     basket = (s.x(0.9), s.y(0.95))
     s.layer([[paint.around((basket[0], basket[1] - s.y(0.02)), s.x(0.07), a) for a in range(60, 301, 10)]], (200, 150, 80), (130, 90, 40))
@@ -4651,6 +4725,50 @@ def _parlour(s):
         paint.fill(s.image, paint.stroke(s.size, 1.5, *[[paint.around(ball, s.y(r) * 1.5, a + k * 40) for a in range(0, 181, 20)] for k in range(4)]),
                    darker(color, 0.45), 0.6)
     s.light(s.x(0.5), s.y(0.5), s.width * 0.5, lighter(cream, 0.2), 0.15)
+
+
+def _moonlit_window(s, left, right, top, sill, hung, hem, moon, drape, bars, whole, over=0.6):
+    """The parlour's window on the moonlit night, `left` to `right` and `top` to its `sill`, the moon `moon` across in
+    its upper panes, a sill of wood under it, and a curtain `drape` wide at each side, hung from `hung` down to its
+    `hem` and looped back at its waist, `over` of it hanging over the panes. `bars` crosses it with a glazing bar down
+    its middle too. Its frame and sill are drawn to the size of the `whole` picture that it hangs in."""
+    cream, wood = mix(s.palette.light, (250, 230, 214), 0.7), (120, 70, 44)
+    night = (30, 40, 90)
+    s.layer([[(left, top), (right, top), (right, sill), (left, sill)]], night, darker(night, 0.5))
+    middle = (top + sill) / 2
+    s.disc(left + (right - left) * (0.62 if bars else 0.5), top + (middle - top) * 0.45, moon, (250, 240, 200))
+    frame = 0.006 * whole[0]
+    crossing = [[(left, middle), (right, middle)]] + ([[((left + right) / 2, top), ((left + right) / 2, sill)]] if bars else [])
+    paint.fill(s.image, paint.stroke(s.size, frame, [(left, top), (right, top), (right, sill), (left, sill), (left, top)], *crossing),
+               cream)
+    ledge, foot = 0.012 * whole[0], sill + 0.025 * whole[1]
+    s.layer([[(left - ledge, sill), (right + ledge, sill), (right + ledge, foot), (left - ledge, foot)]],
+            lighter(wood, 0.3), darker(wood, 0.2), rim=lighter(wood, 0.6), rim_width=2)
+    cloth = mix(s.palette.accent, (150, 30, 70), 0.6)
+    height = hem - hung
+    for edge, side in ((left - drape * (1 - over), 1), (right + drape * (1 - over), -1)):
+        curtain = [(edge, hung), (edge + side * drape, hung), (edge + side * drape * 0.3, hung + height * 0.54),
+                   (edge + side * drape * 0.8, hem), (edge - side * drape * 0.2, hem)]
+        mask = s.layer([curtain], lighter(cloth, 0.15), darker(cloth, 0.4), rim=lighter(cloth, 0.5), rim_width=2)
+        s.shade(mask, side, 0.3)
+
+
+# The parlour's window at the window's right edge: the piece's size and its top, of the window's height, and the
+# window's own sides in it, narrow enough that a window of 1024 shows its panes whole beside the frame.
+PARLOUR_WINDOW = (118, 448)
+PARLOUR_TOP = 0.05
+PARLOUR_PANES = (42, 100)
+
+
+def _parlour_window(s):
+    """The parlour's window on the moonlit night between its looped curtains, as the picture hangs it at its side."""
+    left, right = PARLOUR_PANES
+    offset = SCREEN[1] * PARLOUR_TOP
+    _moonlit_window(s, left, right, SCREEN[1] * 0.13 - offset, SCREEN[1] * 0.52 - offset, SCREEN[1] * 0.07 - offset,
+                    SCREEN[1] * 0.6 - offset, 19, 26, False, SCREEN, over=0.25)
+
+
+_AT_EDGE["parlour"] = ("right", PARLOUR_WINDOW, PARLOUR_TOP + PARLOUR_WINDOW[1] / SCREEN[1], _parlour_window)
 
 
 def _emerald_city(s, x, ground, wide):

@@ -248,11 +248,10 @@ def scene_at_edges(machine, piece=None):
         def piece(width, height, mirrored):
             return sprite(scenes.edge_piece(width, height, machine.palette, kind, machine.key, dress=machine.scenery),
                           name="scene_at_edge", flip_x=mirrored)
-    pieces = []
+    pieces, inset = [], scenes.edge_inset(kind, machine.scenery)
     for one in ("left", "right") if side == "both" else (side,):
         mirrored = (side == "both" and one == "right") or None
-        # A piece at one edge keeps off it by a little; curtains at both hang flush with them.
         pieces.append(piece(width, height, mirrored).pin(
-            one, (width / 2 + (-1 if side == "both" else 2)) * (-1 if one == "right" else 1),
+            one, (width / 2 + inset) * (-1 if one == "right" else 1),
             art.SCREEN[1] / 2 - foot * art.SCREEN[1] + height / 2))
     return pieces

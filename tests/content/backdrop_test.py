@@ -86,9 +86,9 @@ def as_shown(machine, picture, window):
     side, (width, height), foot = edge
     piece = scenes.edge_piece(width, height, machine.palette, kind, machine.key, dress=machine.scenery).image()
     shown, cut, top = picture.convert("RGBA"), (art.SCREEN[0] - window) // 2, round(foot * art.SCREEN[1] - height)
+    inset = scenes.edge_inset(kind, machine.scenery)
     for one in ("left", "right") if side == "both" else (side,):
-        # A piece at one edge keeps 2 points off it; a pair hangs flush with both, the right one mirrored.
-        inset = -1 if side == "both" else 2
+        # A pair hangs at both edges, the right one mirrored.
         laid = piece.transpose(Image.Transpose.FLIP_LEFT_RIGHT) if side == "both" and one == "right" else piece
         shown.alpha_composite(laid, (cut + inset if one == "left" else cut + window - inset - width, top))
     return shown

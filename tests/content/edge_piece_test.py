@@ -190,11 +190,66 @@ for (scene, dress, palette), machine in pieces.items():
         if not (0 < x - radius and x + radius < width and 0 < y - radius and y + radius < height):
             failures.append(f"{machine.title}'s light at {x:.0f}, {y:.0f} is cut by its piece's edge")
     alpha = piece.getchannel("A")
-    border = [alpha.crop(box) for box in ((0, 0, width, 1), (0, height - 1, width, height), (0, 0, 1, height),
-                                          (width - 1, 0, width, height))]
+    # A piece flush with the window's edge runs its glow off that edge, which cuts it as it cuts the sky.
+    outer = () if not scenes.edge_inset(scene, dress) else \
+        ((width - 1, 0, width, height) if scenes.at_edge(scene, dress)[0] == "right" else (0, 0, 1, height),)
+    inner = (0, 0, 1, height) if scenes.at_edge(scene, dress)[0] == "right" else (width - 1, 0, width, height)
+    border = [alpha.crop(box) for box in ((0, 0, width, 1), (0, height - 1, width, height), inner) + outer]
     if max(max(line.getdata()) for line in border) > 2:
         failures.append(f"{machine.title}'s sky piece shows its edge: its light's glow reaches it")
+
+# The lights, and the parlour's window, that stand at the window's edge beside the frame's post rather than over the
+# frame's top show whole beside the post of a window of 1024, which its strip beside the frame holds: Golden Orchard's
+# moon under its jackpot plates, the sea's low sun over its road on the water, and Whisker Parlour's panes with the moon
+# in them. In the picture a window of 1024 cut each at its side or showed none of it, and the widest window's frame and
+# a plate hid the orchard's moon and half of the sea's sun.
+windows = []
+painted_window = scenes._moonlit_window
+scenes._moonlit_window = lambda s, left, right, *rest, **keys: (windows.append((left, right)),
+                                                                painted_window(s, left, right, *rest, **keys))
+for key, shown in (("OrchardNew", "moon"), ("Pirates", "sun"), ("Voziz", "sun"), ("Cat", "window")):
+    machine = BY_KEY[key]
+    scene = machine.look.scene
+    lights.clear()
+    windows.clear()
+    scenes.scene(*art.SCREEN, machine.palette, scene, machine.key, dress=machine.scenery)._render()
+    if lights if shown != "window" else windows:
+        failures.append(f"{machine.title}'s picture behind a window hangs its {shown} too")
+    side, (width, height), _ = scenes.at_edge(scene, machine.scenery)
+    lights.clear()
+    windows.clear()
+    scenes.edge_piece(width, height, machine.palette, scene, machine.key, dress=machine.scenery)._render()
+    spans = [(x - radius, x + radius) for x, _, radius in lights[:1]] if shown != "window" else windows
+    if side != "right" or len(spans) != 1:
+        failures.append(f"{machine.title}'s piece at the window's {side} edge shows {len(spans)} {shown}s")
+        continue
+    near = NARROW / 2 - scenes.edge_inset(scene, machine.scenery) - (width - spans[0][0])
+    post = (frame_size(machine)[0] / 2 + POST_WIDTH - 6) * NARROW_SCALE
+    if near < post or spans[0][1] > width:
+        failures.append(f"{machine.title}'s {shown} reaches {near:.0f} from a narrow window's middle, where its "
+                        f"frame's post stands to {post:.0f}, or off the window's edge")
+scenes._moonlit_window = painted_window
 scenes._moon, scenes._crescent, scenes.Scenery.disc = painted
+
+# Dolphin Reef's lighthouse and its keeper's cottage keep clear of a narrow window's edge or lie beyond it: nothing of
+# them, drawn alone where the headland draws them, shows within 3 points inside that edge, where the lighthouse's
+# gallery rail touched it.
+towers = []
+painted = scenes._lighthouse
+scenes._lighthouse = lambda s, *rest: towers.append(rest)
+reef = BY_KEY["Vuvuzedoruzur"]
+scenes.scene(*art.SCREEN, reef.palette, reef.look.scene, reef.key)._render()
+scenes._lighthouse = painted
+for rest in towers:
+    alone = scenes.Scenery(paint.canvas(*art.SCREEN), reef.palette, "piece")
+    painted(alone, *rest)
+    shows = alone.image.getchannel("A").point(lambda a: 255 if a >= SHOWN else 0)
+    for inside in ((round(left), round(left) + 3), (round(right) - 3, round(right))):
+        if shows.crop((inside[0], 0, inside[1], art.SCREEN[1])).getbbox():
+            failures.append(f"Dolphin Reef's lighthouse or its cottage shows within 3 of a narrow window's edge, "
+                            f"from {inside[0]} to {inside[1]}")
+if len(towers) != 1:
+    failures.append(f"Dolphin Reef's headland stands {len(towers)} lighthouses, not one")
 
 print("\n".join(failures) or "ok")
 sys.exit(1 if failures else 0)

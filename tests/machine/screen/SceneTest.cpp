@@ -326,6 +326,30 @@ TEST_F(MachineSceneTest, GoldenOrchardsOuterJackpotsStandClearOverTheFramesCorne
     }
 }
 
+// Golden Orchard's moon stood under its MINI plate in the widest window: in its piece at the window's edge it
+// hangs under the plates that take the corner over the frame, clear of each of them at any width.
+TEST_F(MachineSceneTest, GoldenOrchardsMoonHangsClearOfItsJackpotPlatesInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("OrchardNew"));
+        const engine::Node* moon = find("scene_at_edge");
+        ASSERT_TRUE(moon);
+        const engine::Rect hung = moon->worldBounds();
+        for (const char* name : {"lab_mini", "lab_minor", "lab_major", "lab_grand"}) {
+            const auto* label = find<engine::Label>(name);
+            ASSERT_TRUE(label && label->parent()) << name;
+            const auto plate = engine::drawnArea(label->parent());
+            ASSERT_TRUE(plate);
+            const bool over = plate->maxX() > hung.minX() && plate->minX() < hung.maxX() &&
+                              plate->maxY() > hung.minY() && plate->minY() < hung.maxY();
+            EXPECT_FALSE(over) << name << "'s plate comes down to " << plate->minY() << "; the moon's piece "
+                               << "reaches up to " << hung.maxY();
+        }
+        quit();
+    }
+}
+
 // Frame Fortune's count stands in the crest at its title's right: where it came down over the frame's top rim
 // it covered the rim's lights at the corner.
 TEST_F(MachineSceneTest, FrameFortunesCountStandsOverTheFramesRimInAnyWindow) {
@@ -707,23 +731,39 @@ TEST_F(MachineSceneTest, ClockworkTowersModeButtonStandsBesideTheFramesPostAtAny
 // Pumpkin Moon) stood off the picture's middle that a narrow window shows, or were cut by its edge; the
 // suns and moons that the dressed scenes hung beside each width's frame (Frosty Dice, Sleigh Bells, Dragon
 // Fist), Emerald Road's and Gold Rush Express' suns and Crow's Harvest's and Pumpkin Hex's moons were hidden
-// by the other width's frame, or cut by it to a sliver: the backdrop stands each at the window's edge, where
-// most of it shows beside the frame's post at any width.
-// The queen stands whole there, clear of the post.
+// by the other width's frame, or cut by it to a sliver, as were Golden Orchard's moon, the sea's low sun over
+// its road (Skull Cove, Shark Storm) and Whisker Parlour's window on the moon: the backdrop stands each at
+// the window's edge, where most of it shows beside the frame's post at any width. The queen stands whole
+// there, clear of the post.
 TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAnyWidth) {
     struct Piece {
         const char* machine;
         bool right;
         float shown; // The least share of its width that shows beside the post.
     };
-    for (const Piece piece :
-         {Piece{"RiVedidir", true, 0.6f}, Piece{"CrockGold", true, 0.6f}, Piece{"Zovo", true, 0.6f},
-          Piece{"Zeus", false, 0.5f}, Piece{"NilequeenPlus", true, 1.0f}, Piece{"Zorev", false, 0.6f},
-          Piece{"VuvavorovUrura", false, 0.6f}, Piece{"Cowboy", false, 0.6f}, Piece{"Vuver", true, 0.6f},
-          Piece{"Vovaro", true, 0.6f}, Piece{"Ghost", true, 0.6f}, Piece{"Halloween", true, 0.6f},
-          Piece{"Dazov", false, 0.6f}, Piece{"Christmas", true, 0.6f}, Piece{"Dragonfist", false, 0.6f},
-          Piece{"Oz", false, 0.6f}, Piece{"Zuvezur", false, 0.6f}, Piece{"Zizo", true, 0.6f},
-          Piece{"VevivOzovivezu", true, 0.6f}}) {
+    for (const Piece piece : {Piece{"RiVedidir", true, 0.6f},
+                              Piece{"CrockGold", true, 0.6f},
+                              Piece{"Zovo", true, 0.6f},
+                              Piece{"Zeus", false, 0.5f},
+                              Piece{"NilequeenPlus", true, 1.0f},
+                              Piece{"Zorev", false, 0.6f},
+                              Piece{"VuvavorovUrura", false, 0.6f},
+                              Piece{"Cowboy", false, 0.6f},
+                              Piece{"Vuver", true, 0.6f},
+                              Piece{"Vovaro", true, 0.6f},
+                              Piece{"Ghost", true, 0.6f},
+                              Piece{"Halloween", true, 0.6f},
+                              Piece{"Dazov", false, 0.6f},
+                              Piece{"Christmas", true, 0.6f},
+                              Piece{"Dragonfist", false, 0.6f},
+                              Piece{"Oz", false, 0.6f},
+                              Piece{"Zuvezur", false, 0.6f},
+                              Piece{"Zizo", true, 0.6f},
+                              Piece{"VevivOzovivezu", true, 0.6f},
+                              Piece{"OrchardNew", true, 0.6f},
+                              Piece{"Pirates", true, 0.6f},
+                              Piece{"Voziz", true, 0.6f},
+                              Piece{"Cat", true, 0.6f}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(std::string(piece.machine) + " " + std::to_string(width));
             options.window = {width, 768};
