@@ -6,6 +6,7 @@
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/wins/BigAndMegaLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -107,6 +108,19 @@ TEST_P(ThrownWildTest, EveryFreeSpinHoldsTheFixedReelWildAndLandsItsThrownWildsW
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_FALSE(bigWild);
     EXPECT_FALSE(grid::shows(SYMBOL_WILD)) << "no wild outside free spins";
+}
+
+TEST_P(ThrownWildTest, AFreeSpinsBigWinCelebratesAllThatTheSpinAddsToTheRound) {
+    drawNoScatters();
+    startRound();
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(waitForNextSpin()) << describe();
+    const std::int64_t before = lastWin();
+    // Wilds where the thrown ones land: each doubles the lines through it.
+    rigRewritten({"0W0W0", "W0W0W", "0W0W0"});
+    ASSERT_TRUE(waitForPopup<BigAndMegaLayer>(20)) << describe();
+    EXPECT_EQ(gameState().getBigOrMegaWinNum(), lastWin() - before);
 }
 
 TEST_P(ThrownWildTest, AnAwardInFreeSpinsKeepsItsScattersOffTheFixedReel) {
