@@ -3010,7 +3010,8 @@ def _gothic(s):
     s.fill_sky(darker(s.palette.dark, 0.5), darker(s.palette.dark, 0.2), s.palette.dark, mix(s.palette.mid, (150, 20, 30), 0.4))
     s.dots(40, 0, s.y(0.4), WHITE, (0.5, 1.3), (0.2, 0.7))
     blood = mix(s.palette.light, (220, 50, 40), 0.7)
-    moon = (s.x(0.1), s.y(0.16))
+    # The moon stands beside the widest window's frame and out past a window of 1024's edge, which cut it.
+    moon = (s.x(0.077), s.y(0.16))
     s.disc(*moon, s.height * 0.085, blood, 2.6)
     bats = []
     for _ in range(9):
@@ -4098,7 +4099,8 @@ def _headland(s):
     at the right a cliff of rock in lit blocks under the striped lighthouse and its cottage, at the left sea stacks,
     and white water breaking at the foot of both."""
     sky = mix(s.palette.light, (90, 170, 240), 0.75)
-    sun = (s.x(0.1), s.y(0.16))
+    # The sun stands beside the widest window's frame and out past a window of 1024's edge, which showed a sliver of it.
+    sun = (s.x(0.096), s.y(0.16))
     s.fair_sky(sky, sun, s.height * 0.05, 16, ((0.3, 0.1, 0.7), (0.52, 0.2, 0.6), (0.72, 0.09, 0.9)))
     horizon = s.y(0.55)
     # The far island in the haze, and the sea to the front.
@@ -4531,7 +4533,9 @@ def _glen(s):
     with smoke from its chimney, and near at hand shamrocks in the grass and, at the left, the rainbow's end coming
     down into a pot of gold."""
     green, sky = (62, 150, 70), mix(s.palette.light, (136, 164, 196), 0.85)
-    s.fair_sky(sky, (s.x(0.86), s.y(0.14)), s.height * 0.045, 10,
+    # The sun stands beside the widest window's frame, clear of its post's lamp, and out past a window of 1024's edge,
+    # which cut it.
+    s.fair_sky(sky, (s.x(0.902), s.y(0.14)), s.height * 0.045, 10,
                ((0.14, 0.16, 1.0), (0.5, 0.1, 0.75), (0.72, 0.2, 0.9), (0.95, 0.36, 0.65)))
     stone, haze = (168, 164, 152), lighter(mix(green, sky, 0.6), 0.15)
     lit = lighter(mix(green, (255, 240, 170), 0.45), 0.3)
@@ -7562,8 +7566,9 @@ def _hollow(s):
     moonlight = mix(CREAM, (200, 230, 255), 0.35)
     s.fill_sky(darker(night, 0.5), night, mix(night, green, 0.4), mix(green, moonlight, 0.25), lighter(green, 0.15))
     s.dots(50, 0, s.y(0.35), WHITE, (0.4, 1.2), (0.2, 0.8))
-    # The moon hangs in a gap of the canopy at the right, clear of the crowns and of the title's plate.
-    moon, radius = (s.x(0.9), s.y(0.17)), s.height * 0.055
+    # The moon hangs in a gap of the canopy at the right, clear of the crowns and of the title's plate, beside the widest
+    # window's frame and out past a window of 1024's edge, which cut it to a sliver.
+    moon, radius = (s.x(0.908), s.y(0.17)), s.height * 0.055
     s.light(*moon, s.height * 0.45, moonlight, 0.25, 1.6)
     haze = mix(lighter(green, 0.3), moonlight, 0.5)
     # Trunks standing back into the mist, pale far off, lit on the moon's side.
@@ -8141,7 +8146,8 @@ def _vale(s):
         for px, py in points:
             s.light(px, py, s.y(0.012), WHITE, 0.9, 1.2)
     paint.fill(s.image, paint.stroke(s.size, 1, *lines), lighter(glow, 0.3), 0.35)
-    _crescent(s, s.x(0.11), s.y(0.3), s.y(0.04), mix(CREAM, glow, 0.3))
+    # Beside the widest window's frame and out past a window of 1024's edge, which cut it to a sliver.
+    _crescent(s, s.x(0.102), s.y(0.3), s.y(0.04), mix(CREAM, glow, 0.3))
     # Snowy mountains far off, then the ridge with the elves' spires on it, the valley's wood and its river.
     far = mix(deep, glow, 0.3)
     peaks = s.ridge(s.y(0.52), s.y(0.09), 3, jagged=True)
@@ -8673,7 +8679,8 @@ def _abbey(s):
     night = mix(s.palette.dark, (28, 34, 66), 0.6)
     s.fill_sky(darker(night, 0.6), darker(night, 0.3), night, mix(night, (110, 112, 140), 0.45))
     s.dots(60, 0, s.y(0.5), WHITE, (0.5, 1.3), (0.2, 0.8))
-    moon = (s.x(0.9), s.y(0.21))
+    # The moon stands beside the widest window's frame and out past a window of 1024's edge, which cut it to a sliver.
+    moon = (s.x(0.92), s.y(0.21))
     s.light(*moon, s.height * 0.5, mix(pale, night, 0.3), 0.18, 1.6)
     _moon(s, *moon, s.height * 0.075, pale, 4.5)
     cloud = darker(night, 0.15)

@@ -231,6 +231,22 @@ for key, shown in (("OrchardNew", "moon"), ("Pirates", "sun"), ("Voziz", "sun"),
 scenes._moonlit_window = painted_window
 scenes._moon, scenes._crescent, scenes.Scenery.disc = painted
 
+# Every sun and moon that a live machine's picture hangs shows whole in a narrow window or lies beyond its edge, clear of
+# it: Reaper's Night's and Firefly Hollow's moons, Clover Hollow's sun, Crimson Night's blood moon, Wizard's Vow's young
+# moon and Dolphin Reef's sun stood across that edge, which cut each to a sliver. The lights that stand in a piece at
+# the window's edge are held above; a lamp or a flower is smaller.
+LIGHT = 25  # The least radius of a sun or moon.
+lights = []
+scenes._moon, scenes._crescent, scenes.Scenery.disc = (hanging(light) for light in painted)
+for machine in (machine for machine in MACHINES if not machine.retired):
+    lights.clear()
+    scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery)._render()
+    for x, y, radius in lights:
+        if radius >= LIGHT and any(x - radius - 2 < edge < x + radius + 2 for edge in (left, right)):
+            failures.append(f"{machine.title}'s light at {x:.0f}, {y:.0f}, radius {radius:.0f}, stands across a narrow "
+                            f"window's edge")
+scenes._moon, scenes._crescent, scenes.Scenery.disc = painted
+
 # Dolphin Reef's lighthouse and its keeper's cottage keep clear of a narrow window's edge or lie beyond it: nothing of
 # them, drawn alone where the headland draws them, shows within 3 points inside that edge, where the lighthouse's
 # gallery rail touched it.
