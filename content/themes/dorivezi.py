@@ -18,7 +18,7 @@ looks = Looks(MACHINE)
 WIDTH, HEIGHT = MACHINE.cell_size
 BONUS_LIFT = 12  # The bonus badge's rise over the cell's middle, that keeps its caption clear of a frame's rim.
 RULE_MARGIN = 6  # The face that shows between the rule's words and its plate's rim.
-RULE_RIGHT = 169  # The right edge of the rule's plate, from the frame's left edge: short of the title's plaque.
+RULE_RIGHT = 185  # The right edge of the rule's plate, from the frame's left edge: short of the title's plaque.
 
 
 def wild_frame():
@@ -102,20 +102,20 @@ def counter():
         layout("DoriVezi_ShuziTexiao", group(burst), {"blast": 0.5})
         layout("DoriVezi_Yanchen", group(dust), {"quanpingyan": 1.4})
         layout("DoriVezi_Luoshi", group(*stones), {"luoshi": 1.3})
-    plate = group(sprite(art.panel(92, 32, MACHINE.palette, radius=14, rim=3)),
-                  label("0", 26, GOLD, 28, member="currspinnum").at(-27, 1),
-                  phrase(label("OF", 15), label("10", 18, CREAM, 28, member="settlementspinnum"), spacing=3).at(17, 0),
+    plate = group(sprite(art.panel(104, 34, MACHINE.palette, radius=14, rim=3)),
+                  label("0", 28, GOLD, 30, member="currspinnum").at(-30, 1),
+                  phrase(label("OF", 18), label("10", 22, CREAM, 30, member="settlementspinnum"), spacing=4).at(18, 0),
                   nested("DoriVezi_ShuziTexiao", member="shuzitexiao"))
     # The rule stands on its own plate in the crest at the title's left, as the count does at its right, and goes
     # with its plate, so that free spins, which hide the rule, show the crest as the cabinet has it. The plate is as
     # wide as the words with a margin of its face round them, and grows to the left, away from the title.
     rule, rim = "EVERY FRAME TURNS\nWILD ON THE COUNT", 3
-    rule_width = fonts.text_width(rule, 14) + 2 * (rim + RULE_MARGIN)
-    describe = group(sprite(art.panel(rule_width, 36, MACHINE.palette, radius=14, rim=rim)),
-                     label(rule, 14, CREAM), member="topdescribe")
+    rule_width = fonts.text_width(rule, 16) + 2 * (rim + RULE_MARGIN)
+    describe = group(sprite(art.panel(rule_width, 40, MACHINE.palette, radius=14, rim=rim)),
+                     label(rule, 16, CREAM), member="topdescribe")
     # The plates stand on the crests over the frame's top rim, clear of the rim's lights.
-    return [plate.at(width / 2 - 100, REELS_Y + height / 2 + 18),
-            describe.at(-width / 2 + RULE_RIGHT - rule_width / 2, REELS_Y + height / 2 + 20),
+    return [plate.at(width / 2 - 100, REELS_Y + height / 2 + 19),
+            describe.at(-width / 2 + RULE_RIGHT - rule_width / 2, REELS_Y + height / 2 + 22),
             group(member="bottom_node").at(0, REELS_Y), nested("DoriVezi_Yanchen", member="yanchen"),
             nested("DoriVezi_Luoshi", member="luoshi")]
 

@@ -23,8 +23,8 @@ VALUE_HOLDER, JACKPOT_HOLDER, JACKPOT_SPRITE = 123, 124, 1235
 STEEL = (150, 164, 178)
 # The pools stand two a side of the title, so that the towers that the frame raises at its top corners show beside
 # them, and raised a little, so that the lower ones rest on their board clear of the frame's top rail.
-METER_SIZE, TITLE_HEIGHT, METER_RISE = (150, 38), 56, 3
-BOARD_MARGIN, BOARD_HEIGHT = 36, 84  # As the other link machines' board under their pools.
+METER_SIZE, TITLE_HEIGHT, METER_RISE = (176, 44), 56, 3
+BOARD_MARGIN, BOARD_HEIGHT = 36, 96  # As the other link machines' board under their pools.
 
 
 def header():
@@ -39,7 +39,7 @@ def header():
     meters, labels = [], []
     for place, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
         meters.append(tier_meter(tier, group(), width, height, tab=STACKED_TAB).at(px, py + METER_RISE))
-        labels.append(label("0", 21, GOLD, width - 20, member=f"lab_{tier.lower()}", tag=102 + place)
+        labels.append(label("0", 26, GOLD, width - 20, member=f"lab_{tier.lower()}", tag=102 + place)
                       .at(px, py + METER_RISE - 8))
     header = group(title, group(group(*meters, *labels, tag=101), member="jackpotLayer"))
     header.stand = header_board(MACHINE, 2 * (x + width / 2) + BOARD_MARGIN, BOARD_HEIGHT)

@@ -22,10 +22,12 @@
 #include "store/NoCoinProcessManager.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 #include "util/SceneManage.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string_view>
 
 using namespace machine;
@@ -366,6 +368,41 @@ TEST_F(MachineSceneTest, FrameFortunesCountStandsOverTheFramesRimInAnyWindow) {
         EXPECT_GE(plate.minY(), rimTop) << "the count's plate comes down to " << plate.minY();
         EXPECT_LE(plate.maxX(), lastReel.maxX()) << "the count's plate reaches the frame's corner";
         quit();
+    }
+}
+
+// The words and figures that machines set into the crests over their frames, a feature's rule or its pools,
+// read in either window at a size above the least legible one: Frame Fortune's rule and Vault Breaker's
+// pools once stood under 14 pixels high in a 4:3 window.
+TEST_F(MachineSceneTest, TheWordsOnAFramesCrestReadInAnyWindow) {
+    constexpr float kCrestLetters = 14;
+    // Of each machine, labels whose plates hold the crest's words.
+    const std::map<std::string, std::vector<std::string>> crests{
+        {"DoriVezi", {"topdescribe", "currspinnum"}},
+        {"Vuzid", {"lab_grand"}},
+    };
+    for (const auto& [key, members] : crests) {
+        for (const int width : {1024, 1370}) {
+            SCOPED_TRACE(key + " at " + std::to_string(width));
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine(key));
+            std::set<const engine::Label*> words;
+            for (const std::string& member : members) {
+                engine::Node* node = find(member);
+                ASSERT_TRUE(node && node->parent()) << member;
+                engine::Node* plate = dynamic_cast<engine::Label*>(node) ? node->parent() : node;
+                for (const engine::Label* label : findAll<engine::Label>({}, plate)) {
+                    if (label->isShown() && !label->text().empty()) {
+                        words.insert(label);
+                    }
+                }
+            }
+            EXPECT_GE(words.size(), 4U) << "the crest's words";
+            for (const engine::Label* label : words) {
+                EXPECT_GE(letterPixels(*label), kCrestLetters) << label->text();
+            }
+            quit();
+        }
     }
 }
 
