@@ -91,6 +91,7 @@ DRUM_SIZE = 200
 CALL_SPOT = (DRUM[0], DRUM[1] + 205)
 CALLED_SCALE = 1.6  # How large a ball stands while its number is called.
 TRAY = (DRUM[0], DRUM[1] - 150)
+MISSED_REST = 0.85  # The scale at which a ball that misses the card rests in the tray.
 # The count of matches, clear of the golden card's rim on every window's shape.
 TALLY = (480, 40)
 # Each tier's draw, in the order the balls come: which of the card's three numbers each ball brings, None for a
@@ -122,7 +123,7 @@ def drawn_ball(tier, place, order, misses):
     start, risen, called, lands = ball_times(order)
     matches = place is not None
     x, y = card_spot(place) if matches else (TRAY[0] + (misses - 0.5) * BALL * 0.95, TRAY[1])
-    rest = 1.15 if matches else 0.85
+    rest = 1.15 if matches else MISSED_REST
     hue, tag = (painters.BALL_HUES[place], place) if matches else (MISS_HUE, NUMBER_TAG_MISS + misses)
     picture = numbered_ball(BALL, hue, tier, tag, name="drawn_ball")
     if matches:
@@ -162,7 +163,9 @@ def drum():
     # The caption heads the column over the spot where the numbers are called: every ball leaves that spot downwards,
     # for the card or the tray, so none passes over it.
     caption = label("LUCKY DRAW", 26, CREAM).at(0, CALL_SPOT[1] - DRUM[1] + BALL * CALLED_SCALE / 2 + 28)
-    return shown_for_the_draw(group(glass, tumble, ring, caption).at(*DRUM))
+    # The tray's own caption, under the balls that miss the card, which would otherwise lie there unexplained.
+    missed = label("MISSED", 22, CREAM).at(TRAY[0] - DRUM[0], TRAY[1] - DRUM[1] - BALL * MISSED_REST / 2 - 18)
+    return shown_for_the_draw(group(glass, tumble, ring, caption, missed).at(*DRUM))
 
 
 def calls():

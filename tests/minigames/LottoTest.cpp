@@ -399,6 +399,33 @@ TEST_F(Lotto, EachOpenedCardShowsNumbersOfItsOwnWhichItsDrawBrings) {
     EXPECT_GT(cards.size(), 1U) << "every card showed the same numbers";
 }
 
+// A drawn number that misses the card drops into the tray under the drum, where a caption says that it
+// missed: without one, a newcomer took the ball lying there for a stray.
+TEST_F(Lotto, TheNumbersThatMissTheCardRestOverACaptionThatSaysSo) {
+    ASSERT_TRUE(start());
+    settings().setInt("lotto_copper_ticket_num", 1);
+    openLotto();
+    ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
+    wait(kDrawAndReveal - 2);
+    const engine::Label* caption = findLabel("MISSED");
+    ASSERT_TRUE(caption && caption->isShown()) << "no caption under the tray";
+    const engine::Rect words = caption->worldBounds();
+    int missed = 0;
+    for (const engine::Label* number : findAll<engine::Label>("number_copper")) {
+        if (number->tag() < 3 || !number->parent() || number->parent()->name() != "drawn_ball") {
+            continue;
+        }
+        ++missed;
+        const engine::Rect ball = number->parent()->worldBounds();
+        EXPECT_GE(ball.minY(), words.maxY()) << "the missed ball lies over its caption";
+        EXPECT_LT(ball.minY() - words.maxY(), ball.size.height) << "far from its caption";
+        EXPECT_TRUE(ball.center().x >= words.minX() - ball.size.width &&
+                    ball.center().x <= words.maxX() + ball.size.width)
+            << "beside its caption";
+    }
+    EXPECT_EQ(missed, 2);
+}
+
 // From the card's arrival to its prize's button, the rest of the screen stays dimmed: it does not light up
 // for a moment as the card turns away and its prize comes.
 TEST_F(Lotto, TheScreenStaysDimmedFromTheCardToItsPrize) {
