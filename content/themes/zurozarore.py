@@ -28,6 +28,15 @@ LAST_PICKS = [int(pick) for pick in re.findall(r"\{\w+, (\d+)\}", re.search(r"kB
 SMALL_WILDS = words(max(count for count, weight in enumerate(BASE_ROWS[MACHINE.key]["rand_change_to_wild_prob"][1:])
                         if weight))
 PRIZES = listed(sorted({MULTIPLIERS[len(MULTIPLIERS) - 1 - (pick - LIVES)] for pick in LAST_PICKS}, reverse=True))
+# Each moon takes the bar a step down the ladder, whose steps share their prizes two or three at a time: the prize
+# after each moon, and the moons at which it falls, up to the most moons that a game reaches before its third heart.
+LADDER = MULTIPLIERS[:0:-1]
+MOST_MOONS = max(LAST_PICKS) - LIVES
+FALLS = [f"to {LADDER[moon]} at the {ORDINALS[moon - 1]}" for moon in range(1, MOST_MOONS + 1)
+         if LADDER[moon] < LADDER[moon - 1]]
+FALLS[0] += " moon"
+STEPS_TOLD = (f"Each moon takes the bar a step down, and the prize falls from {LADDER[0]} times the total bet "
+              f"{', '.join(FALLS[:-1])}{' and ' if len(FALLS) > 1 else ''}{FALLS[-1]}.")
 
 
 def wilds():
@@ -59,11 +68,10 @@ def bonus_pieces():
     count = icon("🧛‍♂️", 150)  # The machine's own vampire, under its red moon.
     count.play("actionframe2", motion.bob(1.6, 8, beats=2)).play("actionframe3", motion.shake(0.6, 14))
     layout("ZurozarOreBonusRen", group(count), {"idleframe": 0, "actionframe2": Timeline(3.2, loop=True), "actionframe3": 0.6})
-    card = sprite(art.panel(720, 300, MACHINE.palette),
+    card = sprite(art.panel(720, 360, MACHINE.palette),
                   column(heading("THE COUNT'S COFFINS", 40),
-                         text(f"Each moon lowers the prize a step from {max(MULTIPLIERS)} times the total bet. The "
-                              f"third broken heart ends the night, and pays the prize that stands: {PRIZES} times.",
-                              26, width=620),
+                         text(f"{STEPS_TOLD} The third broken heart ends the night, and pays the prize that "
+                              f"stands: {PRIZES} times.", 26, width=620),
                          label("TAP TO BEGIN", 30, GOLD), spacing=16))
     card.play("actionframe", motion.pop_in()).play("actionframe2", motion.pop_out())
     layout("ZurozarOreBonusGameDes", group(shade(150).play("actionframe2", motion.fade_out(0, 0.3, 150)), card),
@@ -106,8 +114,8 @@ pay_table(MACHINE, [
     scatter_note(looks),
     (art.emoji(200, 200, "⚰️"), "Three bonus symbols on a line start the bonus game, THE COUNT'S "
                                f"COFFINS: the prize starts at {max(MULTIPLIERS)} times the total bet, each coffin "
-                               "opened takes it down a step or takes one of three hearts, and the third heart lost "
-                               "ends the game."),
+                               "opened takes its bar a step down or takes one of three hearts, and the third heart "
+                               "lost ends the game."),
 ], extra=[("BIG WILDS", [
     (looks.tall_wild(None, 4), "The tall symbol must land whole inside the window on the 2nd, 3rd or 4th reel. Up to "
                                f"{SMALL_WILDS} small wilds then land over other cells, and turn wild as the reels stop."),

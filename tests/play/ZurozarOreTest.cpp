@@ -1,7 +1,8 @@
-// Crimson Night (ZurozarOre) played whole: three bonus symbols open the coffin pick, whose description a
-// first touch puts away; a pick shields the board at once, so that taps before its reveal, and after the
-// third lost life, pick nothing; the result pays the total bet times the multiplier once, and inside free
-// spins the round keeps its spins. The spin after a round hands its last big wilds to their reels.
+// Crimson Night (ZurozarOre) played whole: three bonus symbols open the coffin pick, whose description tells
+// the moons at which the prize falls and a first touch puts away; a pick shields the board at once, so that
+// taps before its reveal, and after the third lost life, pick nothing; the result pays the total bet times
+// the multiplier once, and inside free spins the round keeps its spins. The spin after a round hands its last
+// big wilds to their reels.
 
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
@@ -13,6 +14,9 @@
 #include "themes/zurozarore/ZurozarOreBonusGame.h"
 #include "themes/zurozarore/ZurozarOreBonusRules.h"
 #include "themes/zurozarore/ZurozarOreGameLayer.h"
+
+#include <array>
+#include <string>
 
 using namespace machine;
 
@@ -93,6 +97,31 @@ TEST_F(ZurozarOreTest, TheCoffinPickPaysTheMultiplierThatStandsAtTheThirdLostLif
     EXPECT_EQ(savedCoins(), coins());
     startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
+}
+
+// The card that opens the board tells the moons at which the prize falls, as the board's steps fall: on the
+// second and the fourth, not on each, and not on one that no game reaches before its third lost heart.
+TEST_F(ZurozarOreTest, TheCardTellsTheMoonsAtWhichThePrizeFalls) {
+    using namespace ZurozarOreBonusRules;
+    constexpr std::array kOrdinals{"first", "second", "third",   "fourth",
+                                   "fifth", "sixth",  "seventh", "eighth"};
+    startSpin(kBonusReels);
+    ASSERT_TRUE(waitFor<ZurozarOreBonusGame>(40)) << describe();
+    const auto cards = findAll<engine::Label>();
+    const auto card = std::ranges::find_if(
+        cards, [](const engine::Label* label) { return label->text().find("moon") != std::string::npos; });
+    ASSERT_NE(card, cards.end());
+    const std::string& text = (*card)->text();
+    const int mostMoons = kBands.back().pick - kLives;
+    for (int moon = 1; moon < std::ssize(kOrdinals); ++moon) {
+        const int before = kMultipliers[static_cast<std::size_t>(kFirstStep - moon + 1)];
+        const int after = kMultipliers[static_cast<std::size_t>(kFirstStep - moon)];
+        const std::string told =
+            fmt::format("to {} at the {}", after, kOrdinals[static_cast<std::size_t>(moon - 1)]);
+        EXPECT_EQ(text.find(told) != std::string::npos, after < before && moon <= mostMoons)
+            << "moon " << moon << ": " << text;
+    }
+    EXPECT_EQ(text.find("Each moon lowers the prize"), std::string::npos) << text;
 }
 
 // A player who taps what the board offers reaches every coffin, whichever were picked: no item, which claims

@@ -8,8 +8,9 @@ class Random;
 }
 
 /// The machine's pick bonus with lives: twelve items, whose results are drawn in order as the game opens.
-/// Each pick is a step, which lowers the multiplier of the total bet a step, or a lost life; the third lost
-/// life ends the game with the multiplier that stands then.
+/// Each pick is a step down a ladder of multipliers of the total bet, whose steps share their multipliers two
+/// or three at a time, or a lost life; the third lost life ends the game with the multiplier that stands
+/// then.
 namespace ZurozarOreBonusRules {
 
 inline constexpr int kItems = 12;
