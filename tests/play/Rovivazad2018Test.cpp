@@ -4,6 +4,7 @@
 // free spins the banner grants, and a retrigger inside them awards the same again.
 
 #include "dialogs/PopUpLayer.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
@@ -398,6 +399,21 @@ TEST_F(Rovivazad2018Test, TheBallPickShowsTheFreeSpinsWonAndARetriggerAwardsTheS
     EXPECT_FALSE(find<Rovivazad2018ChooseFSNumLayer>()) << "no pick inside free spins";
     ASSERT_TRUE(waitUntil([&] { return lineLogic().getFreeSpinCount() == 2 * total - 1; }, 15))
         << lineLogic().getFreeSpinCount();
+}
+
+// The falling balls are look alone and come for as long as the player takes: the spins after the pick draw
+// as they would have had it ended sooner.
+TEST_F(Rovivazad2018Test, TheFallingBallsOfThePickDrawNothingThatTheSpinsAfterItDraw) {
+    startSpin(kScatters);
+    ASSERT_TRUE(waitForPopup<PopUpLayer>(20)) << describe();
+    wait(1);
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitFor<Rovivazad2018ChooseFSNumLayer>(5)) << describe();
+    const std::uint32_t next = engine::rng().peek(0);
+    wait(4);
+    ASSERT_FALSE(findAll<Rovivazad2018ChooseFSNumNode>().empty()) << "balls fall";
+    EXPECT_EQ(catchBalls(), 3);
+    EXPECT_EQ(engine::rng().peek(0), next);
 }
 
 // Level data under which no ball could ever be caught (balls that never fall, that leave as they are born, or

@@ -1,6 +1,7 @@
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumLayer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
@@ -93,8 +94,10 @@ std::vector<float> Rovivazad2018ChooseFSNumLayer::lanes(float width, float radiu
 }
 
 void Rovivazad2018ChooseFSNumLayer::updateBornBall() {
-    // A batch of one at least: a 0 in the level data would leave nothing to draw from.
-    BornBall(Draw::below(std::max(m_levelData["ball_bornnum"].toInt(), 1)) + 1);
+    // A batch of one at least: a 0 in the level data would leave nothing to draw from. The falling balls are
+    // look alone, and come as long as the player takes: they draw from the decoration's stream, so that the
+    // spins after the pick draw as they would have however soon it ended.
+    BornBall(Draw::below(engine::Random::decoration(), std::max(m_levelData["ball_bornnum"].toInt(), 1)) + 1);
 }
 
 void Rovivazad2018ChooseFSNumLayer::BornBall(int count) {
@@ -104,7 +107,7 @@ void Rovivazad2018ChooseFSNumLayer::BornBall(int count) {
     const float bornY = window.height + static_cast<float>(m_levelData["ball_bornposy"].toDouble());
     // No two balls of a batch share a lane.
     for (int ball = 0; ball < count && !free.empty(); ++ball) {
-        BornOneBall({Draw::take(free), bornY});
+        BornOneBall({Draw::take(engine::Random::decoration(), free), bornY});
     }
 }
 

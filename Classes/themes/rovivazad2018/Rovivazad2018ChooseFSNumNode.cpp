@@ -1,6 +1,7 @@
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumNode.h"
 
 #include "dialogs/DialogManager.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -45,10 +46,12 @@ void Rovivazad2018ChooseFSNumNode::initData() {
     m_speedX = static_cast<float>(data["ballspeed_x"].toDouble());
     m_speedY = static_cast<float>(data["ballspeed_y"].toDouble());
     m_moveRange = static_cast<float>(data["ballmove_range"].toDouble());
-    m_direction = Draw::below(2) == 1 ? 2 : 1;
+    // How a ball sways is look alone, drawn from the decoration's stream as the batches that bring it are.
+    engine::Random& look = engine::Random::decoration();
+    m_direction = Draw::below(look, 2) == 1 ? 2 : 1;
     m_homePos = position();
-    const int side = Draw::below(3) - 1;
-    setX(m_homePos.x + m_moveRange * static_cast<float>(side * Draw::below(kPercent)) / kPercent);
+    const int side = Draw::below(look, 3) - 1;
+    setX(m_homePos.x + m_moveRange * static_cast<float>(side * Draw::below(look, kPercent)) / kPercent);
 }
 
 void Rovivazad2018ChooseFSNumNode::updata(float dt) {
