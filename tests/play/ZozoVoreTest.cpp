@@ -1,6 +1,7 @@
 // Coin Tree Fortune (ZozoVore) played whole: the wilds' coins fly to the tree and are kept across visits, the
 // tree's jackpot game is picked by taps and paid once, and in free spins the tree's coins turn cells wild.
 
+#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "jackpots/JackPotCenter.h"
@@ -199,7 +200,7 @@ TEST_F(ZozoVoreTest, EachShowerCoinDrawsItsColumnBeforeItsOffset) {
     ASSERT_NE(over, nullptr);
     scene()->addChild(over);
     over->setJackpotWinData(1000, JACKPOT_MINI);
-    scriptDraws({0, 7, 11, 0, 0});
+    engine::Random::decoration().script({0, 7, 11, 0, 0});
     step();
     auto* coinNode = find<engine::Node>("coinNode", over);
     ASSERT_NE(coinNode, nullptr);
@@ -207,6 +208,30 @@ TEST_F(ZozoVoreTest, EachShowerCoinDrawsItsColumnBeforeItsOffset) {
     const float width = engine::visibleSize().width;
     const engine::Vec2 expected = coinNode->toLocal({width / 20 * 7 + 11 - width / 40, 1100});
     EXPECT_FLOAT_EQ(coinNode->children().front()->position().x, expected.x);
+}
+
+// The coins' hints, which come every few seconds for as long as the player takes to pick, and the result's
+// shower are look alone: the spins after the game draw as they would have had it been picked at once.
+TEST_F(ZozoVoreTest, TheJackpotGamesHintsAndShowerDrawNothingThatTheSpinsAfterItDraw) {
+    jackpotForTier(JACKPOT_MINI);
+    vore()->rules().rules().setCoinNum(ZozoVoreRules::kCoinsForJackpot);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitFor<BonusGameZozoVore>(15)) << describe();
+    step();
+    const std::uint32_t next = engine::rng().peek(0);
+    // Two rounds of hints over twelve coins still to pick.
+    wait(BonusGameZozoVore::kIntroSeconds + 8.5f);
+    EXPECT_EQ(engine::rng().peek(0), next) << "the hints";
+    for (BonusRewardZozoVore* coin : findAll<BonusRewardZozoVore>()) {
+        tap(find("touch_sprite", coin));
+        wait(0.2f);
+    }
+    // The win's report draws its key as the game pays, before the result shows.
+    ASSERT_TRUE(waitFor<BonusGameZozoVoreOver>(15)) << describe();
+    const std::uint32_t paid = engine::rng().peek(0);
+    wait(0.5f);
+    ASSERT_EQ(std::ssize(find<engine::Node>("coinNode")->children()), BonusGameZozoVoreOver::kShowerCoins);
+    EXPECT_EQ(engine::rng().peek(0), paid) << "the shower";
 }
 
 // On a quest of this machine the jackpot counts its coins once, with the spin's, and is no bonus game.

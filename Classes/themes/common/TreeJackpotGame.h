@@ -2,6 +2,7 @@
 
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -169,9 +170,12 @@ private:
         }
         schedule(&TreeJackpotGame::showWaitAi, m_row.hintInterval);
     }
+    /// The hints are look alone and come for as long as the player takes, so they draw from the decoration's
+    /// stream: the spins after the game draw the same however long it lasted.
     void showWaitAi() {
+        engine::Random& decoration = engine::Random::decoration();
         for (Item* item : m_vecRewardItem) {
-            if (item && item->getCantouch() && Draw::chance(1, m_row.hintOneIn)) {
+            if (item && item->getCantouch() && decoration.below(m_row.hintOneIn) == 0) {
                 item->runAnimationByName(m_row.hintTimeline);
             }
         }

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -65,19 +66,22 @@ void BonusGameZozoVoreOver::addCoinNode() {
     }
     const float width = engine::visibleSize().width;
     const int column = static_cast<int>(width / kColumns);
+    // The shower is look alone: it draws from the decoration's stream, and the spins after it draw as they
+    // would have without it.
+    engine::Random& decoration = engine::Random::decoration();
     for (int coin = 0; coin < kShowerCoins; ++coin) {
         auto* sprite = engine::create<engine::Sprite>("ZozoVore_FsOver0.png");
-        sprite->setScale(static_cast<float>(Draw::below(10)) / 30 + 0.2f);
+        sprite->setScale(static_cast<float>(Draw::below(decoration, 10)) / 30 + 0.2f);
         // Twenty columns across the window, each coin with an offset of its own, in the window's space. The
         // column is drawn before the offset: the operands of one sum come in no set order.
-        const int across = Draw::below(kColumns);
-        const int offset = Draw::below(std::max(column, 1));
+        const int across = Draw::below(decoration, kColumns);
+        const int offset = Draw::below(decoration, std::max(column, 1));
         const engine::Vec2 start{width / kColumns * static_cast<float>(across) + static_cast<float>(offset) -
                                      width / (2 * kColumns),
                                  kTop};
         sprite->setPosition(m_coinNode->toLocal(start));
-        sprite->setRotation(static_cast<float>(Draw::below(360)));
-        sprite->run(act::sequence(act::delay(static_cast<float>(Draw::below(60)) / 10),
+        sprite->setRotation(static_cast<float>(Draw::below(decoration, 360)));
+        sprite->run(act::sequence(act::delay(static_cast<float>(Draw::below(decoration, 60)) / 10),
                                   act::moveBy(kFallSeconds, {0, kFall})));
         m_coinNode->addChild(sprite, 500);
     }
