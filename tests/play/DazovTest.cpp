@@ -3,6 +3,7 @@
 // three bonus symbols open the dice board, with its box pick, played to its settlement; on a narrow window
 // the box pick's two rows shrink alike.
 
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
@@ -307,9 +308,12 @@ TEST_F(DazovTest, AGiftCellOpensTheBoxPickWhosePointsJoinTheBoard) {
     scriptDraws({0});
     tap(board->throwButtonArea()->worldPosition());
     EXPECT_FALSE(board->canThrow()) << "one throw at a time";
+    // The boxes' shuffle takes five draws; the idle cue that follows it is look alone and takes none.
+    const std::uint32_t afterShuffle = engine::rng().peek(5);
     auto* choose = waitFor<DazovBonusGameChoose>(10);
     ASSERT_TRUE(choose) << "a one lands on the first gift" << describe();
     EXPECT_EQ(board->curIndex(), 1);
+    EXPECT_EQ(engine::rng().peek(0), afterShuffle);
     wait(DazovBonusGameChoose::kTouchableAfter + 0.1f);
     std::vector<int> values;
     for (DazovBonusReward* box : choose->boxes()) {

@@ -3,6 +3,7 @@
 // into free spins, whose wand wilds stand in every free spin, a chain inside the round going on with the
 // queue.
 
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
@@ -206,7 +207,12 @@ TEST_F(DodozadERTest, AFullPathOpensTheCastlesPickWhichPaysOnceAndEmptiesThePath
     ASSERT_TRUE(game) << describe();
     EXPECT_TRUE(machine->castleWalk());
     const std::int64_t lineWin = lastWin();
+    // The pick's only draw after its deal is the key of its win's report: the timelines that the decoys
+    // turn with are look alone.
+    step();
+    const std::uint32_t afterReport = engine::rng().peek(1);
     ASSERT_TRUE(pickToTheResult(*game)) << describe();
+    EXPECT_EQ(engine::rng().peek(0), afterReport);
     EXPECT_EQ(game->multiplierTotal(), 1 + 3 * 2);
     const std::int64_t win = base * 7;
     EXPECT_EQ(gameState().bonus.bonusGameWin, win);

@@ -4,6 +4,7 @@
 #include "dialogs/NodeSetters.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
@@ -144,8 +145,10 @@ void DazovBonusGameChoose::showWaitAi() {
     if (m_vecReward.size() < 2) {
         return;
     }
+    // The cue is look alone: it draws from the decoration's stream, and leaves the game's to the spins.
+    engine::Random& decoration = engine::Random::decoration();
     for (int cue = 0; cue < kIdleCues; ++cue) {
-        if (Draw::below(2) == 1) {
+        if (Draw::below(decoration, 2) == 1) {
             m_vecReward[1]->runAnimationByName("actionframe4");
         } else {
             m_vecReward[0]->runAnimationByName("actionframe");

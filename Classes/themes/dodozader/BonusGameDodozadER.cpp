@@ -143,10 +143,12 @@ void BonusGameDodozadER::setCanClick() {
 // ---- The end.
 
 void BonusGameDodozadER::showOtherSymbol() {
+    // Which of its two turns a decoy shows is look alone, drawn from the decoration's stream.
+    engine::Random& decoration = engine::Random::decoration();
     for (BonusRewardDodozadER* item : m_items) {
         if (item->getIsClick()) {
             item->setCantouch(false);
-            item->showOtherMultiple(m_round.takeDecoy(), (engine::Random::get().next() & 1U) == 1);
+            item->showOtherMultiple(m_round.takeDecoy(), (decoration.next() & 1U) == 1);
         }
     }
     scheduleOnce(&BonusGameDodozadER::showGameOver, kResultAfter);
