@@ -73,38 +73,59 @@ TEST_F(DazovRulesTest, WithFewerOrdinaryCellsThanDrawnEveryOneButTheFirstReelsBo
 
 TEST_F(DazovRulesTest, AnOwedBigWinWaitsForItsFreeSpinAndIsWrittenThereOnceWithWildsOfOneToThree) {
     m_level.vecRandomOneSymbolRase = always(7);
-    Spin owing = spinOf({"01234", "56780", "12345"});
-    owing.bigWinOwed = true;
-    m_rules.drawn(owing);
-    EXPECT_FALSE(owing.bigWinOwed);
-    ASSERT_THAT(m_rules.bigWinFreeSpins(), SizeIs(1));
-    const int at = m_rules.bigWinFreeSpins().front();
-    EXPECT_GE(at, 1);
-    EXPECT_LE(at, 5);
-    EXPECT_FALSE(m_rules.isBigWinSpin()) << "outside free spins it waits";
+    // The write's draws after the figure's: a 1 for the a cells, a 3 for the b, the pattern's bit, and a 5 in
+    // each of the six R cells. Either pattern, so written, wins on a row of the window.
+    struct Case {
+        std::uint32_t patternBit;
+        pictures::Picture written;
+        std::vector<MatrixPos> wilds;
+        std::vector<int> winningRows;
+    };
+    const Case cases[] = {
+        {0, {"W5515", "51W35", "1W35W"}, {{2, 0}, {0, 1}, {1, 2}, {0, 4}}, {2}},
+        {1, {"W3355", "35W15", "11W55"}, {{2, 0}, {0, 2}, {1, 2}}, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pattern bit " << c.patternBit);
+        DazovRules rules;
+        Spin owing = spinOf({"01234", "56780", "12345"});
+        owing.bigWinOwed = true;
+        rules.drawn(owing);
+        EXPECT_FALSE(owing.bigWinOwed);
+        ASSERT_THAT(rules.bigWinFreeSpins(), SizeIs(1));
+        const int at = rules.bigWinFreeSpins().front();
+        EXPECT_GE(at, 1);
+        EXPECT_LE(at, 5);
+        EXPECT_FALSE(rules.isBigWinSpin()) << "outside free spins it waits";
 
-    Spin spin = spinOf({"01234", "56780", "12345"}, SpinKind::Free);
-    spin.freeSpins.left = at;
-    m_rules.drawn(spin);
-    ASSERT_TRUE(m_rules.isBigWinSpin());
-    const std::vector<MatrixPos> wilds = spin.grid.holding({SYMBOL_WILD});
-    const std::vector<MatrixPos> first{{2, 0}, {0, 1}, {1, 2}, {0, 4}};
-    const std::vector<MatrixPos> second{{2, 0}, {0, 2}, {1, 2}};
-    EXPECT_TRUE(wilds == first || wilds == second) << pictures::pictureOf(spin.grid)[0];
-    m_rules.stopped(spin);
-    EXPECT_THAT(m_rules.droppedWilds().cells, IsEmpty()) << "no figure on the written grid";
-    EXPECT_EQ(m_rules.normalWilds().cells, wilds);
-    for (int multiplier : m_rules.normalWilds().multipliers) {
-        EXPECT_GE(multiplier, 1);
-        EXPECT_LE(multiplier, 3);
+        Spin spin = spinOf({"01234", "56780", "12345"}, SpinKind::Free);
+        spin.freeSpins.left = at;
+        m_random.script({0, 1, 1, c.patternBit, 3, 3, 3, 3, 3, 3});
+        rules.drawn(spin);
+        EXPECT_EQ(m_random.scriptedLeft(), 0U);
+        ASSERT_TRUE(rules.isBigWinSpin());
+        EXPECT_EQ(pictures::pictureOf(spin.grid), c.written);
+        const std::vector<MatrixPos> wilds = spin.grid.holding({SYMBOL_WILD});
+        EXPECT_EQ(wilds, c.wilds);
+        rules.stopped(spin);
+        EXPECT_THAT(rules.droppedWilds().cells, IsEmpty()) << "no figure on the written grid";
+        EXPECT_EQ(rules.normalWilds().cells, wilds);
+        for (int multiplier : rules.normalWilds().multipliers) {
+            EXPECT_GE(multiplier, 1);
+            EXPECT_LE(multiplier, 3);
+        }
+        std::vector<int> winningRows;
+        for (const LineInfoTag& win : spin.wins) {
+            winningRows.push_back(win.lineIndex);
+        }
+        EXPECT_EQ(winningRows, c.winningRows);
+        EXPECT_THAT(rules.bigWinFreeSpins(), IsEmpty()) << "once";
+
+        Spin again = spinOf({"01234", "56780", "12345"}, SpinKind::Free);
+        again.freeSpins.left = at;
+        rules.drawn(again);
+        EXPECT_FALSE(rules.isBigWinSpin());
     }
-    EXPECT_FALSE(spin.wins.empty());
-    EXPECT_THAT(m_rules.bigWinFreeSpins(), IsEmpty()) << "once";
-
-    Spin again = spinOf({"01234", "56780", "12345"}, SpinKind::Free);
-    again.freeSpins.left = at;
-    m_rules.drawn(again);
-    EXPECT_FALSE(m_rules.isBigWinSpin());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -132,11 +133,22 @@ TEST_F(DoruZodorUdiRulesTest, AnOwedBigWinIsWrittenOnTheChosenFreeSpinWithTheCol
     const int chosen = m_rules.bigWins().vecBigWinTimes().front();
     for (int left = 5; left >= 1; --left) {
         Spin spin = spinOf({"SSSSS", "SSSSS", "SSSSS"}, SpinKind::Free, left);
+        if (left == chosen) {
+            // The write's draws: a 1 for the a cells and a 3 for the b, the second pattern (a a b R R /
+            // b b b R R / a b a R R from the bottom row), and a 5 in each R cell. The first pattern pays on
+            // the machine's bent lines, not along the rows of the fixture's.
+            m_random.script({1, 1, 1, 4, 4, 4, 4, 4, 4});
+        }
         m_rules.drawn(spin);
         if (left == chosen) {
+            EXPECT_EQ(m_random.scriptedLeft(), 0U);
             EXPECT_EQ(m_rules.fixCol(), 1);
-            EXPECT_FALSE(spin.grid.shows(SYMBOL_SCATTER)) << "the pattern covers the window";
-            EXPECT_FALSE(spin.wins.empty());
+            EXPECT_EQ(pictures::pictureOf(spin.grid), (pictures::Picture{"1W155", "3W355", "1W355"}))
+                << "the pattern covers the window, its second reel wild";
+            EXPECT_EQ(m_rules.multy(), 2) << "the 8 of the a cells is the one kind of 7, 8 and 9";
+            EXPECT_THAT(spin.wins,
+                        ElementsAre(Field(&LineInfoTag::lineIndex, 1), Field(&LineInfoTag::lineIndex, 2)))
+                << "the middle row's 3s and the top row's 1s pay through the column";
         } else {
             EXPECT_EQ(m_rules.fixCol(), 4);
         }
