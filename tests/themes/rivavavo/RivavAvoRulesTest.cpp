@@ -139,9 +139,11 @@ TEST_F(RivavAvoRulesTest, NoStepsStillDropWildsAndACornerWalksOnlyBackOrDown) {
     m_rules.stopped(still);
     EXPECT_TRUE(still.effects.contains(RivavAvoRules::kWalkingWilds));
 
+    // Rules that have walked no wild yet: the cells that the spin above drew are taken in it alone.
+    const RivavAvoRules fresh;
     Spin corner = spinOf({"01234", "12340", "23401"}, true);
     for (int draw = 0; draw < 20; ++draw) {
-        const auto next = m_rules.getWildMovePos(corner, {.x = 2, .y = 4});
+        const auto next = fresh.getWildMovePos(corner, {.x = 2, .y = 4});
         ASSERT_TRUE(next);
         EXPECT_TRUE(sameCell(*next, {.x = 2, .y = 3}) || sameCell(*next, {.x = 1, .y = 4}));
     }

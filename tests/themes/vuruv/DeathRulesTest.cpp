@@ -39,11 +39,13 @@ TEST_F(DeathRulesTest, OutsideFreeSpinsNothingChangesAndNoBonusGamePlays) {
 
 TEST_F(DeathRulesTest, AFreeSpinWithoutBigWildsIsCleanedAndPaysTheCleanedGrid) {
     m_level.vecFreespinChangeSpecialBigwild = always(0);
-    // Wilds would pay the bottom row; cleaned, nothing can.
+    // Wilds would pay the bottom row; cleaned, the wilds and then the 9s drawn as 1 and 2 in turn, nothing
+    // does.
     Spin spin = spinOf({"12345", "34567", "WWW00"}, SpinKind::Free, 5);
     ASSERT_THAT(spin.wins, SizeIs(1));
+    m_random.script({0, 1, 0, 1, 0});
     m_rules.drawn(spin);
-    EXPECT_THAT(spin.grid.holding({SYMBOL_WILD, SYMBOL_SCORE_9}), IsEmpty());
+    EXPECT_THAT(pictureOf(spin.grid), testing::ElementsAre("12345", "34567", "12121"));
     EXPECT_THAT(spin.wins, IsEmpty()) << "the pay is that of the grid the reels stop on";
     m_rules.stopped(spin);
     EXPECT_FALSE(spin.effects.contains(DeathRules::kStrike));

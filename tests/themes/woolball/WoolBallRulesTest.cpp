@@ -96,12 +96,16 @@ TEST_F(WoolBallRulesTest, AWinningFixedWildDoublesItsLineForTheSpinAndLeavesTheF
 TEST_F(WoolBallRulesTest, TheLastFreeSpinShowsNoDivisionAndAnEndedRoundForgetsTheFixedWilds) {
     m_level.vecRandChangeToWildProb = always(2);
     Spin last = spinOf({"12345", "23456", "34567"}, SpinKind::Free);
+    // The count, then the two balls at the foot of the last reel, where they win nothing and so divide.
+    m_random.script({0, 12, 12});
     m_rules.drawn(last);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_EQ(last.grid.holding({SYMBOL_WILD}), (std::vector<MatrixPos>{{0, 4}, {1, 4}}));
     last.effects.add(EFFECT_FREE_SPIN_OVER);
     m_rules.stopped(last);
     EXPECT_THAT(m_rules.shown().balls, IsEmpty());
     EXPECT_THAT(m_rules.shown().targets, IsEmpty());
-    EXPECT_THAT(m_rules.shown().fixedWilds, testing::Not(IsEmpty()));
+    EXPECT_THAT(m_rules.shown().fixedWilds, SizeIs(4)) << "two a ball";
 
     // The spin that starts the next round clears them.
     Spin trigger = spinOf({"S1234", "2S456", "34S67"});

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -48,19 +49,20 @@ TEST_F(ZazariroRulesTest, TheAwardDrawsTheChangeTypeAndEnoughChangedCellsFillThe
     EXPECT_EQ(m_rules.getChangeType(), 4);
     EXPECT_TRUE(award.effects.contains(ZazariroRules::kChangeType));
 
-    // Type 4 needs three changed cells: one a reel, on three of them.
+    // Type 4 needs three changed cells: one a reel, on three of them. The draws: a 0 for each 4 that the spin
+    // drew (its own cells hold none), the count, row 0 of each reel as its candidate, then reels 4, 0 and 1.
     m_level.vecRandomChangeSymbolProb = always(3);
     Spin free = spinOf({"0123S", "12340", "23401"}, SpinKind::Free, 5);
+    m_random.script({0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0});
     drawAndStop(m_rules, free);
-    const std::vector<MatrixPos> special = m_rules.getSpecialSymbolPos();
-    ASSERT_EQ(special.size(), 3U);
-    for (const MatrixPos& cell : special) {
-        EXPECT_EQ(free.grid.at(cell), 4);
-        for (int row = 0; row < 3; ++row) {
-            EXPECT_EQ(free.grid.at({row, cell.y}), 4) << "its reel fills";
-        }
-    }
-    EXPECT_EQ(free.grid.at({2, 4}), SYMBOL_WILD) << "a lone scatter turns wild";
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_THAT(m_rules.getSpecialSymbolPos(),
+                ElementsAre(MatrixPos{0, 4}, MatrixPos{0, 0}, MatrixPos{0, 1}));
+    // Their reels fill but for the scatter on the last, which, alone on the grid, turns wild.
+    EXPECT_EQ(pictures::pictureOf(free.grid), (pictures::Picture{"4423W", "44304", "44004"}));
+    EXPECT_THAT(m_rules.getChangeToSamePos(),
+                UnorderedElementsAre(MatrixPos{1, 4}, MatrixPos{1, 0}, MatrixPos{2, 0}, MatrixPos{1, 1},
+                                     MatrixPos{2, 1}));
     EXPECT_TRUE(free.effects.contains(ZazariroRules::kChangeToSame));
 
     // Two cells of a type that needs three fill nothing, and keep the type.
