@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -124,7 +127,18 @@ TEST_P(DodAzezarSeriesTest, ASeriesLocksReelOneAndItsBatchesAndPaysOnlyAtItsEnd)
     for (const MatrixPos& cell : m_rules.lockedCells()) {
         EXPECT_EQ(last.grid.at(cell), DodAzezarRules::kNine) << "a locked wild counts as a 9 at the end";
     }
-    EXPECT_FALSE(last.wins.empty()) << "the final window is priced with reel 1 and every locked cell as 9s";
+    // Where the batches fell is drawn, and so whether a row holds three 9s from reel 1: the stop's wins are
+    // the pricing of the final window, whatever they come to.
+    Spin priced{
+        .grid = last.grid, .level = m_level, .levelData = m_levelData, .random = m_random, .lines = m_lines};
+    priced.evaluateLines();
+    EXPECT_EQ(last.wins, priced.wins) << "the final window is priced with reel 1 and every locked cell as 9s";
+    const bool threeNinesOnARow = std::ranges::any_of(std::array{0, 1, 2}, [&](int row) {
+        return std::ranges::all_of(std::array{0, 1, 2}, [&](int reel) {
+            return last.grid.at({.x = row, .y = reel}) == DodAzezarRules::kNine;
+        });
+    });
+    EXPECT_EQ(!last.wins.empty(), threeNinesOnARow);
 }
 
 TEST_F(DodAzezarRulesTest, ThreeScattersStartNoSeriesAndTheLastFreeSpinStartsNone) {

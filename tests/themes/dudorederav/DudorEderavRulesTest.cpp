@@ -29,21 +29,22 @@ std::vector<MatrixPos> cellsOf(const std::vector<specialSymbolRaseInfo>& special
     return cells;
 }
 
-/// Whether every cell is joined to the first by a chain of edge neighbours among them.
-bool connected(const std::vector<MatrixPos>& cells) {
-    if (cells.empty()) {
-        return true;
-    }
-    std::vector<MatrixPos> reached{cells.front()};
-    for (std::size_t k = 0; k < reached.size(); ++k) {
-        for (const MatrixPos& next : neighbours(reached[k])) {
+/// The cells of `cells` joined to those of `from` by chains of edge neighbours among them, `from` first.
+std::vector<MatrixPos> joinedTo(const std::vector<MatrixPos>& cells, std::vector<MatrixPos> from) {
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        for (const MatrixPos& next : neighbours(from[k])) {
             if (std::ranges::find(cells, next) != cells.end() &&
-                std::ranges::find(reached, next) == reached.end()) {
-                reached.push_back(next);
+                std::ranges::find(from, next) == from.end()) {
+                from.push_back(next);
             }
         }
     }
-    return reached.size() == cells.size();
+    return from;
+}
+
+/// Whether every cell is joined to the first by a chain of edge neighbours among them.
+bool connected(const std::vector<MatrixPos>& cells) {
+    return cells.empty() || joinedTo(cells, {cells.front()}).size() == cells.size();
 }
 
 // ---- The lit group and its outline.
@@ -339,8 +340,12 @@ TEST_F(DudorEderavRulesTest, AnOwedBigWinIsARoundOfTenOrElevenAndTheRoundTakesIt
     EXPECT_THAT(start.grid.holding({SYMBOL_SCATTER}), IsEmpty());
     EXPECT_TRUE(m_rules.bigWinControl());
     playRound();
-    EXPECT_GE(m_rules.roundSpecials().size(), 3u);
-    EXPECT_LE(m_rules.roundSpecials().size(), 11u);
+    // The plan grows the round's ten or eleven from the start's three, each beside another; beyond them
+    // stand the one or two surprise coins that the plan may add, which touch none of them.
+    const std::vector<MatrixPos> round = cellsOf(m_rules.roundSpecials());
+    const std::size_t planned = joinedTo(round, cellsOf(start.respins.specials)).size();
+    EXPECT_TRUE(planned == 10 || planned == 11) << planned;
+    EXPECT_LE(round.size(), planned + 2);
     EXPECT_TRUE(m_rules.tookBigWin());
     EXPECT_FALSE(m_bigWinOwed);
 }

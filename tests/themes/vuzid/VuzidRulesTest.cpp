@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -311,11 +312,16 @@ TEST_F(VuzidRulesTest, RespinsShowOnlyTheNewSpecialsOnTheReelsAndAJackpotBlockWi
             << "the stop locks every special again before the lines are priced";
     }
     EXPECT_THAT(m_rules.lockedCells(), SizeIs(8));
+    // Each jackpot block wins its pool as it stands, which starts again from 10: a second block of one tier
+    // wins what the first left.
+    std::array<std::int64_t, 4> pools = m_game.pools;
     const VuzidRules::Payout payout = m_rules.payout(m_game);
     std::int64_t expected = 0;
     for (std::size_t index = 0; index < payout.blocks.size(); ++index) {
         const ValidMatrixInfo& block = payout.blocks[index];
-        const std::int64_t amount = block.isJackpot ? 1000 * (block.jackpotType + 1) : 100 * block.rase;
+        const std::int64_t amount =
+            block.isJackpot ? std::exchange(pools.at(static_cast<std::size_t>(block.jackpotType)), 10)
+                            : 100 * block.rase;
         EXPECT_EQ(payout.amounts[index], amount);
         expected += amount;
     }

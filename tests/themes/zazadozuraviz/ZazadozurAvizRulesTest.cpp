@@ -198,12 +198,14 @@ TEST_F(ZazadozurAvizRulesTest, AStopThatSaysItLeavesTheSpinAsDrawnChangesNothing
 TEST_F(ZazadozurAvizRulesTest, ChangesSpareReelZeroAndTheReelsThatStandTallAndBreakADrawnFullFirstReel) {
     m_fixture.m_level.vecRandomChangeBigSymbolProb = always(9);
     m_fixture.m_level.vecRandomBigSymbolLengthProb = always(9);
+    // The full reel 0 is broken at row 1 by the fourth of the eight from the top symbol down (which may draw
+    // the top symbol itself, below), and the round's chance does not come.
+    m_fixture.m_random.script({1, 3, 99});
     play({"02345", "03456", "04567", "05678"});
-    int fullOfZero = 0;
     for (int row = 0; row < 4; ++row) {
-        fullOfZero += m_drawn.at({row, 0}) == ZazadozurAvizRules::kStack;
+        EXPECT_EQ(m_drawn.at({row, 0}), row == 1 ? SYMBOL_SCORE_6 : ZazadozurAvizRules::kStack)
+            << "a full reel 0 that was drawn is broken up, and no change touches it: row " << row;
     }
-    EXPECT_EQ(fullOfZero, 3) << "a full reel 0 that was drawn is broken up, and no change touches it";
     for (const ZazadozurAvizChangeInfo& candidate : m_rules.candidates()) {
         EXPECT_NE(candidate.firstCell.y, 0);
     }
