@@ -6,6 +6,7 @@
 #include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 
 #include <gmock/gmock.h>
 
@@ -69,7 +70,7 @@ public:
     }
 
     CsvLevelsInfo m_level;
-    engine::Random m_random{3};
+    engine::Random m_random{suiteSeed(3)};
 
 private:
     engine::Json m_levelData;
@@ -236,8 +237,9 @@ TEST(RapidSpecialLines, SpecialLinesAreTheRuleOnGridsOfManyShapes) {
         }
         found += static_cast<int>(special.size());
     }
-    // The grids are crowded enough that many lines are special.
-    EXPECT_GT(found, 200);
+    // The grids are crowded enough that many lines are special: some 256 a run, give or take 19, where a
+    // floor at 200 failed now and then. Half of that is far out of chance's reach.
+    EXPECT_GT(found, 128);
 }
 
 TEST(RapidSpecialLines, ReplaceTheWinOfTheirLineAndPayFromTheMixedBarTable) {

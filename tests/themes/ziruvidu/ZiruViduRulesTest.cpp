@@ -99,21 +99,26 @@ TEST_F(ZiruViduRulesTest, FreeSpinsAddAtMostOneBonusUnlessTheLineIsForced) {
 }
 
 TEST_F(ZiruViduRulesTest, HowManyReelsChangeIsDrawnBelowTheRowsDeclaredTotalsInBothKindsOfSpin) {
-    // Each row weighs one reel once in a million: a draw below that total almost always passes the weight,
-    // which changes none, where a draw over the weights alone would change one every time.
+    // Each row weighs one reel once in a million: a draw below that total passes the weight, which changes
+    // none, unless it comes to 0; a draw over the weights alone would change one every time.
     m_level.vecSymbolChangeToWildProb = {1'000'000, 0, 1};
     m_level.vecShowWildProb = {1'000'000, 0, 1};
     m_level.vecRandomOneBoolTag = always(1);
-    std::size_t changed = 0;
-    for (int round = 0; round < 20; ++round) {
+    for (const std::uint32_t count : {1U, 999'999U, 1'000'000U, 0U}) {
+        SCOPED_TRACE(testing::Message() << "count drawn as " << count);
+        const std::size_t changing = count % 1'000'000 == 0 ? 1 : 0;
         Spin paid = spinOf({"12345", "2B456", "34567"});
+        m_random.script({count});
         m_rules.drawn(paid);
-        changed += m_rules.changeCells().size();
+        EXPECT_EQ(m_random.scriptedLeft(), 0U);
+        EXPECT_EQ(m_rules.changeCells().size(), changing);
+        // A free spin first replaces its two bonus symbols, asks whether to add one, and places it.
         Spin free = spinOf({"BB234", "23456", "34567"}, SpinKind::Free, 5);
+        m_random.script({2, 2, 0, 0, count});
         m_rules.drawn(free);
-        changed += m_rules.changeCells().size();
+        EXPECT_EQ(m_random.scriptedLeft(), 0U);
+        EXPECT_EQ(m_rules.changeCells().size(), changing);
     }
-    EXPECT_EQ(changed, 0U);
 }
 
 } // namespace

@@ -33,7 +33,6 @@ public:
 };
 
 TEST_F(ZarerRulesTest, ABonusRollsThreeDiceOnceAndTheyPayTheirSumTimesTheTotalBet) {
-    std::array<int, 7> faces{};
     for (int trial = 0; trial < 200; ++trial) {
         const Spin spin = play({"0123B", "B1234", "01B34"});
         EXPECT_EQ(m_rules.getBonuPosStore(), (MatrixPos{.x = 1, .y = 0})) << "the first bonus in reel order";
@@ -41,13 +40,17 @@ TEST_F(ZarerRulesTest, ABonusRollsThreeDiceOnceAndTheyPayTheirSumTimesTheTotalBe
         EXPECT_THAT(dice, Each(testing::AllOf(Ge(1), Le(6))));
         EXPECT_EQ(m_rules.diceWin(), sum(dice) * kTotalBet);
         EXPECT_TRUE(spin.effects.contains(ZarerRules::kDice));
-        for (const int die : dice) {
-            ++faces.at(static_cast<std::size_t>(die));
-        }
     }
-    for (int face = 1; face <= 6; ++face) {
-        EXPECT_NEAR(faces.at(static_cast<std::size_t>(face)), 100, 35) << face;
+    // A die draws one of eighteen places, three a face, so that every face is as likely: each place, drawn in
+    // turn over six rolls of three dice, gives its face.
+    std::vector<int> faces;
+    for (std::uint32_t roll = 0; roll < 6; ++roll) {
+        m_random.script({3 * roll, 3 * roll + 1, 3 * roll + 2});
+        play({"0123B", "B1234", "01B34"});
+        EXPECT_EQ(m_random.scriptedLeft(), 0U);
+        faces.insert(faces.end(), m_rules.getDiceScore().begin(), m_rules.getDiceScore().end());
     }
+    EXPECT_THAT(faces, testing::ElementsAre(1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6));
 
     // A free spin's bonus rolls too; a spin without one pays nothing and shows no dice.
     play({"0123B", "01234", "01234"}, SpinKind::Free);
