@@ -2,6 +2,7 @@
 
 #include "outcome/SpinRules.h"
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 
 #include <gmock/gmock.h>
 
@@ -131,7 +132,7 @@ public:
 private:
     CsvLevelsInfo m_level;
     engine::Json m_data;
-    engine::Random m_random{1};
+    engine::Random m_random{suiteSeed(1)};
     PayLineEvaluator m_lines{
         {{.lineNo = 1, .rowOnReel = {1, 1, 1, 1, 1}}, {.lineNo = 2, .rowOnReel = {2, 2, 2, 2, 2}}}};
 };

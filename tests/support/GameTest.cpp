@@ -1,29 +1,12 @@
 #include "tests/support/GameTest.h"
 
-#include <charconv>
-#include <cstdlib>
-#include <string_view>
-
-namespace {
-
-constexpr const char* kSeedVariable = "GAME_TEST_SEED";
-
-} // namespace
+#include "tests/support/SuiteSeed.h"
 
 GameTest::GameTest() {
     endRun(); // a test without a fixture may have left entries in the Registry
-    // A test holds at any draw; the suites play at seed 1 unless this names another, and a test that sets its
-    // own seed keeps it.
-    if (const char* value = std::getenv(kSeedVariable)) {
-        const std::string_view text(value);
-        std::uint64_t seed = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-        if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-            ADD_FAILURE() << kSeedVariable << " is not a whole number: \"" << text << '"';
-        } else {
-            options.seed = seed;
-        }
-    }
+    // A test holds at any draw; the suites play at the driver's seed unless GAME_TEST_SEED names another, and
+    // a test that sets its own seed keeps it.
+    options.seed = suiteSeed(options.seed);
 }
 
 GameTest::~GameTest() {

@@ -3,6 +3,7 @@
 #include "themes/common/CellRules.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 #include "tests/themes/common/GridPictures.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +31,7 @@ public:
                     .lines = m_lines};
     }
 
-    engine::Random m_random{11};
+    engine::Random m_random{suiteSeed(11)};
 
 private:
     CsvLevelsInfo m_level;

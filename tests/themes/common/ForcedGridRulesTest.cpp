@@ -3,6 +3,7 @@
 #include "themes/common/ForcedGridRules.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 #include "tests/themes/common/GridPictures.h"
 #include "themes/vodizido/VodizidoRules.h"
 #include "themes/wolftotem/WolfTotemRules.h"
@@ -44,7 +45,7 @@ public:
         return spin;
     }
 
-    engine::Random m_random{5};
+    engine::Random m_random{suiteSeed(5)};
 
 private:
     CsvLevelsInfo m_level;

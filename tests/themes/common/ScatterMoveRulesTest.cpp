@@ -3,6 +3,7 @@
 #include "themes/common/ScatterMoveRules.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 #include "tests/themes/common/GridPictures.h"
 
 #include <gmock/gmock.h>
@@ -31,7 +32,7 @@ public:
                     .lines = lines};
     }
 
-    engine::Random m_random{3};
+    engine::Random m_random{suiteSeed(3)};
     PayLineEvaluator m_lines{{kMiddle, kVee}};
     PayLineEvaluator m_noLines{{}};
 

@@ -2,11 +2,14 @@
 
 // What a machine's rules test builds its spins from: a level table that the test fills, a random source of
 // its own, and pay lines along each row of the window, so that a test draws a grid and sees which rows pay.
+// The source plays at the fixture's seed, or at the one that GAME_TEST_SEED names: what a test checks follows
+// from the grid and draws it sets, at any seed.
 
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "outcome/SpinRules.h"
 #include "tables/CsvLevelsInfo.h"
+#include "tests/support/SuiteSeed.h"
 #include "tests/themes/common/GridPictures.h"
 #include "tools/driver/LevelRows.h"
 
@@ -31,7 +34,8 @@ inline std::vector<LineTypeTag> rowLines(int rows) {
 
 class SpinFixture {
 public:
-    explicit SpinFixture(std::uint32_t seed, int rows = 3) : m_random(seed), m_lines(rowLines(rows)) {}
+    explicit SpinFixture(std::uint32_t seed, int rows = 3)
+        : m_random(suiteSeed(seed)), m_lines(rowLines(rows)) {}
 
     /// A spin of the grid, priced; free spins run when the spin is a free one.
     Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid, int freeSpinsLeft = 0) {

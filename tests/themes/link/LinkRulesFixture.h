@@ -5,6 +5,7 @@
 #include "themes/link/LinkRules.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 #include "tests/themes/common/SpinFixture.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ public:
     }
 
     CsvLevelsInfo m_level;
-    engine::Random m_random{11};
+    engine::Random m_random{suiteSeed(11)};
     TestGame m_game;
     LinkRow m_row;
     Rules m_rules = make();

@@ -9,6 +9,7 @@
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoRules.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 
 #include <gmock/gmock.h>
 
@@ -65,7 +66,7 @@ public:
     }
 
     CsvLevelsInfo m_level;
-    engine::Random m_random{11};
+    engine::Random m_random{suiteSeed(11)};
     TwinRapidRules m_razovo{razovoZuvedTheme()};
     TwinRapidRules m_zivo{zivoRivoveVizidAzizoTheme()};
 

@@ -3,6 +3,7 @@
 // full-reel jackpot.
 
 #include "themes/rorovadarurozav/RorovadArurozavRules.h"
+#include "tests/support/SuiteSeed.h"
 
 #include "tests/themes/common/GridPictures.h"
 #include "tests/themes/link/LinkRulesFixture.h"
@@ -107,7 +108,7 @@ public:
     }
 
     CsvLevelsInfo m_level;
-    engine::Random m_random{5};
+    engine::Random m_random{suiteSeed(5)};
     BigSymbolGame m_game;
     RorovadArurozavRules m_rules{m_game};
     RespinRound m_round;

@@ -4,6 +4,7 @@
 #include "themes/rovivazad2018/Rovivazad2018Rules.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 #include "tests/themes/common/SpinFixture.h"
 
 #include <fmt/format.h>
@@ -66,7 +67,7 @@ public:
 
     CsvLevelsInfo m_level;
     engine::Json m_levelData;
-    engine::Random m_random{5};
+    engine::Random m_random{suiteSeed(5)};
     Rovivazad2018Rules m_rules;
 
 private:

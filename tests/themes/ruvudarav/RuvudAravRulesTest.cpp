@@ -7,6 +7,7 @@
 #include "themes/ruvudarav/RuvudAravPickRules.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 
 #include <gmock/gmock.h>
 
@@ -50,7 +51,7 @@ public:
     }
 
     CsvLevelsInfo m_level;
-    engine::Random m_random{5};
+    engine::Random m_random{suiteSeed(5)};
     RuvudAravRules m_rules;
 
 private:

@@ -1,6 +1,7 @@
 // ViziRirid's own steps on the link round, on grids that the test writes.
 
 #include "themes/viziririd/ViziRiridRules.h"
+#include "tests/support/SuiteSeed.h"
 
 #include "tests/themes/common/GridPictures.h"
 #include "tests/themes/link/LinkRulesFixture.h"
@@ -65,7 +66,7 @@ public:
     std::vector<LineInfoTag> m_wins;
 
 private:
-    engine::Random m_random{3};
+    engine::Random m_random{suiteSeed(3)};
     engine::Json m_levelData;
     PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
     NoPools m_pools;

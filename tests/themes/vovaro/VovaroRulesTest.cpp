@@ -5,6 +5,7 @@
 #include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 
 #include <gmock/gmock.h>
 
@@ -58,7 +59,7 @@ public:
     }
 
     CsvLevelsInfo m_level;
-    engine::Random m_random{11};
+    engine::Random m_random{suiteSeed(11)};
     VovaroRules m_rules;
 
 private:

@@ -2,6 +2,7 @@
 // tiers, the Grand of a big coin's round, and what the scatters and a big scatter queue.
 
 #include "themes/vuvediveru/VuvedIveruRules.h"
+#include "tests/support/SuiteSeed.h"
 #include "themes/ruzezirur/RuzeZirurRules.h"
 
 #include "tests/themes/common/GridPictures.h"
@@ -69,7 +70,7 @@ public:
 
 private:
     CsvLevelsInfo& m_level;
-    engine::Random m_random{9};
+    engine::Random m_random{suiteSeed(9)};
     engine::Json m_levelData;
     PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
     RespinRound m_round;

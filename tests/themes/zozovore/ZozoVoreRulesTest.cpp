@@ -4,6 +4,7 @@
 #include "themes/zozovore/ZozoVoreRules.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 #include "tests/themes/common/SpinFixture.h"
 
 #include <gmock/gmock.h>
@@ -56,7 +57,7 @@ public:
     }
 
     CsvLevelsInfo m_level;
-    engine::Random m_random{23};
+    engine::Random m_random{suiteSeed(23)};
     ZozoVoreRules m_rules;
 
 private:

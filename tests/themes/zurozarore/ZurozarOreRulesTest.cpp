@@ -6,6 +6,7 @@
 #include "themes/zurozarore/ZurozarOreBonusRules.h"
 
 #include "engine/core/Random.h"
+#include "tests/support/SuiteSeed.h"
 #include "tests/themes/common/RulesFixture.h"
 
 #include <gmock/gmock.h>
@@ -65,7 +66,7 @@ protected:
     }
 
     CsvLevelsInfo m_level;
-    engine::Random m_random{5};
+    engine::Random m_random{suiteSeed(5)};
     ZurozarOreRules m_rules;
 
 private:
