@@ -1568,9 +1568,11 @@ def _space(s):
         s.light(s.chance.uniform(0, s.width), s.chance.uniform(0, s.height), s.chance.uniform(0.15, 0.35) * s.width,
                 s.chance.choice((s.palette.light, s.palette.accent, s.palette.mid)), 0.3, 1.4)
     s.dots(160, 0, s.height, WHITE, (0.5, 1.8), (0.3, 1.0))
-    # A small moon high on the left; the ringed planet stands at the window's right edge (_space_planet), where a
-    # planet at the picture's edge fell outside a narrow window.
-    s.disc(s.x(0.2), s.y(0.18), s.height * 0.04, lighter(s.palette.light, 0.5))
+    # A small moon high on the left, beside the widest window's frame and out past a window of 1024's edge: between
+    # them the frame's corner and its title hid it at the widest window, and a narrow one stood the post's finial
+    # across it. The ringed planet stands at the window's right edge (_space_planet), where a planet at the picture's
+    # edge fell outside a narrow window.
+    _moon(s, s.x(0.075), s.y(0.17), s.height * 0.04, lighter(s.palette.light, 0.5), halo=3.5)
 
 
 SPACE_PLANET = (124, 112)  # Small enough to stand clear of the frame's corner in a window of 1024.
@@ -4010,10 +4012,10 @@ def _barnyard(s):
         _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.08), darker(green, 0.2), lighter(green, 0.45), 70)
 
 
-def _lighthouse(s, x, foot, tall, side):
-    """A lighthouse on its rock: a tapering round tower banded red and white, lit down its sunward side as a column
+def _lighthouse(s, x, foot, tall, side, cottage=None):
+    """A lighthouse on its rock: a tapering round tower banded red and white, lit down its sunward `side` as a column
     is, a gallery with its rail under the lantern's glowing glass, a red dome with its vane, and the keeper's cottage
-    at its foot."""
+    at its foot, on its `cottage` side (away from the sun, unless given)."""
     half_foot, half_top = tall * 0.11, tall * 0.075
     top = foot - tall * 0.78
     tower = paint.polygon(s.size, [(x - half_foot, foot), (x - half_top, top), (x + half_top, top), (x + half_foot, foot)])
@@ -4047,7 +4049,7 @@ def _lighthouse(s, x, foot, tall, side):
     paint.fill(s.image, paint.polygon(s.size, dome), paint.gradient(s.size, (236, 80, 70), (150, 24, 30)))
     paint.fill(s.image, paint.stroke(s.size, 1.5, [(x, glass_top - half_top * 0.9), (x, glass_top - half_top * 1.8)]), (40, 40, 52))
     # The keeper's cottage beside it, white under a red roof.
-    cx, width = x - side * half_foot * 2.3, tall * 0.2
+    cx, width = x + (cottage or -side) * half_foot * 2.3, tall * 0.2
     wall = paint.polygon(s.size, [(cx - width / 2, foot + 2), (cx - width / 2, foot - tall * 0.1), (cx + width / 2, foot - tall * 0.1),
                                   (cx + width / 2, foot + 2)])
     paint.fill(s.image, wall, (238, 234, 224))
@@ -4094,13 +4096,14 @@ def _sea_rock(s, points, stone, lit, side, foot=None):
 
 def _headland(s):
     """A sunlit sea with a lighthouse on its headland: a blue sky with fair-weather clouds and the sun high at the
-    left, its light laid down the water in glints; the sea teal in the shallows and deep blue further out, its waves
+    right, over the headland, its light laid down the water in glints; the sea teal in the shallows and deep blue further out, its waves
     in rows that grow towards the front, each crest lit and its trough shaded, a far island in the haze and gulls;
     at the right a cliff of rock in lit blocks under the striped lighthouse and its cottage, at the left sea stacks,
     and white water breaking at the foot of both."""
     sky = mix(s.palette.light, (90, 170, 240), 0.75)
-    # The sun stands beside the widest window's frame and out past a window of 1024's edge, which showed a sliver of it.
-    sun = (s.x(0.096), s.y(0.16))
+    # The sun stands beside the widest window's frame, out past a window of 1024's edge, which showed a sliver of it, and
+    # at the right, over the headland: at the left the panel of a running tournament hid half of it.
+    sun = (s.x(0.935), s.y(0.17))
     s.fair_sky(sky, sun, s.height * 0.05, 16, ((0.3, 0.1, 0.7), (0.52, 0.2, 0.6), (0.72, 0.09, 0.9)))
     horizon = s.y(0.55)
     # The far island in the haze, and the sea to the front.
@@ -4148,20 +4151,22 @@ def _headland(s):
         wings.append([(x - span, y - span * 0.4), (x - span * 0.4, y - span * 0.55), (x, y), (x + span * 0.4, y - span * 0.55),
                       (x + span, y - span * 0.4)])
     paint.fill(s.image, paint.stroke(s.size, 2, *wings), (250, 250, 255), 0.9)
-    # The headland at the left, the lighthouse on it; sea stacks at the right; white water at the foot of both.
+    # The headland at the right, the lighthouse on it, lit from the sun's side; sea stacks at the left; white water at
+    # the foot of both.
     stone, lit = mix(s.palette.dark, (132, 120, 108), 0.75), mix(s.palette.light, (246, 222, 186), 0.7)
     # The lighthouse stands close to the frame's side, where a narrower window still shows it.
     cliff = [(s.x(1.02), s.height + 2), (s.x(1.02), s.y(0.42)), (s.x(0.96), s.y(0.4)), (s.x(0.9), s.y(0.41)),
              (s.x(0.84), s.y(0.43)), (s.x(0.82), s.y(0.5)), (s.x(0.8), s.y(0.6)), (s.x(0.79), s.y(0.7)),
              (s.x(0.76), s.y(0.8)), (s.x(0.73), s.height + 2)]
-    _sea_rock(s, cliff, stone, lit, -1)
-    _lighthouse(s, s.x(0.848), s.y(0.42), s.y(0.36), -1)
+    _sea_rock(s, cliff, stone, lit, 1)
+    # Its cottage stands on the headland's seaward side, clear of the frame.
+    _lighthouse(s, s.x(0.848), s.y(0.42), s.y(0.36), 1, 1)
     stacks = [[(s.x(0.16), s.height + 2), (s.x(0.14), s.y(0.66)), (s.x(0.1), s.y(0.6)), (s.x(0.07), s.y(0.62)),
                (s.x(0.04), s.y(0.52)), (s.x(0.0), s.y(0.5)), (s.x(-0.02), s.height + 2)],
               [(s.x(0.2), s.height + 2), (s.x(0.19), s.y(0.8)), (s.x(0.165), s.y(0.76)), (s.x(0.14), s.y(0.8)),
                (s.x(0.13), s.height + 2)]]
     for stack in stacks:
-        _sea_rock(s, stack, stone, lit, -1)
+        _sea_rock(s, stack, stone, lit, 1)
     # White water where the swell breaks along the rocks' seaward edges, and spray thrown up over it.
     streaks, spray = [], []
     for outline, edge in ((cliff, -1), *((stack, 1) for stack in stacks)):
@@ -4732,44 +4737,136 @@ def _parlour(s):
 
 
 def _moonlit_window(s, left, right, top, sill, hung, hem, moon, drape, bars, whole, over=0.6):
-    """The parlour's window on the moonlit night, `left` to `right` and `top` to its `sill`, the moon `moon` across in
-    its upper panes, a sill of wood under it, and a curtain `drape` wide at each side, hung from `hung` down to its
-    `hem` and looped back at its waist, `over` of it hanging over the panes. `bars` crosses it with a glazing bar down
-    its middle too. Its frame and sill are drawn to the size of the `whole` picture that it hangs in."""
-    cream, wood = mix(s.palette.light, (250, 230, 214), 0.7), (120, 70, 44)
-    night = (30, 40, 90)
-    s.layer([[(left, top), (right, top), (right, sill), (left, sill)]], night, darker(night, 0.5))
-    middle = (top + sill) / 2
-    s.disc(left + (right - left) * (0.62 if bars else 0.5), top + (middle - top) * 0.45, moon, (250, 240, 200))
-    frame = 0.006 * whole[0]
-    crossing = [[(left, middle), (right, middle)]] + ([[((left + right) / 2, top), ((left + right) / 2, sill)]] if bars else [])
-    paint.fill(s.image, paint.stroke(s.size, frame, [(left, top), (right, top), (right, sill), (left, sill), (left, top)], *crossing),
-               cream)
+    """The parlour's window on the moonlit night, its glass `left` to `right` and `top` to its `sill`: a sash of small
+    panes under a round head of fanned bars, in a moulded frame. Through it the town's roofs and chimneys stand dark
+    under the stars, a lamp lit in a garret, and the full moon `moon` across over them in its halo. A sill of wood
+    stands under it, a pot of geraniums on it, and a curtain `drape` wide at each side hangs by its rings from a brass
+    rod at `hung` down to its `hem`, tied back at its waist with a tasselled cord, `over` of it over the frame. `bars` parts the
+    panes in three columns, where a wide window's would stand too broad. Its frame and sill are drawn to the size of the
+    `whole` picture that it hangs in."""
+    cream, wood, gilt = mix(s.palette.light, (250, 230, 214), 0.7), (120, 70, 44), (236, 196, 96)
+    width = right - left
+    middle, spring = (left + right) / 2, top + width / 2
+    head = [paint.around((middle, spring), width / 2, a) for a in range(-90, 91, 10)]
+    glass = [(left, sill), *head, (right, sill)]
+    # What is seen through the glass, on a canvas of the glass's own size.
+    box = (math.floor(left), math.floor(top), math.ceil(right), math.ceil(sill))
+    view = Scenery(paint.canvas(box[2] - box[0], box[3] - box[1]), s.palette, f"parlour/window/{box}")
+    night = (24, 32, 84)
+    view.fill_sky(darker(night, 0.45), night, mix(night, (96, 84, 150), 0.5), mix(night, (150, 110, 150), 0.6))
+    view.dots(max(6, round(view.width * view.height / 900)), 0, view.height * 0.7, (255, 250, 230), (0.5, 1.4), (0.4, 0.95))
+    _moon(view, view.width * (0.6 if bars else 0.55), spring - box[1] + (sill - spring) * 0.12, moon, (250, 240, 200),
+          halo=3.4, inner=1.8)
+    roofs, ground = [], view.height * 0.74
+    x = -view.width * 0.05
+    while x < view.width:
+        wide = view.width * view.chance.uniform(0.28, 0.45)
+        eaves, ridge = ground - view.height * view.chance.uniform(0.02, 0.06), view.chance.uniform(0.35, 0.6)
+        roofs.append([(x, view.height), (x, eaves), (x + wide * ridge, eaves - wide * 0.42), (x + wide, eaves), (x + wide, view.height)])
+        chimney = x + wide * view.chance.uniform(0.62, 0.8)
+        stack = eaves - wide * 0.42 * (1 - (chimney - x - wide * ridge) / (wide * (1 - ridge))) - view.height * 0.04
+        roofs.append([(chimney, eaves), (chimney, stack), (chimney + wide * 0.12, stack), (chimney + wide * 0.12, eaves)])
+        x += wide * 0.92
+    town = (34, 30, 60)
+    view.layer(roofs, town, darker(town, 0.4), rim=(120, 124, 190), rim_width=1)
+    # Lamps lit in two of the town's windows, each crossed by its bars.
+    for share, low in ((0.28, 0.07), (0.74, 0.13)):
+        lamp, half = (view.width * share, ground + view.height * low), view.width * 0.055
+        view.light(*lamp, half * 4, (255, 190, 90), 0.5)
+        pane = [(lamp[0] - half, lamp[1] - half * 1.3), (lamp[0] + half, lamp[1] - half * 1.3), (lamp[0] + half, lamp[1] + half * 1.3),
+                (lamp[0] - half, lamp[1] + half * 1.3)]
+        paint.fill(view.image, paint.polygon(view.size, pane), (255, 214, 120))
+        paint.fill(view.image, paint.stroke(view.size, 1, [(lamp[0], lamp[1] - half * 1.3), (lamp[0], lamp[1] + half * 1.3)],
+                                            [(lamp[0] - half, lamp[1]), (lamp[0] + half, lamp[1])]), town)
+    # The old glass's sheen, two slanting streaks of the moon's light.
+    paint.fill(view.image, paint.stroke(view.size, view.width * 0.06, *[[(view.width * a, view.height * 0.95), (view.width * (a + 0.5), view.height * 0.45)]
+                                                                      for a in (0.05, 0.22)]), WHITE, 0.06)
+    shape = paint.polygon(s.size, glass).crop(box)
+    view.image.putalpha(ImageChops.multiply(view.image.getchannel("A"), shape))
+    paint.place(s.image, view.image, ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2))
+    # The moulding round the glass, lit along its top, and a keystone at the crown of its head.
+    frame, moulding = 0.005 * whole[0], 0.005 * whole[0]
+    outline = [(left - moulding, sill), *[paint.around((middle, spring), width / 2 + moulding, a) for a in range(-90, 91, 10)],
+               (right + moulding, sill)]
+    ring = paint.without(paint.polygon(s.size, outline), paint.polygon(s.size, glass))
+    paint.fill(s.image, ring, s.gradient(lighter(cream, 0.15), cream, darker(cream, 0.25)))
+    paint.fill(s.image, paint.without(ring, paint.shifted(ring, 0, 2)), WHITE, 0.5)
+    paint.inner_shadow(s.image, paint.polygon(s.size, glass), 3, 2, 0.5)
+    key = [(middle - moulding * 0.8, top - moulding * 1.4), (middle + moulding * 0.8, top - moulding * 1.4),
+           (middle + moulding * 0.5, top + moulding * 0.8), (middle - moulding * 0.5, top + moulding * 0.8)]
+    s.layer([key], lighter(cream, 0.2), darker(cream, 0.2), rim=WHITE, rim_width=1)
+    # The sash's glazing bars: columns of small panes under the head, whose bars fan out from its middle.
+    columns = 3 if bars else 2
+    rows = max(2, round((sill - spring) / (width / columns) / 2.2))
+    sash = [[(left + width * k / columns, spring), (left + width * k / columns, sill)] for k in range(1, columns)]
+    sash += [[(left, spring + (sill - spring) * k / rows), (right, spring + (sill - spring) * k / rows)] for k in range(rows)]
+    hub = (middle, spring)
+    fan = [[hub, paint.around(hub, width / 2, a)] for a in (-45, 0, 45)]
+    fan.append([paint.around(hub, width * 0.16, a) for a in range(-90, 91, 15)])
+    lead = paint.both(paint.stroke(s.size, frame * 0.55, *sash, *fan), paint.polygon(s.size, glass))
+    paint.fill(s.image, paint.both(paint.shifted(lead, 1, 1), paint.polygon(s.size, glass)), INK, 0.35)
+    paint.fill(s.image, lead, cream)
+    paint.fill(s.image, paint.stroke(s.size, frame, [(left, sill - frame * 0.3), (right, sill - frame * 0.3)]), darker(cream, 0.1))
+    # The sill, and the geraniums in their pot on it.
     ledge, foot = 0.012 * whole[0], sill + 0.025 * whole[1]
     s.layer([[(left - ledge, sill), (right + ledge, sill), (right + ledge, foot), (left - ledge, foot)]],
             lighter(wood, 0.3), darker(wood, 0.2), rim=lighter(wood, 0.6), rim_width=2)
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, [(left - ledge, foot), (right + ledge, foot),
+                                                             (right + ledge * 0.6, foot + ledge), (left - ledge * 0.6, foot + ledge)]), 2),
+               INK, 0.3)
+    pot = (left + width * (0.3 if bars else 0.32), sill)
+    size = width * (0.12 if bars else 0.17)
+    terracotta = (196, 100, 64)
+    s.layer([[(pot[0] - size, pot[1] - size * 1.3), (pot[0] + size, pot[1] - size * 1.3), (pot[0] + size * 0.72, pot[1]),
+              (pot[0] - size * 0.72, pot[1])]], lighter(terracotta, 0.15), darker(terracotta, 0.3), rim=lighter(terracotta, 0.5), rim_width=1)
+    leaves = [[paint.around((pot[0] + size * dx, pot[1] - size * (1.55 + dy)), size * 0.48, a) for a in range(0, 360, 30)]
+              for dx, dy in ((-0.75, 0.1), (0.7, 0.05), (0, 0.35), (-0.35, 0.65), (0.4, 0.7))]
+    s.layer(leaves, (70, 140, 70), (34, 84, 40), rim=(140, 200, 110), rim_width=1)
+    blooms = [[paint.around((pot[0] + size * dx, pot[1] - size * dy), size * 0.3, a) for a in range(0, 360, 40)]
+              for dx, dy in ((-0.5, 2.3), (0.25, 2.55), (0.75, 2.1), (-0.05, 1.95))]
+    s.layer(blooms, (250, 90, 100), (200, 40, 60), rim=(255, 190, 190), rim_width=1)
+    # The curtains, gathered in folds, under the pelmet, tied back at their waist by a cord that ends in a tassel.
     cloth = mix(s.palette.accent, (150, 30, 70), 0.6)
     height = hem - hung
     for edge, side in ((left - drape * (1 - over), 1), (right + drape * (1 - over), -1)):
-        curtain = [(edge, hung), (edge + side * drape, hung), (edge + side * drape * 0.3, hung + height * 0.54),
-                   (edge + side * drape * 0.8, hem), (edge - side * drape * 0.2, hem)]
+        waist = (edge + side * drape * 0.3, hung + height * 0.54)
+        curtain = [(edge, hung), (edge + side * drape, hung), waist, (edge + side * drape * 0.8, hem), (edge - side * drape * 0.2, hem)]
         mask = s.layer([curtain], lighter(cloth, 0.15), darker(cloth, 0.4), rim=lighter(cloth, 0.5), rim_width=2)
         s.shade(mask, side, 0.3)
+        folds = [[(edge + side * drape * t, hung), (edge + side * drape * t * 0.3, waist[1]),
+                  (edge + side * drape * (t * 0.95 - 0.18), hem)] for t in (0.3, 0.62)]
+        paint.fill(s.image, paint.both(mask, paint.blurred(paint.stroke(s.size, max(1.5, drape * 0.09), *folds), 1.2)),
+                   darker(cloth, 0.45), 0.5)
+        cord = (edge + side * drape * 0.12, waist[1])
+        paint.fill(s.image, paint.stroke(s.size, 2, [(cord[0] - side * drape * 0.15, waist[1] - 3), (waist[0] + side * 2, waist[1] + 2)]), gilt)
+        tassel = [(cord[0] - 2, cord[1] + 2), (cord[0] + 2, cord[1] + 2), (cord[0] + 4, cord[1] + drape * 0.5), (cord[0] - 4, cord[1] + drape * 0.5)]
+        s.layer([tassel], lighter(gilt, 0.3), darker(gilt, 0.3))
+    # The brass rod that the curtains hang from by their rings, a ball at each end.
+    reach = drape * (1 - over) + drape * 0.2
+    start, end = max(4, left - reach), min(s.width - 4, right + reach)
+    rod = paint.stroke(s.size, 0.0025 * whole[0], [(start, hung), (end, hung)])
+    paint.shadow(s.image, rod, 2, 2, 0.4)
+    paint.fill(s.image, rod, s.gradient(lighter(gilt, 0.4), gilt, darker(gilt, 0.35)))
+    balls = [[paint.around((x, hung), 0.0035 * whole[0], a) for a in range(0, 360, 30)] for x in (start, end)]
+    s.layer(balls, lighter(gilt, 0.4), darker(gilt, 0.3), rim=WHITE, rim_width=1)
+    for edge, side in ((left - drape * (1 - over), 1), (right + drape * (1 - over), -1)):
+        rings = [[(x, hung), (x, hung + 0.008 * whole[1])] for x in (edge + side * drape * t for t in (0.1, 0.4, 0.7, 0.95))]
+        paint.fill(s.image, paint.stroke(s.size, 1.5, *rings), darker(gilt, 0.2))
 
 
 # The parlour's window at the window's right edge: the piece's size and its top, of the window's height, and the
 # window's own sides in it, narrow enough that a window of 1024 shows its panes whole beside the frame.
 PARLOUR_WINDOW = (118, 448)
 PARLOUR_TOP = 0.05
-PARLOUR_PANES = (42, 100)
+PARLOUR_PANES = (44, 102)
 
 
 def _parlour_window(s):
     """The parlour's window on the moonlit night between its looped curtains, as the picture hangs it at its side."""
     left, right = PARLOUR_PANES
     offset = SCREEN[1] * PARLOUR_TOP
-    _moonlit_window(s, left, right, SCREEN[1] * 0.13 - offset, SCREEN[1] * 0.52 - offset, SCREEN[1] * 0.07 - offset,
-                    SCREEN[1] * 0.6 - offset, 19, 26, False, SCREEN, over=0.25)
+    _moonlit_window(s, left, right, SCREEN[1] * 0.145 - offset, SCREEN[1] * 0.53 - offset, SCREEN[1] * 0.105 - offset,
+                    SCREEN[1] * 0.6 - offset, 21, 26, False, SCREEN, over=0.25)
 
 
 _AT_EDGE["parlour"] = ("right", PARLOUR_WINDOW, PARLOUR_TOP + PARLOUR_WINDOW[1] / SCREEN[1], _parlour_window)

@@ -22,8 +22,11 @@ BLOCKS = ((1, 1), (1, 2), (1, 3), (2, 2), (3, 2), (2, 3), (4, 2), (3, 3), (5, 2)
 VALUE_HOLDER, JACKPOT_HOLDER, JACKPOT_SPRITE = 123, 124, 1235
 STEEL = (150, 164, 178)
 # The pools stand two a side of the title, so that the towers that the frame raises at its top corners show beside
-# them, and raised a little, so that the lower ones rest on their board clear of the frame's top rail.
-METER_SIZE, TITLE_HEIGHT, METER_RISE = (176, 44), 56, 3
+# them, low enough that the upper ones' names stand under the widest window's bar, and the lower ones still rest
+# on their board clear of the frame's top rail.
+METER_SIZE, TITLE_HEIGHT, METER_RISE = (176, 40), 56, -2
+# The pools' names, as large as their figures need to read in a narrow window, which draws the screen at 0.65.
+NAME_SIZE = 22
 BOARD_MARGIN, BOARD_HEIGHT = 36, 96  # As the other link machines' board under their pools.
 
 
@@ -38,7 +41,7 @@ def header():
     places = ((-x, y), (-x, -y), (x, y), (x, -y))
     meters, labels = [], []
     for place, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
-        meters.append(tier_meter(tier, group(), width, height, tab=STACKED_TAB).at(px, py + METER_RISE))
+        meters.append(tier_meter(tier, group(), width, height, tab=STACKED_TAB, name_size=NAME_SIZE).at(px, py + METER_RISE))
         labels.append(label("0", 26, GOLD, width - 20, member=f"lab_{tier.lower()}", tag=102 + place)
                       .at(px, py + METER_RISE - 8))
     header = group(title, group(group(*meters, *labels, tag=101), member="jackpotLayer"))

@@ -373,15 +373,20 @@ TEST_F(MachineSceneTest, FrameFortunesCountStandsOverTheFramesRimInAnyWindow) {
 
 // The words and figures that machines set into the crests over their frames, a feature's rule or its pools,
 // read in either window at a size above the least legible one: Frame Fortune's rule and Vault Breaker's
-// pools once stood under 14 pixels high in a 4:3 window.
+// pools once stood under 14 pixels high in a 4:3 window, and the pools' names, lettered into their tabs'
+// picture, under 12.
 TEST_F(MachineSceneTest, TheWordsOnAFramesCrestReadInAnyWindow) {
     constexpr float kCrestLetters = 14;
-    // Of each machine, labels whose plates hold the crest's words.
-    const std::map<std::string, std::vector<std::string>> crests{
-        {"DoriVezi", {"topdescribe", "currspinnum"}},
-        {"Vuzid", {"lab_grand"}},
+    struct Crest {
+        std::vector<std::string> members; ///< labels whose plates hold the crest's words
+        std::size_t words;                ///< how many words it sets
     };
-    for (const auto& [key, members] : crests) {
+    const std::map<std::string, Crest> crests{
+        {"DoriVezi", {{"topdescribe", "currspinnum"}, 4}},
+        {"Vuzid", {{"lab_grand"}, 8}}, // four pools, each a name over its figure
+    };
+    for (const auto& [key, crest] : crests) {
+        const auto& members = crest.members;
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(key + " at " + std::to_string(width));
             options.window = {width, 768};
@@ -397,9 +402,11 @@ TEST_F(MachineSceneTest, TheWordsOnAFramesCrestReadInAnyWindow) {
                     }
                 }
             }
-            EXPECT_GE(words.size(), 4U) << "the crest's words";
+            EXPECT_GE(words.size(), crest.words) << "the crest's words";
+            const float barBottom = screen().nodes().m_spriteShotTop->worldBounds().minY();
             for (const engine::Label* label : words) {
                 EXPECT_GE(letterPixels(*label), kCrestLetters) << label->text();
+                EXPECT_LE(label->worldBounds().maxY(), barBottom) << label->text() << " under the bar";
             }
             quit();
         }
