@@ -282,6 +282,39 @@ TEST_F(PointBoardTest, TheOutbackBoardStartsWithThreePicksAndPaysWhatItShows) {
     collectAndReturn(before, win);
 }
 
+// The outback prizes take no touch for their first second on the board, and stir one after another, a tenth
+// of a second apart, in the order in which they were dealt.
+TEST_F(PointBoardTest, TheOutbackPrizesSettleForASecondAndStirInTheOrderOfTheirDeal) {
+    ASSERT_TRUE(openMachine("VovivuzidAri"));
+    engine::director().pushScene(BonusVovododozGame::scene());
+    step();
+    const auto* game = find<BonusVovododozGame>();
+    ASSERT_TRUE(game);
+    const std::vector<BonusItem*> prizes = findAll<BonusItem>({}, find("choiceSymbolNode"));
+    ASSERT_EQ(std::ssize(prizes), game->round().places());
+    constexpr float kFrame = 1.0f / 60;
+    std::vector<float> stirredAt(prizes.size(), -1);
+    float touchableAt = -1;
+    for (float now = 0; now < 2; now += kFrame) {
+        if (touchableAt < 0 && !tappables().empty()) {
+            touchableAt = now;
+            EXPECT_EQ(std::ssize(tappables()), game->round().places()) << "all of them at once";
+        }
+        for (std::size_t place = 0; place < prizes.size(); ++place) {
+            if (stirredAt[place] < 0 && prizes[place]->runningTimeline().starts_with("actionframe")) {
+                stirredAt[place] = now;
+            }
+        }
+        step();
+    }
+    EXPECT_NEAR(touchableAt, 1, 2 * kFrame);
+    for (std::size_t place = 0; place < prizes.size(); ++place) {
+        EXPECT_NEAR(stirredAt[place],
+                    0.1f * static_cast<float>(game->round().dealtAs(static_cast<int>(place))), 2 * kFrame)
+            << "the prize at place " << place;
+    }
+}
+
 // An outback pick counts off at once; an extra-picks prize shows the raised count a second after that
 // count-off's pulse, whose grow and shrink take 0.2 s.
 TEST_F(PointBoardTest, AnOutbackExtraPicksPrizeRaisesThePicksRowASecondAfterTheCountOff) {

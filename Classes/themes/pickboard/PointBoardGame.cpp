@@ -22,6 +22,8 @@ constexpr float kChoiceRemoveDelay = 2;
 constexpr float kGameOverDelay = 0.5f;
 constexpr float kResultDelay = 2.6f;
 constexpr float kLandingPause = 0.1f;
+/// A prize takes no touch until it has stood this long on the board.
+constexpr float kPrizeTouchableAfter = 1;
 /// A pulse of a number: it grows for a step, is written, and shrinks back for a step.
 constexpr float kPulseStep = 0.1f;
 
@@ -92,7 +94,24 @@ public:
 
     void onEnter() override {
         BonusItem::onEnter();
-        scheduleIdle(idleDelay(true));
+        if (!std::exchange(m_settling, true)) {
+            after(kPrizeTouchableAfter, [this] {
+                m_settled = true;
+                setCanTurn(m_offered);
+            });
+        }
+        if (m_row.idleStepByDeal <= 0) {
+            scheduleIdle(idleDelay(true));
+        }
+    }
+
+    /// The board is dealt: the prize can be picked once it has settled, and starts idling in its turn.
+    void offer(int dealtAs) {
+        m_offered = true;
+        setCanTurn(m_settled);
+        if (m_row.idleStepByDeal > 0) {
+            scheduleIdle(m_row.idleStepByDeal * static_cast<float>(dealtAs));
+        }
     }
 
     void setPrize(const PointBoard::Prize& prize) {
@@ -166,6 +185,9 @@ private:
     engine::RefPtr<engine::Label> m_label;
     engine::RefPtr<engine::Label> m_grayLabel;
     bool m_idle = true;
+    bool m_settling = false;
+    bool m_settled = false;
+    bool m_offered = false;
 };
 
 /// A holder of the first choice: it shows the number of picks it hides.
@@ -348,7 +370,7 @@ void PointBoardGame::dealBoard() {
     for (int place = 0; place < m_round.places(); ++place) {
         Prize& prize = itemAt<Prize>(choices() + place);
         prize.setPrize(m_round.prizeAt(place));
-        prize.setCanTurn(true);
+        prize.offer(m_round.dealtAs(place));
     }
     if (m_picksLabel) {
         m_picksLabel->setText(std::to_string(m_round.picksLeft()));

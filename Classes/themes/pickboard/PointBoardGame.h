@@ -52,6 +52,9 @@ public:
         float idleDelay = 1;
         float idleSpread = 0;
         bool idleSpreadsEachTime = false;
+        /// Where above 0, the first idle waits instead for the deal, and then this many seconds for each
+        /// prize dealt before this one: the board stirs prize by prize in the order in which it was dealt.
+        float idleStepByDeal = 0;
         bool hasGrayLabel = true;
     };
 

@@ -53,8 +53,10 @@ bool Round::deal(engine::Random& random) {
         std::swap(order[place], order[static_cast<std::size_t>(random.below(place + 1))]);
     }
     m_places.assign(m_rules.prizes.size(), Prize{});
+    m_dealtAs.assign(m_rules.prizes.size(), 0);
     for (std::size_t index = 0; index < order.size(); ++index) {
         m_places[static_cast<std::size_t>(order[index])] = m_rules.prizes[index];
+        m_dealtAs[static_cast<std::size_t>(order[index])] = static_cast<int>(index);
     }
     m_opened.assign(m_places.size(), false);
     m_over = m_picksLeft <= 0;

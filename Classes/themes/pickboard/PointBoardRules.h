@@ -77,6 +77,8 @@ public:
     int places() const { return static_cast<int>(m_rules.prizes.size()); }
     /// The prize hidden at a place; only after the deal.
     const Prize& prizeAt(int place) const { return m_places.at(static_cast<std::size_t>(place)); }
+    /// Where a place came in the deal: the index in the row's prizes of the one that it was given.
+    int dealtAs(int place) const { return m_dealtAs.at(static_cast<std::size_t>(place)); }
     bool opened(int place) const { return m_opened.at(static_cast<std::size_t>(place)); }
 
     std::int64_t bet() const { return m_bet; }
@@ -89,6 +91,7 @@ private:
     const Rules& m_rules;
     std::int64_t m_bet;
     std::vector<Prize> m_places;
+    std::vector<int> m_dealtAs;
     std::vector<bool> m_opened;
     std::int64_t m_points = 0;
     std::int64_t m_multiplier = 1;

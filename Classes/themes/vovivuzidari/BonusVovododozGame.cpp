@@ -14,7 +14,7 @@ const PointBoardGame::Row BonusVovododozGame::kRow{
               .showsValue = {true, false, true},
               .idleTimelines = {"actionframe0", "actionframe1", "actionframe2"},
               .idleDelay = 0,
-              .idleSpread = 1.4f,
+              .idleStepByDeal = 0.1f,
               .hasGrayLabel = false},
     .boards = {{{.layout = {"vovivuzidAriWinBet", "VovivuzidAriPointBoardBet"},
                  .holder = "winBet",
