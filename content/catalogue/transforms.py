@@ -356,7 +356,7 @@ ROWS = [
             scenery=Snowfield("night", True, "fjord")),
     # Six reels. A spin may call the emperor and the empress onto two reels, which stay wild through a respin; in free
     # spins the two stand wild on the outer reels.
-    Machine("ZudevivIvEved", "Dragon Throne", "🐉 🏯 🏮 🪭 🍵", palette(350, GOLD, 10), wild="🤴", scatter="🧧", slot_mode=76,
+    Machine("ZudevivIvEved", "Dragon Throne", "🐉 🏯 🏮 🪭 🍵", palette(350, GOLD, 10), wild="🤴‍🐉", scatter="🧧", slot_mode=76,
             **grid("3x6"), lobby_rank=None, pay_scale=0.225,
             features={"normal_special_play_prob": weights(92, 8), "normal_wild1_pos_prob": weights(10, 20, 20, 20, 20, 10),
                       "normal_wild2_pos_prob": weights(10, 20, 20, 20, 20, 10),

@@ -930,7 +930,7 @@ def painted():
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🐕‍🦺": survivor_dog, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
-            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🐭": mouse, "🤴": prince,
+            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🐭": mouse, "🤴": prince, "🤴‍🐉": emperor, "👸‍🐉": empress,
             "🧙": wizard, "🧔": norseman, "🧔‍🌲": functools.partial(norseman, (70, 48, 34), (104, 70, 44), (60, 56, 46), (48, 72, 54), True), "🧔‍🪨": caveman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
             "♜": chess_rook}.items()}
 
@@ -2771,6 +2771,172 @@ def prince():
     _skin(image, fist, tone)
     paint.fill(image, paint.stroke(size, 1.4, *[[(198, 166 + 7 * k), (222, 164 + 7 * k)] for k in range(4)]),
                darker(tone, 0.4), 0.55)
+    return image.crop(image.getbbox())
+
+
+def _dragon_roundel(image, centre, radius, ground):
+    """A roundel embroidered on a robe: a disc of `ground` in a gold rim, a golden dragon coiled in it about a flaming
+    pearl, its body a sinuous line of scales and its head at the top."""
+    size, (x, y) = image.size, centre
+    disc = _oval(size, x - radius, y - radius, x + radius, y + radius)
+    paint.shadow(image, disc, 2, 2, 0.35)
+    paint.fill(image, _oval(size, x - radius - 3, y - radius - 3, x + radius + 3, y + radius + 3), paint.metal(size, GOLD))
+    _lit(image, disc, ground, soft=4, shine=0.15)
+    body = [paint.around((x, y), radius * (0.62 - 0.05 * k), 30 + k * 48) for k in range(9)]
+    coil = paint.stroke(size, radius * 0.2, *[_curve(body, 6)[: 6 * 7]])
+    paint.fill(image, paint.both(disc, paint.shifted(coil, 1, 1)), darker(ground, 0.5), 0.6)
+    paint.fill(image, paint.both(disc, coil), paint.metal(size, GOLD))
+    scales = paint.stroke(size, 1, *[[paint.around(point, radius * 0.08, a) for a in range(-60, 61, 40)] for point in body[1:7]])
+    paint.fill(image, paint.both(disc, scales), darker(GOLD, 0.45), 0.7)
+    head = body[0]
+    paint.fill(image, _oval(size, head[0] - radius * 0.17, head[1] - radius * 0.14, head[0] + radius * 0.17,
+                            head[1] + radius * 0.14), paint.metal(size, GOLD))
+    pearl = (x, y)
+    paint.fill(image, paint.blurred(_oval(size, x - radius * 0.2, y - radius * 0.2, x + radius * 0.2, y + radius * 0.2), 2),
+               (255, 120, 40), 0.8)
+    paint.fill(image, _oval(size, pearl[0] - radius * 0.1, pearl[1] - radius * 0.1, pearl[0] + radius * 0.1,
+                            pearl[1] + radius * 0.1), WHITE, 0.9)
+
+
+def _bead_string(image, top, count, step, colors, radius):
+    """A string of beads hanging down from `top`, coloured in turn."""
+    size, (x, y) = image.size, top
+    paint.fill(image, paint.stroke(size, 1, [(x, y), (x, y + step * count)]), darker(GOLD, 0.3), 0.8)
+    for at in range(count):
+        by, color = y + step * (at + 0.6), colors[at % len(colors)]
+        bead = _oval(size, x - radius, by - radius, x + radius, by + radius)
+        paint.shadow(image, bead, 1, 1, 0.35)
+        paint.fill(image, bead, paint.gradient(size, lighter(color, 0.5), color, darker(color, 0.4)))
+
+
+def emperor():
+    """An emperor on the dragon throne, from the chest and turned to the light: a calm face with a long thin
+    moustache and a narrow beard, his black hair drawn up under the flat board of his crown, black lacquer edged in
+    gold, with strings of jade and coral beads hanging at its ends; a robe of imperial yellow with a round collar
+    edged in blue, a golden dragon coiled on a red roundel at his chest, and a tablet of white jade held upright in
+    his fist before him; where the set draws a prince of the tales, whom Rose & Romeo's reels show."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    yellow, blue, red, tone, hair = (244, 190, 40), (40, 80, 170), (200, 36, 40), (236, 188, 146), (24, 20, 24)
+    top, width, height, jaw, turn = 66, 84, 114, 0.72, 0.3
+    robe = _bust(image, yellow, 188)
+    # Cloud bands on the robe's shoulders, and its round collar edged in blue.
+    clouds = paint.stroke(size, 3, *[[paint.around((x, 214), 10, a) for a in range(-100, 101, 25)] for x in (30, 58, 198, 226)])
+    paint.fill(image, paint.both(robe, clouds), darker(yellow, 0.45), 0.55)
+    collar = paint.both(robe, paint.without(_oval(size, middle - 52, 164, middle + 52, 236), _oval(size, middle - 36, 176, middle + 36, 226)))
+    _lit(image, collar, blue, soft=4, shine=0.2)
+    paint.fill(image, paint.both(collar, paint.without(collar, paint.shifted(collar, 0, 3))), paint.metal(size, GOLD), 0.9)
+    _neck(image, middle, top + height * 0.8, 198, width * 0.42, tone)
+    _dragon_roundel(image, (middle + 36, 228), 22, red)
+    face = _face(image, middle, top, width, height, tone, (54, 36, 26), hair, (176, 96, 90), jaw=jaw, frown=1, turn=turn)
+    features = middle - turn * width * 0.11
+    # His hair drawn up smooth from his brow into the crown.
+    cap = paint.both(_oval(size, middle - 45, top - 6, middle + 45, top + 88), _box(size, 0, 0, SIDE, top + 30))
+    paint.shadow(image, cap, 3, 3, 0.35)
+    _lit(image, ImageChops.lighter(cap, paint.both(cap, face)), hair, shade=0.4, light=0.45, soft=5, shine=0.3)
+    # A long thin moustache drooping past the corners of his mouth, and a narrow beard at his chin.
+    mouth = top + height * 0.76
+    for side in (-1, 1):
+        whisker = paint.stroke(size, 1.8, [(features + side * 3, mouth), (features + side * 12, mouth + 1),
+                                           (features + side * 17, mouth + 8), (features + side * 18, mouth + 15)])
+        paint.fill(image, whisker, hair, 0.9)
+    beard = paint.polygon(size, [(features - 5, top + height * 0.92), (features + 5, top + height * 0.92), (features + 2, top + height * 1.1),
+                                 (features - 2, top + height * 1.1)])
+    _lit(image, beard, hair, shade=0.3, light=0.4, soft=2, shine=0)
+    # The crown: a cap of black lacquer on his crown under a flat board tipped forward, both edged in gold, a pin of
+    # gold through the cap, and strings of beads at the board's ends.
+    crown = paint.polygon(size, [(middle - 26, top + 6), (middle - 22, top - 22), (middle + 22, top - 22), (middle + 26, top + 6)])
+    paint.shadow(image, crown, 3, 3, 0.45)
+    _lit(image, crown, (36, 30, 40), soft=3, shine=0.25)
+    paint.fill(image, paint.without(crown, paint.shifted(crown, 0, -3)), paint.metal(size, GOLD))
+    pin = paint.stroke(size, 4, [(middle - 38, top - 8), (middle + 40, top - 10)])
+    paint.shadow(image, pin, 2, 2, 0.4)
+    paint.fill(image, pin, paint.metal(size, GOLD))
+    board = paint.polygon(size, [(middle - 74, top - 24), (middle + 74, top - 30), (middle + 74, top - 20), (middle - 74, top - 14)])
+    paint.shadow(image, board, 3, 4, 0.5)
+    _lit(image, board, (30, 26, 34), soft=2, shine=0.2)
+    paint.fill(image, paint.stroke(size, 2, [(middle - 74, top - 14), (middle + 74, top - 20)], [(middle - 74, top - 24), (middle + 74, top - 30)]),
+               paint.metal(size, GOLD))
+    for side in (-1, 1):
+        for at in range(3):
+            x = middle + side * (70 - 9 * at)
+            _bead_string(image, (x, top - 17 - side * 3), 5 - at % 2, 8, ((70, 180, 120), (220, 60, 50), (250, 246, 230)), 3.2)
+    # The tablet of white jade held upright before him, his fist round its foot.
+    tablet = paint.rounded(size, 6, (24, 116, SIDE - 50, 26))
+    paint.shadow(image, tablet, 4, 4, 0.5)
+    _lit(image, tablet, (222, 236, 220), shade=0.4, light=0.5, soft=4, shine=0.35)
+    paint.fill(image, paint.both(tablet, paint.stroke(size, 1.5, [(37, 126), (37, 196)])), (150, 180, 150), 0.6)
+    _fist(image, (37, 214), 15, tone)
+    return image.crop(image.getbbox())
+
+
+def empress():
+    """An empress beside him, turned to the light: a fair face with a red mouth under a crown of gold set with
+    kingfisher blue and pearls, a golden phoenix with its tail spread rising at its front and strings of pearls falling
+    at each side of her face, her black hair swept up behind it; a robe of crimson with a high collar of gold
+    embroidered with clouds, and a round fan of silk painted with plum blossom in her near hand; where the set draws a
+    princess of the tales."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    crimson, blue, tone, hair = (190, 24, 44), (30, 130, 190), (244, 200, 170), (22, 18, 26)
+    top, width, height, jaw, turn = 76, 80, 106, 0.78, 0.35
+    # Her hair swept up high behind the crown.
+    updo = ImageChops.lighter(_oval(size, middle - 52, top - 40, middle + 52, top + 60), _oval(size, middle - 30, top - 56, middle + 34, top - 4))
+    paint.shadow(image, updo, 4, 4, 0.45)
+    _tresses(image, updo, hair, (middle, top - 50), 16, soft=6)
+    robe = _bust(image, crimson, 190)
+    collar = paint.both(robe, paint.without(_oval(size, middle - 58, 168, middle + 58, 244), _oval(size, middle - 38, 182, middle + 38, 232)))
+    _lit(image, collar, GOLD, soft=4, shine=0.3)
+    clouds = paint.stroke(size, 2, *[[paint.around((middle + dx, 228), 7, a) for a in range(-100, 101, 25)] for dx in (-46, -26, 26, 46)])
+    paint.fill(image, paint.both(collar, clouds), darker(crimson, 0.2), 0.8)
+    _neck(image, middle, top + height * 0.8, 200, width * 0.38, tone)
+    face = _face(image, middle, top, width, height, tone, (46, 30, 24), hair, (206, 30, 50), jaw=jaw, liner=hair,
+                 blush=(236, 110, 110), turn=turn)
+    front = paint.both(_oval(size, middle - 44, top - 8, middle + 44, top + 80), _box(size, 0, 0, SIDE, top + 24))
+    paint.shadow(image, paint.both(front, face), 3, 3, 0.4)
+    _tresses(image, front, hair, (middle - 4, top - 6), 14, soft=5)
+    # The crown: a band of gold over her brow rising in filigree, set with kingfisher blue and pearls.
+    band = paint.polygon(size, _curve([(middle - 50, top + 22), (middle - 40, top - 14), (middle, top - 30),
+                                       (middle + 40, top - 14), (middle + 50, top + 22), (middle, top + 10)], 4))
+    paint.shadow(image, band, 3, 3, 0.45)
+    paint.fill(image, band, paint.metal(size, GOLD))
+    lace = paint.stroke(size, 2, *[[paint.around((middle + dx, top + 2), 9, a) for a in range(0, 361, 30)] for dx in (-30, -10, 10, 30)])
+    paint.fill(image, paint.both(band, lace), darker(GOLD, 0.45), 0.7)
+    for dx, dy in ((-30, 2), (-10, -8), (10, -8), (30, 2)):
+        _jewel(image, (middle + dx, top + dy), 4, blue)
+    for dx in range(-44, 45, 11):
+        y = top + 20 - abs(dx) * 0.1
+        paint.fill(image, _oval(size, middle + dx - 3, y - 3, middle + dx + 3, y + 3), paint.gradient(size, WHITE, (236, 230, 240), (170, 160, 190)))
+    # The phoenix rising at its front, its tail spread in plumes of gold tipped with red.
+    tail = [paint.stroke(size, 5, _curve([(middle, top - 30), (middle + side * 18, top - 50), (middle + side * 30, top - 62)], 5)[:9])
+            for side in (-1, -0.4, 0.4, 1)]
+    for plume in tail:
+        paint.shadow(image, plume, 2, 2, 0.4)
+        paint.fill(image, plume, paint.metal(size, GOLD))
+    for side in (-1, -0.4, 0.4, 1):
+        _jewel(image, (middle + side * 30, top - 62), 3.5, (220, 40, 50))
+    bird = paint.polygon(size, _curve([(middle - 10, top - 26), (middle, top - 46), (middle + 8, top - 56), (middle + 10, top - 44),
+                                       (middle + 8, top - 28)], 4))
+    paint.shadow(image, bird, 2, 2, 0.45)
+    _lit(image, bird, GOLD, soft=3, shine=0.4)
+    # Strings of pearls falling at each side of her face.
+    for x in (middle - 48, middle - 40, middle + 44, middle + 52):
+        _bead_string(image, (x, top + 22), 6, 9, ((250, 246, 236), (250, 246, 236), blue), 3.2)
+    # A round fan of silk on a handle of lacquer, painted with a branch of plum blossom, in her near hand.
+    hub = (48, 190)
+    handle = paint.stroke(size, 5, [(hub[0] + 4, hub[1] + 26), (hub[0] + 8, hub[1] + 62)])
+    paint.fill(image, handle, (120, 30, 30))
+    fan = _oval(size, hub[0] - 34, hub[1] - 34, hub[0] + 34, hub[1] + 34)
+    paint.shadow(image, fan, 3, 3, 0.45)
+    paint.fill(image, fan, paint.gradient(size, (252, 246, 232), (240, 228, 204)))
+    paint.fill(image, paint.without(_oval(size, hub[0] - 36, hub[1] - 36, hub[0] + 36, hub[1] + 36), fan), paint.metal(size, GOLD))
+    branch = paint.stroke(size, 2.5, [(hub[0] - 26, hub[1] + 16), (hub[0] - 4, hub[1] + 2), (hub[0] + 14, hub[1] - 18)],
+                          [(hub[0] - 4, hub[1] + 2), (hub[0] + 20, hub[1] + 6)])
+    paint.fill(image, paint.both(fan, branch), (90, 56, 40))
+    for bx, by in ((hub[0] + 14, hub[1] - 18), (hub[0] + 20, hub[1] + 6), (hub[0] - 12, hub[1] + 10), (hub[0] + 2, hub[1] - 6)):
+        paint.fill(image, paint.polygon(size, paint.star_points((bx, by), 6, 3.5, 5)), (236, 80, 110))
+        paint.fill(image, _oval(size, bx - 1.5, by - 1.5, bx + 1.5, by + 1.5), (255, 220, 120))
+    _fist(image, (hub[0] + 6, hub[1] + 38), 12, tone)
     return image.crop(image.getbbox())
 
 

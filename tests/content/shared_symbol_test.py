@@ -27,12 +27,14 @@ WORLDS = ({"festival", "river", "dawn", "courtyard", "newyear"}, {"sea", "deep",
 # Pictures that a family or the whole game shares on purpose: the link machines' coin, which fills their grids and
 # is the coin of Coin Tree Fortune's tree, and the stock bonus present.
 SHARED = {"🪙", "🎁"}
-# Machines whose pictures players took for one another's, all of them lobby machines.
+# Machines whose pictures players took for one another's, all of them lobby machines but the last pair.
 TAKEN = (("OrchardNew", "Zevo"), ("OrchardNew", "VuvedIveru"), ("Vuvuzedoruzur", "VuvedIveru"),
          ("Vuvuzedoruzur", "RazovoZuved"), ("RazovoZuved", "RuzeZirur"), ("RazovoZuved", "ViziRirid"),
          # and machines further down the lobby that showed a first-seen machine's picture: Golden Orchard's scatter,
          # Vault Breaker's trophy.
-         ("OrchardNew", "Sun"), ("Vuzid", "VuvedIveru"))
+         ("OrchardNew", "Sun"), ("Vuzid", "VuvedIveru"),
+         # and Dragon Throne's emperor, who was Rose & Romeo's prince of the tales.
+         ("ZudevivIvEved", "Rureru"))
 # Machines further down the lobby that showed one picture across their worlds: the full moon of the haunted manor,
 # the werewolf's forest and the farm the saucers visit; the eagle of the tombs, the canyon and the prairie; the fire
 # of the fiesta, the sun god's temple and the stone age; the bolt of the gods' temple and the diamonds' party.
