@@ -138,8 +138,10 @@ with pack.folder("Common"):
     repeat_result()
     respin_offer()
     respin_summary()
-    # Code sets the guide a little below the middle of the button it points at. The finger hangs from there, its tip
-    # at that point and rising to touch the button's lower edge, so the hand stays off the caption.
+    # Code sets the guide a little below the middle of the button it points at, or right of it. The finger hangs from
+    # there, its tip at that point and rising to touch the button's lower edge, so the hand stays off the caption;
+    # the hand stands a little to that point's left, towards the button, so that one set right of a button at a
+    # narrow window's edge stays inside the window, where the bonus wheel's ran past it.
     hand = 84
-    layout("Orchard_UserGuide", group(icon("👆", hand).at(0, -hand / 2).play("point", motion.bob(0.9, 14))),
+    layout("Orchard_UserGuide", group(icon("👆", hand).at(-hand * 0.3, -hand / 2).play("point", motion.bob(0.9, 14))),
            {"point": Timeline(loop=True)}, "point")

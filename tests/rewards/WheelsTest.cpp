@@ -3,6 +3,7 @@
 #include "machine/wins/BigWinEnhance.h"
 #include "rewards/MultipFunctionRolutette.h"
 #include "rewards/MultipRotaryLayer.h"
+#include "rewards/RewardServices.h"
 #include "rewards/RotaryTableLayer.h"
 #include "rewards/RouletteVipProgress.h"
 #include "store/CoinStoreLayer.h"
@@ -16,10 +17,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
+#include "engine/scene/DrawnArea.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -263,6 +266,20 @@ TEST_P(BonusWheelWindowTest, AnnouncesACompletedTaskFromOverTheTopEdgeClearOfThe
             }
         }
     }
+}
+
+// The first visit's hand, which the gift's landing sets beside SPIN, stands whole inside the window on the
+// design's window and on the narrowest, where the narrowest's right edge cut its knuckles off.
+TEST_P(BonusWheelWindowTest, TheFirstVisitsHandAtSpinStandsWholeInTheWindow) {
+    show(MultipRotaryLayer::createScene());
+    wait(3);
+    const engine::Node* hand = find<MultipRotaryLayer>()->child(rewards::kGuideTag);
+    ASSERT_TRUE(hand) << describe();
+    const std::optional<engine::Rect> drawn = engine::drawnArea(hand);
+    ASSERT_TRUE(drawn);
+    EXPECT_GE(drawn->minX(), 0);
+    EXPECT_LE(drawn->maxX(), BaseUtil::screenW());
+    EXPECT_GE(drawn->minY(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BonusWheelWindowTest,
