@@ -53,8 +53,10 @@ protected:
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
     }
-    /// Every spin shows `count` rapid symbols of a side (0 yin, 1 yang), each the side's wild, none mixed.
+    /// Every spin shows `count` rapid symbols of a side (0 yin, 1 yang), each the side's wild, none mixed,
+    /// and draws no scatters, whose side choice would open beside them; a test that wants scatters rigs them.
     static void drawRapid(int count, int side) {
+        drawNoScatters();
         for (auto row : kCountRows) {
             setRow(row, always(count));
         }
