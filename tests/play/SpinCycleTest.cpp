@@ -21,6 +21,7 @@
 #include "state/TimedOffers.h"
 #include "tables/PayoutTier.h"
 #include "tests/support/MachineTest.h"
+#include "tools/driver/TempFolder.h"
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TournamentTipLeave.h"
@@ -122,29 +123,37 @@ TEST_F(SpinCycleTest, AQuickStopEndsTheSpinEarlyAndIsNoSecondSpin) {
     EXPECT_EQ(gameState().getTotalSpinNum(), 3) << "the quick stop is no spin of its own";
 }
 
-// What a quick stop dresses the stopping reels with is look alone: the spins after it draw as they would
-// have had the reels run out, so a tap changes when the reels stop and never what comes next.
+// What a quick stop dresses the stopping reels with, and the made-up kinds and values of the symbols that
+// scroll by, are look alone: the spins after it draw as they would have had the reels run out, so a tap
+// changes when the reels stop and never what comes next. Each visit starts afresh, on a new profile at one
+// moment and seed, so that the two differ in the taps alone; a coin of a link machine that scrolls by shows a
+// made-up value, and a quick stop passes fewer of them.
 TEST_F(SpinCycleTest, AQuickStopLeavesTheDrawsOfTheSpinsAfterItAsTheyWere) {
-    constexpr std::uint64_t kSeed = 20270104;
-    // From the moment the spin has drawn its result, the stream runs from one seed.
-    const auto nextDrawAfterSpin = [this](bool stopsEarly) {
-        startSpin(losingGrid());
-        engine::rng().seed(kSeed);
-        wait(0.25f);
-        if (stopsEarly) {
-            pressSpin();
+    constexpr int kSpins = 3;
+    const std::int64_t startTime = options.startTime;
+    const auto nextDrawAfterVisit = [&](const char* machine, bool stopsEarly) {
+        const TempFolder profile;
+        options.profile = profile.path();
+        options.startTime = startTime;
+        EXPECT_TRUE(openMachine(machine));
+        wait(4); // for the introduction that a machine may show as it opens to close by itself
+        for (int spin = 0; spin < kSpins; ++spin) {
+            startSpin(losingGrid());
+            wait(0.25f);
+            if (stopsEarly) {
+                pressSpin();
+            }
+            EXPECT_TRUE(waitUntilIdle());
         }
-        EXPECT_TRUE(waitUntilIdle());
-        return engine::rng().peek(0);
+        const std::uint32_t next = engine::rng().peek(0);
+        kill();
+        return next;
     };
-    for (const char* machine : {kPlainMachine, "ZUZURE"}) {
+    for (const char* machine : {kPlainMachine, "ZUZURE", "Candy", "ViziRirid", "Ghost", "RorovadArurozav"}) {
         SCOPED_TRACE(machine);
-        ASSERT_TRUE(openMachine(machine));
-        // The first spin of a visit draws what the visit keeps.
-        nextDrawAfterSpin(false);
-        const std::uint32_t runOut = nextDrawAfterSpin(false);
-        EXPECT_EQ(nextDrawAfterSpin(true), runOut);
+        EXPECT_EQ(nextDrawAfterVisit(machine, true), nextDrawAfterVisit(machine, false));
     }
+    options.profile.clear();
 }
 
 TEST_F(SpinCycleTest, AQuickStopInFreeSpinsIsNoFreeSpinForTheDailyTask) {

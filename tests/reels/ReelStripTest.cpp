@@ -121,7 +121,8 @@ TEST_F(ReelStrips, CoinsAndValuedWildsScrollInShowingTheirValues) {
     EXPECT_EQ(wild->getCCBName(), "Socre_Test_Wild2.ccbi");
     EXPECT_EQ(wild->valueText(), coins(bet * kValue / 4));
 
-    // A coin carries its value on a node of its own, and one that only passes by a made-up one.
+    // A coin carries its value on a node of its own, and one that only passes by a made-up one, which it
+    // draws from the decoration's stream.
     for (const char* mode : {"special_symbol_hight_light", "jackpot_lock_it_link"}) {
         SCOPED_TRACE(mode);
         load("Test", mode);
@@ -130,7 +131,9 @@ TEST_F(ReelStrips, CoinsAndValuedWildsScrollInShowingTheirValues) {
         const int passing = strip.rows();
         strip.write(passing, SYMBOL_SPECIAL_1);
         strip.marks.vecSpecialSymbolInfo.push_back({strip[passing].cellPos, false, {}});
+        const std::uint32_t nextGameDraw = engine::rng().peek(0);
         scroll(reel(0), -2 * config().getReelHeigth());
+        EXPECT_EQ(engine::rng().peek(0), nextGameDraw);
         const SymbolSpriteUnit* passer = nodeOf(reel(0).parts().feed, passing);
         ASSERT_TRUE(passer);
         ASSERT_EQ(valuesOf(*passer).size(), 1u);
@@ -156,7 +159,8 @@ TEST_F(ReelStrips, CoinsAndValuedWildsScrollInShowingTheirValues) {
 
 // In the lightning-lock free spins every block of the second reel passes a big symbol, which draws a kind as
 // it scrolls in. The landing one draws its kind too, though it shows the kind that the outcome chose, so that
-// the blocks above it take the draws that follow.
+// the blocks above it take the draws that follow. Those kinds and values are look alone, and come from the
+// decoration's stream: the game's draws stay as they were however many blocks pass before the reel stops.
 TEST_F(ReelStrips, EachBlockOfALightningLockFreeSpinDrawsTheKindOfItsBigSymbol) {
     constexpr std::uint32_t kLandingDraw = 5;
     constexpr std::uint32_t kNextKind = 10;
@@ -181,8 +185,12 @@ TEST_F(ReelStrips, EachBlockOfALightningLockFreeSpinDrawsTheKindOfItsBigSymbol) 
     // Up to the block below the result; the result's foot enters a reel height and a cell further on.
     scroll(reel(1), -kCell * static_cast<float>(strip.resultIndex()) + config().getReelHeigth() + kCell / 2);
     ASSERT_FALSE(nodeOf(reel(1).parts().feed, strip.resultIndex()));
-    scriptDraws({kLandingDraw, kNextKind, kNextValue});
+    engine::Random& look = engine::Random::decoration();
+    look.script({kLandingDraw, kNextKind, kNextValue});
+    const std::uint32_t nextGameDraw = engine::rng().peek(0);
     scroll(reel(1), reel(1).getCurrActionSliderDistance());
+    EXPECT_EQ(engine::rng().peek(0), nextGameDraw);
+    look.clearScript();
 
     const SymbolSpriteUnit* above = nodeOf(reel(1).parts().feed, strip.resultIndex() + strip.rows());
     ASSERT_TRUE(above);

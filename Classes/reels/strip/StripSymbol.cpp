@@ -6,6 +6,7 @@
 #include "reels/effects/BigWilds.h"
 #include "reels/effects/LinkCells.h"
 #include "reels/window/ReelWindow.h"
+#include "tables/CsvUtil.h"
 
 using namespace reels;
 
@@ -21,14 +22,23 @@ constexpr int kHighestPassingCoin = 6;
 constexpr int kLowestPassingMultiplier = 2;
 constexpr int kHighestPassingMultiplier = 5;
 
-int passingValue() {
-    return Draw::between(1, kHighestPassingValue);
+/// A made-up figure that only the look of a symbol scrolling by asks for: drawn from the decoration's stream,
+/// so that showing it leaves the game's draws as they were, however many symbols a reel passes before it
+/// stops. A tap that stops the reels early passes fewer, and leaves other kinds above the window at rest.
+int looked(int low, int high) {
+    return engine::Random::decoration().between(low, high);
 }
 
-/// A passing coin's value that only its look asks for: drawn from the decoration's stream, so that showing it
-/// leaves the game's draws as they were.
 int lookedPassingValue() {
-    return engine::Random::decoration().below(kHighestPassingValue) + 1;
+    return looked(1, kHighestPassingValue);
+}
+
+/// The kind that a passing big symbol shows, by the machine's weights for a random kind as
+/// `getRandomOneSymbolType` draws it, but from the decoration's stream.
+int lookedPassingKind() {
+    const int position = Draw::weightedAfterFirst(
+        engine::Random::decoration(), CsvUtil::sharedCsvUtil()->getCsvLevelData()->vecRandomOneSymbolType);
+    return position <= SYMBOL_WILD ? position : SYMBOL_SCORE_9;
 }
 
 /// The last mark of a list that lies at the position, or null.
@@ -252,12 +262,13 @@ void StripSymbol::create() {
 }
 
 /// Every block's big symbol draws a passing kind, the landing one too, which then shows the outcome's: the
-/// draws after it fall to the blocks above as the rules lay them out.
+/// draws after it fall to the blocks above as the rules lay them out. The kinds and values of those that pass
+/// are look alone, and come from the decoration's stream.
 void StripSymbol::dressWideSymbol(bool isResult) {
-    const int passingKind = gameState().getRandomOneSymbolType();
+    const int passingKind = lookedPassingKind();
     const int number = isResult ? wideSymbolNumber(outcome().getRandomBigSymbolType()) : passingKind;
     m_node->runAnimationByName(fmt::format("action{}", number));
-    m_node->setValueText(betText(isResult ? outcome().getRandomBigOneSymbolRase() : passingValue()));
+    m_node->setValueText(betText(isResult ? outcome().getRandomBigOneSymbolRase() : lookedPassingValue()));
 }
 
 /// Tells the landing effects which nodes show the result's scatters, bonuses and the like.
@@ -331,13 +342,13 @@ void StripSymbol::dressCoin(const specialSymbolInfo& mark) {
         LinkCells::showCoinValue(*value, mark.cell, m_strip.row());
         m_resultRow = mark.cell.x;
     } else {
-        value->setValueText(betText(Draw::between(1, kHighestPassingCoin)));
+        value->setValueText(betText(looked(1, kHighestPassingCoin)));
     }
 }
 
 void StripSymbol::dressLightningCoin(const specialSymbolInfo& mark) {
     if (!mark.isResult) {
-        m_node->setValueText(betText(passingValue()));
+        m_node->setValueText(betText(lookedPassingValue()));
         return;
     }
     for (const specialSymbolRaseInfo& value : valuesAt(mark.cell)) {
@@ -368,7 +379,8 @@ void StripSymbol::dressSuperWild() {
         return;
     }
     const specialSymbolInfo* mark = markAt(m_marks.vecSuperWildCellInfo, m_position);
-    const int passing = Draw::between(kLowestPassingMultiplier, kHighestPassingMultiplier);
+    // Drawn for every wild, also one whose multiplier the spin gives, as the look of one that passes by.
+    const int passing = looked(kLowestPassingMultiplier, kHighestPassingMultiplier);
     LinkCells::dressSuperWild(*m_node, mark ? wildMultiplierAt(mark->cell).value_or(passing) : passing);
 }
 
@@ -387,7 +399,7 @@ void StripSymbol::dressRestingValues() {
     const TAG_SYMBOL_TYPE type = m_node->symbolType();
     const auto makeValue = [this] {
         SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
-        value->setValueText(betText(passingValue()));
+        value->setValueText(betText(lookedPassingValue()));
         return value;
     };
     if (isMode(MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_SCTTER_CHANGE_WILD)) {
@@ -397,7 +409,7 @@ void StripSymbol::dressRestingValues() {
             LinkCells::showBonusCoinValue(*m_node);
         }
     } else if (isMode(MODE_LONG_COLUMN_WILD) && type == SYMBOL_WILD) {
-        m_node->setValueText(betText(passingValue()));
+        m_node->setValueText(betText(lookedPassingValue()));
     } else if (isMode(MODE_JACKPOT_LOCK_IT_LINK)) {
         if ((inFreeSpin() || inFreeSpinMode()) && m_window.cell(0).symbolType() == SYMBOL_WILD) {
             m_node->reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild2)));
@@ -411,7 +423,7 @@ void StripSymbol::dressRestingValues() {
             m_node->setValueText(betText(lookedPassingValue()));
         }
     } else if (isMode(MODE_JACKPOT_LIGHTNING_LOCK) && LinkCells::isLightningCoin(m_strip, *m_node)) {
-        m_node->setValueText(betText(passingValue()));
+        m_node->setValueText(betText(lookedPassingValue()));
     }
 }
 
