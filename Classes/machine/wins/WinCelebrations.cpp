@@ -3,6 +3,7 @@
 
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
+#include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
@@ -186,12 +187,31 @@ void WinCelebrations::openWinPopup(SymbolLinkTypeTag effect) {
 void WinCelebrations::playFiveOfKindEffect() {
     constexpr int kBannerZOrder = 10003;
     if (FiveOfKindAnima* banner = FiveOfKindAnima::create()) {
+        if (const std::optional<TAG_SYMBOL_TYPE> symbol = fiveOfAKindSymbol()) {
+            banner->showSymbol(*symbol);
+        }
         rootLayer().addChild(banner, kBannerZOrder, RootTag::kFiveOfKind);
         banner->onTimelineEnd([&screen = m_screen] { screen.showNewAllEffect(); });
     } else {
         m_screen.showNewAllEffect();
     }
     EventHooks::countQuestTask("5OfKind");
+}
+
+std::optional<TAG_SYMBOL_TYPE> WinCelebrations::fiveOfAKindSymbol() {
+    // Of several full lines, the one that pays the most stands on the banner.
+    std::optional<TAG_SYMBOL_TYPE> symbol;
+    std::int64_t best = -1;
+    for (const LineInfoTag& line : lineLogic().getSpinValidLineInfo()) {
+        if (line.effectType != EFFECT_FIVE_OF_KIND) {
+            continue;
+        }
+        if (const std::int64_t pay = m_screen.settlement().priceLine(line); pay > best) {
+            best = pay;
+            symbol = line.symbolType;
+        }
+    }
+    return symbol;
 }
 
 void WinCelebrations::bigmegaWinAfterRate() {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Payload.h"
 #include "machine/screen/ScreenPart.h"
+#include "tables/SymbolType.h"
+
+#include <optional>
 
 enum SymbolLinkTypeTag : int;
 
@@ -42,6 +45,8 @@ private:
     void offerDoubleWin();
     void playPlainWin();
     void openWinPopup(SymbolLinkTypeTag effect);
+    /// The symbol of this spin's full line that pays the most; none when no line is full.
+    std::optional<TAG_SYMBOL_TYPE> fiveOfAKindSymbol();
 
     /// The qualifying wins since the last offer, and how many the next one takes.
     int m_iDoubleWinVideoCount = 0;
