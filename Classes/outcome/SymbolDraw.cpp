@@ -107,46 +107,42 @@ std::array<TypeRange, kMaxReels> proposals() {
     return onReel;
 }
 
-/// A pick among the 12 keeps and `weight` replacements, read ahead of the source from `taken` values on,
-/// which the source then takes all at once with the pick's, where no replacement is drawn again: only the
-/// one picked is needed, a value modulo the replacements' count (`byCount`). `taken` ends past the pick's
-/// value.
-[[gnu::always_inline]] inline TAG_SYMBOL_TYPE pickAmongAll(const engine::Random& random, std::uint64_t& taken,
+/// A pick among the 12 keeps and `weight` replacements, read from `values`, the source's values ahead of it,
+/// where no replacement is drawn again: only the one picked is needed, a value modulo the replacements' count
+/// (`byCount`), so the others are passed unmixed. `values` ends past the pick's value.
+[[gnu::always_inline]] inline TAG_SYMBOL_TYPE pickAmongAll(engine::Random::Ahead& values,
                                                            TAG_SYMBOL_TYPE type, int weight,
                                                            TAG_SYMBOL_TYPE firstReplacement,
                                                            const Remainder& byCount) {
     const auto entries = static_cast<std::uint32_t>(kKeepWeight + weight);
-    const std::uint32_t entry = random.peek(taken + static_cast<std::uint64_t>(weight)) % entries;
+    const std::uint32_t entry = values.peek(static_cast<std::uint64_t>(weight)) % entries;
     const TAG_SYMBOL_TYPE kept =
         entry < kKeepWeight
             ? type
-            : firstReplacement + static_cast<int>(byCount.of(random.peek(taken + entry - kKeepWeight)));
-    taken += static_cast<std::uint64_t>(weight) + 1;
+            : firstReplacement + static_cast<int>(byCount.of(values.peek(entry - kKeepWeight)));
+    values.pass(static_cast<std::uint64_t>(weight) + 1);
     return kept;
 }
 
 /// The same where each replacement is drawn again while it is the type itself (at most kMaxRedraws times
-/// in all), read from `values`, the source's values from `taken` on: `isItself` tells a value whose
-/// remainder by the count is the type's own. Each replacement takes the next value unless it is the type
-/// and draws are left to it, about one in `count`: those are drawn again apart, so that the common turn is
-/// one value, one test and one store. The values are listed as drawn, and only the one picked is taken
-/// modulo the count. `values` and `taken` end past the pick's value.
+/// in all), read from `values`: `isItself` tells a value whose remainder by the count is the type's own.
+/// Each replacement takes the next value unless it is the type and draws are left to it, about one in
+/// `count`: those are drawn again apart, so that the common turn is one value, one test and one store. The
+/// values are listed as drawn, and only the one picked is taken modulo the count. `values` ends past the
+/// pick's value.
 template <class IsItself>
 [[gnu::always_inline]] inline TAG_SYMBOL_TYPE
-pickAmongOthers(engine::Random::Ahead& values, std::uint64_t& taken, TAG_SYMBOL_TYPE type, int weight,
+pickAmongOthers(engine::Random::Ahead& values, TAG_SYMBOL_TYPE type, int weight,
                 TAG_SYMBOL_TYPE firstReplacement, const Remainder& byCount, IsItself isItself) {
     std::array<std::uint32_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): read only as drawn
-    std::uint64_t redrawn = 0;
     for (int i = 0; i < weight; ++i) {
         std::uint32_t value = values.next();
         for (int tries = 1; isItself(value) && tries < Draw::kMaxRedraws; ++tries)
             [[unlikely]] {
                 value = values.next();
-                ++redrawn;
             }
         listed[static_cast<std::size_t>(i)] = value;
     }
-    taken += static_cast<std::uint64_t>(weight) + redrawn + 1;
     const std::uint32_t entry = values.next() % static_cast<std::uint32_t>(kKeepWeight + weight);
     return entry < kKeepWeight ? type
                                : firstReplacement + static_cast<int>(byCount.of(listed[entry - kKeepWeight]));
@@ -175,15 +171,14 @@ pickAmongOthers(engine::Random::Ahead& values, std::uint64_t& taken, TAG_SYMBOL_
     const bool redraws = replacements.holds(type) && count >= 2;
     if (!random.scripted()) {
         // A heavy weight makes hundreds of draws a cell, of which one is kept.
-        std::uint64_t taken = 0;
         engine::Random::Ahead values = random.ahead(0);
         const Remainder byCount(count);
         const auto itself = static_cast<std::uint32_t>(type - replacements.first);
         const TAG_SYMBOL_TYPE kept =
-            redraws ? pickAmongOthers(values, taken, type, weight, replacements.first, byCount,
+            redraws ? pickAmongOthers(values, type, weight, replacements.first, byCount,
                                       [&](std::uint32_t value) { return byCount.of(value) == itself; })
-                    : pickAmongAll(random, taken, type, weight, replacements.first, byCount);
-        random.skip(taken);
+                    : pickAmongAll(values, type, weight, replacements.first, byCount);
+        random.takeUpTo(values);
         return kept;
     }
     // A script is read in order, draw by draw, each as `drawOtherThan` takes it.
@@ -316,9 +311,8 @@ void drawWindowAhead(engine::Random& random, Config& config, const WindowCells& 
     const Remainder byReplacements(static_cast<std::uint32_t>(replacements.count));
     // The reels mostly propose the same count.
     Remainder byProposal(0);
-    // The values are read in turn from `values`, `taken` of them so far.
+    // The values are read in turn from `values`, which the source takes up to at the end.
     engine::Random::Ahead values = random.ahead(0);
-    std::uint64_t taken = 0;
     for (int reel = 0; reel < reels; ++reel) {
         const TypeRange proposal = proposed[static_cast<std::size_t>(reel)];
         const auto proposalCount = static_cast<std::uint32_t>(proposal.count);
@@ -331,7 +325,6 @@ void drawWindowAhead(engine::Random& random, Config& config, const WindowCells& 
             std::uint32_t index = 0;
             if (proposal.count > 0) {
                 index = byProposal.of(values.next());
-                ++taken;
             }
             const WindowCells::Cell& cell = onReel[index];
             TAG_SYMBOL_TYPE kept = cell.type;
@@ -340,24 +333,19 @@ void drawWindowAhead(engine::Random& random, Config& config, const WindowCells& 
                 break;
             case Way::Replaced:
                 kept = replacements.first + static_cast<int>(byReplacements.of(values.next()));
-                ++taken;
                 break;
             case Way::Picked:
-                // Only the pick's value, and maybe one replacement's, are read of the many taken.
-                kept =
-                    pickAmongAll(random, taken, cell.type, cell.weight, replacements.first, byReplacements);
-                values = random.ahead(taken);
+                // Only the pick's value, and maybe one replacement's, are mixed of the many taken.
+                kept = pickAmongAll(values, cell.type, cell.weight, replacements.first, byReplacements);
                 break;
             case Way::PickedAmongOthers: {
                 const Remainder::Span& itself = cells.leaving(cell.itself);
-                kept =
-                    pickAmongOthers(values, taken, cell.type, cell.weight, replacements.first, byReplacements,
-                                    [&itself](std::uint32_t value) { return itself.holds(value); });
+                kept = pickAmongOthers(values, cell.type, cell.weight, replacements.first, byReplacements,
+                                       [&itself](std::uint32_t value) { return itself.holds(value); });
                 break;
             }
             case Way::Apart:
-                random.skip(taken);
-                taken = 0;
+                random.takeUpTo(values);
                 kept = keepOrReplaceApart(random, cell.type, cell.weight, replacements);
                 values = random.ahead(0);
                 break;
@@ -365,7 +353,7 @@ void drawWindowAhead(engine::Random& random, Config& config, const WindowCells& 
             config.saveSelValidSymbolType(row, reel, kept);
         }
     }
-    random.skip(taken);
+    random.takeUpTo(values);
 }
 
 } // namespace

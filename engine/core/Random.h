@@ -44,10 +44,14 @@ public:
     std::uint32_t peek(std::uint64_t ahead) const { return valueAt(m_state + (ahead + 1) * kStep); }
     /// The values ahead of the stream in order, as `peek` gives them one by one, from `ahead` calls from now
     /// on: each for one step, where `peek` finds its place anew. A draw that reads hundreds ahead reads
-    /// them so; the stream itself moves only by `skip`.
+    /// them so; the stream itself moves only by `skip` or `takeUpTo`.
     class Ahead {
     public:
         std::uint32_t next() { return valueAt(m_bits += kStep); }
+        /// What `next` gives `ahead` calls from now, without reading it.
+        std::uint32_t peek(std::uint64_t ahead) const { return valueAt(m_bits + (ahead + 1) * kStep); }
+        /// Reads `count` values without mixing them.
+        void pass(std::uint64_t count) { m_bits += count * kStep; }
 
     private:
         friend class Random;
@@ -55,6 +59,9 @@ public:
         std::uint64_t m_bits;
     };
     Ahead ahead(std::uint64_t from) const { return Ahead(m_state + from * kStep); }
+    /// Takes every value that `read`, a reader of this stream, has read, as that many calls of `next` would:
+    /// for a stream that holds no script, as one that holds a script is read in order only.
+    void takeUpTo(const Ahead& read) { m_state = read.m_bits; }
     /// Takes `count` values at once, as that many calls of `next` would, the scripted ones first: a draw
     /// that lists hundreds of values to keep one makes only the one it keeps.
     void skip(std::uint64_t count) {

@@ -134,6 +134,16 @@ TEST_F(ServiceTest, AValueAheadIsReadWithoutTakingItAndASkipTakesAsManyDrawsAsCa
     skipped.skip(5);
     EXPECT_EQ(skipped.next(), walked.next());
 
+    // A reader looks further ahead and passes values unmixed; the stream then takes what it read.
+    Random taker(11);
+    Random::Ahead passer = taker.ahead(1);
+    EXPECT_EQ(passer.peek(2), drawn[3]);
+    passer.pass(2);
+    EXPECT_EQ(passer.next(), drawn[3]);
+    EXPECT_EQ(taker.peek(0), drawn[0]);
+    taker.takeUpTo(passer);
+    EXPECT_EQ(taker.next(), drawn[4]);
+
     // Scripted values are taken first, then the stream's own.
     skipped.script({7, 8});
     skipped.skip(3);
