@@ -84,13 +84,18 @@ TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnc
         EXPECT_EQ(cellAmount(gem.pos), gameState().getStarLevelCoin(totalBet() * gem.value, 1))
             << "reel " << gem.pos.y << " row " << gem.pos.x;
     }
-    // All light up as the collect begins, and in that frame the collect takes its first, which plays its own
-    // win: which gem that is follows where they locked.
+    // All light up in the frame in which the round is paid, the first to go included, with the collect's
+    // sound; half a second later the first heart flies.
     const auto lit = [&] {
         return std::ranges::count_if(
             gems, [](const auto& gem) { return gem->getFirstNode()->runningTimeline() == "actionframe1"; });
     };
-    EXPECT_TRUE(waitUntil([&] { return lit() >= std::ssize(gems) - 1; }, 5));
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("sound_ridezore_all_collect.mp3"), 1);
+    EXPECT_EQ(lit(), std::ssize(gems));
+    wait(0.4f);
+    EXPECT_FALSE(linkScreen().walk().running()) << "no heart before half a second";
+    EXPECT_EQ(lit(), std::ssize(gems));
+    EXPECT_TRUE(waitUntil([] { return linkScreen().walk().running(); }, 0.3f));
     ASSERT_TRUE(finishTheRound());
 
     ASSERT_THAT(linkRules().roundSpecials(), testing::SizeIs(8));

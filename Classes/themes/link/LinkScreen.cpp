@@ -495,6 +495,7 @@ void LinkScreen::collectRound() {
                                .big = true});
     }
     addWalkCoins(m_walkCoins);
+    showRoundPaid();
     runLater(&LinkScreen::showRoundExtras, m_look.collectPause);
 }
 

@@ -369,6 +369,9 @@ protected:
     /// The banner has closed and the counter bar has opened, just before the first respin: by default
     /// nothing.
     virtual void showRoundOpened() {}
+    /// The round has just been paid and its coins redrawn into the reels, a `LinkLook::collectPause` before
+    /// `showRoundExtras()`: by default nothing.
+    virtual void showRoundPaid() {}
     /// Something the round pays besides its coins, shown before the count-up (a full-reel jackpot): the
     /// default has none. Ends with `startCountUp()`.
     virtual void showRoundExtras();

@@ -33,6 +33,7 @@ constexpr LinkLook kLook{
              .lift = "actionframe",
              .liftSound = nullptr,
              .landSound = "sound_{lower}_fly_heart.mp3"},
+    // The gems light up as the round is paid, and the first heart flies half a second later.
     .collectPause = 0.5f,
     // The rules queue the round's big or mega win with its end (`RidEzoreRules::stopped`).
     .celebratesAtCollect = false,
@@ -119,13 +120,12 @@ void RidEzoreGameLayer::animationCallBack() {
     }
 }
 
-void RidEzoreGameLayer::showRoundExtras() {
+void RidEzoreGameLayer::showRoundPaid() {
     cancel(&RidEzoreGameLayer::animationCallBack);
     sound().playEffectMusic(linkName("sound_{lower}_all_collect.mp3"));
     for (SymbolSpriteUnit* gem : round().coins()) {
         gem->runAnimationByName("actionframe1");
     }
-    LinkScreenWith::showRoundExtras();
 }
 
 void RidEzoreGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {

@@ -19,8 +19,8 @@ public:
 protected:
     /// Locks the stop's gems, and shows the raised value of every gem locked before them.
     void lockCoins(const std::vector<specialSymbolRaseInfo>& specials, bool starting) override;
-    /// As the round is paid, the gems stop jumping and light up before the hearts fly.
-    void showRoundExtras() override;
+    /// As the round is paid, the gems stop jumping and light up, half a second before the first heart flies.
+    void showRoundPaid() override;
 
 private:
     /// Each gem's label shows what it pays now; those of the first `raised` gems, which grew, pop.
