@@ -63,14 +63,17 @@ TEST_F(ReelStrips, TheFirstWildOfTheResultDecidesTheFigureAndTheOthersOnlyDrawOn
     load("ZudevivIvEved", "small_wild");
     const std::string man = "Socre_ZudevivIvEved_Wild.ccbi";
     const std::string woman = "Score_ZudevivIvEved_Big_Wild.ccbi";
+    // The first wild's coin is the game's, since its figure marks the reel; the others' are look alone, and
+    // come from the decoration's stream.
     struct Case {
-        std::vector<std::uint32_t> coins;
+        std::uint32_t first;
+        std::vector<std::uint32_t> others;
         std::vector<std::string> figures;
         bool isMarked;
     };
     const Case cases[] = {
-        {{1, 0, 1}, {woman, man, woman}, true},
-        {{0, 1, 1}, {man, woman, woman}, false},
+        {1, {0, 1}, {woman, man, woman}, true},
+        {0, {1, 1}, {man, woman, woman}, false},
     };
     for (const Case& c : cases) {
         outcome().setBigWildIsWoman(2, false);
@@ -81,8 +84,11 @@ TEST_F(ReelStrips, TheFirstWildOfTheResultDecidesTheFigureAndTheOthersOnlyDrawOn
                 strip.write(index, 3);
             }
         }
-        scriptDraws(c.coins);
+        scriptDraws({c.first});
+        engine::Random::decoration().script(c.others);
         scroll(reel(2), reel(2).getCurrActionSliderDistance());
+        EXPECT_EQ(engine::Random::get().scriptedLeft(), 0U);
+        EXPECT_EQ(engine::Random::decoration().scriptedLeft(), 0U);
         for (int row = 0; row < 3; ++row) {
             const SymbolSpriteUnit* wild = nodeOf(reel(2).parts().feed, strip.resultIndex() + row);
             ASSERT_TRUE(wild);

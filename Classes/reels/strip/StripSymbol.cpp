@@ -190,8 +190,10 @@ void StripSymbol::chooseWildFigure() {
         return;
     }
     bool isWoman = false;
+    // Only the first wild of the result's range marks its reel's figure; any other, of those that pass by and
+    // of the later ones of the range, shows a figure that is look alone, drawn from the decoration's stream.
     if (m_position.y < m_marks.wildRangeBottomPos.y || m_position.y > m_marks.bigWildCellPos.y) {
-        isWoman = Draw::below(2) == 1;
+        isWoman = looked(0, 1) == 1;
     } else {
         m_marks.bigWildCellPos.y = kRangeSpent;
         isWoman = drawWomanInResult();
