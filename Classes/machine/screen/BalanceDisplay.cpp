@@ -33,6 +33,8 @@ void burstBeside(engine::Node& label, float distance) {
     if (engine::Node* burst = engine::loadLayout("Orchard_AddCoinParticle")) {
         burst->setPosition(label.x() - distance, label.y());
         label.parent()->addChild(burst, label.zOrder(), kBurstTag);
+        // The figure comes back over the sparks, which hid its first digits while it counted up.
+        label.setZOrder(label.zOrder());
     }
 }
 

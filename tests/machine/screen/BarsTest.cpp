@@ -225,6 +225,29 @@ TEST_F(BarsTest, ACountUpAlwaysEndsOnTheBalance) {
     }
 }
 
+// The sparks of a gain stand at the left end of the balance and behind its figure: over it, they hid its
+// first digits while it counted up.
+TEST_F(BarsTest, TheSparksOfAGainStandBehindTheBalance) {
+    setCoins(1000);
+    screen().balance().takeSnapshot();
+    gameState().addTotalCoinNum(500);
+    engine::post(ScreenMessage::kBalanceGained);
+    step();
+    engine::Node* figure = screen().nodes().m_labelTotalCoin;
+    ASSERT_TRUE(figure);
+    const engine::Node* sparks = figure->parent()->child(555);
+    ASSERT_TRUE(sparks) << "the gain shows its sparks";
+    EXPECT_LT(sparks->x(), figure->x());
+    const auto& drawn = figure->parent()->children();
+    const auto placeOf = [&](const engine::Node* node) {
+        return std::ranges::find_if(drawn, [node](const auto& child) { return child.get() == node; }) -
+               drawn.begin();
+    };
+    EXPECT_LT(placeOf(sparks), placeOf(figure)) << "drawn before the figure, so behind it";
+    step(60);
+    EXPECT_EQ(textOf("font_total_coin_value"), "1,500");
+}
+
 // A win lands in the bar's WIN with a swell, from the size that fits it and back to it; a losing spin's 0 and
 // the next spin's start do not swell.
 TEST_F(BarsTest, TheWinSwellsAsItLandsInTheBar) {
