@@ -123,6 +123,9 @@ protected:
 
 /// A seed at which the six coins of a spin fall apart into more than one door, one of them a single coin.
 constexpr std::uint64_t kSplitCoins = 2;
+/// A seed at which the twelve coins of a spin join into a door wider than one reel: where the coins land is
+/// the draw's, and some draws leave no door of more than one reel's three cells.
+constexpr std::uint64_t kWideDoor = 1;
 
 TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne) {
     landCoins(6);
@@ -341,6 +344,7 @@ TEST_F(VuzidTest, TheSweepWipesEachNewDoorInFromItsLeftEdgeAndTheDoorStandsOnceI
     engine::Audio& audio = engine::Audio::shared();
     audio.clearHistory();
     constexpr const char* kDoorOpens = "music_vault_open_door.mp3";
+    engine::rng().seed(kWideDoor);
     pressSpin();
     const auto wipe = [this] { return find<engine::ScissorClip>({}, screen().getNpcLayer()); };
     const auto hiddenDoors = [] {
