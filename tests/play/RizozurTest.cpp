@@ -3,6 +3,7 @@
 // starts the spins it rolled.
 
 #include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/DrawnArea.h"
@@ -186,6 +187,16 @@ TEST_F(RizozurTest, TheFreeSpinChestStartsTheSpinsItRolled) {
     ASSERT_TRUE(waitFor<FreeSpinLayer>(20)) << describe();
     EXPECT_EQ(lineLogic().getFreeSpinCount(), rolled);
     EXPECT_EQ(gameState().freeSpin.chosenCount, rolled) << "a bought repeat restarts with it";
+}
+
+// The count's roll is look alone: however it plays, the spins after the free-spin chest draw as they
+// would have.
+TEST_F(RizozurTest, TheRollOfTheFreeSpinChestDrawsNothingThatTheSpinsAfterItDraw) {
+    ASSERT_TRUE(openChestPick()) << describe();
+    const std::uint32_t next = engine::rng().peek(0);
+    ASSERT_TRUE(tapMember("freespin_node"));
+    ASSERT_TRUE(waitFor<FreeSpinLayer>(20)) << describe();
+    EXPECT_EQ(engine::rng().peek(0), next);
 }
 
 // A chest pick whose download lost the coin chest's alcove offers no choice: the machine plays on with the

@@ -1,5 +1,6 @@
 #include "themes/rizozur/RandomTimesAnima.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "util/Draw.h"
@@ -19,7 +20,9 @@ void RandomTimesAnima::bind(engine::LayoutBinder& layout) {
 
 void RandomTimesAnima::playRollTimeAni() {
     constexpr int kRolls = 3;
-    playTimeline(fmt::format("actionframe{}", Draw::below(kRolls)));
+    // Which of its rolls the count plays is look alone: drawn from the decoration's stream, so that the spins
+    // after the pick draw as they would have.
+    playTimeline(fmt::format("actionframe{}", Draw::below(engine::Random::decoration(), kRolls)));
     onTimelineEnd([this] { aniCompletedCallback(); });
 }
 
