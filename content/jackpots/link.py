@@ -37,7 +37,11 @@ TITLE_ROOM = 440
 # size of a taller plate's.
 SHORT_POOL_HEIGHT, SHORT_POOL_DROP = 34, 5
 TITLE_HEIGHT = 68
-PILL_WIDTH = 66
+# A pool's tier is named on a pill at its plate's left end, in letters that a narrow window, drawing the header at
+# some 0.78 of its size, still shows at 14 pixels: lettered into the picture as large as the pill held, they came
+# down to 7. The figure beside the pill has what the plate leaves, `LABEL_ROOM` less.
+PILL_WIDTH, PILL_MARGIN, POOL_NAME_SIZE = 72, 5, 18
+LABEL_ROOM = 15
 # The board under a titled panel of pools: over the frame's top, clear of the cells below it and of the bar above.
 BOARD_MARGIN, BOARD_HEIGHT = 36, 84
 ROW_BOARD_HEIGHT = 92  # The board under a title that stands over its pools in a row.
@@ -47,23 +51,23 @@ ROW_DROP = 10  # How much lower than the header's middle that board stands.
 POOL_SIZE = 22
 
 
-def side_pool(tier, tag, width, height, label_width=None, label_scale=None, lettering=None):
+def side_pool(tier, tag, width, height, label_width=None, label_scale=None):
     """A pool's plate with its tier's name on a pill at its left, and its label (tagged `tag`, `label_width` wide or as
     wide as the plate leaves beside the pill) for the caller to place `PILL_WIDTH / 2 + 2` right of the plate's middle,
     beside the pill. Given the `label_scale` (across, up) at which the screen shows it, the label's font is drawn so
-    much larger that it stands `POOL_SIZE` tall there, and narrower in proportion. The tier's name on the pill is
-    `lettering` tall, or 20 less than the plate."""
+    much larger that it stands `POOL_SIZE` tall there, and narrower in proportion. The tier's name on the pill is a
+    label of `POOL_NAME_SIZE`."""
     color = TIERS[tier]
+    pill_x = -width / 2 + PILL_WIDTH / 2 + PILL_MARGIN
     plate = art.layered(width, height, (art.box(width - 4, height - 4, darker(color, 0.8), 14), 0, 0),
                         (art.frame(width, height, color, 16, 3), 0, 0),
-                        (art.button(PILL_WIDTH, height - 10, color), -width / 2 + PILL_WIDTH / 2 + 6, 0),
-                        (art.words(PILL_WIDTH - 14, lettering or height - 20, tier, WHITE),
-                         -width / 2 + PILL_WIDTH / 2 + 6, 1))
-    shown = label_width or width - PILL_WIDTH - 18
+                        (art.button(PILL_WIDTH, height - 10, color), pill_x, 0))
+    name = label(tier, POOL_NAME_SIZE, WHITE, PILL_WIDTH - 6).at(pill_x, 1)
+    shown = label_width or width - PILL_WIDTH - LABEL_ROOM
     if label_scale is None:
-        return sprite(plate), label("0", POOL_SIZE, GOLD, shown, tag=tag)
+        return sprite(plate, name), label("0", POOL_SIZE, GOLD, shown, tag=tag)
     across, up = label_scale
-    return sprite(plate), label("0", round(POOL_SIZE / up), GOLD, shown / across, tag=tag)
+    return sprite(plate, name), label("0", round(POOL_SIZE / up), GOLD, shown / across, tag=tag)
 
 
 def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None, label_widths=None,
@@ -108,7 +112,7 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
     width, height = TITLED_POOL
     labels_of = label_widths or [None] * 4
     # The Grand and the Major at the left, the Minor and the Mini at the right.
-    sides = [max(width if shown is None else shown + PILL_WIDTH + 18 for shown in pair)
+    sides = [max(width if shown is None else shown + PILL_WIDTH + LABEL_ROOM for shown in pair)
              for pair in (labels_of[:2], labels_of[2:])]
     title = title_plate(machine, height=TITLE_HEIGHT, crest=False, mascot=True,
                         widest=TITLED_WIDTH - sum(sides) - 2 * spacing)
@@ -121,8 +125,7 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
     places = ((-left, y - drop), (-left, -y - drop), (right, y - drop), (right, -y - drop))
     plates, labels = [], []
     for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
-        plate, number = side_pool(tier, GRAND_TAG + index, sides[index // 2], height, labels_of[index], label_scale,
-                                  lettering=TITLED_POOL[1] - 20)
+        plate, number = side_pool(tier, GRAND_TAG + index, sides[index // 2], height, labels_of[index], label_scale)
         plates.append(plate.at(px + shift, py))
         labels.append(number.at(px + shift + PILL_WIDTH / 2 + 2, py))
     if shift:

@@ -108,11 +108,12 @@ vip_bar = group(
     group(member="progress_node").at(20 - BAR[0] / 2, -10),
     sprite("vip_1.png", extent=(76, 76), member="spr_viplevel").at(-138, 0).play("previewvip2", motion.pulse(1.2, 1.15, 2)),
     # "+2000 VIP POINTS FOR $19.99": the chosen package's points before their name, and the price that brings
-    # them.
+    # them, in letters that the narrowest window, which draws the store at some 0.9 of its size, shows at 14 pixels
+    # or more: the info button stands as far right as the gift leaves it, for their room.
     label("", 19, GOLD, width=70, member="add_ponits", align="right").at(-35, 20)
     .play(["previewvip1", "previewvip2"], motion.pulse(1.2, 1.15, 2)),
-    label("", 15, CREAM, width=176, member="add_ponits_for", align="left").at(-29, 20),
-    menu(round_button("info", "button", 4, size=48, name="vip_info"), member="button_vip").at(172, 0),
+    label("", 17, CREAM, width=190, member="add_ponits_for", align="left").at(-30, 20),
+    menu(round_button("info", "button", 4, size=48, name="vip_info"), member="button_vip").at(186, 0),
 )
 
 gift = group(menu(button("FREE GIFT", "buttongiftCallback", color=PINK, size=(220, 58)), member="menu_gift"),

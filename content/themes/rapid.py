@@ -25,6 +25,9 @@ TITLE_HEIGHT, TITLE_RISE, LADDERS_RISE = 58, 86, 20
 BOARD_MARGIN = 8  # Of the ladders' board round them.
 GLOW_REACH = 30  # A won row's glow, beyond the row.
 GLOW_WIDTH = 150  # The row that a won row's glow is drawn for.
+# A row's count and the mask's "BET UP" are set as labels of this size, which a narrow window, drawing the header at
+# some 0.85 of its size, still shows at 14 pixels or more: lettered into the pictures, they came down to 6 to 9.
+LADDER_LETTERS = 18
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
@@ -45,9 +48,8 @@ def _meter(count, value, width, height, color):
     left = -width / 2 + badge / 2 + 3
     plate = art.layered(width, height, art.box(width - 4, height - 4, darker(color, 0.8), height / 2 - 2),
                         art.frame(width, height, color, height / 2, 3),
-                        (art.medal(badge, badge, color, GOLD), left, 0),
-                        (art.words(badge * 0.62, badge * 0.62, str(count), WHITE), left, 0))
-    return sprite(plate, value.at(badge / 2 + 1, 0))
+                        (art.medal(badge, badge, color, GOLD), left, 0))
+    return sprite(plate, label(str(count), LADDER_LETTERS, WHITE).at(left, 0), value.at(badge / 2 + 1, 0))
 
 
 def _side_tag(mark, color):
@@ -67,8 +69,7 @@ def _ladder(side, color, mark):
         value = label("0", 21, GOLD, width - badge - 14, member=f"lab_jp_{side}range_{count}")
         # It hides the value, which the bet cannot win, and leaves the row's count on its badge readable.
         cover = width - badge - 6
-        mask = sprite(art.layered(cover, height - 4, art.box(cover, height - 4, INK, height / 2 - 2),
-                                  art.words(cover * 0.7, height * 0.55, "BET UP", SILVER)),
+        mask = sprite(art.box(cover, height - 4, INK, height / 2 - 2), label("BET UP", LADDER_LETTERS, SILVER),
                       member=f"{side}mask{count - 4}", visible=False, z=2).at(badge / 2 + 1, 0)
         # A won row glows while its rapid symbols play ("<side>jackPot1" is the row of nine); "idleframe" puts
         # every row out.

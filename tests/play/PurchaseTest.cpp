@@ -29,6 +29,7 @@
 #include "store/SalesManager.h"
 #include "tables/VipInfoManager.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Spoil.h"
 #include "tools/dev/ScreenCommands.h"
 #include "tools/dev/ScreenTable.h"
@@ -352,6 +353,26 @@ TEST_F(StoreTest, TheVipBarSaysWhoseFiguresItShows) {
     EXPECT_EQ(textOf("lab_vippoint"), "200");
     EXPECT_EQ(savedStanding(), (VipStanding{2, 100}));
     EXPECT_EQ(textOf("vip_bar_points"), "100") << "after the fill";
+}
+
+// The caption reads in either window's shape, beside the points and clear of the info button and the gift:
+// squeezed in beside a button that stood further in, a 4:3 window drew it at some 11 pixels.
+TEST_F(StoreTest, TheVipBarsCaptionReadsInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        bringUp("store/coins");
+        const auto* caption = find<engine::Label>("add_ponits_for");
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->text(), "VIP POINTS FOR $19.99");
+        EXPECT_GE(letterPixels(*caption), 14);
+        const engine::Rect words = caption->worldBounds();
+        EXPECT_GT(words.minX(), find("add_ponits")->worldBounds().maxX()) << "over the points";
+        const engine::Rect info = find("vip_info")->worldBounds();
+        EXPECT_LT(words.maxX(), info.minX()) << "under the info button";
+        EXPECT_LT(info.maxX(), find("menu_gift")->worldBounds().minX() - 40) << "over the gift's present";
+        quit();
+    }
 }
 
 // In the dev tool's window no store answers: the window answers a purchase yes, as the sandbox's BUY would,

@@ -413,6 +413,54 @@ TEST_F(MachineSceneTest, TheWordsOnAFramesCrestReadInAnyWindow) {
     }
 }
 
+// The pools' and ladders' words over the reels read in a narrow window too: each tier's name on its pill,
+// each rapid row's count on its badge and the "BET UP" over a row that the bet cannot win. Lettered into
+// their pictures as large as a pill or badge held, a 4:3 window drew them at 6 to 9 pixels. The titled pools'
+// plates are their family's, which stands them two a side of the title, in a row under it or as wide as their
+// figures ask.
+TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
+    constexpr float kLetters = 14;
+    constexpr int kGrandTag = 102;
+    struct Header {
+        const char* key;
+        const char* member; ///< the node that holds the ladders; none for the pools' panel
+        std::size_t words;  ///< names and figures, or counts and figures
+    };
+    for (const Header& header :
+         {Header{"ZiDozez", nullptr, 8}, Header{"RiduzUvuda", nullptr, 8},
+          Header{"VevivOzovivezu", nullptr, 8}, Header{"ZozoVore", nullptr, 8},
+          Header{"ZivoRivoveVizidAzizo", "jackpotNode", 20}, Header{"RazovoZuved", "jackpotNode", 20}}) {
+        for (const int width : {1024, 1370}) {
+            SCOPED_TRACE(fmt::format("{} at {}", header.key, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine(header.key));
+            engine::Node* panel = nullptr;
+            if (header.member) {
+                panel = find(header.member);
+            } else {
+                // The panel holds the figures, the Grand's first, beside the plates that name them.
+                const std::vector<engine::Label*> all = findAll<engine::Label>();
+                const auto grand = std::ranges::find_if(
+                    all, [](const engine::Label* label) { return label->tag() == kGrandTag; });
+                panel = grand == all.end() ? nullptr : (*grand)->parent();
+            }
+            ASSERT_TRUE(panel) << "the panel";
+            std::size_t words = 0;
+            std::set<std::string> seen;
+            for (const engine::Label* label : findAll<engine::Label>({}, panel)) {
+                if (label->isShown() && !label->text().empty()) {
+                    ++words;
+                    seen.insert(label->text());
+                    EXPECT_GE(letterPixels(*label), kLetters) << label->text();
+                }
+            }
+            EXPECT_GE(words, header.words);
+            EXPECT_TRUE(seen.contains(header.words == 8 ? "GRAND" : "5")) << "the first tier names itself";
+            quit();
+        }
+    }
+}
+
 // Frame Fortune's rule stands above the reels, in the crest at its title's left, on a plate of its own that
 // goes with it when free spins hide it. Set in the cabinet's foot, it stood under the bottom bar of the
 // widest window.
