@@ -210,6 +210,14 @@ std::int64_t JackPotCenter::valueInPlay(const std::string& name, JACKPOT_TYPE ti
                                  DataCenter::SharedDataCenter()->getLastBetValueIdx(), tier);
 }
 
+void JackPotCenter::holdStill() {
+    for (auto& [name, config] : m_configs) {
+        for (const JACKPOT_TYPE tier : config.getValidJackpotTypes()) {
+            config.setIncreasementPerSecond(tier, 0);
+        }
+    }
+}
+
 std::int64_t JackPotCenter::win(const std::string& name, JACKPOT_TYPE tier) {
     const std::int64_t coins = valueInPlay(name, tier);
     resetCurrentJackpotData(name, tier, true);

@@ -40,6 +40,10 @@ public:
     /// that this is called in, so that a kill can neither lose the win nor leave the pool full.
     std::int64_t win(const std::string& name, JACKPOT_TYPE tier);
 
+    /// Holds every tier at its highest value from now on, where the clock no longer moves it: a check that
+    /// plays one seed at two paces would otherwise meet larger pools on the visit that lingers.
+    void holdStill();
+
     /// The growth rule. A fast tier comes out a few coins short at random, so that its last digits move.
     static std::int64_t getJackpot(const JackpotConfig& config, const Jackpot& pool, std::int64_t now,
                                    std::int64_t totalBet, JACKPOT_TYPE tier);

@@ -8,6 +8,7 @@
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/KillRuns.h"
+#include "tools/driver/PaceCheck.h"
 #include "tools/driver/RandomTapper.h"
 #include "tools/driver/Soak.h"
 #include "util/SceneManage.h"
@@ -123,6 +124,29 @@ bool soakInOneRun(std::vector<std::string> keys, const SoakArguments& arguments)
     return allWell;
 }
 
+bool print(const PaceReport& report) {
+    fmt::print("{}\n", report.toJson());
+    std::fflush(stdout);
+    return !report.isFault();
+}
+
+bool comparePacesApart(const std::string& key, const PaceArguments& arguments) {
+    bool succeeded = false;
+    if (auto failure = runApart(
+            [&] {
+                return print(comparePaces(key, arguments.seed,
+                                          {.spins = arguments.spins, .traceFolder = arguments.traces}));
+            },
+            succeeded)) {
+        PaceReport report;
+        report.key = key;
+        report.seed = arguments.seed;
+        report.failures = {std::move(*failure)};
+        return print(report);
+    }
+    return succeeded;
+}
+
 bool tapHere(std::uint64_t seed, const TapArguments& arguments, engine::PixelSize window) {
     Driver game;
     game.options.window = {static_cast<float>(window.width), static_cast<float>(window.height)};
@@ -161,6 +185,22 @@ int soakMachines(const SoakArguments& arguments) {
     bool allWell = true;
     for (const std::string& key : keys) {
         allWell &= keys.size() == 1 ? soakHere(key, arguments) : soakApart(key, arguments);
+    }
+    return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int comparePacesOfMachines(const PaceArguments& arguments) {
+    if (arguments.all != arguments.keys.empty()) {
+        return fail(arguments.all ? "Give --all or name machines, not both"
+                                  : "Name the machines to play, or give --all");
+    }
+    if (const auto unknown = std::ranges::find_if_not(arguments.keys, isInCatalogue);
+        unknown != arguments.keys.end()) {
+        return failUnknown(*unknown);
+    }
+    bool allWell = true;
+    for (const std::string& key : arguments.all ? catalogueKeys() : arguments.keys) {
+        allWell &= comparePacesApart(key, arguments);
     }
     return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -21,6 +21,18 @@ struct SoakArguments {
 
 int soakMachines(const SoakArguments& arguments);
 
+struct PaceArguments {
+    std::vector<std::string> keys;
+    bool all = false;
+    int spins = 100;
+    std::uint64_t seed = 1;
+    std::string traces; ///< A folder for each visit's trace; none when empty.
+};
+
+/// Plays each machine twice at the seed, patiently and hastily, and compares the visits; one JSON line a
+/// machine.
+int comparePacesOfMachines(const PaceArguments& arguments);
+
 struct TapArguments {
     std::vector<std::uint64_t> seeds{1};
     int steps = 2000;

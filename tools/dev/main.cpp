@@ -91,6 +91,22 @@ void addSoakCommand(CLI::App& app, Run& chosen) {
     soak.add_flag("--shuffle", given->shuffled, "With --one-run, in an order drawn from the seed");
 }
 
+void addPaceCommand(CLI::App& app, Run& chosen) {
+    const auto given = std::make_shared<PaceArguments>();
+    CLI::App& pace = addCommand(app, "pace",
+                                "Play machines twice at one seed, patiently and hastily, and compare every "
+                                "spin; one JSON line a machine",
+                                chosen, [given] { return comparePacesOfMachines(*given); });
+    pace.add_option("KEY", given->keys, "Level keys, from ./dev machines");
+    pace.add_flag("--all", given->all, "Every machine of the catalogue");
+    pace.add_option("--spins", given->spins, "Paid spins of each visit; 100 by default")
+        ->check(CLI::Range(1, kMostSpins));
+    pace.add_option("--seed", given->seed, "Decides the draws and the choices; 1 by default");
+    pace.add_option("--traces", given->traces, "Write what each visit played to this folder, a file a visit")
+        ->check(CLI::ExistingDirectory)
+        ->type_name("DIR");
+}
+
 void addTapCommand(CLI::App& app, Run& chosen) {
     const auto given = std::make_shared<TapArguments>();
     CLI::App& tap =
@@ -223,6 +239,7 @@ int main(int argc, char** argv) {
     };
     addScreenCommands(app, chosen);
     addSoakCommand(app, chosen);
+    addPaceCommand(app, chosen);
     addTapCommand(app, chosen);
     addKillCommand(app, chosen);
     addRtpCommand(app, chosen);

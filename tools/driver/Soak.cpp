@@ -1,12 +1,15 @@
 #include "tools/driver/Soak.h"
 
+#include "app/MachineLauncher.h"
 #include "engine/io/Json.h"
 #include "machine/MachineServices.h"
 #include "state/UserDataCenter.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/MissRecord.h"
+#include "tools/driver/soak/Offers.h"
 #include "tools/driver/soak/RestlessPlayer.h"
 #include "tools/driver/soak/SoakAudit.h"
+#include "util/SceneManage.h"
 
 #include <ctime>
 
@@ -16,8 +19,8 @@ constexpr std::size_t kMostFailures = 12;
 
 class SoakRun {
 public:
-    SoakRun(Driver& game, SoakReport& report, int spins)
-        : m_game(game), m_report(report), m_spins(spins), m_audit(game, report), m_player(game) {}
+    SoakRun(Driver& game, SoakReport& report, int spins, SoakPlayer& player)
+        : m_game(game), m_report(report), m_spins(spins), m_audit(game, report), m_player(player) {}
 
     void run() {
         if (playSpins() && leave()) {
@@ -78,7 +81,7 @@ private:
     SoakReport& m_report;
     int m_spins;
     SoakAudit m_audit;
-    RestlessPlayer m_player;
+    SoakPlayer& m_player;
 };
 
 bool reachMachine(Driver& game, const std::string& levelKey) {
@@ -122,7 +125,23 @@ std::string SoakReport::toJson() const {
         .dump();
 }
 
+bool SoakPlayer::comeBackTo(const std::string& levelKey) {
+    if (!machineplay::isAwayInTheLobby()) {
+        return false;
+    }
+    MachineLauncher::open(levelKey);
+    m_game.waitUntil([] {
+        return SceneManage::GetSceneIdCurr() == eSceneId::Machine && !engine::director().isChangingScene();
+    });
+    return true;
+}
+
 SoakReport soak(Driver& game, const std::string& levelKey, int spins) {
+    RestlessPlayer player(game);
+    return soak(game, levelKey, spins, player);
+}
+
+SoakReport soak(Driver& game, const std::string& levelKey, int spins, SoakPlayer& player) {
     const double startedAt = cpuSecondsUsed();
     SoakReport report;
     report.key = levelKey;
@@ -131,7 +150,7 @@ SoakReport soak(Driver& game, const std::string& levelKey, int spins) {
     }
     if (reachMachine(game, levelKey)) {
         report.screen = engine::classNameOf(*GameMainLayer::Instance());
-        SoakRun(game, report, spins).run();
+        SoakRun(game, report, spins, player).run();
     } else {
         report.failures.emplace_back("the machine does not open");
     }

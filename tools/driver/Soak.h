@@ -7,6 +7,7 @@
 #include <vector>
 
 class Driver;
+class SoakPlayer;
 
 /// `endCoins` is `startCoins - bet + won + otherCredits + topUps`, unless a failure says why it is not.
 struct SoakReport {
@@ -42,6 +43,8 @@ struct SoakReport {
 ///
 ///     EXPECT_THAT(soak(*this, "Candy", 100).failures, testing::IsEmpty());
 SoakReport soak(Driver& game, const std::string& levelKey, int spins);
+/// The same, played by `player`.
+SoakReport soak(Driver& game, const std::string& levelKey, int spins, SoakPlayer& player);
 
 /// The processor time of this process so far, over all its threads.
 double cpuSecondsUsed();

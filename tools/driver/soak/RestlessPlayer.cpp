@@ -1,14 +1,13 @@
 #include "tools/driver/soak/RestlessPlayer.h"
 
-#include "app/MachineLauncher.h"
-#include "engine/ui/Menu.h"
+#include "tools/driver/soak/Offers.h"
+
 #include "machine/MachineServices.h"
-#include "machine/screen/GameSceneBars.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
-#include "util/SceneManage.h"
 
 using namespace machine;
+using namespace machineplay;
 
 namespace {
 
@@ -31,40 +30,9 @@ constexpr std::uint64_t kWhimSalt = 0x5eed'50a4;
 
 constexpr std::array kBetButtons{"raise_bet", "raise_bet", "lower_bet", "lower_bet", "max_bet"};
 
-/// The screen while it is on stage: not under a bonus game.
-GameMainLayer* shownScreen() {
-    GameMainLayer* screen = GameMainLayer::Instance();
-    return screen && screen->isRunning() ? screen : nullptr;
-}
-
-bool isFurniture(const Stage::Tappable& tappable) {
-    return tappable.node == GameMainLayer::Instance() || tappable.node->ancestor<GameSceneBar>();
-}
-
-const Stage::Tappable* named(const std::vector<Stage::Tappable>& tappables, std::string_view name) {
-    const auto found = std::ranges::find_if(tappables, [name](const Stage::Tappable& tappable) {
-        return tappable.node->name() == name && isFurniture(tappable);
-    });
-    return found == tappables.end() ? nullptr : &*found;
-}
-
-std::vector<Stage::Tappable> offersAmong(std::vector<Stage::Tappable> tappables) {
-    std::erase_if(tappables, isFurniture);
-    return tappables;
-}
-
-bool isButton(const Stage::Tappable& tappable) {
-    return dynamic_cast<engine::MenuItem*>(tappable.node) != nullptr;
-}
-
-bool isAwayInTheLobby() {
-    const eSceneId scene = SceneManage::GetSceneIdCurr();
-    return (scene == eSceneId::Lobby || scene == eSceneId::VipRoom) && !engine::director().isChangingScene();
-}
-
 } // namespace
 
-RestlessPlayer::RestlessPlayer(Driver& game) : m_game(game), m_whim(game.options.seed ^ kWhimSalt) {}
+RestlessPlayer::RestlessPlayer(Driver& game) : SoakPlayer(game), m_whim(game.options.seed ^ kWhimSalt) {}
 
 void RestlessPlayer::act(int spinsLeft) {
     answerHost();
@@ -98,17 +66,6 @@ void RestlessPlayer::tryToLeave() {
     } else {
         watchSpin(0);
     }
-}
-
-bool RestlessPlayer::comeBackTo(const std::string& levelKey) {
-    if (!isAwayInTheLobby()) {
-        return false;
-    }
-    MachineLauncher::open(levelKey);
-    m_game.waitUntil([] {
-        return SceneManage::GetSceneIdCurr() == eSceneId::Machine && !engine::director().isChangingScene();
-    });
-    return true;
 }
 
 void RestlessPlayer::answerHost() {

@@ -1,0 +1,58 @@
+// A seed plays one game however the player taps or lingers: two visits from a new profile at one seed, one
+// that lets every spin run out and one that stops every spin early, taps through the effects and lingers
+// over its picks, play the same grids, wins and balance.
+
+#include "tools/driver/PaceCheck.h"
+
+#include "app/SampleMachines.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "machine/MachineServices.h"
+#include "tests/support/TapSeed.h"
+
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+namespace {
+
+// The machines of families whose rounds come within a few dozen spins: free spins, a link round, a pick
+// board, a choice of free spins.
+TEST(PaceCheckTest, TwoVisitsAtOneSeedPlayOneGameAtEitherPace) {
+    const std::uint64_t seed = soakSeed();
+    for (const char* machine : {"Candy", "ViziRirid", "OrchardNew", "DoriVezi", "Vuzid"}) {
+        SCOPED_TRACE(machine);
+        const PaceReport report = comparePaces(machine, seed, {.spins = 40});
+        EXPECT_EQ(report.spins, 40);
+        // A parting that the players' own choices came before says nothing of the game, and is printed.
+        EXPECT_FALSE(report.isFault()) << report.toJson();
+        EXPECT_THAT(report.failures, testing::IsEmpty());
+        if (report.parting && report.choicesParted) {
+            std::cout << "the players chose otherwise first: " << report.toJson() << '\n';
+        }
+    }
+}
+
+/// Takes a draw of the game's for every frame that the reels run, as a look drawn on the game's stream would.
+class DrawsWhileTheReelsRun : public engine::Object {
+public:
+    DrawsWhileTheReelsRun() { scheduleUpdate(); }
+    void update(float) override {
+        if (GameMainLayer* screen = GameMainLayer::Instance();
+            screen && screen->getSpinStage() != SPIN_STAGE_IDLE) {
+            engine::rng().next();
+        }
+    }
+};
+
+TEST(PaceCheckTest, FindsADrawWhoseCountHangsOnHowLongTheReelsRan) {
+    const PaceReport report =
+        comparePaces(SampleMachines::kPlainLines, 7,
+                     {.spins = 3, .alongside = [] { return std::make_unique<DrawsWhileTheReelsRun>(); }});
+    ASSERT_TRUE(report.parting);
+    EXPECT_THAT(*report.parting, testing::StartsWith("after 0 spins settled"));
+    EXPECT_FALSE(report.choicesParted);
+    EXPECT_TRUE(report.isFault());
+}
+
+} // namespace

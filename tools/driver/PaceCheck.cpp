@@ -1,0 +1,185 @@
+#include "tools/driver/PaceCheck.h"
+
+#include "engine/core/Object.h"
+#include "engine/io/Json.h"
+#include "jackpots/JackPotCenter.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/Soak.h"
+#include "tools/driver/soak/PacedPlayer.h"
+#include "tools/driver/soak/SpinTrace.h"
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+struct Visit {
+    SoakReport soak;
+    std::vector<std::string> trace;
+    std::vector<PacedPlayer::Choice> choices;
+};
+
+Visit visit(const std::string& levelKey, std::uint64_t seed, const PaceOptions& options,
+            PacedPlayer::Pace pace) {
+    Visit visit;
+    Driver game;
+    game.options.seed = seed;
+    game.options.keepsRequests = false;
+    if (!game.startMachine(levelKey)) {
+        visit.soak.key = levelKey;
+        visit.soak.failures.emplace_back("the machine does not open");
+        return visit;
+    }
+    // A lingering player meets larger pools: they grow with the clock, as they should.
+    JackPotCenter::getInstance()->holdStill();
+    {
+        const std::unique_ptr<engine::Object> alongside = options.alongside ? options.alongside() : nullptr;
+        PacedPlayer player(game, pace);
+        SpinTrace trace(game);
+        // The player notes each choice against the trace as it stood then.
+        struct Follow : engine::Object {
+            Follow(PacedPlayer& player, const SpinTrace& trace) : player(player), trace(trace) {
+                scheduleUpdate();
+            }
+            void update(float) override {
+                player.traced = trace.lines().size();
+                player.settled = trace.settled();
+            }
+            PacedPlayer& player;
+            const SpinTrace& trace;
+        } follow(player, trace);
+        visit.soak = soak(game, levelKey, options.spins, player);
+        trace.close();
+        visit.trace = trace.lines();
+        visit.choices = player.choices();
+    }
+    game.quit();
+    return visit;
+}
+
+const std::map<std::string, std::string, std::less<>>& knownPartings() {
+    // What each was last seen to do, from the first frame whose draws the two visits took otherwise.
+    static const std::map<std::string, std::string, std::less<>> kKnown = {
+        {"Dedad",
+         "the spin after a quick stop draws more or fewer values before its result, in its first frame"},
+        {"Panda",
+         "the spin after a quick stop draws more or fewer values before its result, in its first frame"},
+        {"Vav",
+         "a spin whose medals land draws a value each frame while its reels run, so a quick stop draws "
+         "fewer"},
+        {"ZezUzu", "not yet traced: parts after some 170 spins"},
+        {"VuvavorovUrura", "not yet traced: parts after some 80 spins"},
+        {"Ravo",
+         "the paced player finds nothing to take on its bonus board after the first pick, and stalls"},
+    };
+    return kKnown;
+}
+
+/// The lines that two visits must share: every grid and its win, every spin and the visit's wins so far, and
+/// the balance that the visit leaves with. The effects, scenes and the balance at each rest are noted to read
+/// beside them: a tap may rightly cut an effect short before it starts, and what a level or a task gives
+/// comes in with its banner, before one rest or after it as the player taps.
+bool isCompared(const std::string& line) {
+    return !line.starts_with("effect") && !line.starts_with("covered") && !line.starts_with("at rest") &&
+           !line.starts_with("drew");
+}
+
+/// The places of those lines in the trace.
+std::vector<std::size_t> compared(const std::vector<std::string>& trace) {
+    std::vector<std::size_t> lines;
+    for (std::size_t line = 0; line < trace.size(); ++line) {
+        if (isCompared(trace[line])) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+void writeTrace(const std::string& folder, const std::string& levelKey, const char* pace,
+                const Visit& played) {
+    std::ofstream file(fmt::format("{}/{}-{}.txt", folder, levelKey, pace));
+    for (const std::string& line : played.trace) {
+        file << line << '\n';
+    }
+    for (const PacedPlayer::Choice& choice : played.choices) {
+        file << "chose at line " << choice.at << ": " << choice.taken << '\n';
+    }
+}
+
+} // namespace
+
+const std::string& knownParting(const std::string& levelKey) {
+    static const std::string kNone;
+    const auto found = knownPartings().find(levelKey);
+    return found == knownPartings().end() ? kNone : found->second;
+}
+
+PaceReport comparePaces(const std::string& levelKey, std::uint64_t seed, const PaceOptions& options) {
+    const double startedAt = cpuSecondsUsed();
+    PaceReport report;
+    report.key = levelKey;
+    report.seed = seed;
+    report.known = knownParting(levelKey);
+    const Visit patient = visit(levelKey, seed, options, PacedPlayer::Pace::Patient);
+    const Visit hasty = visit(levelKey, seed, options, PacedPlayer::Pace::Hasty);
+    if (!options.traceFolder.empty()) {
+        writeTrace(options.traceFolder, levelKey, "patient", patient);
+        writeTrace(options.traceFolder, levelKey, "hasty", hasty);
+    }
+    report.spins = patient.soak.spins;
+    report.freeSpins = patient.soak.freeSpins;
+    report.respins = patient.soak.respins;
+    report.bonusGames = patient.soak.bonusGames;
+    for (const auto& [name, played] : {std::pair{"patient", &patient}, std::pair{"hasty", &hasty}}) {
+        for (const std::string& failure : played->soak.failures) {
+            report.failures.push_back(fmt::format("{}: {}", name, failure));
+        }
+    }
+    const std::vector<std::size_t> patientLines = compared(patient.trace);
+    const std::vector<std::size_t> hastyLines = compared(hasty.trace);
+    const auto [early, late] = std::ranges::mismatch(
+        patientLines, hastyLines, {}, [&](std::size_t line) { return patient.trace[line]; },
+        [&](std::size_t line) { return hasty.trace[line]; });
+    if (early != patientLines.end() || late != hastyLines.end()) {
+        // Where each visit's trace parts, as an index into it.
+        const std::size_t patientAt = early != patientLines.end() ? *early : patient.trace.size();
+        const std::size_t hastyAt = late != hastyLines.end() ? *late : hasty.trace.size();
+        const auto lineAt = [](const Visit& played, std::size_t at) {
+            return at < played.trace.size() ? played.trace[at] : std::string("the end");
+        };
+        const auto settledBefore = std::count_if(
+            patient.trace.begin(), patient.trace.begin() + static_cast<std::ptrdiff_t>(patientAt),
+            [](const std::string& line) { return line.starts_with("settled"); });
+        report.parting = fmt::format("after {} spins settled: patiently \"{}\", hastily \"{}\"",
+                                     settledBefore, lineAt(patient, patientAt), lineAt(hasty, hastyAt));
+        const auto [chosen, other] =
+            std::ranges::mismatch(patient.choices, hasty.choices,
+                                  [](const PacedPlayer::Choice& one, const PacedPlayer::Choice& two) {
+                                      return one.taken == two.taken;
+                                  });
+        report.choicesParted = (chosen != patient.choices.end() && chosen->at <= patientAt) ||
+                               (other != hasty.choices.end() && other->at <= hastyAt);
+    }
+    report.cpuSeconds = cpuSecondsUsed() - startedAt;
+    return report;
+}
+
+bool PaceReport::isFault() const {
+    return known.empty() && (!failures.empty() || (parting && !choicesParted));
+}
+
+std::string PaceReport::toJson() const {
+    using engine::Json;
+    return Json::object({{"key", key},
+                         {"seed", static_cast<std::int64_t>(seed)},
+                         {"spins", spins},
+                         {"freeSpins", freeSpins},
+                         {"respins", respins},
+                         {"bonusGames", bonusGames},
+                         {"parting", parting ? Json(*parting) : Json()},
+                         {"choicesParted", choicesParted},
+                         {"known", known.empty() ? Json() : Json(known)},
+                         {"failures", Json::array({failures.begin(), failures.end()})},
+                         {"cpuSeconds", std::round(cpuSeconds * 1000) / 1000}})
+        .dump();
+}

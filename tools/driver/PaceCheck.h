@@ -1,0 +1,52 @@
+// Plays a machine twice from a new profile at one seed, once patiently and once hastily, and compares what
+// the two visits played spin by spin: a seed gives one game however the player taps or lingers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PaceReport {
+    std::string key;
+    std::uint64_t seed = 0;
+    int spins = 0; ///< Paid ones, of each visit.
+    int freeSpins = 0;
+    int respins = 0;
+    int bonusGames = 0;
+    /// Where the hasty visit first played otherwise than the patient one: the line of each.
+    std::optional<std::string> parting;
+    /// The two players chose otherwise before the visits parted, so that the parting may be theirs.
+    bool choicesParted = false;
+    /// The cause, where the machine is known to part or to stall the paced players.
+    std::string known;
+    std::vector<std::string> failures; ///< Those of either visit's soak.
+    double cpuSeconds = 0;
+
+    /// Whether it shows a fault: on a machine not known to part, a failure of either visit, or a parting that
+    /// the players' choices did not come before. A popup that closes by itself may have taken the one
+    /// player's choice and not the other's.
+    bool isFault() const;
+    /// One line.
+    std::string toJson() const;
+};
+
+namespace engine {
+class Object;
+}
+
+struct PaceOptions {
+    int spins = 100; ///< Paid by each visit, and then whatever round they opened.
+    /// When set, each visit's trace is written there as KEY-patient.txt and KEY-hasty.txt, a line a step,
+    /// beside its choices.
+    std::string traceFolder{};
+    /// Made once the machine is open, and kept for the visit: what a test plays beside the game.
+    std::function<std::unique_ptr<engine::Object>()> alongside{};
+};
+
+PaceReport comparePaces(const std::string& levelKey, std::uint64_t seed, const PaceOptions& options);
+
+/// The machines that are known to part, with the cause; each is played all the same.
+const std::string& knownParting(const std::string& levelKey);

@@ -1,0 +1,246 @@
+#include "tools/driver/soak/PacedPlayer.h"
+
+#include "engine/scene/Director.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/soak/Offers.h"
+
+using namespace machine;
+using namespace machineplay;
+
+namespace {
+
+constexpr std::uint64_t kHasteSalt = 0x4a57'e5a1;
+/// More than any spin's choices, so that each spin's draw its own streams.
+constexpr std::uint64_t kChoicesASpin = 1'000'003;
+/// Frames that the patient player lets the reels stand at rest before the next spin.
+constexpr int kPatientRest = 40;
+/// Frames that offers must stand still before the patient player takes one: a popup's opening; and a bonus
+/// game's before its first pick, since a board may take no pick in its first seconds while it deals. A tap
+/// that a game refuses would count as a choice for one player and not for the other.
+constexpr int kSettle = 120;
+constexpr int kFirstPickSettle = 300;
+/// What the hasty player adds to that over a choice among several offers: a slow, lingering pick, the first
+/// of a game the slowest. A game that shows no new text for a minute has stalled, so a board of a dozen
+/// picks cannot take much longer.
+constexpr int kShortestLinger = 30;
+constexpr int kLongestLinger = 120;
+/// A popup over the machine may choose for the player after a few seconds.
+constexpr int kLongestPopupLinger = 60;
+constexpr int kLongestFirstLinger = 300;
+/// Frames into a running spin before the hasty player stops it, and between its taps through the effects.
+constexpr int kShortestReach = 2;
+constexpr int kLongestReach = 15;
+
+/// The offers as a choice sees them: what each is, in the order that they take touches, but not where it
+/// stands, since a board may stir its items.
+std::string signatureOf(const std::vector<Stage::Tappable>& offers) {
+    std::string signature;
+    for (const Stage::Tappable& offer : offers) {
+        signature += engine::classNameOf(*offer.node) + ':' + offer.node->name() + ' ';
+    }
+    return signature;
+}
+
+/// FNV-1a, so that a choice stands on its text alone.
+std::uint64_t digest(std::string_view text, std::uint64_t seed) {
+    std::uint64_t hash = 0xcbf2'9ce4'8422'2325 ^ seed;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100'0000'01b3;
+    }
+    return hash;
+}
+
+/// A layer that takes touches for the items that it shows, where a small node that takes them is an item.
+bool isBoard(const engine::Node& node) {
+    const engine::Size window = engine::visibleSize();
+    const engine::Size size = node.size();
+    return size.width * size.height > window.width * window.height / 4;
+}
+
+} // namespace
+
+PacedPlayer::PacedPlayer(Driver& game, Pace pace)
+    : SoakPlayer(game), m_pace(pace), m_haste(game.options.seed ^ kHasteSalt), m_seed(game.options.seed) {}
+
+void PacedPlayer::act(int spinsLeft) {
+    m_game.platform.answerPending([] { return false; });
+    const Tappables tappables = m_game.tappables();
+    Tappables offers = offersAmong(tappables);
+    const Stage::Tappable* spinButton = named(tappables, "spin_button");
+    GameMainLayer* screen = shownScreen();
+    const bool awaitsPress = screen && spinButton && screen->spinState().areGatesOpen() &&
+                             gameState().getCurrSpinMode() == SPIN_MODE::Normal;
+    if (awaitsPress) {
+        m_besideTheBars.assign(offers.size(), {});
+        std::ranges::transform(offers, m_besideTheBars.begin(),
+                               [](const Stage::Tappable& offer) { return engine::WeakPtr(offer.node); });
+        spin(*spinButton, spinsLeft);
+        return;
+    }
+    m_restFrames = 0;
+    leaveOutWhatStandsBesideTheBars(offers);
+    if (!offers.empty()) {
+        considerOffers(offers, screen != nullptr);
+    } else {
+        m_standing.clear();
+        if (screen) {
+            watchSpin();
+        } else {
+            m_game.step();
+        }
+    }
+}
+
+void PacedPlayer::tryToLeave() {
+    m_game.platform.answerPending([] { return false; });
+    const Tappables tappables = m_game.tappables();
+    Tappables offers = offersAmong(tappables);
+    leaveOutWhatStandsBesideTheBars(offers);
+    if (const Stage::Tappable* home = named(tappables, "home"); home && offers.empty()) {
+        m_game.tap(home->point);
+    } else if (!offers.empty()) {
+        considerOffers(offers, shownScreen() != nullptr);
+    } else {
+        m_game.step();
+    }
+}
+
+void PacedPlayer::leaveOutWhatStandsBesideTheBars(Tappables& offers) const {
+    if (shownScreen()) {
+        std::erase_if(offers, [this](const Stage::Tappable& offer) {
+            return std::ranges::any_of(m_besideTheBars,
+                                       [&](const auto& seen) { return seen.get() == offer.node; });
+        });
+    }
+}
+
+void PacedPlayer::spin(const Stage::Tappable& spinButton, int spinsLeft) {
+    m_standing.clear();
+    if (spinsLeft <= 0 || (m_pace == Pace::Patient && ++m_restFrames < kPatientRest)) {
+        m_game.step();
+        return;
+    }
+    m_restFrames = 0;
+    m_hasStopped = false;
+    m_nextTapIn = m_haste.between(kShortestReach, kLongestReach);
+    m_game.tap(spinButton.point);
+}
+
+/// The patient player only watches. The hasty one stops the running reels, and then taps the spin button or
+/// the machine between its bars, as one does to hurry the wins along.
+/// Its taps come before the frame, while nothing but the machine is offered: a popup that opens in the frame
+/// is for `considerOffers` to take.
+void PacedPlayer::watchSpin() {
+    if (m_pace == Pace::Hasty && --m_nextTapIn <= 0) {
+        m_nextTapIn = m_haste.between(kShortestReach, kLongestReach);
+        hurry();
+    }
+    m_game.step();
+}
+
+void PacedPlayer::hurry() {
+    GameMainLayer* screen = shownScreen();
+    const bool isRunning = screen->getSpinStage() == SPIN_STAGE_RUNNING;
+    if (isRunning && m_hasStopped) {
+        return;
+    }
+    m_hasStopped |= isRunning;
+    if (isRunning || m_haste.percent(50)) {
+        m_game.tap(m_game.find("spin_button", screen->nodes().m_nodeFreeSpin));
+    } else {
+        m_game.tap(betweenTheBars());
+    }
+}
+
+void PacedPlayer::considerOffers(const Tappables& offers, bool onMachine) {
+    const std::string signature = signatureOf(offers);
+    if (signature != m_standing) {
+        m_standing = signature;
+        m_standingFor = 0;
+        const bool isOneButton = offers.size() == 1 && isButton(offers.front());
+        const bool isFirstPick = !onMachine && m_pickedIn != engine::director().runningScene();
+        const int settle = isFirstPick ? kFirstPickSettle : kSettle;
+        if (m_pace == Pace::Patient) {
+            m_waitFor = settle;
+        } else if (isOneButton && onMachine) {
+            m_waitFor = m_haste.between(kShortestReach, kLongestReach);
+        } else {
+            const int longest = onMachine     ? kLongestPopupLinger
+                                : isFirstPick ? kLongestFirstLinger
+                                              : kLongestLinger;
+            m_waitFor = settle + (isOneButton ? 0 : m_haste.between(kShortestLinger, longest));
+        }
+    }
+    m_game.step();
+    if (++m_standingFor < m_waitFor) {
+        return;
+    }
+    take(offers, signature);
+    m_standing.clear();
+    if (!onMachine) {
+        m_pickedIn = engine::director().runningScene();
+    }
+}
+
+/// Which offer hangs on what is offered and how often it was before; so does where on a layer that takes
+/// touches itself.
+void PacedPlayer::take(const Tappables& offers, const std::string& signature) {
+    // Counted anew for each spin: a tap that changes nothing, as one on a popup that has answered and plays
+    // its answer out, comes or not with the pace, and would move every choice after it.
+    const int before = m_offered[fmt::format("{}#{}", signature, settled)]++;
+    engine::Random choice(digest(signature, m_seed) + static_cast<std::uint64_t>(settled) * kChoicesASpin +
+                          static_cast<std::uint64_t>(before));
+    // As a player does, it takes what it has not taken yet while there is any: a board leaves the items
+    // that were picked where they were, still taking touches.
+    std::vector<std::size_t> fresh;
+    for (std::size_t index = 0; index < offers.size(); ++index) {
+        if (std::ranges::none_of(m_taken,
+                                 [&](const auto& taken) { return taken.get() == offers[index].node; })) {
+            fresh.push_back(index);
+        }
+    }
+    const auto index = fresh.empty() ? static_cast<std::size_t>(choice.below(offers.size()))
+                                     : fresh[static_cast<std::size_t>(choice.below(fresh.size()))];
+    const Stage::Tappable& offer = offers[index];
+    std::erase_if(m_taken, [](const auto& taken) { return !taken; });
+    m_taken.emplace_back(offer.node);
+    std::string taken = fmt::format("{} (try {} of {} fresh) {}:{}", index, before, fresh.size(),
+                                    engine::classNameOf(*offer.node), offer.node->name());
+    engine::Vec2 point = offer.point;
+    if (!isButton(offer) && isBoard(*offer.node)) {
+        // Its items are the named nodes of its layout, shown or not yet: what shows comes and goes with the
+        // pace, as an opening plays or a pick turns, and so does what decorates them.
+        const std::vector<engine::Node*> nodes = m_game.nodes(offer.node);
+        std::vector<engine::Node*> items;
+        std::ranges::copy_if(nodes, std::back_inserter(items), [](const engine::Node* node) {
+            return node->width() > 0 && !node->name().empty() && !isBoard(*node);
+        });
+        if (items.empty()) {
+            // A board of nodes without names: those that it shows.
+            std::ranges::copy_if(nodes, std::back_inserter(items), [](const engine::Node* node) {
+                return node->width() > 0 && node->isShown() && !isBoard(*node);
+            });
+        }
+        if (!items.empty()) {
+            const engine::Node* item = items[static_cast<std::size_t>(choice.below(items.size()))];
+            point = item->toWorld(item->size().center());
+            taken += '/' + item->name();
+        }
+    }
+    if (offers.size() > 1 || !isButton(offer)) {
+        m_choices.push_back({traced, fmt::format("{} of {}", taken, signature)});
+    }
+    m_game.tap(point);
+}
+
+/// Between the bars, so that a tap which falls through neither spins nor leaves.
+engine::Vec2 PacedPlayer::betweenTheBars() {
+    constexpr int kBarHeight = 110;
+    const engine::Size window = engine::visibleSize();
+    const int x = m_haste.below(static_cast<int>(window.width));
+    const int y = m_haste.between(kBarHeight, static_cast<int>(window.height) - kBarHeight);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
