@@ -28,10 +28,14 @@ inline std::uint64_t shownCells(const SymbolGrid& grid) {
         }
         return columns;
     }();
+    // Every reel of the largest window is asked, in a loop laid out flat: a reel past the window shows no
+    // rows, and the loop's own test and step would cost as much as the reel. A reel's rows are never
+    // negative: read unsigned, one bound keeps the look-up within its table whatever the grid holds.
     std::uint64_t shown = 0;
-    const int reels = std::min(grid.reels(), kMaxReels);
-    for (int reel = 0; reel < reels; ++reel) {
-        const auto rows = static_cast<std::size_t>(std::clamp(grid.rowsOn(reel), 0, kMaxRows));
+#pragma GCC unroll 6
+    for (int reel = 0; reel < kMaxReels; ++reel) {
+        const auto rows = std::min(static_cast<std::size_t>(static_cast<unsigned>(grid.rowsOn(reel))),
+                                   static_cast<std::size_t>(kMaxRows));
         shown |= kColumns[static_cast<std::size_t>(reel)][rows];
     }
     return shown;

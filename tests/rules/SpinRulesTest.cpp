@@ -2,6 +2,7 @@
 
 #include "outcome/SpinRules.h"
 #include "engine/core/Random.h"
+#include "lines/CellSets.h"
 #include "tests/support/SuiteSeed.h"
 
 #include <gmock/gmock.h>
@@ -114,6 +115,26 @@ TEST(SymbolGrid, TakesTheCellsOfASetBackFromAnotherGridWhereBothHoldThem) {
             EXPECT_EQ(taken.writtenCells(), expected.writtenCells())
                 << into.size() << " reels from " << from.size();
         }
+    }
+}
+
+TEST(SymbolGrid, GivesAsSetsTheCellsItShowsAndThoseOfThemHoldingASymbol) {
+    // Windows of fewer reels than the largest, with short reels, the largest and an empty one: a reel past
+    // the window and the rows that a short reel hides are in neither set, though they hold the symbol too.
+    const std::vector<std::vector<int>> shapes = {
+        std::vector<int>(kMaxReels, kMaxRows), {3, 4, 5, 4, 3}, {4, 4, 4, 4, 4}, {2, 5}, {kMaxRows}, {}};
+    for (const std::vector<int>& shape : shapes) {
+        SymbolGrid grid(shape);
+        grid.fill([](int row, int reel) { return (row + 2 * reel) % 3 == 0 ? SYMBOL_WILD : SYMBOL_SCORE_1; });
+        std::uint64_t shown = 0;
+        std::uint64_t wilds = 0;
+        for (const MatrixPos& cell : grid.cells()) {
+            const std::uint64_t bit = std::uint64_t{1} << (cell.y * kMaxRows + cell.x);
+            shown |= bit;
+            wilds |= grid.at(cell) == SYMBOL_WILD ? bit : 0;
+        }
+        EXPECT_EQ(grid::shownCells(grid), shown) << shape.size() << " reels";
+        EXPECT_EQ(grid::cellsHolding(grid, SYMBOL_WILD), wilds) << shape.size() << " reels";
     }
 }
 
