@@ -4096,7 +4096,7 @@ def _sea_rock(s, points, stone, lit, side, foot=None):
 
 def _headland(s):
     """A sunlit sea with a lighthouse on its headland: a blue sky with fair-weather clouds and the sun high at the
-    right, over the headland, its light laid down the water in glints; the sea teal in the shallows and deep blue further out, its waves
+    right, over the headland, its light scattered over the water in glints; the sea teal in the shallows and deep blue further out, its waves
     in rows that grow towards the front, each crest lit and its trough shaded, a far island in the haze and gulls;
     at the right a cliff of rock in lit blocks under the striped lighthouse and its cottage, at the left sea stacks,
     and white water breaking at the foot of both."""
@@ -4130,20 +4130,18 @@ def _headland(s):
             x = x1 + length * s.chance.uniform(0.1, 0.5)
     paint.fill(s.image, paint.polygon(s.size, *troughs), darker(deep, 0.2), 0.35)
     paint.fill(s.image, paint.stroke(s.size, 1.6, *crests), lighter(shallow, 0.55), 0.7)
-    # The sun's road: glints on the water under the sun.
+    # The high sun's glints, scattered over the open water beside the reels at the left, between the stacks: its road,
+    # straight under it, lies behind the headland's cliff. They grow towards the front, and thicken towards the sun's
+    # side, where the water catches more of its light.
     glints = []
-    for _ in range(160):
+    for _ in range(120):
         u = s.chance.uniform(0, 1) ** 1.3
         y = horizon + (s.height - horizon) * u
-        spread = s.x(0.02) + u * s.x(0.16)
-        gx, length = sun[0] + s.chance.uniform(-spread, spread), s.x(0.004 + 0.014 * u) * s.chance.uniform(0.5, 1.2)
-        if s.beside_reels(gx):
-            glints.append([(gx - length, y), (gx + length, y), (gx + length * 0.6, y + 1 + u * 2),
-                           (gx - length * 0.6, y + 1 + u * 2)])
-    paint.fill(s.image, paint.polygon(s.size, *glints), (255, 252, 230), 0.8)
-    road = paint.polygon(s.size, [(sun[0] - s.x(0.02), horizon), (sun[0] + s.x(0.02), horizon), (sun[0] + s.x(0.18), s.height),
-                                  (sun[0] - s.x(0.18), s.height)])
-    paint.fill(s.image, paint.blurred(road, 20), WHITE, 0.12)
+        gx = s.x(0.22) * s.chance.uniform(0, 1) ** 0.6
+        length = s.x(0.003 + 0.01 * u) * s.chance.uniform(0.5, 1.2)
+        glints.append([(gx - length, y), (gx + length, y), (gx + length * 0.6, y + 1 + u * 2),
+                       (gx - length * 0.6, y + 1 + u * 2)])
+    paint.fill(s.image, paint.polygon(s.size, *glints), (255, 252, 230), 0.7)
     # Gulls.
     wings = []
     for x, y, span in ((0.2, 0.3, 0.012), (0.24, 0.26, 0.009), (0.78, 0.34, 0.011), (0.72, 0.3, 0.008)):

@@ -81,7 +81,11 @@ def reward_coin(name, glyph, size):
     shine.play("actionframe", motion.blink(1.0, 60, 230))
     face = group(sprite(art.coin(size, size)) if glyph is None else icon(glyph, size))
     face.play("actionframe", motion.pulse(1.0, 1.12)).play("completed", motion.pulse(0.4, 1.4), motion.fade_out(0.3, 0.3))
-    face.play("completedover", opacity=[(0, 110)])
+    # A collected coin stands spent, dimmed under a veil, and whole over its board's corner: faded, the board's
+    # corner showed through it, as if it hung behind.
+    face.play("completedover", opacity=[(0, 255)])
+    spent = sprite(art.box(size, size, INK, size / 2, 0.5), visible=False)
+    spent.play("completedover", motion.shown())
     tick = sprite(art.mark(size * 0.6, size * 0.6, "check", GREEN), visible=False).at(size * 0.3, -size * 0.25)
     tick.play("completedover", motion.shown())
     preview = group(sprite(art.card(170, 46, TRAIL, 16)),
@@ -93,7 +97,7 @@ def reward_coin(name, glyph, size):
     pointer = group(hand, visible=False).at(0, size * 1.05)
     pointer.play("actionframe", motion.shown()).play(["completed", "completedover"], motion.shown(False))
     # The root has the coin's size, so that a tap anywhere on the coin collects it.
-    body = group(shine, face, tick, preview, pointer).at(size / 2, size / 2)
+    body = group(shine, face, spent, tick, preview, pointer).at(size / 2, size / 2)
     layout(name, group(body, cls="QuestCompletedCoin", size=(size, size), anchor=(0.5, 0.5)),
            {"actionframe": Timeline(1.0, loop=True), "completed": 0.7, "completedover": 0.1, "showCoin": 3.0})
 

@@ -16,6 +16,7 @@ from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RuvudArav"]
 METER = (124, 44)
+LADDER_LETTERS = 19
 TITLE_SIZE = (262, 70)
 ITEM = (178, 200)
 PEPPERS = {"Red": ("🌶️", RED), "Yellow": ("🌶️", GOLD), "Green": ("🫑", GREEN), "Orage": ("🌶️", ORANGE)}
@@ -33,13 +34,15 @@ def ladder_panel():
     width, height = METER
     rows = []
     for count in range(5, 10):
-        value = label("0", 17, GOLD, width - 16, member=f"lab_jp_range_{count}")
+        # The row's words are labels of a size that the narrowest window, which draws the header at some 0.78 of its
+        # size, still shows at 14 pixels or more, the row of nine's amount too: lettered into the pictures, the tab's
+        # count and the mask's "BET UP" came down to 8 pixels there.
+        value = label("0", LADDER_LETTERS, GOLD, width - 8, member=f"lab_jp_range_{count}")
         # It hides the value, which the bet cannot win, and leaves the row's tab above it readable.
-        mask = sprite(art.layered(width, height + 18, (art.box(width - 2, height - 20, INK, 12), 0, -10),
-                                  (art.words(width * 0.66, height * 0.42, "BET UP", SILVER), 0, -10)),
-                      member=f"mask{count - 4}", visible=False, z=2)
-        # Its tab high enough for the count of rapid symbols to read at the narrowest window.
-        meter = group(tier_meter(f"{count} RAPID", value, width, height, ORANGE if count < 9 else RED, tab=0.62), mask)
+        mask = sprite(art.layered(width, height + 18, (art.box(width - 2, height - 20, INK, 12), 0, -10)),
+                      label("BET UP", LADDER_LETTERS, SILVER).at(0, -10), member=f"mask{count - 4}", visible=False, z=2)
+        meter = group(tier_meter(f"{count} RAPID", value, width, height, ORANGE if count < 9 else RED, tab=0.62,
+                                 name_size=LADDER_LETTERS), mask)
         rows.append(meter.play(f"jackPot{10 - count}", motion.pulse(0.4, 1.18, beats=3)))
     # The title at the left, then the ladder from five rapid symbols to nine, inside the narrowest window and
     # clear of the tournament panel at its top left corner.

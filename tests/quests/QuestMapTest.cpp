@@ -240,6 +240,53 @@ TEST_F(QuestMap, ItOpensCentredOnTheCurrentLevel) {
     }
 }
 
+// A collected level's coin stands spent and whole over its board's corner: faded, the corner showed through
+// it, as though the coin hung behind the board.
+TEST_F(QuestMap, ACollectedLevelsCoinStandsWholeOverItsBoardsCorner) {
+    begin();
+    DataCenter::SharedDataCenter()->setCurrLevelCsvName(quest().currentLevel()->levelName);
+    for (const char* task : {"Spin", "WinTimes", "WinCoin", "SYMBOL_WILD", "BigWin", "FreeSpinTimes"}) {
+        quest().updateTaskInfo(task, 1'000'000'000);
+    }
+    quest().setCurrQuestID();
+    quest().collectReward();
+    quest().setCurrQuestID();
+    ASSERT_EQ(quest().getLevelStatusByID(0), static_cast<int>(QuestLevelStatus::Collected));
+    SceneManage::switchThroughTransition(eSceneId::QuestMap);
+    wait(0.3f);
+    ASSERT_TRUE(waitUntil([this] { return find<QuestMapLayer>() && !engine::director().isChangingScene(); }));
+    wait(1);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    engine::Node* board = find("Level_0")->children().front().get();
+    const engine::Rect coin = find("coin_0")->children().front()->worldBounds();
+    const engine::Rect card = board->worldBounds();
+    ASSERT_TRUE(coin.intersects(card)) << "the coin stands on the board's corner";
+    const engine::Image withBoard = drawScene(*surface);
+    board->setVisible(false);
+    const engine::Image withoutBoard = drawScene(*surface);
+    board->setVisible(true);
+    // Within the coin's face, where it overlaps the board, the board must not show.
+    const engine::Vec2 middle = coin.center();
+    const float radius = 0.4f * std::min(coin.size.width, coin.size.height);
+    int overlap = 0, differing = 0;
+    for (int y = static_cast<int>(middle.y - radius); y <= static_cast<int>(middle.y + radius); ++y) {
+        for (int x = static_cast<int>(middle.x - radius); x <= static_cast<int>(middle.x + radius); ++x) {
+            const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+            if (point.distanceTo(middle) > radius || !card.contains(point)) {
+                continue;
+            }
+            ++overlap;
+            const int row = withBoard.height() - 1 - y;
+            differing += withBoard.pixel(x, row) != withoutBoard.pixel(x, row) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(overlap, 50);
+    EXPECT_EQ(differing, 0) << "of " << overlap << " pixels of the coin over the board";
+}
+
 // The level that a collected reward opens looks as the level being played does when the map opens on it: its
 // lock goes, and the player's marker bobs over it beside its PLAY.
 TEST_F(QuestMap, TheLevelThatOpensWearsTheMarkerOfTheLevelToPlay) {

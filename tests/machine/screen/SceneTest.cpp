@@ -417,7 +417,8 @@ TEST_F(MachineSceneTest, TheWordsOnAFramesCrestReadInAnyWindow) {
 // each rapid row's count on its badge and the "BET UP" over a row that the bet cannot win. Lettered into
 // their pictures as large as a pill or badge held, a 4:3 window drew them at 6 to 9 pixels. The titled pools'
 // plates are their family's, which stands them two a side of the title, in a row under it or as wide as their
-// figures ask.
+// figures ask. Chili Rapids' ladder, a row of tabbed meters, names each row "5 RAPID" and up on its tab, and
+// its row of nine's amount, the longest, stood squeezed to 13 pixels.
 TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
     constexpr float kLetters = 14;
     constexpr int kGrandTag = 102;
@@ -425,17 +426,33 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
         const char* key;
         const char* member; ///< the node that holds the ladders; none for the pools' panel
         std::size_t words;  ///< names and figures, or counts and figures
+        const char* first;  ///< the first tier's or row's name
+    };
+    // The node that holds both, or null.
+    const auto holding = [](engine::Node* one, const engine::Node* other) {
+        for (; one; one = one->parent()) {
+            for (const engine::Node* up = other; up; up = up->parent()) {
+                if (up == one) {
+                    return one;
+                }
+            }
+        }
+        return one;
     };
     for (const Header& header :
-         {Header{"ZiDozez", nullptr, 8}, Header{"RiduzUvuda", nullptr, 8},
-          Header{"VevivOzovivezu", nullptr, 8}, Header{"ZozoVore", nullptr, 8},
-          Header{"ZivoRivoveVizidAzizo", "jackpotNode", 20}, Header{"RazovoZuved", "jackpotNode", 20}}) {
+         {Header{"ZiDozez", nullptr, 8, "GRAND"}, Header{"RiduzUvuda", nullptr, 8, "GRAND"},
+          Header{"VevivOzovivezu", nullptr, 8, "GRAND"}, Header{"ZozoVore", nullptr, 8, "GRAND"},
+          Header{"ZivoRivoveVizidAzizo", "jackpotNode", 20, "5"},
+          Header{"RazovoZuved", "jackpotNode", 20, "5"},
+          Header{"RuvudArav", "lab_jp_range_5", 10, "5 RAPID"}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(fmt::format("{} at {}", header.key, width));
             options.window = {width, 768};
             ASSERT_TRUE(openMachine(header.key));
             engine::Node* panel = nullptr;
-            if (header.member) {
+            if (header.member && std::string_view(header.member).starts_with("lab_jp_range")) {
+                panel = holding(find(header.member), find("lab_jp_range_9"));
+            } else if (header.member) {
                 panel = find(header.member);
             } else {
                 // The panel holds the figures, the Grand's first, beside the plates that name them.
@@ -455,7 +472,7 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
                 }
             }
             EXPECT_GE(words, header.words);
-            EXPECT_TRUE(seen.contains(header.words == 8 ? "GRAND" : "5")) << "the first tier names itself";
+            EXPECT_TRUE(seen.contains(header.first)) << "the first tier names itself";
             quit();
         }
     }
