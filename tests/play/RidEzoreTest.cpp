@@ -43,6 +43,21 @@ protected:
         return {};
     }
 
+    /// Presses spin onto a window of scatters with six gems among them and a round of eight to come, and
+    /// gives the free spins that the scatters left won.
+    int startARoundOnScatters() {
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(2));
+        pressSpin();
+        landCoins(6);
+        rigAsDrawn({"SSSSS", "SSSSS", "SSSSS"});
+        landCoins(0);
+        const int awarded = machine::lineLogic().getNextFreeTimes();
+        EXPECT_GE(awarded, 5) << "a row of the scatters that the gems left wins them";
+        EXPECT_EQ(machine::gameState().respin.rewardSpinNum, 3) << "and the gems start a round";
+        return awarded;
+    }
+
     /// What the ended round's gems are worth now, in multiples of the bet.
     static int multiples() {
         const auto& gems = linkRules().roundSpecials();
@@ -199,6 +214,36 @@ TEST_F(RidEzoreTest, ARoundInsideFreeSpinsPaysIntoTheirWinOnce) {
     }
     ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
     EXPECT_EQ(unpaidWin(), before + round);
+}
+
+// Scatters stay through a round: those that the gems of the spin that starts it leave on the window win free
+// spins, and the round plays on before the first of them. A window of scatters leaves a row of them to every
+// six gems.
+TEST_F(RidEzoreTest, TheScattersOfTheSpinThatStartsARoundWinFreeSpinsThatPlayOnceItIsPaid) {
+    const std::int64_t before = coins();
+    const int awarded = startARoundOnScatters();
+    ASSERT_TRUE(tapPopupsUntil(collecting)) << describe();
+    EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Free);
+    EXPECT_EQ(machine::lineLogic().getFreeSpinCount(), awarded) << "the respins take no free spin";
+    ASSERT_TRUE(tapPopupsUntil([] { return !paid().amounts.empty(); })) << describe();
+    EXPECT_EQ(paid().total, multiples() * totalBet());
+    EXPECT_EQ(coins(), before - totalBet() + paid().total)
+        << "the spin that won the free spins pays its round at once, and no line while the round runs";
+    EXPECT_EQ(unpaidWin(), 0) << "nothing of it is left for the next launch to pay";
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_TRUE(waitUntil([awarded] { return machine::lineLogic().getFreeSpinCount() < awarded; }, 30))
+        << "the free spins play on: " << describe();
+}
+
+TEST_F(RidEzoreTest, AGameEndedAfterTheRoundThatScattersFollowWithFreeSpinsPaysTheRoundOnce) {
+    startARoundOnScatters();
+    ASSERT_TRUE(tapPopupsUntil([] { return collecting() && !paid().amounts.empty(); })) << describe();
+    ASSERT_TRUE(finishTheRound());
+    const std::int64_t paidOnce = coins();
+    ASSERT_TRUE(restart());
+    wait(4);
+    EXPECT_EQ(coins(), paidOnce);
+    EXPECT_EQ(savedCoins(), coins());
 }
 
 // Through the respins the reel under a locked gem stops on any symbol: a wild's plate and caption showed

@@ -264,7 +264,9 @@ void SpinSettlement::storeRoundWin(std::int64_t notYetJoined) {
 }
 
 void SpinSettlement::bookBonusWin(std::int64_t win) {
-    if (isFreeSpinning()) {
+    // The spin that won the free spins pays its features at once, after the banner too: only the round's own
+    // spins leave a win for the next launch to pay.
+    if (isInFreeSpinRound()) {
         storeRoundWin();
     }
     m_screen.visitStats().m_lServerWinTotalA += win;

@@ -71,8 +71,10 @@ void LinkRules::drawn(Spin& spin) {
     // The count is cut to the cells left free: a round starts only with the specials that landed.
     const int count = drawSpecials(spin, counter);
     startRound(spin, count);
-    if (spin.respins.left > 0 || (m_row.freeSpinsClearScatters && inFreeSpins(spin))) {
-        // No scatter stays on the grid while respins are left: each becomes one of the nine pay symbols.
+    if ((spin.respins.left > 0 && !m_row.respinsKeepScatters) ||
+        (m_row.freeSpinsClearScatters && inFreeSpins(spin))) {
+        // Unless the row keeps them, no scatter stays on the grid while respins are left: each becomes one of
+        // the nine pay symbols.
         rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
     }
     spin.respins.specials = m_newSpecials;

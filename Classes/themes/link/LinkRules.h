@@ -149,6 +149,10 @@ struct LinkRow {
         OnRoundSpins, ///< On a respin, and on the spin that starts a round.
     };
     ScattersGiveWay scattersGiveWay = ScattersGiveWay::Never;
+    /// Scatters stay on the grid while respins are left, on the spin that starts a round too: three to five
+    /// there still win free spins, whose first spin waits for the round's end, though no line pays while it
+    /// runs. Without, each becomes one of the nine pay symbols.
+    bool respinsKeepScatters = false;
 };
 
 /// The plain link machines whose free spins land wilds that multiply their lines: their counts and values

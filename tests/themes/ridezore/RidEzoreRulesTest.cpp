@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 using testing::AllOf;
@@ -179,6 +180,35 @@ TEST_F(RidEzoreRulesTest, GemsTakeScatterCellsAndNoRoundEndsInAGrand) {
     play(SpinKind::Respin);
     EXPECT_TRUE(m_rules.plan().planned);
     EXPECT_FALSE(m_rules.grandMarked()) << "the machine has no jackpot";
+}
+
+// The round keeps every scatter that no gem takes, from the spin that starts it to its last respin: three on
+// a line still win free spins. A window drawn all scatters leaves at least three cells of some row to them
+// while eight gems at most are locked.
+TEST_F(RidEzoreRulesTest, ScattersThatNoGemTakesStayThroughTheRoundAndStillWinFreeSpins) {
+    for (const MatrixPos& cell : m_grid.cells()) {
+        m_scatters.push_back(cell);
+    }
+    m_level.vecRandomSpecialSymbolProb = always(6);
+    m_level.vecRandomInrsSpecialSymbolProb = always(0); // eight gems in all
+    Stop stop = play();
+    ASSERT_TRUE(m_rules.startsRound());
+    int respins = 0;
+    while (true) {
+        for (const MatrixPos& cell : m_grid.cells()) {
+            const bool gem = std::ranges::find(m_rules.lockedCells(), cell) != m_rules.lockedCells().end();
+            EXPECT_EQ(stop.grid.at(cell), gem ? SYMBOL_SPECIAL_1 : SYMBOL_SCATTER)
+                << "respin " << respins << ", row " << cell.x << " reel " << cell.y;
+        }
+        EXPECT_GE(stop.freeSpins.awarded, 5) << "respin " << respins;
+        if (!m_rules.roundRunning() || respins > 20) {
+            break;
+        }
+        stop = play(SpinKind::Respin);
+        ++respins;
+    }
+    EXPECT_EQ(m_rules.phase(), LinkRules::Phase::Collecting);
+    EXPECT_GE(respins, 3);
 }
 
 TEST_F(RidEzoreRulesTest, ARespinThatLocksNothingRaisesNoGem) {
