@@ -399,38 +399,38 @@ void MainMenuSceneFixLayer::hourRewardAnimaFinish() {
 // ---- What notifications open.
 
 void MainMenuSceneFixLayer::popupSaleLayer() {
-    if (CoinStoreLayer::Instance()) {
-        scheduleOnce(&MainMenuSceneFixLayer::takeTheStoresPlace, 0);
-        return;
-    }
-    // The popup that closed and asks for this one took the player's last tap: the sale, like the greetings,
-    // waits until the hands are off the lobby, so that it never takes a tap meant for a button.
-    if (m_greetings.playerIsBusy()) {
-        scheduleOnce(&MainMenuSceneFixLayer::popupSaleLayer, kChainDelay);
-        return;
-    }
-    if (!CatalogueSaleLayer::openPendingSale(this)) {
-        scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
-    }
+    // A popup that closes asks for the sale as it goes: the sale takes its place a frame later, once it has
+    // gone. Coming a second or two later, once the hands had rested, it came up over a lobby that had looked
+    // free to tap, and took the tap that the player had aimed at a button of the bars in the meantime.
+    scheduleOnce(&MainMenuSceneFixLayer::takeTheClosedPopupsPlace, 0);
 }
 
-void MainMenuSceneFixLayer::takeTheStoresPlace() {
+void MainMenuSceneFixLayer::takeTheClosedPopupsPlace() {
     if (CoinStoreLayer::Instance()) {
-        scheduleOnce(&MainMenuSceneFixLayer::takeTheStoresPlace, 0);
+        scheduleOnce(&MainMenuSceneFixLayer::takeTheClosedPopupsPlace, 0);
         return;
     }
-    // The store's sale comes as the store goes, as one step of closing it: waiting for the hands to rest, it
-    // came up a second or two later, just as the player set off for the lobby, and took the drags meant for
-    // the list. Coming by itself, it lets through the taps of its first moment and those beside its panel.
+    // Coming by itself, it lets through the taps of its first moment and those beside its panel. Under
+    // another popup, one that the player opened, it waits for that to close and for the hands to rest.
     TouchWatch* watch = m_greetings.watch();
     if (TouchWatch::popupIsUp() || !watch) {
-        popupSaleLayer();
+        openSaleWhenTheHandsRest();
         return;
     }
     watch->setNextComesUnasked(true);
     const bool opened = CatalogueSaleLayer::openPendingSale(this);
     watch->setNextComesUnasked(false);
     if (!opened) {
+        scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
+    }
+}
+
+void MainMenuSceneFixLayer::openSaleWhenTheHandsRest() {
+    if (m_greetings.playerIsBusy()) {
+        scheduleOnce(&MainMenuSceneFixLayer::openSaleWhenTheHandsRest, kChainDelay);
+        return;
+    }
+    if (!CatalogueSaleLayer::openPendingSale(this)) {
         scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
     }
 }

@@ -124,8 +124,10 @@ private:
     void startFlight(const char* timeline, engine::Node* flight);
     void reportHourlyBonus();
     void popupSaleLayer();
-    /// The sale that the store asked for as it closed, once it has gone.
-    void takeTheStoresPlace();
+    /// The sale that a closing popup (the store, an entrance, another sale) asked for, once it has gone.
+    void takeTheClosedPopupsPlace();
+    /// The sale, once no finger is on its way to a button and no popup is up.
+    void openSaleWhenTheHandsRest();
     void showBuySuccessTip();
     void showFBonCommunityReward();
     void delayShowFBonCommunityReward();

@@ -108,6 +108,11 @@ TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainK
             popups().front()->remove();
         }
         wait(0.4f);
+        if (popups().size() == 1 && find<SaleLayer>()) {
+            // The sale that the closed greeting asked for, in its place at once: no hand rested meanwhile.
+            met.push_back("SaleLayer");
+            continue;
+        }
         ASSERT_TRUE(popups().empty()) << "at once after " << met.back() << ": " << describePopups();
         ASSERT_TRUE(visitStore()) << "the store's button was covered by " << describePopups();
         watchFor(3);
@@ -123,14 +128,18 @@ TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainK
 }
 
 TEST_F(GreetingPaceTest, AGreetingWaitsWhileTheMouseIsOnItsWayToAButton) {
+    platform.videoReady = true;
     ASSERT_TRUE(start());
     collectDailyBonus();
     ASSERT_TRUE(waitFor<QuestEntrance>(3)) << describePopups();
     wait(CustomerLayer::kArrivalSeconds);
     ASSERT_TRUE(tapMember("close"));
+    ASSERT_TRUE(waitFor<SaleLayer>(0.5f)) << describePopups();
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapMember("close"));
 
-    // The player closes the quest and moves the mouse across the lobby to INBOX, taking longer than the
-    // second after which the chain's next offer would come: it waits, and the tap opens the inbox alone.
+    // The player closes the quest's sale and moves the mouse across the lobby to INBOX, taking longer than
+    // the second after which the chain's next offer would come: it waits, and the tap opens the inbox alone.
     const auto moveMouse = [this](float seconds) {
         for (float moved = 0; moved < seconds; moved += 1.0f / engine::kFramesPerSecond) {
             engine::InputDispatcher::get().pointerMoved();
@@ -272,6 +281,28 @@ TEST_F(GreetingPaceTest, TheStoresSaleTakesItsPlaceAsItCloses) {
     ASSERT_EQ(popups().size(), 1U) << "the store's sale: " << describePopups();
     EXPECT_LE(frames, 3) << describePopups() << "came up only after the store had gone";
     watchFor(1);
+}
+
+// The quest that greets the player, closed, sends for the visit's sale, which takes its place as it goes: the
+// lobby never stands free between them, so that a tap the player then aims at TASKS meets the sale already
+// there, never one that comes up under it a second later.
+TEST_F(GreetingPaceTest, TheSaleTakesTheQuestsPlaceAsItCloses) {
+    ASSERT_TRUE(start());
+    collectDailyBonus();
+    ASSERT_TRUE(waitFor<QuestEntrance>(3)) << describePopups();
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapMember("close"));
+    int frames = 0;
+    for (; !find<SaleLayer>() && frames < 3 * engine::kFramesPerSecond; ++frames) {
+        step();
+    }
+    EXPECT_FALSE(find<QuestEntrance>());
+    ASSERT_EQ(popups().size(), 1U) << "the visit's sale: " << describePopups();
+    EXPECT_LE(frames, 3) << describePopups() << "came up only after the lobby had stood free";
+    wait(1);
+    ASSERT_TRUE(tapLabel("TASKS"));
+    wait(1);
+    EXPECT_EQ(describePopups(), "SaleLayer ") << "a tap made with the sale in sight went beneath it";
 }
 
 // The sale of the first start, which comes once the quest has closed, takes its touches in its own way (a tap

@@ -13,6 +13,7 @@
 #include "quests/QuestEntryPopups.h"
 #include "state/DataCenter.h"
 #include "store/CoinStoreLayer.h"
+#include "store/SaleLayer.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/TapSeed.h"
 #include "tournaments/TournamentTipLeave.h"
@@ -155,26 +156,30 @@ TEST_F(LobbyReturns, EachEntryGoesThroughTheChainOnePopupAtATime) {
     platform.videoReady = true;
     ASSERT_TRUE(start());
 
-    // The daily bonus and the quest's introduction; the player closes it and sets off at once for a machine,
-    // before the chain's offers have come.
+    // The daily bonus and the quest's introduction, and the sale of the start, which takes the quest's place
+    // as it closes; the player closes that too and sets off at once for a machine, before the chain's next
+    // offer has come.
     EXPECT_EQ(greetings(40, [this] { return find<QuestEntrance>() != nullptr; }),
               (Names{"DailyBonusLayer", "DailyBonusRoulette", "QuestEntrance"}));
     ASSERT_TRUE(find<QuestEntrance>());
     wait(1);
     ASSERT_TRUE(tapMember("close"));
+    ASSERT_TRUE(waitFor<SaleLayer>(0.5f)) << describe();
+    wait(1);
+    ASSERT_TRUE(tapMember("close"));
     wait(0.2f);
 
-    // Ten returns, from machines of several families. The sale of the visit first (the theme's on the first
-    // return, which is still the start's, then the lobby's own); as the first closes the chain goes on to the
-    // video invitation, which the day then no longer holds. Before the fifth the first quest is behind the
-    // player and a few levels gained, and its events introduce themselves, in the chain's order. The store's
-    // sale follows the store as it closes; the VIP room shows its own sale.
+    // Ten returns, from machines of several families. The sale of the visit first, on the first return only
+    // (a return offers one by itself once a day; the start's came before the player set off); as it closes
+    // the chain goes on to the video invitation, which the day then no longer holds. Before the fifth the
+    // first quest is behind the player and a few levels gained, and its events introduce themselves, in the
+    // chain's order. The store's sale follows the store as it closes; the VIP room shows its own sale.
     const struct {
         int tag;
         Names met;
     } returns[] = {
         {1, {"SaleLayer", "RewardVideoLayer"}},
-        {3, {"SaleLayer"}},
+        {3, {}},
         {4, {}},
         {5, {}},
         {6, {"SnakeLadderActivityLayer", "CollectActivityEntrance"}},
