@@ -139,6 +139,12 @@ protected:
     static std::int64_t pool(const std::string& side, JACKPOT_TYPE tier) {
         return JackPotCenter::getInstance()->valueInPlay(GetParam() + side, tier);
     }
+    /// A side's tier started again at its least, so that the seconds of play before its payment only grow it:
+    /// one that the profile's start left near its most begins again on the way, and pays less than it showed.
+    static std::int64_t restartedPool(const std::string& side, JACKPOT_TYPE tier) {
+        JackPotCenter::getInstance()->resetCurrentJackpotData(GetParam() + side, tier, true);
+        return pool(side, tier);
+    }
     /// Waits for the yang ladder's row of five to light as the rapid symbols play, before the row is paid.
     bool waitForYangRowOfFive() {
         return waitUntil(
@@ -157,7 +163,7 @@ protected:
 
 TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPool) {
     drawRapid(5, 1);
-    const std::int64_t yang = pool("Yang", JACKPOT_MINI);
+    const std::int64_t yang = restartedPool("Yang", JACKPOT_MINI);
     ASSERT_GT(yang, 0);
     const std::int64_t before = coins();
     pressSpin();
@@ -236,7 +242,7 @@ TEST_P(RapidTwinsTest, ThreeScattersOpenTheSideChoiceAndItsRoulettePaysAJackpotT
 
     // Locked, the row of nine weighs nothing: a draw of 1 passes over it to the free spins, one of 0 is the
     // row of five.
-    const std::int64_t yangMini = pool("Yang", JACKPOT_MINI);
+    const std::int64_t yangMini = restartedPool("Yang", JACKPOT_MINI);
     ASSERT_TRUE(spinRoulette(0));
     ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
         << describe();
@@ -423,7 +429,7 @@ TEST_P(RapidTwinsTest, AKillWhileTheLowerWheelTurnsPaysTheRowTimesItsMultiplierO
     setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {2, 1, 0});
     ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
     auto* roulette = find<RapidRouletteLayer>();
-    const std::int64_t row = pool("Yin", JACKPOT_MINI);
+    const std::int64_t row = restartedPool("Yin", JACKPOT_MINI);
     const std::int64_t fullSince = poolTime("Yin", JACKPOT_MINI);
     const auto owedNow = [] { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); };
     ASSERT_TRUE(spinRoulette(0));
@@ -486,7 +492,7 @@ TEST_P(RapidTwinsTest, ALadderWonInFreeSpinsJoinsTheRoundAndIsReportedAsAWin) {
     ASSERT_TRUE(enterFreeSpins()) << describe();
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
     drawRapid(5, 0);
-    const std::int64_t yin = pool("Yin", JACKPOT_MINI);
+    const std::int64_t yin = restartedPool("Yin", JACKPOT_MINI);
     const std::int64_t reported = ladderTotal();
     ASSERT_TRUE(waitUntil([] { return twin().rules().rules().counting().size() == 5; }, 30)) << describe();
     wait(3);
@@ -600,7 +606,7 @@ TEST_P(RapidTwinsTest, ALadderWonInABoughtRepeatJoinsTheRepeatsTotal) {
     gameState().freeSpin.repeatRunning = true;
     const std::int64_t first = gameState().getFreeSpinWinCoinFirst();
     drawRapid(5, 0);
-    const std::int64_t yin = pool("Yin", JACKPOT_MINI);
+    const std::int64_t yin = restartedPool("Yin", JACKPOT_MINI);
     ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
         << describe();
     EXPECT_GE(gameState().getFreeSpinWinCoinSecond(), yin);

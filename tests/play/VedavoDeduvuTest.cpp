@@ -140,6 +140,11 @@ TEST_P(VedavoDeduvuTest, ARoundPlannedAboveFourteenFillsTheWindowAndPaysTheGrand
     planRound(13, 15, 1);
     // A coin never lands on a scatter: with the last free cell under one, the plan's last coin is lost.
     drawNoScatters();
+    // The Grand pays from wherever its pool stands, and one that the profile's start left near its least pays
+    // less than the new pool grows to by the round's end: started again and grown ten minutes, it stands
+    // well above that, and short of its most, past which it would begin again.
+    JackPotCenter::getInstance()->resetCurrentJackpotData(key(), JACKPOT_GRAND, true);
+    skipTime(600);
     const std::int64_t before = coins();
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
