@@ -5,6 +5,14 @@ from content.catalogue import MACHINES
 from content.kit import *
 
 COVER = (1800, 768)
+SLOT_TIP_SCALE = (0.52, 0.8)
+SLOT_HAND = 64  # As the tip shows it.
+
+
+@painter
+def _stretched(image, character):
+    """An emoji stretched to its picture's box, for a picture shown at another scale across than up."""
+    paint.place(image, paint.glyph(character, max(image.size)).resize(image.size))
 
 
 def tip(width, caption, pointing="👇", finger_x=0):
@@ -21,8 +29,13 @@ with pack.folder("Common"):
     tip(300, "TAP TO SPIN").named("guide_spin_tip.png")
     # Hung by its bottom right corner over the lobby's wheel, so the finger points from that end.
     tip(420, "SPIN YOUR BONUS", finger_x=170).named("bonus_guide_tip.png")
-    # Thin, so that it hangs below the tile's name rather than over it.
-    art.layered(560, 70, art.panel(560, 70), art.words(480, 40, "PICK A MACHINE")).named("guide_slot_tip.png")
+    # Thin, so that it hangs below the tile's name rather than over it, and a hand at its left end points up at the
+    # tile beside the name, inside the tile's width, which a narrow window shows whole. The code shows the tip at
+    # 0.52 across and 0.8 up, so the hand is drawn that much wider and taller, to show round.
+    slot_hand = (SLOT_HAND / SLOT_TIP_SCALE[0], SLOT_HAND / SLOT_TIP_SCALE[1])
+    hand_at = (-280 + slot_hand[0] / 2 + 20, 35 + slot_hand[1] / 2 - 10)
+    art.layered(560, 2 * (35 + slot_hand[1]), art.panel(560, 70), art.words(480, 40, "PICK A MACHINE"),
+                (_stretched(*slot_hand, "👆"), *hand_at)).named("guide_slot_tip.png")
     # A little larger than the lobby's wheel button, which it covers.
     art.layered(90, 90, art.wheel_face(80, 80, 8), art.wheel_rim(90, 90)).named("guide_bonus_wheel.png")
     # The code sets it a little below the tile's middle, so its frame, which rings the whole tile, rides high in it.

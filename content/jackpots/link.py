@@ -20,6 +20,7 @@ WIN_TAG = 101
 # under their boxes, with a rim's width of air between, and their own tabs stay clear under the screen's top bar, and
 # the lower fall, to stay clear of the round's bar under the title.
 STACKED_RISE, STACKED_FALL = 5, 9
+STACKED_FIGURES = 18
 GRAND_LOCK, MAJOR_LOCK, PROMPT_ITEM = 107, 108, 109
 FREE_COUNT_TAG, FREE_TOTAL_TAG = 110, 111
 
@@ -198,7 +199,10 @@ def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLa
     total = 4 * width + 2 * spacing + middle
     stacked = stacked and gap is not None
     tab = STACKED_TAB if stacked else 0.42
-    meters = [tier_meter(tier, label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index), width, height,
+    # Stacked pools are low, and their figures no smaller for it: at a low plate's share of its height they came down
+    # to 12 pixels on a 4:3 window.
+    figures = max(round(height * 0.46), STACKED_FIGURES) if stacked else round(height * 0.46)
+    meters = [tier_meter(tier, label("0", figures, GOLD, width - 22, tag=GRAND_TAG + index), width, height,
                          tab=tab, margin=1 if stacked else 4)
               for index, tier in enumerate(reversed(TIERS))]
     if stacked:

@@ -18,6 +18,8 @@ BORSK_GLYPH, QUENNEL_GLYPH = MACHINE.pay_glyphs[BORSK], MACHINE.pay_glyphs[QUENN
 
 
 BOX = 96  # The ballot box's width.
+# Its word, which a 4:3 window, drawing the box at some 0.8 of its size, still shows at 14 pixels.
+VOTES_SIZE = 17
 
 
 def ballot_box():
@@ -25,7 +27,7 @@ def ballot_box():
     the third and fifth round with votes, and leaves with the result ("removeAll")."""
     width, height = frame_size(MACHINE)
     box = group(sprite(art.medal(BOX, BOX, MACHINE.palette.dark, GOLD)), icon("🗳️", 62).at(0, 5),
-                label("VOTES", 16, CREAM).at(0, -37), name="ballot_box", visible=False)
+                label("VOTES", VOTES_SIZE, CREAM).at(0, -37), name="ballot_box", visible=False)
     box.play("show", motion.shown(), motion.pop_in(0, 0.4))
     box.play("removeAll", motion.pop_out(0, 0.4))
     for level in range(3):

@@ -10,6 +10,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "net/DataUploadAndDownload.h"
@@ -20,6 +22,7 @@
 #include "store/PurchaseRoad.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/GameTest.h"
+#include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
 #include "util/SoundEffectControl.h"
@@ -297,6 +300,42 @@ TEST_F(Dialogs, TheGuideTakesOnlyATapOnItsTarget) {
     EXPECT_EQ(spins, 0);
     tap(Vec2{1180, 60});
     EXPECT_EQ(spins, 1);
+}
+
+using GuideWindowTest = GameTest;
+
+// The first start's guide points a hand at the machine to pick, beside its name and over its tile, wholly in
+// the window at either shape: the plate that says PICK A MACHINE stood alone under the tile.
+TEST_F(GuideWindowTest, TheGuidesHandPointsAtTheMachineInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(ScreenTable::all().find("dialogs/guide-machine")->bringUp(*this));
+        wait(1);
+        const CoverLayer* cover = find<CoverLayer>();
+        ASSERT_TRUE(cover);
+        const engine::Node* target = nullptr;
+        const engine::Node* tip = nullptr;
+        for (const auto& child : cover->children()) {
+            // The tip is the one shown narrower than it is tall; the targets are ringed tiles.
+            if (child->scaleX() < child->scaleY()) {
+                tip = child.get();
+            } else if (child->height() > 500) {
+                target = child.get();
+            }
+        }
+        ASSERT_TRUE(tip && target);
+        const auto drawn = engine::drawnArea(tip);
+        ASSERT_TRUE(drawn);
+        const float plate = 70 * tip->scaleY();
+        EXPECT_GT(drawn->size.height, 1.8f * plate) << "a hand stands over the plate";
+        EXPECT_GE(drawn->minX(), 0);
+        EXPECT_LE(drawn->maxX(), engine::visibleSize().width);
+        const engine::Rect tile = target->worldBounds();
+        EXPECT_GT(drawn->maxY(), tile.minY() + plate) << "the hand reaches up over the tile";
+        EXPECT_GE(drawn->minX(), tile.minX()) << "within the tile's width";
+        quit();
+    }
 }
 
 } // namespace

@@ -418,15 +418,16 @@ TEST_F(MachineSceneTest, TheWordsOnAFramesCrestReadInAnyWindow) {
 // their pictures as large as a pill or badge held, a 4:3 window drew them at 6 to 9 pixels. The titled pools'
 // plates are their family's, which stands them two a side of the title, in a row under it or as wide as their
 // figures ask. Chili Rapids' ladder, a row of tabbed meters, names each row "5 RAPID" and up on its tab, and
-// its row of nine's amount, the longest, stood squeezed to 13 pixels.
+// its row of nine's amount, the longest, stood squeezed to 13 pixels. Olympus Bolts' pools, low plates
+// stacked two a side of its title, drew their figures at 12.
 TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
     constexpr float kLetters = 14;
-    constexpr int kGrandTag = 102;
+    constexpr int kGrandTag = 102, kMiniTag = 105;
     struct Header {
         const char* key;
         const char* member; ///< the node that holds the ladders; none for the pools' panel
         std::size_t words;  ///< names and figures, or counts and figures
-        const char* first;  ///< the first tier's or row's name
+        const char* first;  ///< the first tier's or row's name, where a label names it
     };
     // The node that holds both, or null.
     const auto holding = [](engine::Node* one, const engine::Node* other) {
@@ -443,8 +444,8 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
          {Header{"ZiDozez", nullptr, 8, "GRAND"}, Header{"RiduzUvuda", nullptr, 8, "GRAND"},
           Header{"VevivOzovivezu", nullptr, 8, "GRAND"}, Header{"ZozoVore", nullptr, 8, "GRAND"},
           Header{"ZivoRivoveVizidAzizo", "jackpotNode", 20, "5"},
-          Header{"RazovoZuved", "jackpotNode", 20, "5"},
-          Header{"RuvudArav", "lab_jp_range_5", 10, "5 RAPID"}}) {
+          Header{"RazovoZuved", "jackpotNode", 20, "5"}, Header{"RuvudArav", "lab_jp_range_5", 10, "5 RAPID"},
+          Header{"VuvedIveru", nullptr, 4, nullptr}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(fmt::format("{} at {}", header.key, width));
             options.window = {width, 768};
@@ -455,11 +456,14 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
             } else if (header.member) {
                 panel = find(header.member);
             } else {
-                // The panel holds the figures, the Grand's first, beside the plates that name them.
+                // The panel holds the figures, the Grand's to the Mini's, and the plates that name them.
                 const std::vector<engine::Label*> all = findAll<engine::Label>();
-                const auto grand = std::ranges::find_if(
-                    all, [](const engine::Label* label) { return label->tag() == kGrandTag; });
-                panel = grand == all.end() ? nullptr : (*grand)->parent();
+                const auto tagged = [&](int tag) -> engine::Node* {
+                    const auto found = std::ranges::find_if(
+                        all, [tag](const engine::Label* label) { return label->tag() == tag; });
+                    return found == all.end() ? nullptr : *found;
+                };
+                panel = holding(tagged(kGrandTag), tagged(kMiniTag));
             }
             ASSERT_TRUE(panel) << "the panel";
             std::size_t words = 0;
@@ -472,7 +476,7 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
                 }
             }
             EXPECT_GE(words, header.words);
-            EXPECT_TRUE(seen.contains(header.first)) << "the first tier names itself";
+            EXPECT_TRUE(!header.first || seen.contains(header.first)) << "the first tier names itself";
             quit();
         }
     }
