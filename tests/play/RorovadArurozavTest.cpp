@@ -266,6 +266,42 @@ TEST_F(RorovadArurozavTest, AJackpotCoinsPopupOpensOneAndAHalfSecondsAfterItsTur
     ASSERT_TRUE(finishTheRound());
 }
 
+// The count-up ticks every 0.7 s and lifts its first coin on its first tick: a tick after the pause that
+// follows the round's pay, or, where its full reels win a jackpot, a tick after that jackpot's popup closes.
+TEST_F(RorovadArurozavTest, TheCountUpLiftsItsFirstCoinATickAfterItStarts) {
+    struct Case {
+        int coins;
+        bool fullReels;
+        float firstLift;
+    };
+    for (const Case& round : {Case{6, false, 0.2f + 0.7f}, Case{15, true, 0.7f}}) {
+        SCOPED_TRACE(round.coins);
+        planRound(round.coins, round.coins, 1);
+        const std::int64_t before = coins();
+        pressSpin();
+        ASSERT_TRUE(waitUntil(collecting, 120)) << describe();
+        landCoins(0);
+        if (round.fullReels) {
+            ASSERT_TRUE(waitFor<JackpotWonLayer>(30)) << describe();
+            ASSERT_TRUE(tapPopupsUntil([this] { return !find<JackpotWonLayer>(); }));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return coins() != before - totalBet(); }, 30)) << "the round is paid";
+        }
+        // The condition is asked once before the first frame steps.
+        float seconds = -1.0f / 60;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                seconds += 1.0f / 60;
+                return std::ranges::any_of(machine().round().coins(), [](const auto& coin) {
+                    return coin->getFirstNode()->runningTimeline() == "over";
+                });
+            },
+            5));
+        EXPECT_NEAR(seconds, round.firstLift, 0.05f) << "from the pay or the popup's close to the first lift";
+        ASSERT_TRUE(finishTheRound());
+    }
+}
+
 TEST_F(RorovadArurozavTest, TheReelsDarkenAndTheRoundsMusicStartsAsItsBannerCloses) {
     constexpr const char* kRoundMusic = "rorovadarurozav_respin_bg.mp3";
     const auto covered = [] {

@@ -29,6 +29,9 @@ constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
     {"Socre_%s_Wild3.ccbi", kPlainLayout},       {"Socre_%s_Scatter.ccbi", kScatterLayout},
 };
 
+/// From one coin of the count-up to the next.
+constexpr float kWalkPeriod = 0.7f;
+
 constexpr LinkLook kLook{
     // The locked coins stand over the lifted scatters too.
     .coins = {.shadow = "Socre_%s_Special_Black.ccbi",
@@ -43,7 +46,7 @@ constexpr LinkLook kLook{
               .coversAfterBanner = true},
     // The panel's describe line counts the respins: no bar.
     .counterBar = {.layout = nullptr},
-    .walk = {.period = 0.7f,
+    .walk = {.period = kWalkPeriod,
              .flight = LinkCollectWalk::Flight::Rim,
              .flightLayout = "%s_Specialrim.ccbi",
              .rimScale = 1.3f,
@@ -319,7 +322,7 @@ void RorovadArurozavGameLayer::showRoundExtras() {
     sound().stopBackgroudMusic();
     const LinkFullReels full = rules().rules().fullReels();
     if (full.count < 3 || round().lastPayout().extras.empty()) {
-        startCountUp();
+        runLater(&RorovadArurozavGameLayer::beginCountUp, kWalkPeriod);
         return;
     }
     engine::Node* npc = getNpcLayer();
@@ -356,11 +359,16 @@ void RorovadArurozavGameLayer::showFullReelJackpot() {
 
 void RorovadArurozavGameLayer::fullReelJackpotClosed() {
     if (std::exchange(m_fullReelShowing, false)) {
-        startCountUp();
+        runLater(&RorovadArurozavGameLayer::beginCountUp, kWalkPeriod);
     }
 }
 
+void RorovadArurozavGameLayer::beginCountUp() {
+    startCountUp();
+}
+
 void RorovadArurozavGameLayer::clearRound() {
+    cancel(&RorovadArurozavGameLayer::beginCountUp);
     LinkScreen::clearRound();
     if (engine::Node* lightning = m_lightning.get()) {
         lightning->removeFromParent();

@@ -71,6 +71,9 @@ private:
     void showFreeSpinNum();
     void showFullReelJackpot();
     void fullReelJackpotClosed();
+    /// The count-up ticks once a period from a period after its coins' show or its jackpot's popup; its
+    /// first coin lifts on the first tick.
+    void beginCountUp();
 
     engine::RefPtr<engine::Node> m_mermaidMenu;
     engine::WeakPtr<engine::Node> m_lightning;
