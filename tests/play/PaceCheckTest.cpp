@@ -33,6 +33,14 @@ TEST(PaceCheckTest, TwoVisitsAtOneSeedPlayOneGameAtEitherPace) {
     }
 }
 
+// Bamboo Shuffle's respin draws its grid anew, which cleared the relief mark of the spin before it before a
+// spin request could count it; a quick stop's request counted it first, so the two players met the six
+// reliefs' end at other spins. At this seed the patient player's 128th spin is its first relief.
+TEST(PaceCheckTest, ARespinLeavesTheReliefBeforeItCountedAtEitherPace) {
+    const PaceReport report = comparePaces("Panda", 3449816768, {.spins = 140});
+    EXPECT_FALSE(report.parting) << report.toJson();
+}
+
 /// Takes a draw of the game's for every frame that the reels run, as a look drawn on the game's stream would.
 class DrawsWhileTheReelsRun : public engine::Object {
 public:

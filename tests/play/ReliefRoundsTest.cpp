@@ -3,6 +3,7 @@
 // request that follows it, after the round's respins, on which no relief is drawn.
 
 #include "engine/io/Settings.h"
+#include "machine/screen/SpinState.h"
 #include "outcome/OutcomeRecords.h"
 #include "tests/play/LinkMachineTest.h"
 
@@ -33,6 +34,44 @@ TEST_F(ReliefRoundsTest, SixReliefRoundsComeToAPoorPlayerAndNoMore) {
             << "each relief counted at the next spin request";
     }
     EXPECT_EQ(rounds, 6);
+}
+
+// Tidal Treasure's rules clean up after every stop as when the player leaves, and Bamboo Shuffle's win arms
+// a respin of the grid, which a press starts at once, with no spin request, and whose draw clears the mark:
+// neither leaves the relief of the spin before uncounted for a player who lets the reels run out, where
+// only a quick stop's request counted it.
+TEST_F(ReliefRoundsTest, SixReliefWinsComeWhereTheRulesOrARespinClearTheMarkAfterTheSpin) {
+    const auto atRest = [] {
+        const SpinState& spin = screen().spinState();
+        return spin.areGatesOpen() && !spin.m_bMoveAllSymbolAutoArmed && !spin.m_bMoveAllSymbolPending;
+    };
+    for (const char* machine : {"Dedad", "Panda"}) {
+        SCOPED_TRACE(machine);
+        ASSERT_TRUE(openMachine(machine));
+        finishDailyWinTasks();
+        drawNoScatters();
+        gameState().setCurrLevelIdx(5, false);
+        engine::Settings::shared().setInt(kReliefFundsTimesKey, 0);
+        for (int spin = 0; spin < 9; ++spin) {
+            setCoins(3'000'000); // below the level's relief limit of 20 to 24 million
+            pressSpin();
+            ASSERT_TRUE(waitUntil([] { return reelsTurn(); }, 10)) << describe();
+            // A respin that a win arms is started at once by a press, which is no spin request.
+            const auto armedOrAtRest = [&] {
+                return atRest() || screen().spinState().m_bMoveAllSymbolAutoArmed;
+            };
+            for (int respin = 0; respin < 10; ++respin) {
+                ASSERT_TRUE(waitPastBigWins(armedOrAtRest, 60)) << describe();
+                if (atRest()) {
+                    break;
+                }
+                pressSpin();
+                ASSERT_TRUE(waitUntil([] { return reelsTurn(); }, 10)) << describe();
+            }
+            ASSERT_TRUE(atRest()) << describe();
+        }
+        EXPECT_EQ(engine::Settings::shared().getInt(kReliefFundsTimesKey), 6);
+    }
 }
 
 TEST_F(ReliefRoundsTest, NoReliefIsDrawnOnARespinWhichNoSpinRequestCounts) {

@@ -60,15 +60,9 @@ Visit visit(const std::string& levelKey, std::uint64_t seed, const PaceOptions& 
 const std::map<std::string, std::string, std::less<>>& knownPartings() {
     // What each was last seen to do, from the first frame whose draws the two visits took otherwise.
     static const std::map<std::string, std::string, std::less<>> kKnown = {
-        {"Dedad",
-         "the spin after a quick stop draws more or fewer values before its result, in its first frame"},
-        {"Panda",
-         "the spin after a quick stop draws more or fewer values before its result, in its first frame"},
         {"Vav",
          "a spin whose medals land draws a value each frame while its reels run, so a quick stop draws "
          "fewer"},
-        {"ZezUzu", "not yet traced: parts after some 170 spins"},
-        {"VuvavorovUrura", "not yet traced: parts after some 80 spins"},
         {"Ravo",
          "the paced player finds nothing to take on its bonus board after the first pick, and stalls"},
     };

@@ -122,6 +122,19 @@ void SpinFlow::bookSpin() {
     settleOutcomeMarks();
 }
 
+/// The respin draws the grid anew, which clears the relief mark of the spin before it: counted only at a spin
+/// request, that relief went uncounted unless a quick stop had requested before the respin came, and a player
+/// who let the reels run out had relief wins beyond the six of an installation.
+void SpinFlow::countMarkedRelief() {
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    if (outcome.getIsReliefFunds()) {
+        settings().setInt(kReliefFundsTimesKey,
+                          RecordBounds::countedOnce(settings().getInt(kReliefFundsTimesKey)));
+        settings().flush();
+        outcome.setIsReliefFunds(false);
+    }
+}
+
 void SpinFlow::settleOutcomeMarks() {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     if (outcome.getIsReliefFunds()) {
@@ -256,6 +269,7 @@ void SpinFlow::startMoveAllSymbolSpin() {
     state.m_bMoveAllSymbolPending = false;
     gameState().addTotalSpinNum();
     m_screen.settlement().intervalSaveDataToXml();
+    countMarkedRelief();
     startReels();
 }
 

@@ -51,6 +51,7 @@ private:
     void onPress();
     void request();
     void startMoveAllSymbolSpin();
+    void countMarkedRelief();
     void prepareNextGrid();
     void onReelsDone(bool done);
 

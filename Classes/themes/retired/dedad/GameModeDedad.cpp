@@ -55,7 +55,13 @@ void GameModeDedad::operatNextSpinInfo() {
 
 void GameModeDedad::setNowSpinEffect() {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    // The clean puts back what the spin leaves for the next one, the relief mark among it; but the mark is
+    // the screen's to count at the next spin request. Cleared here, only a quick stop, which requests before
+    // the reels stop, counted it: a player who let the reels run out was never counted, and had relief wins
+    // without end, beyond the six of an installation.
+    const bool relief = outcome.getIsReliefFunds();
     outcome.cleanSpecialVec();
+    outcome.setIsReliefFunds(relief);
     const Config& config = *Config::SharedConfig();
     rules().setStopsOnDrawnGrid(m_drawnEditions == std::pair{config.windowEdition(), config.cellsEdition()});
     GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
