@@ -60,10 +60,9 @@ void VodizidoRules::freeSpinWildReel(Spin& spin) {
         m_wildReel = std::clamp(Draw::weightedAfterFirst(spin.random, spin.level.vecFsBigWildFullCol), 0,
                                 spin.grid.reels() - 1);
     }
+    // Not priced here: the eggs ask after the lines as drawn (or as the big win wrote them), and the stop
+    // prices the grid with its wild reel.
     fillReel(spin.grid, m_wildReel, SYMBOL_WILD);
-    // The eggs ask which cells win on the grid that the reels will show.
-    spin.evaluateLines();
-    spin.reelRuns = ReelRuns::FromScatters;
 }
 
 void VodizidoRules::chooseEggs(Spin& spin) {

@@ -61,16 +61,29 @@ TEST_F(VodizidoRulesTest, TheLongestStacksOfTheBestSymbolsBecomeEggsByWhetherThe
     }
 }
 
-TEST_F(VodizidoRulesTest, EveryFreeSpinHasItsDrawnReelWildAndIsPricedOnIt) {
+TEST_F(VodizidoRulesTest, EveryFreeSpinHasItsDrawnReelWildAndIsPricedOnItAtTheStop) {
     m_level.vecFsBigWildFullCol = always(1);
     VodizidoRules rules;
     Spin spin = spinOf({"35367", "45467", "48123"}, SpinKind::Free, 6);
     rules.drawn(spin);
     EXPECT_EQ(rules.wildReel(), 1);
     EXPECT_EQ(spin.grid.holding({SYMBOL_WILD}), reelCells({1}));
-    ASSERT_EQ(spin.wins.size(), 2U) << "the top two rows pay through the wild reel";
+    EXPECT_TRUE(spin.wins.empty()) << "the grid is not priced again before the reels run";
     rules.stopped(spin);
-    EXPECT_EQ(spin.wins.size(), 2U);
+    EXPECT_EQ(spin.wins.size(), 2U) << "the top two rows pay through the wild reel";
+
+    // A stack that only the wild reel puts on a line stands off the lines as drawn: on a yes it would need
+    // seven cells, and on a no its three hatch.
+    for (const bool yes : {true, false}) {
+        m_level.vecRandomOneBoolTag = always(yes ? 1 : 0);
+        Spin stack = spinOf({"05678", "01034", "05612"}, SpinKind::Free, 5);
+        rules.drawn(stack);
+        EXPECT_THAT(rules.danPos(),
+                    UnorderedElementsAreArray(yes ? std::vector<MatrixPos>{} : reelCells({0})))
+            << (yes ? "yes" : "no");
+        rules.stopped(stack);
+        EXPECT_EQ(stack.wins.size(), 1U) << "the middle row pays through the wild reel";
+    }
 
     Spin paid = spinOf({"34567", "34567", "48123"});
     rules.drawn(paid);
