@@ -285,6 +285,16 @@ TEST_F(VezurizTest, TheBoardIsShuffledAndDealtInThreesOnItsDrawsAsItOpens) {
     EXPECT_EQ(place, VezurizBonusRules::kLanterns);
 }
 
+// The lanterns' idle shimmer is look alone: however long the player lingers over the board, the game's
+// stream stands where the deal left it.
+TEST_F(VezurizTest, LingeringOverTheBoardDrawsNothingThatTheGameDraws) {
+    engine::director().pushScene(BonusVezurizGame::scene());
+    ASSERT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() != nullptr; }, 5));
+    const std::uint32_t next = engine::rng().peek(0);
+    wait(BonusVezurizGame::kShimmerEvery * 4 + 0.5f);
+    EXPECT_EQ(engine::rng().peek(0), next);
+}
+
 TEST_F(VezurizTest, TheThirdLanternOfAKindEndsThePickAsOthersStandAtTwoAndTheResultClosesOnce) {
     settings().setInt(Privileges::kMultiplierWheelsKey, 0);
     const std::int64_t bet = totalBet();

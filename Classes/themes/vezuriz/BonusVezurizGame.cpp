@@ -4,6 +4,7 @@
 #include "dialogs/NodeSetters.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
@@ -186,9 +187,12 @@ void BonusVezurizGame::playAnimation() {
     if (lanterns == 0) {
         return;
     }
-    const int count = Draw::below(lanterns);
+    // The shimmer is look alone: drawn from the decoration's stream, so that how long the player lingers over
+    // the board changes nothing that the spins after it draw.
+    engine::Random& decoration = engine::Random::decoration();
+    const int count = Draw::below(decoration, lanterns);
     for (int shimmer = 0; shimmer < count; ++shimmer) {
-        VezurizReward* lantern = m_lanterns[static_cast<std::size_t>(Draw::below(lanterns))];
+        VezurizReward* lantern = m_lanterns[static_cast<std::size_t>(Draw::below(decoration, lanterns))];
         if (lantern->isAllowTouch()) {
             lantern->runAnimationByName("actionframe2");
         }
