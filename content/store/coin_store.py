@@ -109,7 +109,8 @@ vip_bar = group(
     sprite("vip_1.png", extent=(76, 76), member="spr_viplevel").at(-138, 0).play("previewvip2", motion.pulse(1.2, 1.15, 2)),
     # "+2000 VIP POINTS FOR $19.99": the chosen package's points before their name, and the price that brings
     # them, in letters that the narrowest window, which draws the store at some 0.9 of its size, shows at 14 pixels
-    # or more: the info button stands as far right as the gift leaves it, for their room.
+    # or more: the info button stands as far right as the gift's present leaves it, for their room, and the bar
+    # stands a little left of the middle, as close to the tabs as its badge's pulse leaves it.
     label("", 19, GOLD, width=70, member="add_ponits", align="right").at(-35, 20)
     .play(["previewvip1", "previewvip2"], motion.pulse(1.2, 1.15, 2)),
     label("", 17, CREAM, width=190, member="add_ponits_for", align="left").at(-30, 20),
@@ -117,13 +118,13 @@ vip_bar = group(
 )
 
 gift = group(menu(button("FREE GIFT", "buttongiftCallback", color=PINK, size=(220, 58)), member="menu_gift"),
-             icon("🎁", 60).at(-108, 4), member="gift_rootnode")
+             icon("🎁", 60).at(-102, 4), member="gift_rootnode")
 # The gift's coins, which rise where the gift stood once it is taken; the code writes the amount.
 gift_taken = label("", 34, GOLD, 240, outline=INK, member="gift_taken", visible=False)
 
 store = window("STORE", size=SIZE, close=menu(close_button("button", 3), member="button_close"), extras=[
     menu(spread([tab("COINS", 1), tab("GEMS", 2)], 8), member="menu_buycoin_layer").at(-322, 232),
-    vip_bar.at(20, 232),
+    vip_bar.at(10, 232),
     gift.at(356, 232),
     gift_taken.at(356, 232),
     group(shelves([coin_shelf(tier) for tier in range(6)]), buy_menu("menu_buy_coin"), buy_menu("menu_buy_coin_2"),

@@ -370,7 +370,19 @@ TEST_F(StoreTest, TheVipBarsCaptionReadsInAnyWindow) {
         EXPECT_GT(words.minX(), find("add_ponits")->worldBounds().maxX()) << "over the points";
         const engine::Rect info = find("vip_info")->worldBounds();
         EXPECT_LT(words.maxX(), info.minX()) << "under the info button";
-        EXPECT_LT(info.maxX(), find("menu_gift")->worldBounds().minX() - 40) << "over the gift's present";
+        // The present stands out of the gift's button at its left end, towards the info button.
+        const engine::Node* present = nullptr;
+        for (const auto& child : find("gift_rootnode")->children()) {
+            if (dynamic_cast<const engine::Sprite*>(child.get())) {
+                present = child.get();
+            }
+        }
+        ASSERT_TRUE(present);
+        EXPECT_LT(info.maxX(), present->worldBounds().minX()) << "under the gift's present";
+        // The badge grows by some 15 percent as it pulses.
+        const engine::Rect badge = find("spr_viplevel")->worldBounds();
+        EXPECT_LT(find("tab_gems")->worldBounds().maxX(), badge.minX() - badge.size.width * 0.08f)
+            << "over the tabs";
         quit();
     }
 }
