@@ -41,6 +41,14 @@ TEST(PaceCheckTest, ARespinLeavesTheReliefBeforeItCountedAtEitherPace) {
     EXPECT_FALSE(report.parting) << report.toJson();
 }
 
+// What the game takes away in a frame that the player lingers through is no longer there to tap: at this
+// seed one of Frame Fortune's offers went in the frame before the hasty player's tap, which reached for it.
+TEST(PaceCheckTest, AnOfferThatGoesAsThePlayerLingersIsNotTapped) {
+    const PaceReport report = comparePaces("DoriVezi", 4038532849, {.spins = 40});
+    EXPECT_EQ(report.spins, 40);
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+}
+
 /// Takes a draw of the game's for every frame that the reels run, as a look drawn on the game's stream would.
 class DrawsWhileTheReelsRun : public engine::Object {
 public:

@@ -174,7 +174,18 @@ void PacedPlayer::considerOffers(const Tappables& offers, bool onMachine) {
             m_waitFor = settle + (isOneButton ? 0 : m_haste.between(kShortestLinger, longest));
         }
     }
+    std::vector<engine::WeakPtr<engine::Node>> offered;
+    offered.reserve(offers.size());
+    for (const Stage::Tappable& offer : offers) {
+        offered.emplace_back(offer.node);
+    }
     m_game.step();
+    // The frame may take away what stood offered before it, as a popup that closes by itself does: what is
+    // offered then is looked at anew, from the next frame.
+    if (std::ranges::any_of(offered, [](const auto& node) { return !node; })) {
+        m_standing.clear();
+        return;
+    }
     if (++m_standingFor < m_waitFor) {
         return;
     }
