@@ -1,8 +1,10 @@
 #include "tools/driver/PaceCheck.h"
 
+#include "app/MachineTable.h"
 #include "engine/core/Object.h"
 #include "engine/io/Json.h"
 #include "jackpots/JackPotCenter.h"
+#include "machine/MachineRow.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Soak.h"
 #include "tools/driver/soak/PacedPlayer.h"
@@ -10,6 +12,7 @@
 
 #include <fstream>
 #include <map>
+#include <type_traits>
 
 namespace {
 
@@ -57,15 +60,19 @@ Visit visit(const std::string& levelKey, std::uint64_t seed, const PaceOptions& 
     return visit;
 }
 
+/// Each machine that is known to part says why in its entry (`kPaceParting`, in its folder).
 const std::map<std::string, std::string, std::less<>>& knownPartings() {
-    // What each was last seen to do, from the first frame whose draws the two visits took otherwise.
-    static const std::map<std::string, std::string, std::less<>> kKnown = {
-        {"Vav",
-         "a spin whose medals land draws a value each frame while its reels run, so a quick stop draws "
-         "fewer"},
-        {"Ravo",
-         "the paced player finds nothing to take on its bonus board after the first pick, and stalls"},
-    };
+    static const std::map<std::string, std::string, std::less<>> kKnown = [] {
+        std::map<std::string, std::string, std::less<>> known;
+        const auto add = [&known]<class Machine>(std::type_identity<Machine>) {
+            if constexpr (requires { Machine::kPaceParting; }) {
+                known.emplace(Machine::kRow.levelKey, Machine::kPaceParting);
+            }
+        };
+        MachineTable::Live::forEach(add);
+        MachineTable::Retired::forEach(add);
+        return known;
+    }();
     return kKnown;
 }
 
