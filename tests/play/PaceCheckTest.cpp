@@ -7,8 +7,10 @@
 #include "app/SampleMachines.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "tests/support/TapSeed.h"
+#include "themes/ravo/BonusRavoGame.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +49,34 @@ TEST(PaceCheckTest, AnOfferThatGoesAsThePlayerLingersIsNotTapped) {
     const PaceReport report = comparePaces("DoriVezi", 4038532849, {.spins = 40});
     EXPECT_EQ(report.spins, 40);
     EXPECT_THAT(report.failures, testing::IsEmpty());
+}
+
+/// Opens Raven Crown's catching game once, as soon as the machine first stands idle.
+class OpensTheCatchingGame : public engine::Object {
+public:
+    OpensTheCatchingGame() { scheduleUpdate(); }
+    void update(float) override {
+        GameMainLayer* screen = GameMainLayer::Instance();
+        if (!m_opened && screen && screen->isRunning() && screen->getSpinStage() == SPIN_STAGE_IDLE) {
+            m_opened = true;
+            engine::director().pushScene(BonusRavoGame::scene());
+        }
+    }
+
+private:
+    bool m_opened = false;
+};
+
+// Its coins fly from the moment they come, so the offers never stand still: each player catches each coin on
+// the wing, at the same age, and both catch the same nine.
+TEST(PaceCheckTest, CatchesTheFlyingCoinsOfABonusGameAtEitherPace) {
+    const PaceReport report =
+        comparePaces("Ravo", soakSeed(),
+                     {.spins = 3, .alongside = [] { return std::make_unique<OpensTheCatchingGame>(); }});
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+    EXPECT_EQ(report.spins, 3);
+    EXPECT_EQ(report.bonusGames, 1);
+    EXPECT_FALSE(report.parting) << report.toJson();
 }
 
 /// Takes a draw of the game's for every frame that the reels run, as a look drawn on the game's stream would.

@@ -30,6 +30,9 @@ constexpr int kLongestLinger = 120;
 /// A popup over the machine may choose for the player after a few seconds.
 constexpr int kLongestPopupLinger = 60;
 constexpr int kLongestFirstLinger = 300;
+/// Frames that an item of a bonus game must have moved, each of them, before it counts as flying: longer
+/// than an item's turn or shake, and shorter than the time a thing to catch stays within reach.
+constexpr int kFlyingFor = 10;
 /// Frames into a running spin before the hasty player stops it, and between its taps through the effects.
 constexpr int kShortestReach = 2;
 constexpr int kLongestReach = 15;
@@ -86,6 +89,7 @@ void PacedPlayer::act(int spinsLeft) {
         considerOffers(offers, screen != nullptr);
     } else {
         m_standing.clear();
+        m_seen.clear();
         if (screen) {
             watchSpin();
         } else {
@@ -157,6 +161,16 @@ void PacedPlayer::hurry() {
 
 void PacedPlayer::considerOffers(const Tappables& offers, bool onMachine) {
     const std::string signature = signatureOf(offers);
+    if (const Stage::Tappable* flying = onMachine ? nullptr : inFlight(offers)) {
+        std::erase_if(m_taken, [](const auto& taken) { return !taken; });
+        m_taken.emplace_back(flying->node);
+        m_choices.push_back({traced, fmt::format("caught {}:{} of {}", engine::classNameOf(*flying->node),
+                                                 flying->node->name(), signature)});
+        m_game.tap(flying->point);
+        m_standing.clear();
+        m_game.step();
+        return;
+    }
     if (signature != m_standing) {
         m_standing = signature;
         m_standingFor = 0;
@@ -194,6 +208,29 @@ void PacedPlayer::considerOffers(const Tappables& offers, bool onMachine) {
     if (!onMachine) {
         m_pickedIn = engine::director().runningScene();
     }
+}
+
+const Stage::Tappable* PacedPlayer::inFlight(const Tappables& offers) {
+    std::vector<Seen> seen;
+    const Stage::Tappable* oldest = nullptr;
+    int oldestFor = 0;
+    for (const Stage::Tappable& offer : offers) {
+        const auto before =
+            std::ranges::find_if(m_seen, [&](const Seen& s) { return s.node.get() == offer.node; });
+        Seen now{engine::WeakPtr(offer.node), offer.point, 0};
+        if (before != m_seen.end() && before->point != offer.point) {
+            now.movingFor = before->movingFor + 1;
+        }
+        const bool taken =
+            std::ranges::any_of(m_taken, [&](const auto& node) { return node.get() == offer.node; });
+        if (!taken && !isButton(offer) && now.movingFor >= kFlyingFor && now.movingFor > oldestFor) {
+            oldest = &offer;
+            oldestFor = now.movingFor;
+        }
+        seen.push_back(now);
+    }
+    m_seen = std::move(seen);
+    return oldest;
 }
 
 /// Which offer hangs on what is offered and how often it was before; so does where on a layer that takes

@@ -48,6 +48,9 @@ private:
     void watchSpin();
     void hurry();
     void considerOffers(const Tappables& offers, bool onMachine);
+    /// An offer that has flown on for a while since it came, as a coin that one catches on the wing: the
+    /// offers never stand still while they fly, so each is caught at its own age, at either pace.
+    const Stage::Tappable* inFlight(const Tappables& offers);
     void take(const Tappables& offers, const std::string& signature);
     engine::Vec2 betweenTheBars();
 
@@ -64,6 +67,13 @@ private:
     std::vector<engine::WeakPtr<engine::Node>> m_taken;
     /// The machine's own offers beside its bars, as they stand at rest: no spin needs them.
     std::vector<engine::WeakPtr<engine::Node>> m_besideTheBars;
+    /// Each offer as last seen: where it stood, and for how many frames in a row it has moved since.
+    struct Seen {
+        engine::WeakPtr<engine::Node> node;
+        engine::Vec2 point;
+        int movingFor = 0;
+    };
+    std::vector<Seen> m_seen;
     std::string m_standing; ///< The offers that stand still,
     int m_standingFor = 0;  ///< for so many frames,
     int m_waitFor = 0;      ///< and how long to let them stand.
