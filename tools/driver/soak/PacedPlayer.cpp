@@ -1,6 +1,7 @@
 #include "tools/driver/soak/PacedPlayer.h"
 
 #include "engine/scene/Director.h"
+#include "engine/scene/InputDispatcher.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
@@ -33,6 +34,8 @@ constexpr int kLongestFirstLinger = 300;
 /// Frames that an item of a bonus game must have moved, each of them, before it counts as flying: longer
 /// than an item's turn or shake, and shorter than the time a thing to catch stays within reach.
 constexpr int kFlyingFor = 10;
+/// And how far it must have gone since it came: an item that bobs or sways where it stands is no flight.
+constexpr float kFlyingDistance = 40;
 /// Frames into a running spin before the hasty player stops it, and between its taps through the effects.
 constexpr int kShortestReach = 2;
 constexpr int kLongestReach = 15;
@@ -211,19 +214,26 @@ void PacedPlayer::considerOffers(const Tappables& offers, bool onMachine) {
 }
 
 const Stage::Tappable* PacedPlayer::inFlight(const Tappables& offers) {
+    // What flies is an item of a layer that takes touches for it; a handler of its own, as a wheel that
+    // turns, is taken as it stands.
+    const std::vector<engine::Node*> handlers = engine::InputDispatcher::get().touchHandlers();
     std::vector<Seen> seen;
     const Stage::Tappable* oldest = nullptr;
     int oldestFor = 0;
     for (const Stage::Tappable& offer : offers) {
         const auto before =
             std::ranges::find_if(m_seen, [&](const Seen& s) { return s.node.get() == offer.node; });
-        Seen now{engine::WeakPtr(offer.node), offer.point, 0};
-        if (before != m_seen.end() && before->point != offer.point) {
-            now.movingFor = before->movingFor + 1;
+        Seen now{engine::WeakPtr(offer.node), offer.point, offer.point, 0};
+        if (before != m_seen.end()) {
+            now.from = before->from;
+            now.movingFor = before->point != offer.point ? before->movingFor + 1 : 0;
         }
         const bool taken =
             std::ranges::any_of(m_taken, [&](const auto& node) { return node.get() == offer.node; });
-        if (!taken && !isButton(offer) && now.movingFor >= kFlyingFor && now.movingFor > oldestFor) {
+        const bool hasFlown =
+            now.movingFor >= kFlyingFor && now.from.distanceTo(now.point) >= kFlyingDistance;
+        if (!taken && hasFlown && !isButton(offer) && !isBoard(*offer.node) &&
+            std::ranges::find(handlers, offer.node) == handlers.end() && now.movingFor > oldestFor) {
             oldest = &offer;
             oldestFor = now.movingFor;
         }

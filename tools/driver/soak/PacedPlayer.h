@@ -67,10 +67,11 @@ private:
     std::vector<engine::WeakPtr<engine::Node>> m_taken;
     /// The machine's own offers beside its bars, as they stand at rest: no spin needs them.
     std::vector<engine::WeakPtr<engine::Node>> m_besideTheBars;
-    /// Each offer as last seen: where it stood, and for how many frames in a row it has moved since.
+    /// Each offer as last seen: where it stood, where it came, and for how many frames in a row it has moved.
     struct Seen {
         engine::WeakPtr<engine::Node> node;
         engine::Vec2 point;
+        engine::Vec2 from;
         int movingFor = 0;
     };
     std::vector<Seen> m_seen;
