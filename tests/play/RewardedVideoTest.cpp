@@ -190,6 +190,9 @@ TEST_F(RewardedVideoTest, OnlyWinsInsideTheWindowCountTowardsAnOffer) {
     EXPECT_EQ(screen().balance().m_lAddCoinTipNum, 799'999);
 }
 
+// The count drawn at an offer comes from the decoration's stream: an offer waits on the wall clock and on a
+// video being ready, so a draw of the game's there would make the spins after it hang on how long the player
+// waited.
 TEST_F(RewardedVideoTest, TheWinsAnOfferTakesAreDrawnAsTheScreenIsBuiltAndAgainAtEachOffer) {
     wait(1);
     ASSERT_TRUE(state().getNoCoinProcessManager()->getHasVideo());
@@ -200,10 +203,11 @@ TEST_F(RewardedVideoTest, TheWinsAnOfferTakesAreDrawnAsTheScreenIsBuiltAndAgainA
         screen().celebrations().playNormalWinEffect();
     };
     // The first count was drawn with the screen, so a win that qualifies and brings no offer draws nothing.
-    engine::rng().script({0});
+    const std::uint32_t next = engine::rng().peek(0);
+    engine::Random::decoration().script({0});
     settings().setInt64(DoubleWinCoinVideo::kNextTimeKey, DataCenter::getCurrSystemTime() + 300);
     celebrate();
-    EXPECT_EQ(engine::rng().scriptedLeft(), 1u);
+    EXPECT_EQ(engine::Random::decoration().scriptedLeft(), 1u);
     settings().setInt64(DoubleWinCoinVideo::kNextTimeKey, 0);
     int wins = 1;
     for (; wins < 9 && !find<DoubleWinCoinVideo>(); ++wins) {
@@ -211,8 +215,10 @@ TEST_F(RewardedVideoTest, TheWinsAnOfferTakesAreDrawnAsTheScreenIsBuiltAndAgainA
     }
     ASSERT_TRUE(find<DoubleWinCoinVideo>());
     EXPECT_GE(wins, 5) << "the count drawn with the screen asks for five to nine wins";
-    // The offer draws the next count at once: the scripted 0 asks for five wins.
-    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+    // The offer draws the next count at once, and from the decoration's stream: the scripted 0 asks for five
+    // wins, and the game's stream is where it was.
+    EXPECT_EQ(engine::Random::decoration().scriptedLeft(), 0u);
+    EXPECT_EQ(engine::rng().peek(0), next);
     ASSERT_TRUE(closes<DoubleWinCoinVideo>(15));
     settings().setInt(DoubleWinCoinVideo::kTimesKey, 0);
     settings().setInt64(DoubleWinCoinVideo::kNextTimeKey, 0);

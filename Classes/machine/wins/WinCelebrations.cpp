@@ -1,6 +1,7 @@
 #include "machine/wins/WinCelebrations.h"
 #include "machine/wins/WinRow.h"
 
+#include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/SpinSettlement.h"
@@ -101,7 +102,12 @@ void WinCelebrations::playCustomNormalWinEffectNewLevel() {
 // ---- Doubling one for a video.
 
 void WinCelebrations::drawDoubleWinStep() {
-    m_iDoubleWinVideoStep = Draw::between(kFewestWinsBetweenOffers, kMostWinsBetweenOffers);
+    drawDoubleWinStep(Draw::source());
+}
+
+void WinCelebrations::drawDoubleWinStep(engine::Random& from) {
+    m_iDoubleWinVideoStep =
+        kFewestWinsBetweenOffers + Draw::below(from, kMostWinsBetweenOffers - kFewestWinsBetweenOffers + 1);
 }
 
 bool WinCelebrations::isDoubleWinOfferDue() {
@@ -123,7 +129,10 @@ void WinCelebrations::offerDoubleWin() {
     constexpr int kOfferZOrder = 128;
     m_screen.balance().m_lAddCoinTipNum = m_screen.spinWin().m_lWinCoin;
     m_iDoubleWinVideoCount = 0;
-    drawDoubleWinStep();
+    // An offer comes only once the pause since the last one has passed on the wall clock and a video is
+    // ready, and it changes no spin: the next count is drawn from the decoration's stream, so that how long
+    // the player waited leaves the spins after it as they would have been.
+    drawDoubleWinStep(engine::Random::decoration());
     rootLayer().addChild(DoubleWinCoinVideo::create(&m_screen), kOfferZOrder);
     endAutoSpin();
     m_screen.removeShieldLayer();

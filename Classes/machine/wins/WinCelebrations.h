@@ -8,6 +8,10 @@
 
 enum SymbolLinkTypeTag : int;
 
+namespace engine {
+class Random;
+}
+
 /// Celebrates a win by its size, and now and then offers to double a small one for a video.
 class WinCelebrations : public ScreenPart {
 public:
@@ -31,8 +35,8 @@ public:
     void playNormalWinEffectNewLevel();
     void playCustomNormalWinEffectNewLevel();
 
-    /// Draws how many qualifying wins the next double-win offer takes: once as the screen is built, and again
-    /// at each offer.
+    /// Draws how many qualifying wins the next double-win offer takes: once as the screen is built, from the
+    /// game's stream, and again at each offer, from the decoration's.
     void drawDoubleWinStep();
 
     // Notifications.
@@ -41,6 +45,7 @@ public:
     void gameLayerVideoReward(const engine::Payload& watched);
 
 private:
+    void drawDoubleWinStep(engine::Random& from);
     bool isDoubleWinOfferDue();
     void offerDoubleWin();
     void playPlainWin();
