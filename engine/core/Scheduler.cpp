@@ -22,6 +22,8 @@ struct Scheduler::Timer {
     int repeatsLeft = 0;
     double elapsed = 0;
     float sinceLastRun = 0;
+    /// The frame that it, or the chain of one-shots that scheduled it, began in.
+    std::int64_t since = bornInFrame;
 };
 
 Scheduler& Scheduler::get() {
@@ -40,8 +42,12 @@ Scheduler::~Scheduler() {
 Scheduler::Timer& Scheduler::add(Object& owner, Kind kind, std::optional<TimerKey> key, float wait,
                                  Callback callback) {
     ++owner.m_timerCount;
-    return *m_timers.emplace_back(
+    Timer& timer = *m_timers.emplace_back(
         std::make_unique<Timer>(Timer{&owner, kind, std::move(key), std::move(callback), m_frame, wait}));
+    if (kind == Kind::OneShot && &owner == m_chainOwner) {
+        timer.since = m_chainSince;
+    }
+    return timer;
 }
 
 Scheduler::Timer* Scheduler::find(const Object& owner, Kind kind, const std::optional<TimerKey>& key) const {
@@ -125,12 +131,17 @@ void Scheduler::advance(Timer& timer, float dt) {
     timer.elapsed = late < dt - kTimeTolerance ? late : 0;
     timer.wait = timer.interval;
     timer.inFirstDelay = false;
+    if (timer.kind == Kind::OneShot) {
+        m_chainOwner = timer.owner;
+        m_chainSince = timer.since;
+    }
     if (timer.repeatsLeft == 0) {
         retire(&timer); // before the call, which may so schedule it anew
     } else if (timer.repeatsLeft > 0) {
         --timer.repeatsLeft;
     }
     timer.callback(std::exchange(timer.sinceLastRun, 0.0f));
+    m_chainOwner = nullptr;
 }
 
 void Scheduler::step(float dt) {
@@ -149,6 +160,12 @@ void Scheduler::step(float dt) {
 std::size_t Scheduler::timerCount() const {
     return static_cast<std::size_t>(
         std::ranges::count_if(m_timers, [](const auto& timer) { return timer->owner != nullptr; }));
+}
+
+std::size_t Scheduler::timerCount(std::int64_t frames) const {
+    return static_cast<std::size_t>(std::ranges::count_if(m_timers, [&](const auto& timer) {
+        return timer->owner != nullptr && m_frame - timer->since >= frames;
+    }));
 }
 
 } // namespace engine

@@ -34,6 +34,10 @@ public:
     /// Runs the updates, then the timers that are due.
     void step(float dt);
     std::size_t timerCount() const;
+    /// Those pending for `frames` frames or more, an update or a repeating timer from its start and a
+    /// one-shot from the first of those of its owner that scheduled each other in turn: what has come to
+    /// stay, leaving out what a burst of activity starts and soon ends.
+    std::size_t timerCount(std::int64_t frames) const;
 
 private:
     enum class Kind { Update, OneShot, Repeating };
@@ -46,6 +50,9 @@ private:
 
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::int64_t m_frame = 0;
+    /// The owner of the one-shot that is running, and the frame that its chain began in.
+    const Object* m_chainOwner = nullptr;
+    std::int64_t m_chainSince = 0;
 };
 
 } // namespace engine

@@ -355,6 +355,34 @@ TEST_F(SoakTest, FindsNodesAndTimersThatPileUp) {
     EXPECT_THAT(failures, Contains(HasSubstr("timers pile up")));
 }
 
+// A hasty player spins again while each win's coin shower still falls: what ends a few seconds after it began
+// does not pile up, however many of them a run of spins keeps on the screen, but a chain of timers that never
+// ends does, though each of its timers is new.
+TEST_F(SoakTest, TellsTimersThatStayFromBurstsThatEnd) {
+    struct Bursts : GameMainLayer {
+        void showGameAnima() override {
+            if (++m_spins > 20) {
+                engine::Node* const burst = add<engine::Node>();
+                for (int node = 0; node < 20; ++node) {
+                    burst->add<engine::Node>()->scheduleUpdate();
+                }
+                burst->after(4, [burst] { burst->removeFromParent(); });
+            }
+        }
+        int m_spins = 0;
+    };
+    struct Chain : engine::Node {
+        void tick() {
+            after(0.5f, [this] { tick(); });
+        }
+    };
+    struct Chains : GameMainLayer {
+        void showGameAnima() override { add<Chain>()->tick(); }
+    };
+    EXPECT_THAT(failuresOf<Bursts>(40), testing::IsEmpty());
+    EXPECT_THAT(failuresOf<Chains>(40), Contains(HasSubstr("timers pile up")));
+}
+
 // What one machine leaves behind in a run (nodes, observers, timers, cached pictures) meets the next that the
 // player opens from the lobby.
 TEST(SoakInOneRun, PlaysTheMachinesOneAfterAnotherFromTheLobby) {

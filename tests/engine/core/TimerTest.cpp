@@ -124,6 +124,22 @@ TEST_F(TimerTest, TimersWaitForTheirNodeToEnterAndCleanUpHasAHook) {
     EXPECT_THAT(node->frames, ElementsAre(11, 40));
 }
 
+TEST_F(TimerTest, CountsWhatHasBeenPendingForAWhileAChainOfOneShotsFromItsFirst) {
+    std::function<void()> again = [&] { m_node->after(0.5f, again); };
+    again();
+    m_node->schedule(&Ticker::tick, 0.5f);
+    const RefPtr<Ticker> other = add<Ticker>();
+    // A one-shot of another owner, scheduled from inside the chain, starts its own count.
+    m_node->after(1.5f, [&] { other->after(5, [] {}); });
+    m_node->after(2.5f, [] {});
+    wait(2);
+    EXPECT_EQ(Scheduler::get().timerCount(), 4U);
+    EXPECT_EQ(Scheduler::get().timerCount(kFramesPerSecond), 3U)
+        << "the chain, and the timers set at the start";
+    EXPECT_EQ(Scheduler::get().timerCount(2 * kFramesPerSecond), 3U);
+    EXPECT_EQ(Scheduler::get().timerCount(2 * kFramesPerSecond + 1), 0U);
+}
+
 TEST_F(TimerTest, OwnersOutsideAnySceneKeepTheirTimersUntilDestroyed) {
     Ticks ticks;
     auto plain = std::make_unique<Object>();

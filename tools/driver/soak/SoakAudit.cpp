@@ -32,6 +32,9 @@ constexpr int kTopUpBets = 100;
 constexpr std::size_t kNodeSlack = 120;
 constexpr std::size_t kTimerSlack = 12;
 constexpr std::size_t kObserverSlack = 12;
+/// A timer counts once it has been pending this long: a hasty player spins again while each win's coin shower
+/// still falls, and a run of wins keeps several on the screen, each ending a few seconds after it began.
+constexpr std::int64_t kLastingFrames = 5 * engine::kFramesPerSecond;
 
 /// The games over the machine that may win or lose coins beyond its books: the double-up wheel stakes a win
 /// that the machine has booked, and its opener settles the outcome. A bonus game only wins, and the machine
@@ -93,7 +96,7 @@ void SoakAudit::update(float) {
         }
         m_hasSpunSinceRest = false;
         closeLedger();
-        m_censuses.push_back({m_game.nodes().size(), engine::Scheduler::get().timerCount(),
+        m_censuses.push_back({m_game.nodes().size(), engine::Scheduler::get().timerCount(kLastingFrames),
                               engine::Notifications::get().observerCount()});
     }
 }
