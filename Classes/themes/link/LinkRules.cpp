@@ -86,9 +86,8 @@ void LinkRules::drawn(Spin& spin) {
     if (spin.grid.anyWritten() || !rulekit::pricingAgainKeepsSpin(spin) || rulekit::awardsFreeSpins(spin)) {
         spin.evaluateLines();
     }
-    // The reels wait only for the scatters that are still there: a respin turned them into pay symbols.
     if (spin.reelRuns == ReelRuns::Kept) {
-        spin.reelRuns = ReelRuns::FromScatters;
+        spin.reelRuns = m_row.reelRunsAfterDraw;
     }
     afterPricing(spin);
 }

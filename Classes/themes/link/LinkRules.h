@@ -153,6 +153,10 @@ struct LinkRow {
     /// there still win free spins, whose first spin waits for the round's end, though no line pays while it
     /// runs. Without, each becomes one of the nine pay symbols.
     bool respinsKeepScatters = false;
+    /// How the reels wait, once the draw has placed its specials: for the scatters still on the rewritten
+    /// grid (a respin turns them into pay symbols), or as the drawn grid had them (`ReelRuns::Kept`), where
+    /// the rules price the grid again and leave the reels alone.
+    ReelRuns reelRunsAfterDraw = ReelRuns::FromScatters;
 };
 
 /// The plain link machines whose free spins land wilds that multiply their lines: their counts and values

@@ -6,8 +6,9 @@
 /// draw is the whole round's count less eight; gems that land during the round are worth one multiple, and
 /// each respin that locks new gems raises every gem already locked by one. Gems may land over scatters, and
 /// the scatters that they leave stay through the round, where three to five win free spins that follow it.
-/// Free spins play the base game's rows and keep no middle reel, and their last may start a round; an owed
-/// big win is the machine's own round of 11 to 13 gems (`RidEzoreRules::ownCount`).
+/// The reels wait as the drawn grid had them, the gems placed or not. Free spins play the base game's rows
+/// and keep no middle reel, and their last may start a round; an owed big win is the machine's own round of
+/// 11 to 13 gems (`RidEzoreRules::ownCount`).
 inline constexpr LinkRow kRidEzoreLink{
     .grandAbove = LinkRow::kNoGrand,
     .freeSpinMiddleReel = false,
@@ -25,6 +26,7 @@ inline constexpr LinkRow kRidEzoreLink{
     .specialsGrow = true,
     .specialsSkipScatters = false,
     .respinsKeepScatters = true,
+    .reelRunsAfterDraw = ReelRuns::Kept,
 };
 
 /// RidEzore's rules: the link round over its row, with its own round for an owed big win.

@@ -211,6 +211,28 @@ TEST_F(RidEzoreRulesTest, ScattersThatNoGemTakesStayThroughTheRoundAndStillWinFr
     EXPECT_GE(respins, 3);
 }
 
+// The gems price the grid again and leave the reels as the drawn grid set them: a reel keeps its wait for a
+// scatter that a gem has taken, on a spin outside the round, on the spin that starts it and on its respins.
+TEST_F(RidEzoreRulesTest, TheReelsWaitAsTheDrawnGridHadThemWhereverTheGemsLand) {
+    for (const MatrixPos& cell : m_grid.cells()) {
+        m_scatters.push_back(cell);
+    }
+    m_level.vecRandomSpecialSymbolProb = always(3);
+    const Stop base = play();
+    ASSERT_FALSE(m_rules.startsRound());
+    ASSERT_THAT(base.respins.specials, SizeIs(3)) << "gems over three scatters";
+    EXPECT_EQ(base.reelRuns, ReelRuns::Kept) << "outside the round";
+    m_level.vecRandomSpecialSymbolProb = always(6);
+    m_level.vecRandomInrsSpecialSymbolProb = always(1); // nine gems in all
+    Stop stop = play();
+    ASSERT_TRUE(m_rules.startsRound());
+    EXPECT_EQ(stop.reelRuns, ReelRuns::Kept) << "on the spin that starts the round";
+    for (int respins = 0; m_rules.roundRunning() && respins < 20; ++respins) {
+        stop = play(SpinKind::Respin);
+        EXPECT_EQ(stop.reelRuns, ReelRuns::Kept) << "respin " << respins;
+    }
+}
+
 TEST_F(RidEzoreRulesTest, ARespinThatLocksNothingRaisesNoGem) {
     m_level.vecRandomSpecialSymbolProb = always(6);
     m_level.vecRandomInrsSpecialSymbolProb = always(0); // the round's total is eight: two more come
