@@ -85,7 +85,7 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     stacked two a side (`TITLED_POOL` large), but not on the panel: it stays when they give way. Given `label_widths`
     too, each side's plates are as wide as its wider label needs, and the title has what is left of `TITLED_WIDTH`;
     given the `label_scale` at which the screen shows the titled pools' labels too, their font is drawn for it
-    (`side_pool`). Given a title `in_a_row`, the title stands over the four pools in one row, as a gate's name board
+    (`side_pool`); a list gives each tier's, Grand to Mini, or None for a label that the screen shows as it is. Given a title `in_a_row`, the title stands over the four pools in one row, as a gate's name board
     over its lintel, in the same height.
     """
     if title is not None and in_a_row:
@@ -112,6 +112,7 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
                   free_timelines=None, greetings=()):
     width, height = TITLED_POOL
     labels_of = label_widths or [None] * 4
+    scales = label_scale if isinstance(label_scale, list) else [label_scale] * 4
     # The Grand and the Major at the left, the Minor and the Mini at the right.
     sides = [max(width if shown is None else shown + PILL_WIDTH + LABEL_ROOM for shown in pair)
              for pair in (labels_of[:2], labels_of[2:])]
@@ -126,7 +127,7 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
     places = ((-left, y - drop), (-left, -y - drop), (right, y - drop), (right, -y - drop))
     plates, labels = [], []
     for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
-        plate, number = side_pool(tier, GRAND_TAG + index, sides[index // 2], height, labels_of[index], label_scale)
+        plate, number = side_pool(tier, GRAND_TAG + index, sides[index // 2], height, labels_of[index], scales[index])
         plates.append(plate.at(px + shift, py))
         labels.append(number.at(px + shift + PILL_WIDTH / 2 + 2, py))
     if shift:

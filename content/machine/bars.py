@@ -15,7 +15,12 @@ NAME_RISE = 3  # Points that the tournament's name stands above the middle of it
 MAX_BET_SIZE = (116, 76)
 
 
-def caption(words, size=17, **keys):
+# The bars' captions over their figures: a 4:3 window draws the bars at some 0.76 of their size, which leaves these
+# letters 14 pixels high; at 17 they came down to 13.
+CAPTION_SIZE = 19
+
+
+def caption(words, size=CAPTION_SIZE, **keys):
     return label(words, size, CAPTION, outline=None, **keys)
 
 

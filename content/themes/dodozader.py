@@ -102,10 +102,12 @@ def top_bar():
         lock.play("idleframe_down", motion.shown())
         castle = group(icon("🏰", 96), tag=102).at(CASTLE_X, 6)
         castle.play("actionframe1", motion.pulse(0.6, 1.3, beats=4))
+        # A 4:3 window draws the path at some 0.53 of its size: the tray's caption is lettered large enough to stand 14
+        # pixels high there, where at 24 it came down to 13.
         tray = group(sprite(art.well(440, 50, MACHINE.palette, radius=25)),
                      sprite(art.coin(44, 44)).at(-192, 0),
-                     label("COLLECTED", 24, CREAM, 150).at(-88, 0)).at(middle, 26)
-        money = label("0", 38, GOLD, 210, tag=101).at(middle + 100, 28)
+                     label("COLLECTED", 28, CREAM, 160).at(-86, 0)).at(middle, 26)
+        money = label("0", 38, GOLD, 200, tag=101).at(middle + 104, 28)
         money.play("actionframe", motion.pulse(0.4, 1.3))
         figure = group(tag=100).at(PATH_START, -16)
         figure.play("idleframe_down", motion.shown(False))

@@ -149,7 +149,14 @@ def choice():
 _, FRAME_HEIGHT = frame_size(MACHINE)
 SCREEN_LOOK = ("ChangtaiToFreespin",), ("FreespinToChangtai",)
 machine_backdrop(MACHINE, fades=(("tofreespin",), ("tozhengchang",)))
+# The screen draws the Grand's and the Major's figures at 1.35 / 1.6 of their size while the Grand holds eight to ten
+# figures, as it does from the opening bet: they are lettered for that scale, on plates wide enough for them, where at
+# the lower pools' size they came down to 12 pixels on a 4:3 window.
+UPPER_POOL_SCALE = 1.35 / 1.6
+UPPER_POOL_FIGURES = 126
 machine_screen(MACHINE, header=tagged_pools(extras=[free_spins_count()], title=MACHINE, free_look=MACHINE,
+                                            label_widths=[UPPER_POOL_FIGURES] * 2 + [None] * 2,
+                                            label_scale=[(UPPER_POOL_SCALE, UPPER_POOL_SCALE)] * 2 + [None] * 2,
                                             free_timelines=(("freespin_show",), ("freespin_hide",))),
                behind=[free_spin_glow(MACHINE, *SCREEN_LOOK)], timelines=free_spin_timelines(*SCREEN_LOOK),
                extras=[group(group(member="node_middlebar"), member="node_middleshow").at(0, REELS_Y + FRAME_HEIGHT / 2 + 20),

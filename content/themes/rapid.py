@@ -190,8 +190,11 @@ UPPER_WHEEL, LOWER_WHEEL = 470, 300
 UPPER_ASIDE, LOWER_AT = 150, 300
 
 
-# The longest stands on two lines: on one it shrank to fit its segment, under 12 pixels on a 4:3 window.
-SEGMENT_KINDS = ("FREE SPINS", "RAPID", "RAPID +\nMULTI")
+# The longer ones stand on two lines: on one they shrank to fit their segments, under 12 pixels on a 4:3 window.
+SEGMENT_KINDS = ("FREE\nSPINS", "RAPID", "RAPID +\nMULTI")
+# What a segment's value counts is lettered at a size that a 4:3 window, which draws a side's roulette at some 0.75 of
+# its size, still shows at 14 pixels: at a thirtieth of the wheel it came down to 12.
+SEGMENT_WORDS = 19
 
 
 def _segment(member, mask, size, kind=None):
@@ -203,7 +206,8 @@ def _segment(member, mask, size, kind=None):
         return label("0", round(size / 9), WHITE, size * 0.24, member=member)
     caption = label("0", round(size / 13), GOLD, size * 0.2, member=member)
     words = SEGMENT_KINDS[kind]
-    what = label(words, round(size / 30), CREAM, size * 0.2).at(0, -size * (0.075 if "\n" in words else 0.06))
+    what = label(words, round(SEGMENT_WORDS * size / UPPER_WHEEL), CREAM, size * 0.2).at(
+        0, -size * (0.085 if "\n" in words else 0.06))
     shut = sprite(art.medal(size * 0.13, size * 0.13, INK, SILVER), icon("🔒", round(size * 0.07)), member=mask,
                   visible=False, z=2)
     return group(caption.at(0, size * 0.02), what, shut, extent=(size * 0.2, size * 0.16))

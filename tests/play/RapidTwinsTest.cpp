@@ -854,16 +854,22 @@ protected:
     }
 };
 
-// On a 4:3 window, where the roulette shrinks with the window, every word on its upper wheel still reads:
-// RAPID + MULTI, shrunk to fit its segment on one line, drew at 10 pixels there.
+// On a 4:3 window, where the roulette shrinks with the window, every word on its upper wheel still reads, at
+// the 14 pixels of the words over the reels: RAPID + MULTI, shrunk to fit its segment on one line, drew at 10
+// pixels there, and FREE SPINS, on one line at a thirtieth of the wheel, at 12.
 TEST_P(RapidRouletteWordsTest, OnANarrowWindowEveryWordOnTheUpperWheelReads) {
+    constexpr float kLetters = 14;
     gameState().setLastBetValueIdx(3);
     ASSERT_TRUE(openSideChoice()) << describe();
     ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
     wait(1);
     engine::Node* wheel = find("m_upRouletteSpr");
     ASSERT_TRUE(wheel);
-    EXPECT_GT(expectEachWordLegible(findAll<engine::Label>({}, wheel)).size(), 4u);
+    const std::vector<const engine::Label*> words = expectEachWordLegible(findAll<engine::Label>({}, wheel));
+    EXPECT_GT(words.size(), 4u);
+    for (const engine::Label* word : words) {
+        EXPECT_GE(letterPixels(*word), kLetters) << word->text();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, RapidRouletteWordsTest,

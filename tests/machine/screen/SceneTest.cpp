@@ -419,7 +419,8 @@ TEST_F(MachineSceneTest, TheWordsOnAFramesCrestReadInAnyWindow) {
 // plates are their family's, which stands them two a side of the title, in a row under it or as wide as their
 // figures ask. Chili Rapids' ladder, a row of tabbed meters, names each row "5 RAPID" and up on its tab, and
 // its row of nine's amount, the longest, stood squeezed to 13 pixels. Olympus Bolts' pools, low plates
-// stacked two a side of its title, drew their figures at 12.
+// stacked two a side of its title, drew their figures at 12, and so did Firefly Hollow's Grand and Major,
+// which its screen draws at a smaller scale than its Minor and Mini.
 TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
     constexpr float kLetters = 14;
     constexpr int kGrandTag = 102, kMiniTag = 105;
@@ -445,11 +446,12 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
           Header{"VevivOzovivezu", nullptr, 8, "GRAND"}, Header{"ZozoVore", nullptr, 8, "GRAND"},
           Header{"ZivoRivoveVizidAzizo", "jackpotNode", 20, "5"},
           Header{"RazovoZuved", "jackpotNode", 20, "5"}, Header{"RuvudArav", "lab_jp_range_5", 10, "5 RAPID"},
-          Header{"VuvedIveru", nullptr, 4, nullptr}}) {
+          Header{"VuvedIveru", nullptr, 4, nullptr}, Header{"DudorEderav", nullptr, 8, "GRAND"}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(fmt::format("{} at {}", header.key, width));
             options.window = {width, 768};
             ASSERT_TRUE(openMachine(header.key));
+            wait(1); // the pools' figures are written, and Firefly Hollow's scaled, on the screen's timer
             engine::Node* panel = nullptr;
             if (header.member && std::string_view(header.member).starts_with("lab_jp_range")) {
                 panel = holding(find(header.member), find("lab_jp_range_9"));
@@ -477,6 +479,35 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
             }
             EXPECT_GE(words, header.words);
             EXPECT_TRUE(!header.first || seen.contains(header.first)) << "the first tier names itself";
+            quit();
+        }
+    }
+}
+
+// The captions that the bars and a machine's own plates set over their figures read in a narrow window too:
+// the bottom bar's TOTAL BET and WIN on every machine, and Slipper Castle's COLLECTED over its path, came
+// down to 13 pixels in a 4:3 window.
+TEST_F(MachineSceneTest, TheCaptionsOverTheFiguresReadInAnyWindow) {
+    constexpr float kLetters = 14;
+    const std::map<std::string, std::vector<std::string>> captions{
+        {"OrchardNew", {"TOTAL BET", "WIN"}},
+        {"Eskimo", {"TOTAL BET", "WIN"}},
+        {"Ghost", {"TOTAL BET", "WIN"}},
+        {"Vuvuzedoruzur", {"TOTAL BET", "WIN"}},
+        {"DodozadER", {"TOTAL BET", "WIN", "COLLECTED"}}};
+    for (const auto& [key, words] : captions) {
+        for (const int width : {1024, 1370}) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, width));
+            options.window = {static_cast<float>(width), 768};
+            ASSERT_TRUE(openMachine(key));
+            for (const std::string& word : words) {
+                const std::vector<engine::Label*> all = findAll<engine::Label>();
+                const auto shown = std::ranges::find_if(all, [&word](const engine::Label* label) {
+                    return label->isShown() && label->text() == word;
+                });
+                ASSERT_NE(shown, all.end()) << word;
+                EXPECT_GE(letterPixels(**shown), kLetters) << word;
+            }
             quit();
         }
     }
