@@ -60,8 +60,7 @@ TEST_F(RuzeZirurTest, AJackpotCoinsFrameOpensOneAndAHalfSecondsAfterItsTurnAndTh
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return linkRules().phase() != LinkRules::Phase::Base; }, 60));
     landCoins(0);
-    // The walk lifts its first coin as it starts.
-    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 120));
+    ASSERT_TRUE(waitUntil([] { return machine().walk().lifted() > 0; }, 120));
     const std::size_t left = machine().walk().left();
     wait(0.5f);
     EXPECT_GT(machine().walk().collected(), 0) << "its value has landed";

@@ -594,8 +594,9 @@ TEST_F(ViziRiridTest, ACoinsValueLeavesItAfterItsLiftAndReachesTheBarBeforeItLan
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 120));
-    // The walk lifts its first coin as it starts.
+    // The walk lifts its first coin on its first tick.
     const engine::Node* before = machine().lastFlight();
+    ASSERT_TRUE(waitUntil([] { return machine().walk().lifted() > 0; }, 5));
     engine::WeakPtr<engine::Node> flight;
     int frame = 0;
     int leaves = -1;

@@ -182,8 +182,8 @@ TEST_F(VuvedIveruTest, BelowTheBetsThatOpenThemAMajorOrGrandCoinLandsAsAMiniAndT
     for (const specialSymbolRaseInfo& coin : rules().roundSpecials()) {
         EXPECT_EQ(coin.jackpotType, JACKPOT_MINI) << "locked tiers land as the Mini";
     }
-    // The first coin lifts as the walk starts: its pool's bolt flashes with its own.
-    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 60));
+    // As the first coin lifts, its pool's bolt flashes with its own.
+    ASSERT_TRUE(waitUntil([] { return machine().walk().lifted() > 0; }, 60));
     EXPECT_TRUE(machine().poolBoltShown());
     EXPECT_TRUE(machine().nodes().m_jackpotLayer->child<engine::Node>(106)->isVisible())
         << "it points at a pool on show";

@@ -51,6 +51,10 @@ void LinkCollectWalk::start(std::vector<Coin> coins, StepHandler step, std::func
     m_collected = 0;
     m_running = true;
     m_paused = false;
+    if (m_look.liftsOnFirstTick) {
+        m_owner.scheduleOnce(kNextKey, m_look.period, [this] { next(); });
+        return;
+    }
     next();
 }
 

@@ -36,6 +36,9 @@ public:
         LinkWalk walk = LinkWalk::ReelFirst;
         /// Seconds between two coins.
         float period = 2.2f;
+        /// The walk ticks once a period from its start, and the first coin lifts on its first tick; without,
+        /// it lifts as the walk starts.
+        bool liftsOnFirstTick = false;
         /// The coin after one that a popup held lifts as the popup closes; without, a period later.
         bool resumesAtOnce = false;
         Flight flight = Flight::Particle;
@@ -142,6 +145,8 @@ public:
     std::int64_t collected() const { return m_collected; }
     /// The coins still to lift, while the walk runs.
     std::size_t left() const { return m_running ? m_coins.size() - m_next : 0; }
+    /// The coins lifted so far.
+    std::size_t lifted() const { return m_next; }
     const Look& look() const { return m_look; }
 
 private:
@@ -163,10 +168,11 @@ private:
 };
 
 /// The walk whose bolts stand on the screen, over its reels and the round's bar, under the machine's bars:
-/// reel by reel, a coin each 1.3 s, the short bolt near the bar; a bolt stands a second and its value lands
-/// on the bar after 0.3 s, with one of the machine's three strikes.
+/// reel by reel, a coin each 1.3 s from the first tick on, the short bolt near the bar; a bolt stands a
+/// second and its value lands on the bar after 0.3 s, with one of the machine's three strikes.
 inline constexpr LinkCollectWalk::Look kScreenBoltWalk{
     .period = 1.3f,
+    .liftsOnFirstTick = true,
     .flight = LinkCollectWalk::Flight::Bolt,
     .flightLayout = "Socre_%s_Shandian.ccbi",
     .boltLength = 300,

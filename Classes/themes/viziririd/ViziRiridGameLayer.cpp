@@ -64,7 +64,10 @@ constexpr LinkLook kLook{
                    .threeSound = "viziririd_rewardcount3_effect.mp3",
                    .landTimeline = "actionframeover",
                    .landSound = "viziririd_lightinggetcoin_effect.mp3"},
+    // The count-up's timer starts a second after the pay, or as the Grand's tip closes, and its first coin
+    // lifts a period later.
     .walk = {.period = 2.2f,
+             .liftsOnFirstTick = true,
              .flight = LinkCollectWalk::Flight::Particle,
              .flightLayout = "winMoneyParticle.plist",
              .flightSeconds = 1.5667f,

@@ -34,7 +34,10 @@ constexpr LinkLook kLook{
                    .firstCountTimeline = "freespinnum",
                    .threeTimeline = "3show",
                    .threeSound = "music_vuvediveru_lightning_count_3.mp3"},
+    // The walk's timer starts two seconds after the pay, or as the Grand's layer closes, and its first bolt
+    // strikes a period later.
     .walk = {.period = 1.3f,
+             .liftsOnFirstTick = true,
              .flight = LinkCollectWalk::Flight::Bolt,
              .flightLayout = "Socre_%s_Shandian.ccbi",
              .boltLength = 430,

@@ -49,11 +49,10 @@ constexpr LinkLook kLook{
                    .threeTimeline = "3show",
                    .threeSound = "music_{lower}_lightning_count_3.mp3",
                    .landTimeline = "jiesuan2"},
+    // Its first bolt a period after the walk's timer starts: a second after the pay, which comes 0.2 s after
+    // the collect, or as the Grand's popup, shown then, closes.
     .walk = kScreenBoltWalk,
-    // The pay 0.2 s after the collect, the walk's timer a second later, its first bolt a period after that.
-    .collectPause = 2.5f,
-    // The walk's timer starts as the Grand's popup closes.
-    .afterGrandPause = 1.3f,
+    .collectPause = 1.2f,
     .collectSound = "music_{lower}_freespin_over.mp3",
     // The round's music stops for the closing chord.
     .stopsMusicAtCollect = true,
