@@ -1,6 +1,7 @@
 // NilequeenNew played whole: a bonus symbol's wilds land where the rules put them; in free spins the fixed
 // reel stands wild and the symbols 1 to 3 beside it turn to stone wilds, which the grid pays as wilds.
 
+#include "engine/scene/Particles.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -86,6 +87,39 @@ TEST_F(NilequeenNewTest, FreeSpinsTurnTheSymbolsBesideTheFixedWildReelToStoneWil
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), before + won) << "the round is paid once";
+}
+
+// Each spark that the big wild throws is led by a glow that trails sparkles: they die out over the cell where
+// it lands, and the glow goes once the last has.
+TEST_F(NilequeenNewTest, TheGlowOfEachSparkDiesOutWhereItLands) {
+    const auto glows = [this] {
+        std::vector<engine::Particles*> found;
+        for (engine::Particles* particles : findAll<engine::Particles>()) {
+            if (particles->fileName() == "nilequeen_xin.plist") {
+                found.push_back(particles);
+            }
+        }
+        return found;
+    };
+    startRound();
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(waitForNextSpin()) << describe();
+    rigRewritten({"85858", "6B676", "58585"});
+    ASSERT_TRUE(waitUntil([] { return playing(NilequeenNewRules::kBigWild); })) << describe();
+    const std::vector<MatrixPos> stones = rules().rules().presentedFreeSpinCells();
+    ASSERT_FALSE(stones.empty());
+    ASSERT_TRUE(waitUntil([&] {
+        const SymbolSpriteUnit* stone = gameState().getSprite(stones.front().y, stones.front().x);
+        return stone && stone->tag() == ReelTag::kRowOverlay;
+    }));
+    const std::vector<engine::Particles*> landed = glows();
+    ASSERT_EQ(landed.size(), stones.size()) << "a glow over each cell as its spark lands";
+    EXPECT_TRUE(std::ranges::all_of(landed, [](const engine::Particles* glow) {
+        return glow->particleCount() > 0;
+    })) << "its sparkles live on";
+    EXPECT_TRUE(waitUntil([&] { return glows().empty(); }, 3)) << "and the glow goes once they have died";
+    ASSERT_TRUE(waitUntil([] { return !playing(NilequeenNewRules::kBigWild); }, 10));
 }
 
 TEST_F(NilequeenNewTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {

@@ -151,10 +151,12 @@ void NilequeenNewGameLayer::playParticalFlyAnima() {
             continue;
         }
         const engine::Vec2 to = stopped->positionIn(&root);
+        // The glow leaves a trail of sparkles, which die out where it lands rather than with it.
         auto* glow = root.add<engine::Particles>("nilequeen_xin.plist");
         glow->setScale(0.5f);
         glow->setPosition(from);
-        glow->run(act::sequence(act::moveTo(kSparkFlight, to), act::removeSelf()));
+        glow->setAutoRemove(true);
+        glow->run(act::moveTo(kSparkFlight, to));
         auto* spark = root.add<engine::Particles>("nilequeen_xin2.plist");
         spark->setScale(0.3f);
         spark->setPosition(from);
