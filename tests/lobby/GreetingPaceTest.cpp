@@ -195,6 +195,35 @@ TEST_F(GreetingPaceTest, TheSaleOfTheNextWorldWaitsForThePlayerBrowsingIt) {
     EXPECT_TRUE(waitUntil([this] { return find<SaleLayer>() != nullptr; }, 3)) << describePopups();
 }
 
+// Back from the quest's map, the lobby greets the player with the visit's sale a fifth of a second after it
+// comes on stage, as on a start, where a return from a machine waits for a second of rest on the lobby.
+TEST_F(GreetingPaceTest, BackFromTheQuestsMapTheSaleComesAsTheLobbyDoes) {
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(popups().empty()) << describePopups();
+    QuestEntry::enterFromLobby(&lobby());
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::QuestMap; }, 5));
+    ASSERT_TRUE(isSettledIn(eSceneId::QuestMap));
+    wait(2);
+    for (int asks = 0; asks < 20 && !SalesManager::getInstance()->haveSale(); ++asks) {
+        SalesManager::getInstance()->updateSalesInfoBy(SaleTrigger::kLobby);
+    }
+    ASSERT_TRUE(SalesManager::getInstance()->haveSale());
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    ASSERT_TRUE(waitUntil([] {
+        const MainMenuSceneFixLayer* lobby = MainMenuSceneFixLayer::Instance();
+        return lobby && lobby->isRunning();
+    }));
+    float seconds = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            seconds += 1.0f / 60;
+            return find<SaleLayer>() != nullptr;
+        },
+        3))
+        << describePopups();
+    EXPECT_NEAR(seconds, 0.2f, 3.0f / 60) << "from the lobby's entry to its sale";
+}
+
 TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsThatWereNotAimedAtIt) {
     ASSERT_TRUE(enterLobby());
     // The store closes without a purchase and its sale follows once the lobby is quiet. The player's tap on
