@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "outcome/OutcomeFeatures.h"
 #include "reels/RotateSpriteNode.h"
 #include "tests/reels/ReelTest.h"
@@ -475,6 +476,28 @@ TEST_F(ReelEffects, ListedWildsAreDrawnFromTheEntriesThatThereAre) {
     EXPECT_EQ(held->getCCBName(), "Socre_RidUzur_Big_Wild.ccbi");
     EXPECT_EQ(held->symbolType(), nextType);
     EXPECT_EQ(next.symbolInfo.ccbName, "Socre_RidUzur_Big_Wild.ccbi");
+}
+
+// Which of its two arts a planted wild shows is look alone: a stop that comes early makes some cells anew, so
+// a draw of the game's there would move every spin after it by the pace of the player's taps.
+TEST_F(ReelEffects, APlantedWildDrawsItsArtFromTheDecorationsStream) {
+    const auto rig = [](const std::vector<MatrixPos>& list, std::vector<MatrixPos> cells) {
+        const_cast<std::vector<MatrixPos>&>(list) = std::move(cells);
+    };
+    load("Test", "small_wild");
+    rig(outcome().features().plantedWilds.planted(), {{1, 0}});
+    for (const std::uint32_t variant : {1u, 0u}) {
+        fill(0, {1, SYMBOL_WILD, 3});
+        engine::Random::decoration().script({variant});
+        const std::uint32_t nextGameDraw = engine::rng().peek(0);
+        scroll(reel(0), reel(0).getCurrActionSliderDistance());
+        EXPECT_EQ(engine::rng().peek(0), nextGameDraw);
+        EXPECT_EQ(engine::Random::decoration().scriptedLeft(), 0u);
+        handOver(reel(0));
+        EXPECT_EQ(reel(0).getSpUnitInRow(1)->getCCBName(),
+                  fmt::format("Score_Test_Special_{}.ccbi", variant));
+    }
+    outcome().features().plantedWilds.reset();
 }
 
 TEST_F(ReelEffects, ACellThatTheStopDrawsAgainLosesTheAnimationOfTheListsBeforeIt) {

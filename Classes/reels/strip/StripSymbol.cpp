@@ -145,8 +145,11 @@ void StripSymbol::chooseEnteringLook() {
     }
     chooseRewardTeaser(SYMBOL_SCORE_9);
     if (contains(m_marks.vecChangeWildSymbolPos, m_position) && !specialWildCells().empty()) {
+        // Which of its two arts a special wild shows is look alone, and a tap that stops the reels early
+        // makes some cells anew: drawn from the decoration's stream, so that the spins after it draw as
+        // they would have.
         m_marks.specialWildVariant =
-            isMode(MODE_FREESPIN_CHANGE_TO_BIGWILD, MODE_RANDOM_WILD) ? 0 : Draw::below(2);
+            isMode(MODE_FREESPIN_CHANGE_TO_BIGWILD, MODE_RANDOM_WILD) ? 0 : looked(0, 1);
         show(themed(art::kSpecialWild, m_marks.specialWildVariant));
     }
     if (contains(m_marks.vecPushSpaceWildY, m_position.y)) {
