@@ -28,7 +28,8 @@ constexpr int kFirstPickSettle = 300;
 /// picks cannot take much longer.
 constexpr int kShortestLinger = 30;
 constexpr int kLongestLinger = 120;
-/// A popup over the machine may choose for the player after a few seconds.
+/// A popup, over the machine or over a bonus game, may choose for the player or close after a few seconds:
+/// a bonus game's result offers its wheel for some three and a half seconds once its count has ended.
 constexpr int kLongestPopupLinger = 60;
 constexpr int kLongestFirstLinger = 300;
 /// Frames that an item of a bonus game must have moved, each of them, before it counts as flying: longer
@@ -64,6 +65,13 @@ bool isBoard(const engine::Node& node) {
     const engine::Size window = engine::visibleSize();
     const engine::Size size = node.size();
     return size.width * size.height > window.width * window.height / 4;
+}
+
+/// The first offer that is a board rather than a button, or null.
+engine::Node* boardAmong(const std::vector<Stage::Tappable>& offers) {
+    const auto found = std::ranges::find_if(
+        offers, [](const Stage::Tappable& offer) { return !isButton(offer) && isBoard(*offer.node); });
+    return found == offers.end() ? nullptr : found->node;
 }
 
 } // namespace
@@ -174,18 +182,24 @@ void PacedPlayer::considerOffers(const Tappables& offers, bool onMachine) {
         m_game.step();
         return;
     }
+    // A board over the machine, as a pick that a spin opens, may refuse picks while it deals, as a bonus
+    // game's may.
+    engine::Node* board = onMachine ? boardAmong(offers) : nullptr;
     if (signature != m_standing) {
         m_standing = signature;
         m_standingFor = 0;
         const bool isOneButton = offers.size() == 1 && isButton(offers.front());
-        const bool isFirstPick = !onMachine && m_pickedIn != engine::director().runningScene();
+        const bool isFirstPick = onMachine ? board && board != m_boardPickedOn.get()
+                                           : m_pickedIn != engine::director().runningScene();
         const int settle = isFirstPick ? kFirstPickSettle : kSettle;
         if (m_pace == Pace::Patient) {
             m_waitFor = settle;
         } else if (isOneButton && onMachine) {
             m_waitFor = m_haste.between(kShortestReach, kLongestReach);
         } else {
-            const int longest = onMachine     ? kLongestPopupLinger
+            // Buttons are a popup's, over the machine or over a bonus game, which may close by itself.
+            const bool isPopup = onMachine || std::ranges::any_of(offers, isButton);
+            const int longest = isPopup       ? kLongestPopupLinger
                                 : isFirstPick ? kLongestFirstLinger
                                               : kLongestLinger;
             m_waitFor = settle + (isOneButton ? 0 : m_haste.between(kShortestLinger, longest));
@@ -205,6 +219,10 @@ void PacedPlayer::considerOffers(const Tappables& offers, bool onMachine) {
     }
     if (++m_standingFor < m_waitFor) {
         return;
+    }
+    // Before the tap, which may take the board away.
+    if (board) {
+        m_boardPickedOn = board;
     }
     take(offers, signature);
     m_standing.clear();

@@ -63,6 +63,8 @@ private:
     std::map<std::string, int> m_offered;
     /// The scene of the bonus game in which the last pick was made.
     engine::WeakPtr<engine::Scene> m_pickedIn;
+    /// The board over the machine on which the last pick was made.
+    engine::WeakPtr<engine::Node> m_boardPickedOn;
     /// What was taken, while it lives.
     std::vector<engine::WeakPtr<engine::Node>> m_taken;
     /// The machine's own offers beside its bars, as they stand at rest: no spin needs them.

@@ -1,0 +1,123 @@
+// The player of `./dev pace`, which makes the same choices at either pace: a tap that the game refuses, or an
+// offer that goes before it is taken, would be a choice for one player and not for the other.
+
+#include "tools/driver/soak/PacedPlayer.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "machine/MachineServices.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/screen/GameMainLayer.h"
+#include "tests/support/MachineTest.h"
+#include "themes/ruvudarav/RuvudAravFsChoice.h"
+#include "themes/ruvudarav/RuvudAravGameLayer.h"
+
+namespace {
+
+using Pace = PacedPlayer::Pace;
+
+class PacedPlayerTest : public MachineTest {
+public:
+    /// Plays until the player has made so many choices or `until` holds; false when neither comes in time.
+    static bool playUntilItChooses(PacedPlayer& player, const std::function<bool()>& until,
+                                   std::size_t choices = 1, float seconds = 30) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (player.choices().size() >= choices || until()) {
+                return true;
+            }
+            player.tryToLeave();
+        }
+        return false;
+    }
+};
+
+// Chili Rapids' pepper pick shows its peppers 1.8 s after it opens and takes picks half a second later. The
+// patient player took its first pick at two seconds, which the board refused: it then took one pick more than
+// the hasty player and chose other peppers, and the two visits met other free spins.
+TEST_F(PacedPlayerTest, TakesTheFirstPickOfABoardOverTheMachineOnceTheBoardTakesPicks) {
+    ASSERT_TRUE(openMachine("RuvudArav"));
+    for (const Pace pace : {Pace::Patient, Pace::Hasty}) {
+        SCOPED_TRACE(pace == Pace::Patient ? "patiently" : "hastily");
+        engine::WeakPtr<RuvudAravFsChoice> pick = RuvudAravFsChoice::create(&screen());
+        ASSERT_TRUE(pick);
+        pick->setMainLayer(dynamic_cast<RuvudAravGameLayer*>(&screen()));
+        machine::rootLayer().addChild(pick.get());
+        PacedPlayer player(*this, pace);
+        bool wasTouchable = false;
+        ASSERT_TRUE(playUntilItChooses(player, [&] {
+            wasTouchable = pick && pick->touchable();
+            return !pick;
+        })) << describe();
+        ASSERT_FALSE(player.choices().empty()) << "the board went before it was picked";
+        EXPECT_TRUE(wasTouchable) << player.choices().front().taken;
+        if (pick) {
+            pick->removeFromParent();
+        }
+        step();
+    }
+}
+
+/// A result over a bonus game that closes as its opening ends, as most bonus games' results do; the scene
+/// has had its first pick, a small item that opens the result.
+class ResultThatClosesByItself : public engine::Layer {
+public:
+    static ResultThatClosesByItself* create() { return engine::create<ResultThatClosesByItself>(); }
+    /// A win to count up before the result offers its buttons.
+    static constexpr std::int64_t kWin = 400'000;
+
+    bool init() override {
+        if (!Layer::init()) {
+            return false;
+        }
+        setSize({100, 100});
+        setPosition(engine::visibleSize().width / 2, 200);
+        enableTouches(0);
+        return true;
+    }
+    bool onTouchBegan(const engine::Touch&) override {
+        if (!m_result) {
+            machine::gameState().bonus.bonusGameWin = kWin;
+            m_result = BonusGameOver::create();
+            parent()->addChild(m_result.get(), BonusGameOver::kZOrder);
+            m_result->onTimelineEnd([this] {
+                closed = true;
+                m_result->removeFromParent();
+            });
+            setVisible(false);
+            setTouchEnabled(false);
+        }
+        return true;
+    }
+
+    bool opened() const { return m_result || closed; }
+    bool closed = false;
+
+private:
+    engine::WeakPtr<BonusGameOver> m_result;
+};
+
+// Big Top Bonanza's bonus game closes its result as its opening ends, some three and a half seconds after the
+// wheel is first offered. The hasty player lingered up to four seconds over it, so that at some seeds it
+// took nothing where the patient player took the wheel, and the two visits played other spins after it.
+TEST_F(PacedPlayerTest, TakesWhatAResultOverABonusGameOffersBeforeTheResultClosesItself) {
+    ASSERT_TRUE(openMachine());
+    // Each seed lingers otherwise: at two of these the player lingered past the result.
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::WeakPtr<ResultThatClosesByItself> item = ResultThatClosesByItself::create();
+        engine::director().pushScene(engine::Scene::with(item.get()));
+        step();
+        options.seed = seed;
+        PacedPlayer player(*this, Pace::Hasty);
+        ASSERT_TRUE(playUntilItChooses(player, [] { return false; })) << describe();
+        ASSERT_TRUE(item && item->opened());
+        ASSERT_TRUE(playUntilItChooses(
+            player, [&] { return !item || item->closed; }, 2, 10));
+        EXPECT_EQ(player.choices().size(), 2u) << "the result closed first";
+        engine::director().popScene();
+        wait(1);
+    }
+}
+
+} // namespace
