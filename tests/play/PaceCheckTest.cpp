@@ -11,6 +11,7 @@
 #include "machine/MachineServices.h"
 #include "tests/support/TapSeed.h"
 #include "themes/ravo/BonusRavoGame.h"
+#include "tools/driver/RiggedSpin.h"
 
 #include <gmock/gmock.h>
 
@@ -51,10 +52,14 @@ TEST(PaceCheckTest, AnOfferThatGoesAsThePlayerLingersIsNotTapped) {
     EXPECT_THAT(report.failures, testing::IsEmpty());
 }
 
-/// Opens Raven Crown's catching game once, as soon as the machine first stands idle.
+/// Opens Raven Crown's catching game once, as soon as the machine first stands idle. Its spins draw no bonus
+/// symbols, which at some seeds opened a bonus game of their own.
 class OpensTheCatchingGame : public engine::Object {
 public:
-    OpensTheCatchingGame() { scheduleUpdate(); }
+    OpensTheCatchingGame() {
+        drawNoBonus();
+        scheduleUpdate();
+    }
     void update(float) override {
         GameMainLayer* screen = GameMainLayer::Instance();
         if (!m_opened && screen && screen->isRunning() && screen->getSpinStage() == SPIN_STAGE_IDLE) {
