@@ -280,7 +280,8 @@ ROWS = [
             slot_mode=62, features={"fs_big_wild_full_col": ANY_REEL,
                                     "random_one_symbol_rase": weights(0, 0, 60, 30, 10)},
             lobby_rank=43, pay_scale=0.226, scene="canyon", frame="wood", ornament="rivets", tile="shield",
-            letters="wood", face="tall",
+            # Its title on a sash over the mesas and fire on its posts, where it stood in Thunder Drake's cabinet.
+            letters="wood", face="tall", cabinet={"title": "sash", "finial": "flame"},
             scenery=Canyon("dusk", "right", "butte", "grass")),
     # Free spins: three suns stand wild on the last reel, one a row; each that wins stays, the others roll left.
     Machine("Sun", "Sun Chariot", "🌞 🐎 🏛️ 🛞~45 🏹", palette(36, GOLD, 22), wild="☀️", scatter="🌅", bonus="🪙",
@@ -299,6 +300,8 @@ ROWS = [
             features={**bonuses(14, 3), "symbol_change_to_wild_prob": weights(20, 40, 30, 10),
                       "show_wild_prob": weights(20, 40, 30, 10), "random_one_bool_tag": weights(60, 40)},
             scene="peaks", frame="stone", ornament="rivets", tile="shield", letters="stone", face="tall",
+            # A drake on its hoard at each side and the castle's battlements over the frame.
+            flank="hoard", prop="🐲", cabinet={"shape": "battlements", "finial": "spike"},
             scenery=Peaks("night", "castle")),
     # In free spins the reaper strikes: 9s grow into big wilds over their reels, and his fire turns more cells wild.
     Machine("Vuruv", "Reaper's Night", "💀 🦉‍💀 🕯️‍💀 🗝️ 📜", palette(8, SILVER, -20, 0.75), wild="⚰️", scatter="🌑",

@@ -6,7 +6,9 @@ from content.kit import *
 
 COVER = (1800, 768)
 SLOT_TIP_SCALE = (0.52, 0.8)
-SLOT_HAND = 64  # As the tip shows it.
+# As the tip shows it: small enough to stand in the tile's margin beside its name, which a larger hand's fingertip and
+# knuckles touched.
+SLOT_HAND, SLOT_HAND_IN = 40, 12
 
 
 @painter
@@ -31,9 +33,10 @@ with pack.folder("Common"):
     tip(420, "SPIN YOUR BONUS", finger_x=170).named("bonus_guide_tip.png")
     # Thin, so that it hangs below the tile's name rather than over it, and a hand at its left end points up at the
     # tile beside the name, inside the tile's width, which a narrow window shows whole. The code shows the tip at
-    # 0.52 across and 0.8 up, so the hand is drawn that much wider and taller, to show round.
+    # 0.52 across and 0.8 up, so the hand is drawn that much wider and taller, to show round. It stands `SLOT_HAND_IN`
+    # shown points in from the plate's end, inside the tile's frame.
     slot_hand = (SLOT_HAND / SLOT_TIP_SCALE[0], SLOT_HAND / SLOT_TIP_SCALE[1])
-    hand_at = (-280 + slot_hand[0] / 2 + 20, 35 + slot_hand[1] / 2 - 10)
+    hand_at = (-280 + (SLOT_HAND / 2 + SLOT_HAND_IN) / SLOT_TIP_SCALE[0], 35 + slot_hand[1] / 2 - 10)
     art.layered(560, 2 * (35 + slot_hand[1]), art.panel(560, 70), art.words(480, 40, "PICK A MACHINE"),
                 (_stretched(*slot_hand, "👆"), *hand_at)).named("guide_slot_tip.png")
     # A little larger than the lobby's wheel button, which it covers.

@@ -21,6 +21,7 @@ WIN_TAG = 101
 # the lower fall, to stay clear of the round's bar under the title.
 STACKED_RISE, STACKED_FALL = 5, 9
 STACKED_FIGURES = 18
+STACKED_LOCK, STACKED_LOCK_ASIDE = 34, 8  # A stacked plate's padlock, and how far left of the middle its figure stands.
 GRAND_LOCK, MAJOR_LOCK, PROMPT_ITEM = 107, 108, 109
 FREE_COUNT_TAG, FREE_TOTAL_TAG = 110, 111
 
@@ -203,8 +204,12 @@ def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLa
     # Stacked pools are low, and their figures no smaller for it: at a low plate's share of its height they came down
     # to 12 pixels on a 4:3 window.
     figures = max(round(height * 0.46), STACKED_FIGURES) if stacked else round(height * 0.46)
+    # Stacked, the Grand's and the Major's padlocks stand smaller at their plates' ends, and their figures a little
+    # left of the middle: a long figure's last digit stood close by a padlock over the plate's middle.
+    lock_size, lock_x = (STACKED_LOCK, width / 2 - STACKED_LOCK / 2 - 2) if stacked else (40, width * 0.4)
+    aside = -STACKED_LOCK_ASIDE if stacked else 0
     meters = [tier_meter(tier, label("0", figures, GOLD, width - 22, tag=GRAND_TAG + index), width, height,
-                         tab=tab, margin=1 if stacked else 4)
+                         tab=tab, margin=1 if stacked else 4, number_x=aside if index < 2 else 0)
               for index, tier in enumerate(reversed(TIERS))]
     if stacked:
         # The lower pools' taller tabs need room under the upper ones, which rise for them, and each pair parts by a
@@ -221,7 +226,7 @@ def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLa
         pair = (width * 2 + spacing + middle) / 2
         pools = row(*meters, spacing=spacing) if gap is None else group(
             row(*meters[:2], spacing=spacing).at(-pair, 0), row(*meters[2:], spacing=spacing).at(pair, 0))
-    marks = [group(icon("🔒", 40), tag=tag, visible=False).at(x + width * 0.4, y)
+    marks = [group(icon("🔒", lock_size), tag=tag, visible=False).at(x + lock_x, y)
              for tag, (x, y) in zip((GRAND_LOCK, MAJOR_LOCK), locked)]
     panel = group(pools, *marks)
     for name in timelines:

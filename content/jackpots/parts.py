@@ -8,18 +8,19 @@ TIERS = {"MINI": GREEN, "MINOR": BLUE, "MAJOR": PURPLE, "GRAND": RED}
 STACKED_TAB = 0.6  # Of a pool stacked over another, whose low plate's name would be a speck on a narrow window.
 
 
-def tier_meter(tier, number, width=210, height=62, color=None, tab=0.42, margin=4, name_size=None):
+def tier_meter(tier, number, width=210, height=62, color=None, tab=0.42, margin=4, name_size=None, number_x=0):
     """A node that shows a value, in a frame with the tier's name on its upper edge, on a tab `tab` of its height
     high: a low meter takes a higher one, so that its name still reads; a smaller `margin` letters the name closer
     to the tab's edges. With a `name_size` the name is a label of that size over the tab, where the picture letters it
-    as large as the tab holds: a meter that a narrow window shrinks sets its name as large as its figures need."""
+    as large as the tab holds: a meter that a narrow window shrinks sets its name as large as its figures need. The
+    value stands `number_x` right of the middle."""
     color, tab, across = color or TIERS[tier], round(height * tab), 0.5 + (tab - 0.42) * 0.8
     lettered = () if name_size else ((art.words(width * across, tab - margin, tier, WHITE), 0, height / 2 - tab / 4 - 2),)
     plate = art.layered(width, height + tab, (art.box(width - 4, height - 4, darker(color, 0.8), 16), 0, -tab / 4),
                         (art.frame(width, height, color, 18, 4), 0, -tab / 4),
                         (art.button(width * (across + 0.06), tab, color), 0, height / 2 - tab / 4 - 3), *lettered)
     name = [label(tier, name_size, WHITE).at(0, height / 2 - tab / 4 - 2)] if name_size else []
-    return sprite(plate, number.at(0, -tab / 4 - height * 0.08), *name)
+    return sprite(plate, number.at(number_x, -tab / 4 - height * 0.08), *name)
 
 
 def live_meters(width=210, height=62):

@@ -411,6 +411,12 @@ def main():
         shared.append("the symbol over their short reels")
     if shared:
         failures.append(f"Witch's Brew and Velvet Masquerade share {', '.join(shared)}")
+    # Totem Drums and Thunder Drake, which a player took for one cabinet, a carved lintel between lantern-capped posts
+    # and torches: each stands its title, its posts' caps, its outline and what stands beside it in ways of its own.
+    drums, drake = cabinet_of(BY_KEY["DoruZodorUdi"]), cabinet_of(BY_KEY["ZiruVidu"])
+    shared = [piece for piece in ("title", "finial", "shape", "flank") if getattr(drums, piece) == getattr(drake, piece)]
+    if shared:
+        failures.append(f"Totem Drums and Thunder Drake share {', '.join(shared)}")
     # Storm Totem's blocks over its shorter reels, which a player took for scatters that had landed there: they show
     # no picture that lands on its reels.
     totem = BY_KEY["ZazadozurAviz"]

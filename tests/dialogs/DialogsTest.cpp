@@ -22,6 +22,7 @@
 #include "store/PurchaseRoad.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
@@ -305,17 +306,20 @@ TEST_F(Dialogs, TheGuideTakesOnlyATapOnItsTarget) {
 using GuideWindowTest = GameTest;
 
 // The first start's guide points a hand at the machine to pick, beside its name and over its tile, wholly in
-// the window at either shape: the plate that says PICK A MACHINE stood alone under the tile.
+// the window at either shape: the plate that says PICK A MACHINE stood alone under the tile. The hand stands
+// in the tile's margin, clear of the name centred on it, whose longer line starts a quarter of the ringed
+// tile's width in from its side: a larger hand's fingertip and knuckles touched the name's first letters.
 TEST_F(GuideWindowTest, TheGuidesHandPointsAtTheMachineInAnyWindow) {
+    constexpr float kBesideTheName = 0.23f;
     for (const int width : {1024, 1370}) {
         SCOPED_TRACE(width);
         options.window = {width, 768};
         ASSERT_TRUE(ScreenTable::all().find("dialogs/guide-machine")->bringUp(*this));
         wait(1);
-        const CoverLayer* cover = find<CoverLayer>();
+        CoverLayer* cover = find<CoverLayer>();
         ASSERT_TRUE(cover);
         const engine::Node* target = nullptr;
-        const engine::Node* tip = nullptr;
+        engine::Node* tip = nullptr;
         for (const auto& child : cover->children()) {
             // The tip is the one shown narrower than it is tall; the targets are ringed tiles.
             if (child->scaleX() < child->scaleY()) {
@@ -334,6 +338,30 @@ TEST_F(GuideWindowTest, TheGuidesHandPointsAtTheMachineInAnyWindow) {
         const engine::Rect tile = target->worldBounds();
         EXPECT_GT(drawn->maxY(), tile.minY() + plate) << "the hand reaches up over the tile";
         EXPECT_GE(drawn->minX(), tile.minX()) << "within the tile's width";
+
+        // The hand, as drawn: what the tip adds to the picture above its plate.
+        const auto surface = openWindowSurface();
+        if (surface) {
+            const engine::Image whole = drawScene(*surface);
+            tip->setVisible(false);
+            const engine::Image bare = drawScene(*surface);
+            tip->setVisible(true);
+            const float plateTop = (drawn->minY() + drawn->maxY()) / 2 + plate / 2;
+            float handRight = 0;
+            for (int y = static_cast<int>(plateTop) + 2; y < static_cast<int>(drawn->maxY()); ++y) {
+                const int row = whole.height() - 1 - y;
+                for (int x = static_cast<int>(drawn->minX()); x < static_cast<int>(drawn->maxX()); ++x) {
+                    const engine::Color one = whole.pixel(x, row), other = bare.pixel(x, row);
+                    if (std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
+                        40) {
+                        handRight = std::max(handRight, static_cast<float>(x + 1));
+                    }
+                }
+            }
+            EXPECT_GT(handRight, 0) << "no hand is drawn over the plate";
+            EXPECT_LE(handRight, tile.minX() + kBesideTheName * tile.size.width)
+                << "the hand reaches the name";
+        }
         quit();
     }
 }

@@ -649,12 +649,14 @@ engine::Node* titlePlate(engine::Node& node) {
 // Stacked two a side of the title, the pools crowded it on a 4:3 window: the title's mascot at its end met
 // the Grand and the Major and their padlocks, and the Major's and the Mini's name tabs met the boxes above
 // them. Then the tabs stood a pixel or two under those boxes, on their rims to the eye, and the mascot almost
-// at the Major's padlock.
+// at the Major's padlock. The Grand's padlock, over its plate, stood eight points from its figure's last
+// digit, close by it to the eye.
 TEST_F(VuvedIveruHeaderTest, ThePoolsStandClearOfOneAnotherAndOfTheTitlesMascot) {
-    // Of the design's points, kept between the title's banner and the pools beside it, and between a pool's
-    // box and the name tab of the pool under it.
+    // Of the design's points, kept between the title's banner and the pools beside it, between a pool's box
+    // and the name tab of the pool under it, and between a locked pool's figure and its padlock.
     constexpr float kTitleClearance = 30;
     constexpr float kTabClearance = 9;
+    constexpr float kLockClearance = 14;
     for (const float width : {1370.0f, 1024.0f}) {
         SCOPED_TRACE(width);
         options.window = {width, 768};
@@ -677,6 +679,13 @@ TEST_F(VuvedIveruHeaderTest, ThePoolsStandClearOfOneAnotherAndOfTheTitlesMascot)
             std::vector<engine::Node*> parts{label->parent()};
             if (engine::Node* lock = tag < 104 ? tagged(*nodes.m_jackpotLayer, tag + 5) : nullptr) {
                 parts.push_back(lock);
+                const auto figure = drawnBox(*surface, {label});
+                const auto padlock = drawnBox(*surface, {lock});
+                ASSERT_TRUE(figure && padlock) << tag;
+                const float scale = nodes.m_spriteInvalidReel->worldBounds().size.width /
+                                    nodes.m_spriteInvalidReel->size().width;
+                EXPECT_GE(padlock->left - figure->right, kLockClearance * scale)
+                    << "the padlock by " << dynamic_cast<engine::Label*>(label)->text();
             }
             const auto box = drawnBox(*surface, parts);
             ASSERT_TRUE(box) << tag;

@@ -210,6 +210,12 @@ void GameScene::placeScreen() {
 
     engine::Sprite* reelBackground = m_gameMainLayer->nodes().m_spriteReelBg;
     if (reelBackground && screenRow().stretchesReelBackground) {
-        reelBackground->setScaleY(2 - m_fGameLayerScale);
+        const float stretch = 2 - m_fGameLayerScale;
+        reelBackground->setScaleY(stretch);
+        // The picture stands in for the frame and grows taller about its middle: the title that stands on the
+        // frame's top rail rises with the rail, where it came down over it.
+        if (engine::Node* header = m_gameMainLayer->nodes().m_header.get()) {
+            header->setY(header->y() + (stretch - 1) * reelBackground->height() / 2);
+        }
     }
 }

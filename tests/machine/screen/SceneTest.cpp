@@ -513,6 +513,28 @@ TEST_F(MachineSceneTest, TheCaptionsOverTheFiguresReadInAnyWindow) {
     }
 }
 
+// Bamboo Shuffle's frame is one picture behind its reels, which a narrow window draws taller about its
+// middle: its title rises with the frame's top rail, as high over the rail as in the widest window, where it
+// stood over the rail's whole height there.
+TEST_F(MachineSceneTest, BambooShufflesTitleStandsOnItsFramesTopRailInAnyWindow) {
+    constexpr float kSameHeight = 2;
+    std::map<int, float> overTheRail;
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {static_cast<float>(width), 768};
+        ASSERT_TRUE(openMachine("Panda"));
+        const engine::Sprite* frame = screen().nodes().m_spriteReelBg;
+        ASSERT_TRUE(frame && screen().nodes().m_header);
+        const auto title = engine::drawnArea(screen().nodes().m_header.get());
+        ASSERT_TRUE(title);
+        const engine::Node* reel = find("reel_unit0");
+        const float scale = reel->worldBounds().size.width / reel->width();
+        overTheRail[width] = (title->minY() - frame->worldBounds().maxY()) / scale;
+        quit();
+    }
+    EXPECT_NEAR(overTheRail[1024], overTheRail[1370], kSameHeight) << "in points of the machine";
+}
+
 // Frame Fortune's rule stands above the reels, in the crest at its title's left, on a plate of its own that
 // goes with it when free spins hide it. Set in the cabinet's foot, it stood under the bottom bar of the
 // widest window.
