@@ -205,6 +205,27 @@ TEST_F(ReelStrips, EachBlockOfALightningLockFreeSpinDrawsTheKindOfItsBigSymbol) 
     EXPECT_EQ(above->valueText(), betText(1));
 }
 
+// A machine's border kinds dress the cells at either end of the resting block, whose records keep their own
+// kinds: look alone, drawn from the decoration's stream. Which cells have a node to dress hangs on how the
+// reels stopped, so a draw of the game's there moved every spin after it by the pace of the player's taps.
+TEST_F(ReelStrips, TheRestingBordersDrawTheirKindsFromTheDecorationsStream) {
+    load("Test", "small_wild");
+    reel(0).setShowBottomSymbolType({5, 6});
+    spin(0, {1, 2, 3});
+    const std::vector<TAG_SYMBOL_TYPE> records = types(0, 0, 3);
+    engine::Random::decoration().script({1, 0});
+    // The call's one draw of the game's, for a second wild, is taken at any pace.
+    const std::uint32_t afterTheSecondWild = engine::rng().peek(1);
+    reel(0).initSymbolToFIFO();
+    EXPECT_EQ(engine::rng().peek(0), afterTheSecondWild);
+    EXPECT_EQ(engine::Random::decoration().scriptedLeft(), 0u);
+    const StripFeed& feed = reel(0).parts().feed;
+    ASSERT_TRUE(nodeOf(feed, 0) && nodeOf(feed, 2));
+    EXPECT_EQ(nodeOf(feed, 0)->symbolType(), 6);
+    EXPECT_EQ(nodeOf(feed, 2)->symbolType(), 5);
+    EXPECT_EQ(types(0, 0, 3), records) << "the records keep their kinds";
+}
+
 TEST_F(ReelStrips, TheFillerLooksLikeTheMachine) {
     constexpr int kRunLength = 4;
     constexpr int kBlocks = kRunLength + 3;

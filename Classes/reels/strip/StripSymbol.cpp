@@ -94,7 +94,10 @@ SymbolSpriteUnit* StripSymbol::makeResting(bool secondWild) {
     const bool scrollsCoins = m_strip.row().lightCoins && inFreeSpin() && m_strip.reelIndex() == coinReel();
     if (!m_strip.vecBottomSymbolType.empty() && (m_index == 0 || m_index == rows - 1) && !scrollsCoins &&
         !gameState().getCurrIsLightningLockLevelFs()) {
-        m_node = SymbolSpriteUnit::create(symbolInfo(Draw::pick(m_strip.vecBottomSymbolType)));
+        // The kind that a border cell shows at rest is look alone, and its record keeps its own: drawn from
+        // the decoration's stream, since which cells of block 0 have a node hangs on how the reels stopped.
+        m_node = SymbolSpriteUnit::create(
+            symbolInfo(Draw::pick(engine::Random::decoration(), m_strip.vecBottomSymbolType)));
     } else {
         create();
         dressRestingValues();
