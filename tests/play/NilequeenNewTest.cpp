@@ -122,6 +122,45 @@ TEST_F(NilequeenNewTest, TheGlowOfEachSparkDiesOutWhereItLands) {
     ASSERT_TRUE(waitUntil([] { return !playing(NilequeenNewRules::kBigWild); }, 10));
 }
 
+// The big wild throws its sparks from one spot of its own, above the queen's hands, however wide the window:
+// a narrow one scales the reels and the big wild with them.
+class NilequeenNewWindowTest : public NilequeenNewTest, public testing::WithParamInterface<float> {
+protected:
+    void SetUp() override {
+        options.window = {GetParam(), 768};
+        NilequeenNewTest::SetUp();
+    }
+};
+
+TEST_P(NilequeenNewWindowTest, TheSparksLeaveFromOneSpotOfTheBigWild) {
+    startRound();
+    ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(waitForNextSpin()) << describe();
+    rigRewritten({"85858", "6B676", "58585"});
+    // The glows start where they are made, and move from the next frame.
+    engine::Particles* glow = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (engine::Particles* particles : findAll<engine::Particles>()) {
+            if (particles->fileName() == "nilequeen_xin.plist") {
+                glow = particles;
+            }
+        }
+        return glow != nullptr;
+    }));
+    const SymbolSpriteUnit* bigWild = ProbabilityCtrl::SharedProbaInfo()->getHaveFixBigWild()
+                                          ? gameState().getSprite(kFixedReel, 0)
+                                          : nullptr;
+    ASSERT_TRUE(bigWild && bigWild->parent());
+    const engine::Vec2 start = bigWild->parent()->toLocal(glow->parent()->toWorld(glow->position()));
+    EXPECT_NEAR(start.x - bigWild->position().x, -27, 0.5f);
+    EXPECT_NEAR(start.y - bigWild->position().y, 0.7f * reelConfig().getReelHeigth(), 0.5f);
+    ASSERT_TRUE(waitUntil([] { return !playing(NilequeenNewRules::kBigWild); }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NilequeenNewWindowTest, testing::Values(1370.0f, 1024.0f),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
+
 TEST_F(NilequeenNewTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {
     expectABonusThatTurnsNoCellWildToShowItsLinesAtOnce();
 }

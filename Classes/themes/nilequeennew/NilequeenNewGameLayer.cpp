@@ -141,8 +141,10 @@ void NilequeenNewGameLayer::playParticalFlyAnima() {
     constexpr float kStartLeft = 27;
     engine::Node& root = rootLayer();
     engine::Vec2 from = root.toLocal({0, 0});
-    if (const SymbolSpriteUnit* wild = m_bigWild.wild()) {
-        from = wild->positionIn(&root) + engine::Vec2{-kStartLeft, reelConfig().getReelHeigth() * 0.7f};
+    if (const SymbolSpriteUnit* wild = m_bigWild.wild(); wild && wild->parent()) {
+        // Above the queen's hands in the big wild's own space, which a narrow window scales with the reels.
+        const engine::Vec2 hands{-kStartLeft, reelConfig().getReelHeigth() * 0.7f};
+        from = root.toLocal(wild->parent()->toWorld(wild->position() + hands));
     }
     for (const MatrixPos& cell : rules().rules().presentedFreeSpinCells()) {
         const SymbolSpriteUnit* stopped = getReelCopySymbol(cell);
