@@ -231,12 +231,15 @@ bool GameLineLogic::scan(bool first, bool marksReels, const SymbolGrid* inPlay) 
         marks.emplace(*this, first, row);
     }
     LineScanWatcher* const watcher = marks ? &*marks : nullptr;
-    // The spin's earlier wins are replaced: their list is handed over for the new ones.
-    const auto priceOf = [&](const SymbolGrid& grid) {
-        return m_pricer->price(grid, m_vecLineType, m_linesEdition, lineRules(first, row), multiplier,
-                               watcher, std::move(m_vecSpinValidLineInfo));
-    };
-    LineWins found = inPlay != nullptr ? priceOf(*inPlay) : priceOf(grid::value());
+    // The spin's earlier wins are replaced: their list is handed over for the new ones. A grid in hand is
+    // a respin's, rewritten over the one drawn, which its stop seldom prices again: the pricer neither
+    // compares it with the last grid priced nor keeps it.
+    LineWins found =
+        inPlay != nullptr
+            ? m_pricer->priceOnce(*inPlay, m_vecLineType, m_linesEdition, lineRules(first, row), multiplier,
+                                  watcher, std::move(m_vecSpinValidLineInfo))
+            : m_pricer->price(grid::value(), m_vecLineType, m_linesEdition, lineRules(first, row), multiplier,
+                              watcher, std::move(m_vecSpinValidLineInfo));
 
     setSpinValidLineInfo(std::move(found.wins));
     m_iFreeSpinTimes = found.freeSpins;

@@ -638,6 +638,25 @@ LineWins LinePricer::mark(const SymbolGrid& grid, std::span<const LineTypeTag> l
     return scanner.runMarks();
 }
 
+LineWins LinePricer::priceOnce(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
+                               const LineRules& rules, const WildMultiplier& multiplier,
+                               LineScanWatcher* watcher, std::vector<LineInfoTag> spare) {
+    Last& last = *m_last;
+    // As `price` does, but nothing of `last` is read or written beyond the spares and the lines through
+    // each cell, which serve any grid.
+    if (last.spares.size() > lines.size()) {
+        last.spares.resize(lines.size());
+    }
+    ++m_pricings;
+    Scanner scanner(grid, lines, rules, watcher, std::move(spare), nullptr, &last.spares,
+                    &last.linesThrough(lines, linesEdition));
+    LineWins found = scanner.run();
+    if (multiplier) {
+        multiplyRuns(found.wins, scanner.read(), lines, rules, multiplier);
+    }
+    return found;
+}
+
 LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
                            const LineRules& rules, const WildMultiplier& multiplier, LineScanWatcher* watcher,
                            std::vector<LineInfoTag> spare) {

@@ -79,6 +79,12 @@ public:
     LineWins price(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
                    const LineRules& rules, const WildMultiplier& multiplier, LineScanWatcher* watcher,
                    std::vector<LineInfoTag> spare);
+    /// Prices afresh, as `price` prices a grid that it does not remember, and leaves the last grid priced
+    /// the one remembered: for a grid that no later pricing is likely to read again, as a respin's rewritten
+    /// one, where comparing it with the last and keeping it would cost more than they spare.
+    LineWins priceOnce(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
+                       const LineRules& rules, const WildMultiplier& multiplier, LineScanWatcher* watcher,
+                       std::vector<LineInfoTag> spare);
     /// Reads only the lines through a scatter or a bonus that counts: the watcher is told of them as `price`
     /// tells it, and the free spins and the effects of the scatters and the bonuses are given, in the order
     /// that `price` finds them, but no win. For a grid whose wins a pricing again will replace; the last grid

@@ -172,7 +172,7 @@ Priced pricedAs(const LineWins& found, std::vector<std::pair<int, unsigned>> tol
     return priced;
 }
 
-TEST(LinePricer, AGridPricedAgainUnchangedIsGivenWhatItWasGivenAndAnyChangeIsPricedAfresh) {
+TEST(LinePricer, AGridPricedAgainUnchangedIsGivenWhatItWasGivenAndAnyChangeOrAGridPricedOnceIsPricedAfresh) {
     const std::vector<std::string> picture{"S12W4", "W3W7W", "S5SBS"};
     const auto byRow = [](int row, int reel) { return row == 1 ? reel + 2 : 3; };
     const auto other = [](int row, int reel) { return row == 1 ? 5 : reel + 1; };
@@ -186,6 +186,8 @@ TEST(LinePricer, AGridPricedAgainUnchangedIsGivenWhatItWasGivenAndAnyChangeIsPri
         const std::vector<LineTypeTag>* lines;
         int edition;
         bool repeats;
+        // Priced once: afresh, and the grid remembered stays the one priced before.
+        bool once = false;
     } kCases[] = {
         {"a first grid", picture, {}, byRow, &kLines, 0, false},
         {"the same grid, rules, lines and multipliers", picture, {}, byRow, &kLines, 0, true},
@@ -197,6 +199,10 @@ TEST(LinePricer, AGridPricedAgainUnchangedIsGivenWhatItWasGivenAndAnyChangeIsPri
         {"the top symbol paying pairs", picture, {.shortestTopWin = 2}, byRow, &kLines, 0, false},
         {"other lines", picture, {}, byRow, &otherLines, 0, false},
         {"the same place, another edition", picture, {}, byRow, &otherLines, 1, false},
+        {"the same priced once", picture, {}, byRow, &otherLines, 1, false, true},
+        {"and priced again, still the one remembered", picture, {}, byRow, &otherLines, 1, true},
+        {"another grid priced once", {"S12W4", "W3W7W", "S5SB8"}, {}, other, &otherLines, 1, false, true},
+        {"which is not remembered", {"S12W4", "W3W7W", "S5SB8"}, {}, other, &otherLines, 1, false},
     };
     LinePricer pricer;
     std::vector<LineInfoTag> spare;
@@ -205,11 +211,15 @@ TEST(LinePricer, AGridPricedAgainUnchangedIsGivenWhatItWasGivenAndAnyChangeIsPri
         Told fresh;
         const LineWins expected = evaluateLines(grid, *test.lines, test.rules, test.multiplier, &fresh);
         const int repeatsBefore = pricer.repeats();
+        const int pricingsBefore = pricer.pricings();
         Told told;
-        LineWins found = pricer.price(grid, *test.lines, test.edition, test.rules, test.multiplier, &told,
-                                      std::move(spare));
+        LineWins found = test.once ? pricer.priceOnce(grid, *test.lines, test.edition, test.rules,
+                                                      test.multiplier, &told, std::move(spare))
+                                   : pricer.price(grid, *test.lines, test.edition, test.rules,
+                                                  test.multiplier, &told, std::move(spare));
         EXPECT_EQ(pricedAs(found, told.lines), pricedAs(expected, fresh.lines)) << test.why;
         EXPECT_EQ(pricer.repeats() - repeatsBefore, test.repeats ? 1 : 0) << test.why;
+        EXPECT_EQ(pricer.pricings() - pricingsBefore, test.repeats ? 0 : 1) << test.why;
         spare = std::move(found.wins);
     }
     // The grid has wins of several kinds, so that the copies given again are worth comparing.
