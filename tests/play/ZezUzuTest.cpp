@@ -235,6 +235,9 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
         // A five of a kind, and a respin whose drawn wild goes under the frozen cells.
         {{"01234", "56780", "88888", "12345"}, {}, true},
         {{"W6666", "66666", "88888", "66666"}, {}, true},
+        // A respin whose first frozen cells were drawn as they stand, and a later one not: priced by the
+        // rules.
+        {{"01234", "56780", "88888", "12346"}, {EFFECT_LEVELUP}, true},
         // A respin drawn as it stands frozen: written back, and priced in full by the game after the rules.
         {{"01234", "56780", "88888", "12345"}, {EFFECT_FREE_SPIN_OVER}, true},
         {{"66666", "66666", "12366", "66666"}, {EFFECT_LEVELUP}, false},

@@ -8,6 +8,8 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -22,17 +24,38 @@ void givePointsToWins(GameLineLogic& lines) {
     }
 }
 
+/// Whether a cell that the rules wrote now holds another symbol than the window does. The grid was the
+/// window's before the rules wrote it, so no other cell can differ; a respin's first written cells mostly do,
+/// and the window is asked only of those, where a copy of it would be taken to be compared whole.
+bool writesOverWindow(const SymbolGrid& grid) {
+    const Config& config = *Config::SharedConfig();
+    const SymbolGrid::Table& cells = grid.table();
+    for (std::uint64_t written = grid.writtenCells(); written != 0; written &= written - 1) {
+        const int bit = std::countr_zero(written);
+        const int reel = bit / kMaxRows;
+        const int row = bit % kMaxRows;
+        if (cells[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)] !=
+            config.symbolAt(row, reel)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void GameModeZezUzu::operatNextSpinInfo() {
     static const CsvLevelsInfo kNoTable;
     GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
-    const std::shared_ptr<const CsvLevelsInfo> level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
     SymbolGrid grid = grid::value();
-    rules().rewriteDrawn(grid, Draw::source(), level ? *level : kNoTable);
-    // Against the grid as drawn, which the window holds until the rewrite goes back: most draws are not
-    // rewritten, and their grid is not copied to be compared.
-    const bool priced = grid.anyWritten() && grid != grid::value();
+    rules().redrawRespin(grid, Draw::source());
+    // The level's snapshot, whose taking and letting go are two atomic counts, only where a bonus landed.
+    if (grid.shows(SYMBOL_BONUS)) {
+        const std::shared_ptr<const CsvLevelsInfo> level = CsvUtil::sharedCsvUtil()->getCsvLevelData();
+        rules().moveBonus(grid, Draw::source(), level ? *level : kNoTable);
+    }
+    // Against the grid as drawn, which the window holds until the rewrite goes back.
+    const bool priced = writesOverWindow(grid);
     // Every cell that the rules wrote goes back, also one that shows its symbol again.
     grid::writeBack(grid);
     if (priced) {

@@ -30,22 +30,25 @@ void ZezUzuRules::drawn(Spin& spin) {
     keepDrawn(spin.grid, repeatAddEffectIfChanged(spin, before) || pricingAgainKeepsSpin(spin));
 }
 
-void ZezUzuRules::rewriteDrawn(SymbolGrid& grid, engine::Random& random, const CsvLevelsInfo& level) {
+void ZezUzuRules::redrawRespin(SymbolGrid& grid, engine::Random& random) {
     m_bonusPos = kNoCell;
     if (m_repeatNext) {
         repeatValidSymbolToNextData(grid, random);
     }
-    if (grid.shows(SYMBOL_BONUS)) {
-        replaceWithPaySymbols(random, grid, SYMBOL_BONUS);
-        const std::vector<MatrixPos> candidates =
-            oneCellEachReel(random, grid, {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
-        const int reel = Draw::weightedAfterFirst(random, level.vecSymbolShowCol);
-        // A target reel that offers no cell gives a spin without a bonus.
-        if (const auto found = std::ranges::find(candidates, reel, &MatrixPos::y);
-            found != candidates.end()) {
-            m_bonusPos = *found;
-            grid.put(m_bonusPos, SYMBOL_BONUS);
-        }
+}
+
+void ZezUzuRules::moveBonus(SymbolGrid& grid, engine::Random& random, const CsvLevelsInfo& level) {
+    if (!grid.shows(SYMBOL_BONUS)) {
+        return;
+    }
+    replaceWithPaySymbols(random, grid, SYMBOL_BONUS);
+    const std::vector<MatrixPos> candidates =
+        oneCellEachReel(random, grid, {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
+    const int reel = Draw::weightedAfterFirst(random, level.vecSymbolShowCol);
+    // A target reel that offers no cell gives a spin without a bonus.
+    if (const auto found = std::ranges::find(candidates, reel, &MatrixPos::y); found != candidates.end()) {
+        m_bonusPos = *found;
+        grid.put(m_bonusPos, SYMBOL_BONUS);
     }
 }
 

@@ -30,7 +30,16 @@ public:
 
     /// The draw's rewrite: on a respin the drawn wilds go and the frozen cells show the kept grid again, and
     /// a bonus symbol that landed moves to the reel drawn for it.
-    void rewriteDrawn(SymbolGrid& grid, engine::Random& random, const CsvLevelsInfo& level);
+    void rewriteDrawn(SymbolGrid& grid, engine::Random& random, const CsvLevelsInfo& level) {
+        redrawRespin(grid, random);
+        moveBonus(grid, random, level);
+    }
+    /// The rewrite's first steps: the spin has no bonus yet, and a respin's drawn wilds go while its frozen
+    /// cells show the kept grid again.
+    void redrawRespin(SymbolGrid& grid, engine::Random& random);
+    /// The rewrite's last: a bonus symbol that landed moves to the reel drawn for it by the level's weights.
+    /// Nothing where the grid shows none.
+    void moveBonus(SymbolGrid& grid, engine::Random& random, const CsvLevelsInfo& level);
     /// The draw's end, once the rewritten grid was priced if it changed: the stop need not price again the
     /// grid priced now, or by the game where pricing again would give the spin back as it stands.
     void keepDrawn(const SymbolGrid& grid, bool standsAsPriced);
