@@ -36,6 +36,32 @@ TEST_P(AutoSpinStopTest, ATapWhileTheReelsTurnEndsAutoSpin) {
     EXPECT_EQ(screen().visitStats().m_iSpinCountStat, spins) << "no spin follows the one that ran";
 }
 
+// Between two auto spins the shield is down and the button reads AUTO: a tap there ends auto spin, where it
+// started the booked spin at once and auto spin went on, so that the player's one tap seemed unheard.
+class AutoSpinPauseTest : public MachineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AutoSpinPauseTest, ATapInThePauseBetweenSpinsEndsAutoSpin) {
+    ASSERT_TRUE(openMachine(GetParam()));
+    drawNoScatters();
+    const engine::Vec2 button = find("spin_button")->worldPosition();
+    holdSpin();
+    rig(losingGrid());
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    ASSERT_TRUE(waitUntilIdle());
+    // The tick has booked the next spin, whose reels have not started.
+    ASSERT_TRUE(waitUntil([] { return screen().spinState().areGatesClosed(); }, 1));
+    wait(0.3f);
+    ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_IDLE);
+    ASSERT_TRUE(screen().ButtonIsCanClicked()) << "no shield is up";
+    const int spins = screen().visitStats().m_iSpinCountStat;
+    tap(button);
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    wait(3);
+    EXPECT_EQ(screen().visitStats().m_iSpinCountStat, spins) << "the booked spin does not start";
+    EXPECT_EQ(screen().getSpinStage(), SPIN_STAGE_IDLE);
+    EXPECT_TRUE(screen().spinState().areGatesOpen()) << "a tap spins again";
+}
+
 // Auto spin chimes as it starts: no cue of the shared sound map read its name, and it started in silence.
 class AutoSpinSoundTest : public MachineTest {};
 
@@ -56,5 +82,8 @@ TEST_F(AutoSpinSoundTest, AutoSpinIsHeardAsItStarts) {
 // Royal Gambit, Witch's Brew, Olympus Bolts, Lotus Storm and the plain screen.
 INSTANTIATE_TEST_SUITE_P(Machines, AutoSpinStopTest,
                          testing::Values("Zezi", "Vovaro", "VuvedIveru", "RuzeZirur", "Eskimo"));
+
+// Sun Queen and Jungle Stomp.
+INSTANTIATE_TEST_SUITE_P(Machines, AutoSpinPauseTest, testing::Values("NilequeenNew", "RivavAvo"));
 
 } // namespace

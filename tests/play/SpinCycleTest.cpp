@@ -325,25 +325,29 @@ TEST_F(SpinCycleTest, TapsAtAPlayersPaceAreHeardInEveryPhaseThatHearsThem) {
         wait(4.5f);
         ASSERT_EQ(spins(), tap) << "tap " << tap;
     }
-    // In auto spin a tap between two spins, when no shield is up, is a press: the next spin starts at once
-    // and auto spin goes on. A tap while the reels turn ends it.
+    // In auto spin a tap between two spins, when no shield is up, ends auto spin, and the spin that the
+    // pause had booked does not start. A tap while the reels turn ends it with the spin that runs.
     holdSpin();
     rig(losingGrid());
     ASSERT_TRUE(waitUntil([] {
         return screen().spinState().areGatesClosed() && screen().getSpinStage() == SPIN_STAGE_IDLE &&
                screen().ButtonIsCanClicked();
     }));
-    const int before = spins();
+    int before = spins();
     pressSpin();
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    wait(4);
+    EXPECT_EQ(spins(), before) << "auto spin ended in the pause";
+
+    holdSpin();
     rig(losingGrid());
-    EXPECT_EQ(spins(), before + 1);
-    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    before = spins();
     ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
     pressSpin();
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
     ASSERT_TRUE(waitUntilIdle());
     wait(4);
-    EXPECT_EQ(spins(), before + 1) << "auto spin ended with the spin that ran";
+    EXPECT_EQ(spins(), before) << "auto spin ended with the spin that ran";
 }
 
 // A player who taps at the pace of the machine goes down on the button just before the reels come to rest,

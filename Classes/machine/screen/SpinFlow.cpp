@@ -53,6 +53,12 @@ void SpinFlow::onPress() {
     if (gameState().getIsBackToMap() || std::exchange(gameState().spin.holdStartedAutoSpin, false)) {
         return;
     }
+    // In the pause between two auto spins no shield is up to hear a tap, and the button still reads AUTO: the
+    // player who taps it means to stop, not to start the booked spin early.
+    if (gameState().getCurrSpinMode() == SPIN_MODE::Auto && m_autoSpinStartPending && areReelsIdle()) {
+        endAutoSpin();
+        return;
+    }
     SpinState& state = m_screen.spinState();
     const bool mayInterrupt = state.areGatesClosed() && gameState().getQuickStopSlotMode() && !state.isHeld();
 
