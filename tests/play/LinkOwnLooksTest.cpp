@@ -524,8 +524,8 @@ TEST_P(LinkStrikeSoundTest,
                           audio.timesPlayed(strike.jackpot)};
     };
     auto before = played();
-    std::uint32_t next = Draw::source().peek(0);
-    // Each strike that played, as the bit of the value that the game drew next before it: 0 or 1 for a
+    std::uint32_t next = engine::Random::decoration().peek(0);
+    // Each strike that played, as the bit of the decoration's next value before it: 0 or 1 for a
     // plain coin's, 2 for a jackpot coin's.
     std::vector<int> strikes;
     std::vector<std::uint32_t> bits;
@@ -538,7 +538,7 @@ TEST_P(LinkStrikeSoundTest,
             }
         }
         before = now;
-        next = Draw::source().peek(0);
+        next = engine::Random::decoration().peek(0);
     })) << describe();
     const auto& coins = linkRules().roundSpecials();
     const auto jackpots = std::ranges::count_if(coins, [](const auto& coin) { return coin.isJackpot; });

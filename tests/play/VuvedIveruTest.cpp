@@ -2,6 +2,7 @@
 // reels in free spins starts a round of its own, and the Major and Grand are locked below a bet.
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -187,6 +188,22 @@ TEST_F(VuvedIveruTest, BelowTheBetsThatOpenThemAMajorOrGrandCoinLandsAsAMiniAndT
     EXPECT_TRUE(machine().poolBoltShown());
     EXPECT_TRUE(machine().nodes().m_jackpotLayer->child<engine::Node>(106)->isVisible())
         << "it points at a pool on show";
+    ASSERT_TRUE(finishTheRound());
+}
+
+// Each coin's bolt strikes with one of two sounds, a look that the game's draws know nothing of: the count-up
+// takes no value of the game's stream, so the spins after it draw as they would have, however far it ran.
+TEST_F(VuvedIveruTest, TheCountUpsStrikesDrawNothingThatTheSpinsAfterItDraw) {
+    planRound(6, 7, 1); // seven coins, none a jackpot
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0));
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    const std::uint32_t next = engine::rng().peek(0);
+    ASSERT_TRUE(waitUntil([] { return machine().walk().lifted() > 0; }, 10));
+    ASSERT_TRUE(waitUntil([] { return !machine().walk().running(); }, 30));
+    EXPECT_EQ(machine().walk().lifted(), 7U);
+    EXPECT_EQ(engine::rng().peek(0), next) << "the walk drew from the game's stream";
     ASSERT_TRUE(finishTheRound());
 }
 

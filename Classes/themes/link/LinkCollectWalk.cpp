@@ -1,5 +1,7 @@
 #include "themes/link/LinkCollectWalk.h"
 
+#include "engine/core/Random.h"
+
 #include "util/Draw.h"
 
 #include "util/SoundEffectControl.h"
@@ -93,7 +95,10 @@ void LinkCollectWalk::next() {
     }
     if (m_look.jackpotLiftSound && coin.special.isJackpot) {
         sound().playEffectMusic(linkName(m_look.jackpotLiftSound));
-    } else if (m_look.otherLiftSound && !coin.special.isJackpot && (Draw::raw() & 1U) != 0) {
+    } else if (m_look.otherLiftSound && !coin.special.isJackpot &&
+               (Draw::raw(engine::Random::decoration()) & 1U) != 0) {
+        // Which strike sounds is look alone, drawn from the decoration's stream: how far the player lets the
+        // walk run leaves the spins after it as they would have been.
         sound().playEffectMusic(linkName(m_look.otherLiftSound));
     } else if (m_look.liftSound) {
         sound().playEffectMusic(linkName(m_look.liftSound));
