@@ -82,6 +82,7 @@ TEST(PaceCheckTest, CatchesTheFlyingCoinsOfABonusGameAtEitherPace) {
     EXPECT_EQ(report.spins, 3);
     EXPECT_EQ(report.bonusGames, 1);
     EXPECT_FALSE(report.parting) << report.toJson();
+    EXPECT_FALSE(report.choiceParting) << report.toJson();
 }
 
 /// Takes a draw of the game's for every frame that the reels run, as a look drawn on the game's stream would.

@@ -136,6 +136,19 @@ PaceReport comparePaces(const std::string& levelKey, std::uint64_t seed, const P
             report.failures.push_back(fmt::format("{}: {}", name, failure));
         }
     }
+    const auto [chosen, other] = std::ranges::mismatch(
+        patient.choices, hasty.choices, [](const PacedPlayer::Choice& one, const PacedPlayer::Choice& two) {
+            return one.taken == two.taken;
+        });
+    if (chosen != patient.choices.end() || other != hasty.choices.end()) {
+        const auto takenOf = [](const std::vector<PacedPlayer::Choice>& choices, auto at) {
+            return at != choices.end() ? fmt::format("{} at line {}", at->taken, at->at)
+                                       : std::string("nothing");
+        };
+        report.choiceParting =
+            fmt::format("choice {}: patiently \"{}\", hastily \"{}\"", chosen - patient.choices.begin() + 1,
+                        takenOf(patient.choices, chosen), takenOf(hasty.choices, other));
+    }
     const std::vector<std::size_t> patientLines = compared(patient.trace);
     const std::vector<std::size_t> hastyLines = compared(hasty.trace);
     const auto [early, late] = std::ranges::mismatch(
@@ -153,11 +166,6 @@ PaceReport comparePaces(const std::string& levelKey, std::uint64_t seed, const P
             [](const std::string& line) { return line.starts_with("settled"); });
         report.parting = fmt::format("after {} spins settled: patiently \"{}\", hastily \"{}\"",
                                      settledBefore, lineAt(patient, patientAt), lineAt(hasty, hastyAt));
-        const auto [chosen, other] =
-            std::ranges::mismatch(patient.choices, hasty.choices,
-                                  [](const PacedPlayer::Choice& one, const PacedPlayer::Choice& two) {
-                                      return one.taken == two.taken;
-                                  });
         report.choicesParted = (chosen != patient.choices.end() && chosen->at <= patientAt) ||
                                (other != hasty.choices.end() && other->at <= hastyAt);
     }
@@ -179,6 +187,7 @@ std::string PaceReport::toJson() const {
                          {"bonusGames", bonusGames},
                          {"parting", parting ? Json(*parting) : Json()},
                          {"choicesParted", choicesParted},
+                         {"choiceParting", choiceParting ? Json(*choiceParting) : Json()},
                          {"known", known.empty() ? Json() : Json(known)},
                          {"failures", Json::array({failures.begin(), failures.end()})},
                          {"cpuSeconds", std::round(cpuSeconds * 1000) / 1000}})
