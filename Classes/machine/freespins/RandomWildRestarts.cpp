@@ -3,6 +3,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "machine/setpieces/SetPieceState.h"
@@ -48,7 +49,9 @@ void RandomWildRestarts::autoRestarCtrlLine() {
     }
     m_screen.spinState().closeGates();
     m_screen.spinState().m_bAutoRestarCtrlLine = false;
-    // Before the count goes down: at 0 the rules end the series instead of adding its next wild.
+    // Before the count goes down: at 0 the rules end the series instead of adding its next wild. The draw
+    // clears the relief mark of the spin that started the series, which is counted first.
+    m_screen.spinFlow().countMarkedRelief();
     SlotGameModeOne& reels = *m_screen.gameModeOne();
     reels.drawUpProb();
     reels.drawBottomProb();

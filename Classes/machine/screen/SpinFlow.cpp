@@ -128,9 +128,9 @@ void SpinFlow::bookSpin() {
     settleOutcomeMarks();
 }
 
-/// The respin draws the grid anew, which clears the relief mark of the spin before it: counted only at a spin
-/// request, that relief went uncounted unless a quick stop had requested before the respin came, and a player
-/// who let the reels run out had relief wins beyond the six of an installation.
+/// A respin or a restart draws anew, which clears the relief mark of the spin before it: counted only at a
+/// spin request, that relief went uncounted unless a quick stop had requested before the respin came, and a
+/// player who let the reels run out had relief wins beyond the six of an installation.
 void SpinFlow::countMarkedRelief() {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     if (outcome.getIsReliefFunds()) {

@@ -43,6 +43,9 @@ public:
     void addTestModeNewCode();
     /// The draw of a grid that no press asks for, ahead of the spin that shows it, less the reels.
     void drawPreparedGrid();
+    /// Counts the relief win that the last draw marked, before a draw that no spin request starts clears the
+    /// mark: a respin of the grid, or a restart of its random wilds.
+    void countMarkedRelief();
 
 private:
     // Reached through the screen's operations, which are what timers name.
@@ -51,7 +54,6 @@ private:
     void onPress();
     void request();
     void startMoveAllSymbolSpin();
-    void countMarkedRelief();
     void prepareNextGrid();
     void onReelsDone(bool done);
 

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/BonusCollectLeaveLayer.h"
 #include "machine/freespins/BonusGameOver.h"
@@ -10,6 +11,7 @@
 #include "machine/freespins/choices/XmasGiftChoiceLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/ScreenNodes.h"
+#include "outcome/OutcomeRecords.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/BonusGameTable.h"
@@ -331,6 +333,28 @@ TEST_F(ModeFeatureTest, RandomWildsPayTheirGridTwiceMoreWithAWildMoreEachTime) {
     EXPECT_EQ(gameState().getTotalSpinNum() - spins, 2);
     EXPECT_EQ(lineLogic().getVecCurrRandomWildPos().size(), 4u);
     EXPECT_EQ(screen().visitStats().m_lServerBetTotal, bets);
+}
+
+// A restart draws anew, which clears the relief mark of the spin that started the series: counted only at the
+// next spin request, that relief went uncounted unless a quick stop had requested first, and a player who let
+// the reels run out met another relief on the restart where one who stopped them did not.
+TEST_F(ModeFeatureTest, TheReliefOfTheSpinThatStartsTheRestartsIsCountedOnce) {
+    ASSERT_TRUE(openMachine("Dolphin"));
+    setCoins(1'000'000'000); // far above any relief limit: no restart is a relief of its own
+    drawNoScatters();
+    engine::Settings::shared().setInt(kReliefFundsTimesKey, 0);
+    const auto spinUntilHeld = [&] {
+        if (isAtRest()) {
+            pressSpin();
+        }
+        return screen().spinState().m_bAutoRestarCtrlLine && !isFreeSpinning();
+    };
+    ASSERT_TRUE(playUntil(spinUntilHeld, 2000));
+    // As if the spin that drew the random wilds had been a relief.
+    ProbabilityCtrl::SharedProbaInfo()->setIsReliefFunds(true);
+    ASSERT_TRUE(playUntil(isAtRest)) << describe();
+    EXPECT_EQ(engine::Settings::shared().getInt(kReliefFundsTimesKey), 1);
+    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->getIsReliefFunds());
 }
 
 TEST_F(ModeFeatureTest, ARandomWildRoundEndsOnItsLastHit) {
