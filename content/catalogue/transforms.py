@@ -168,6 +168,8 @@ ROWS = [
     Machine("Duzado", "Butterfly Meadow", "🌸 🦋 🐝‍🌸 🍯 🪻", palette(300, GOLD, 18), wild="🌺", scatter="🌈", slot_mode=60,
             features={"rand_change_big_prob": ANY_REEL}, lobby_rank=40, pay_scale=0.41, scene="jungle", frame="wood",
             tile="arch", letters="candy", face="script",
+            # Butterflies hover at its sides, where Leaf Spirit's torches stood at its posts too.
+            flank="figures", prop="🦋",
             scenery=Jungle("dawn", flora="flowers", air="butterflies")),
     # The centre cell decides: a wild there spreads to drawn cells, and a bonus symbol there is taken by the crow,
     # which drops a big wild onto the second or fourth reel. Scatters and bonus symbols show nowhere else, nor on the

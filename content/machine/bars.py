@@ -12,6 +12,9 @@ EXPERIENCE_SIZE = (230, 34)
 CAPTION = lighter(ROYAL.light, 0.45)
 TOURNAMENT_BOX = (132, 200)
 NAME_RISE = 3  # Points that the tournament's name stands above the middle of its room in the box.
+# The captions over the box's figures: a 4:3 window shows the box at some 0.72 of its size beside most frames, which
+# leaves them 14 pixels high, where at 19 they came down to 13.
+BOX_CAPTION_SIZE = 20
 MAX_BET_SIZE = (116, 76)
 
 
@@ -63,8 +66,8 @@ def tournament():
         # time, hides it whole rather than leaving the foot of its letters below it.
         group(name.at(0, NAME_RISE), extent=name.room),
         label("00:00:00", 48, member="lab_tournament_time", scale=0.5, width=2 * inner, extent=(2 * inner, 50)),
-        caption("PRIZE POOL", 19), label("0", 30, GOLD, inner, member="lab_prizepool"),
-        caption("YOUR WIN", 19), label("0", 52, width=round(figure / 0.6), member="lab_win", scale=0.6,
+        caption("PRIZE POOL", BOX_CAPTION_SIZE), label("0", 30, GOLD, inner, member="lab_prizepool"),
+        caption("YOUR WIN", BOX_CAPTION_SIZE), label("0", 52, width=round(figure / 0.6), member="lab_win", scale=0.6,
                                         extent=(round(inner / 0.6), 48)), spacing=0)
     panel = hit_box(size, sprite(art.panel(*size, ROYAL, 18, 3)), figures, callback="button", tag=TOURNAMENT)
     return group(menu(panel.at(width / 2, height / 2)), member="tournament_node").at(

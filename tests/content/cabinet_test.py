@@ -413,10 +413,13 @@ def main():
         failures.append(f"Witch's Brew and Velvet Masquerade share {', '.join(shared)}")
     # Totem Drums and Thunder Drake, which a player took for one cabinet, a carved lintel between lantern-capped posts
     # and torches: each stands its title, its posts' caps, its outline and what stands beside it in ways of its own.
-    drums, drake = cabinet_of(BY_KEY["DoruZodorUdi"]), cabinet_of(BY_KEY["ZiruVidu"])
-    shared = [piece for piece in ("title", "finial", "shape", "flank") if getattr(drums, piece) == getattr(drake, piece)]
-    if shared:
-        failures.append(f"Totem Drums and Thunder Drake share {', '.join(shared)}")
+    # Butterfly Meadow and Leaf Spirit, one wood in one jungle, stood between the same torches.
+    for one, other, pieces in (("DoruZodorUdi", "ZiruVidu", ("title", "finial", "shape", "flank")),
+                               ("Duzado", "RereriNew", ("flank",))):
+        shared = [piece for piece in pieces
+                  if getattr(cabinet_of(BY_KEY[one]), piece) == getattr(cabinet_of(BY_KEY[other]), piece)]
+        if shared:
+            failures.append(f"{BY_KEY[one].title} and {BY_KEY[other].title} share {', '.join(shared)}")
     # Storm Totem's blocks over its shorter reels, which a player took for scatters that had landed there: they show
     # no picture that lands on its reels.
     totem = BY_KEY["ZazadozurAviz"]

@@ -1521,6 +1521,25 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
     EXPECT_EQ(words.size(), 2u) << "the heading and the place";
 }
 
+// The captions over the box's figures read at the 14 pixels of the words over the reels, beside the frame of
+// a 4:3 window too: at 19 they came down to 13 there.
+TEST_P(TournamentNoticeTest, TheBoxsCaptionsReadBesideTheFrame) {
+    constexpr float kLetters = 14;
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(openTournamentMachine());
+    wait(1);
+    std::vector<const engine::Label*> words;
+    for (const engine::Label* label : findAll<engine::Label>({}, screen().nodes().m_nodeTournament)) {
+        if (label->isShown() && (label->text() == "PRIZE POOL" || label->text() == "YOUR WIN")) {
+            words.push_back(label);
+        }
+    }
+    ASSERT_EQ(words.size(), 2u) << "the captions";
+    for (const engine::Label* word : words) {
+        EXPECT_GE(letterPixels(*word), kLetters) << word->text();
+    }
+}
+
 // The notice comes and goes whole, growing and shrinking: fading in, its face stood half clear over the box's
 // place and the tournament's name, which showed through its heading.
 TEST_P(TournamentNoticeTest, TheBoxsPlaceNeverShowsThroughTheClimbsNotice) {
