@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -105,6 +107,33 @@ TEST(PaceCheckTest, FindsADrawWhoseCountHangsOnHowLongTheReelsRan) {
     EXPECT_THAT(*report.parting, testing::StartsWith("after 0 spins settled"));
     EXPECT_FALSE(report.choicesParted);
     EXPECT_TRUE(report.isFault());
+}
+
+/// Ends its process as a crash would, once the machine is open.
+class Crashes : public engine::Object {
+public:
+    Crashes() {
+        std::fputs("the machine is open\n", stderr);
+        std::fflush(stderr);
+        std::raise(SIGKILL);
+    }
+};
+
+// A log holds how to play a machine again whatever becomes of its process: the line goes out before the
+// machine opens, and again with the crash.
+TEST(PaceCheckTest, APaceRunThatCrashesLeavesTheLineThatPlaysItAgain) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const bool sound =
+        comparePacesApart(SampleMachines::kPlainLines, 7,
+                          {.spins = 3, .alongside = [] { return std::make_unique<Crashes>(); }});
+    const std::string report = testing::internal::GetCapturedStdout();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(sound);
+    const std::string again = fmt::format("./dev pace {} --spins 3 --seed 7", SampleMachines::kPlainLines);
+    ASSERT_NE(said.find("the machine is open"), std::string::npos) << said;
+    EXPECT_LT(said.find(again), said.find("the machine is open")) << said;
+    EXPECT_THAT(report, testing::AllOf(testing::HasSubstr("crashed"), testing::HasSubstr(again)));
 }
 
 } // namespace

@@ -124,29 +124,6 @@ bool soakInOneRun(std::vector<std::string> keys, const SoakArguments& arguments)
     return allWell;
 }
 
-bool print(const PaceReport& report) {
-    fmt::print("{}\n", report.toJson());
-    std::fflush(stdout);
-    return !report.isFault();
-}
-
-bool comparePacesApart(const std::string& key, const PaceArguments& arguments) {
-    bool succeeded = false;
-    if (auto failure = runApart(
-            [&] {
-                return print(comparePaces(key, arguments.seed,
-                                          {.spins = arguments.spins, .traceFolder = arguments.traces}));
-            },
-            succeeded)) {
-        PaceReport report;
-        report.key = key;
-        report.seed = arguments.seed;
-        report.failures = {std::move(*failure)};
-        return print(report);
-    }
-    return succeeded;
-}
-
 bool tapHere(std::uint64_t seed, const TapArguments& arguments, engine::PixelSize window) {
     Driver game;
     game.options.window = {static_cast<float>(window.width), static_cast<float>(window.height)};
@@ -200,7 +177,8 @@ int comparePacesOfMachines(const PaceArguments& arguments) {
     }
     bool allWell = true;
     for (const std::string& key : arguments.all ? catalogueKeys() : arguments.keys) {
-        allWell &= comparePacesApart(key, arguments);
+        allWell &= comparePacesApart(key, arguments.seed,
+                                     {.spins = arguments.spins, .traceFolder = arguments.traces});
     }
     return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -5,6 +5,7 @@
 #include "engine/io/Json.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineRow.h"
+#include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Soak.h"
 #include "tools/driver/soak/PacedPlayer.h"
@@ -171,6 +172,31 @@ PaceReport comparePaces(const std::string& levelKey, std::uint64_t seed, const P
     }
     report.cpuSeconds = cpuSecondsUsed() - startedAt;
     return report;
+}
+
+std::string playAgainLine(const std::string& levelKey, std::uint64_t seed, const PaceOptions& options) {
+    return fmt::format("./dev pace {} --spins {} --seed {}", levelKey, options.spins, seed);
+}
+
+bool comparePacesApart(const std::string& levelKey, std::uint64_t seed, const PaceOptions& options) {
+    const std::string again = playAgainLine(levelKey, seed, options);
+    fmt::print(stderr, "playing {} at two paces: {}\n", levelKey, again);
+    std::fflush(stderr);
+    const auto print = [](const PaceReport& report) {
+        fmt::print("{}\n", report.toJson());
+        std::fflush(stdout);
+        return !report.isFault();
+    };
+    bool succeeded = false;
+    if (std::optional<std::string> ending =
+            runApart([&] { return print(comparePaces(levelKey, seed, options)); }, succeeded)) {
+        PaceReport report;
+        report.key = levelKey;
+        report.seed = seed;
+        report.failures = {fmt::format("{}; to play again: {}", *ending, again)};
+        return print(report);
+    }
+    return succeeded;
 }
 
 bool PaceReport::isFault() const {

@@ -53,5 +53,14 @@ struct PaceOptions {
 
 PaceReport comparePaces(const std::string& levelKey, std::uint64_t seed, const PaceOptions& options);
 
+/// The command that plays the machine at two paces again, as `options` did.
+std::string playAgainLine(const std::string& levelKey, std::uint64_t seed, const PaceOptions& options);
+
+/// Compares the paces in a process of its own, so that a crash is the machine's failure and not the end of
+/// the run, and prints the report as one JSON line. The line that plays it again goes to stderr before it
+/// plays, and into a crash's failure, so that a log holds it whatever becomes of the process. Whether it
+/// shows no fault.
+bool comparePacesApart(const std::string& levelKey, std::uint64_t seed, const PaceOptions& options);
+
 /// The machines that are known to part, with the cause; each is played all the same.
 const std::string& knownParting(const std::string& levelKey);
