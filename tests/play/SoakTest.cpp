@@ -356,8 +356,8 @@ TEST_F(SoakTest, FindsNodesAndTimersThatPileUp) {
 }
 
 // A hasty player spins again while each win's coin shower still falls: what ends a few seconds after it began
-// does not pile up, however many of them a run of spins keeps on the screen, but a chain of timers that never
-// ends does, though each of its timers is new.
+// does not pile up, however many of them a run of spins keeps on the screen, nor what the screen keeps from
+// its start, but a chain of timers that never ends does, though each of its timers is new.
 TEST_F(SoakTest, TellsTimersThatStayFromBurstsThatEnd) {
     struct Bursts : GameMainLayer {
         void showGameAnima() override {
@@ -379,7 +379,17 @@ TEST_F(SoakTest, TellsTimersThatStayFromBurstsThatEnd) {
     struct Chains : GameMainLayer {
         void showGameAnima() override { add<Chain>()->tick(); }
     };
+    // What the screen keeps from its start has been pending for a few seconds only at a visit's first rests.
+    struct Steady : GameMainLayer {
+        void onEnter() override {
+            GameMainLayer::onEnter();
+            for (int node = 0; node < 30; ++node) {
+                add<engine::Node>()->scheduleUpdate();
+            }
+        }
+    };
     EXPECT_THAT(failuresOf<Bursts>(40), testing::IsEmpty());
+    EXPECT_THAT(failuresOf<Steady>(40), testing::IsEmpty());
     EXPECT_THAT(failuresOf<Chains>(40), Contains(HasSubstr("timers pile up")));
 }
 

@@ -35,6 +35,9 @@ constexpr std::size_t kObserverSlack = 12;
 /// A timer counts once it has been pending this long: a hasty player spins again while each win's coin shower
 /// still falls, and a run of wins keeps several on the screen, each ending a few seconds after it began.
 constexpr std::int64_t kLastingFrames = 5 * engine::kFramesPerSecond;
+/// The rests before then take no census: what the screen and the first spins started, to keep, has not been
+/// pending long enough to count, and a hasty player's first rests would set a baseline of no timers at all.
+constexpr int kFirstCensusFrame = 2 * kLastingFrames;
 
 /// The games over the machine that may win or lose coins beyond its books: the double-up wheel stakes a win
 /// that the machine has booked, and its opener settles the outcome. A bonus game only wins, and the machine
@@ -96,6 +99,9 @@ void SoakAudit::update(float) {
         }
         m_hasSpunSinceRest = false;
         closeLedger();
+        if (m_report.frames < kFirstCensusFrame) {
+            return;
+        }
         m_censuses.push_back({m_game.nodes().size(), engine::Scheduler::get().timerCount(kLastingFrames),
                               engine::Notifications::get().observerCount()});
     }
