@@ -11,6 +11,7 @@
 #include "machine/MachineServices.h"
 #include "tests/support/TapSeed.h"
 #include "themes/ravo/BonusRavoGame.h"
+#include "tools/driver/Driver.h"
 #include "tools/driver/RiggedSpin.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,32 @@ TEST(PaceCheckTest, APaceRunThatCrashesLeavesTheLineThatPlaysItAgain) {
     ASSERT_NE(said.find("the machine is open"), std::string::npos) << said;
     EXPECT_LT(said.find(again), said.find("the machine is open")) << said;
     EXPECT_THAT(report, testing::AllOf(testing::HasSubstr("crashed"), testing::HasSubstr(again)));
+}
+
+/// Notes, as the machine opens, what the game's stream gives next.
+class NotesTheStream : public engine::Object {
+public:
+    NotesTheStream() { noted.push_back(engine::Random::get().peek(0)); }
+    static inline std::vector<std::uint32_t> noted;
+};
+
+// A visit draws as a game started at its seed in a window does, so that a seed that a pace run finds plays
+// there: holding the pools still once made them on a machine that had not, and making them seeds every
+// pool from the game's stream.
+TEST(PaceCheckTest, AVisitDrawsAsAGameStartedAtItsSeedDoes) {
+    for (const char* machine : {SampleMachines::kPlainLines, SampleMachines::kShipped}) {
+        SCOPED_TRACE(machine);
+        NotesTheStream::noted.clear();
+        comparePaces(machine, 7,
+                     {.spins = 1, .alongside = [] { return std::make_unique<NotesTheStream>(); }});
+        Driver game;
+        game.options.seed = 7;
+        game.options.keepsRequests = false;
+        ASSERT_TRUE(game.startMachine(machine));
+        const std::uint32_t next = engine::Random::get().peek(0);
+        game.quit();
+        EXPECT_THAT(NotesTheStream::noted, testing::ElementsAre(next, next));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/MachineTable.h"
 #include "engine/core/Object.h"
+#include "engine/core/Registry.h"
 #include "engine/io/Json.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineRow.h"
@@ -34,8 +35,6 @@ Visit visit(const std::string& levelKey, std::uint64_t seed, const PaceOptions& 
         visit.soak.failures.emplace_back("the machine does not open");
         return visit;
     }
-    // A lingering player meets larger pools: they grow with the clock, as they should.
-    JackPotCenter::getInstance()->holdStill();
     {
         const std::unique_ptr<engine::Object> alongside = options.alongside ? options.alongside() : nullptr;
         PacedPlayer player(game, pace);
@@ -43,14 +42,28 @@ Visit visit(const std::string& levelKey, std::uint64_t seed, const PaceOptions& 
         // The player notes each choice against the trace as it stood then.
         struct Follow : engine::Object {
             Follow(PacedPlayer& player, const SpinTrace& trace) : player(player), trace(trace) {
+                holdPoolsOnceMade();
                 scheduleUpdate();
             }
             void update(float) override {
                 player.traced = trace.lines().size();
                 player.settled = trace.settled();
+                holdPoolsOnceMade();
+            }
+            // A lingering player meets larger pools: they grow with the clock, as they should. They are held
+            // once the game has made them, not made here: making them seeds every pool from the game's
+            // stream, so the visit would draw otherwise than a game started at its seed in a window.
+            void holdPoolsOnceMade() {
+                if (!poolsHeld) {
+                    if (JackPotCenter* pools = engine::Registry::find<JackPotCenter>()) {
+                        pools->holdStill();
+                        poolsHeld = true;
+                    }
+                }
             }
             PacedPlayer& player;
             const SpinTrace& trace;
+            bool poolsHeld = false;
         } follow(player, trace);
         visit.soak = soak(game, levelKey, options.spins, player);
         trace.close();
