@@ -15,6 +15,7 @@
 #include "tools/dev/PlayCommands.h"
 #include "tools/driver/RiggedSpin.h"
 #include "tools/driver/soak/SoakAudit.h"
+#include "util/SceneManage.h"
 #include "util/StringUtil.h"
 
 #include <cstdlib>
@@ -53,6 +54,11 @@ struct BuysAPackageAsLargeAsAWin : GameMainLayer {
     bool m_hasBought = false;
     /// The packages that such screens bought, whatever else the player bought meanwhile.
     static inline int bought = 0;
+};
+
+/// The spins of a test's screens, which one visit counts for the next.
+struct LeavesOnce {
+    static inline int spins = 0;
 };
 
 struct SoakTest : GameTest {
@@ -390,6 +396,17 @@ TEST_F(SoakTest, TellsTimersThatStayFromBurstsThatEnd) {
     };
     EXPECT_THAT(failuresOf<Bursts>(40), testing::IsEmpty());
     EXPECT_THAT(failuresOf<Steady>(40), testing::IsEmpty());
+    // So too when a popup's GO has led the player to the lobby and back: the screen it meets is a new one.
+    struct SteadyAndAway : Steady {
+        void showGameAnima() override {
+            if (++LeavesOnce::spins == 4) {
+                SceneManage::switchThroughTransition(eSceneId::Lobby);
+            }
+        }
+    };
+    LeavesOnce::spins = 0;
+    EXPECT_THAT(failuresOf<SteadyAndAway>(40), testing::IsEmpty());
+    EXPECT_GT(LeavesOnce::spins, 4) << "back from the lobby";
     EXPECT_THAT(failuresOf<Chains>(40), Contains(HasSubstr("timers pile up")));
 }
 

@@ -35,8 +35,9 @@ constexpr std::size_t kObserverSlack = 12;
 /// A timer counts once it has been pending this long: a hasty player spins again while each win's coin shower
 /// still falls, and a run of wins keeps several on the screen, each ending a few seconds after it began.
 constexpr std::int64_t kLastingFrames = 5 * engine::kFramesPerSecond;
-/// The rests before then take no census: what the screen and the first spins started, to keep, has not been
-/// pending long enough to count, and a hasty player's first rests would set a baseline of no timers at all.
+/// The rests of a visit's first frames take no census: what the screen and the first spins started, to keep,
+/// has not been pending long enough to count, and a hasty player's first rests would set a baseline of no
+/// timers at all. A visit begins with each screen that comes, also back from the lobby in mid-run.
 constexpr int kFirstCensusFrame = 2 * kLastingFrames;
 
 /// The games over the machine that may win or lose coins beyond its books: the double-up wheel stakes a win
@@ -99,7 +100,7 @@ void SoakAudit::update(float) {
         }
         m_hasSpunSinceRest = false;
         closeLedger();
-        if (m_report.frames < kFirstCensusFrame) {
+        if (m_report.frames - m_visitBeganFrame < kFirstCensusFrame) {
             return;
         }
         m_censuses.push_back({m_game.nodes().size(), engine::Scheduler::get().timerCount(kLastingFrames),
@@ -151,6 +152,7 @@ void SoakAudit::followVisit() {
         if (shown && m_visitedScreen != shown) {
             m_visitedScreen = shown;
             m_visit = {};
+            m_visitBeganFrame = m_report.frames;
         }
     }
     if (!m_screen) {

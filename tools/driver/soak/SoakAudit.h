@@ -58,6 +58,8 @@ private:
     /// The screen whose visit is followed; it stays while a scene pushed over it, a bonus game say, hides it.
     engine::WeakPtr<GameMainLayer> m_visitedScreen;
     VisitStats m_visit; ///< As last seen.
+    /// The frame in which the visited screen came: a popup's GO may lead to the lobby and back to a new one.
+    std::int64_t m_visitBeganFrame = 0;
     std::optional<PricedGrid> m_uncheckedGrid;
     std::vector<Census> m_censuses;
     /// The two totals of a round and its bought repeat, as last seen before they were paid.
