@@ -68,11 +68,11 @@ bool opensSale(engine::Node& parent) {
 void LobbyGreetings::enter() {
     TouchWatch* hands = TouchWatch::on(m_lobby, kTouchWatchTag, TouchWatch::Arrivals::LetTouchesThrough);
     // Back from a machine, or into the next world, the player has just tapped their way here and is about to
-    // set off across the list: the greetings wait for a second of rest on the lobby itself. Back from the
-    // quest's map they come as on a start, the first a fifth of a second after the lobby, once the hands are
-    // still.
+    // set off across the list: the greetings wait for a second of rest on the lobby itself. From anywhere
+    // else (the VIP room, an event's screen, the lotto, the quest's map, the bonus wheel) they come as on a
+    // start, the first a fifth of a second after the lobby, once the hands are still.
     const eSceneId from = SceneManage::GetSceneIdOld();
-    if (from != eSceneId::Loading && from != eSceneId::QuestMap) {
+    if (from == eSceneId::Machine || from == eSceneId::Lobby) {
         hands->arriveByTap();
     }
     m_lobby.observe(RewardMessage::kShowFirstPurchaseSale, this, &LobbyGreetings::showFirstBuyTip);

@@ -2,15 +2,19 @@
 // finger, none takes a tap meant for a button of the bars, and none covers a popup that the player opened.
 // An offer that comes up just as the player taps a button lets that tap through.
 
+#include "dialogs/CoverLayer.h"
 #include "dialogs/NewVersionLayer.h"
 #include "dialogs/OptionsLayer.h"
+#include "dialogs/TouchWatch.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/InputDispatcher.h"
 #include "lobby/LobbyGreetings.h"
+#include "lobby/MachineGate.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
+#include "minigames/ActivityDataManager.h"
 #include "minigames/ScratchCardLayer.h"
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
@@ -195,15 +199,60 @@ TEST_F(GreetingPaceTest, TheSaleOfTheNextWorldWaitsForThePlayerBrowsingIt) {
     EXPECT_TRUE(waitUntil([this] { return find<SaleLayer>() != nullptr; }, 3)) << describePopups();
 }
 
-// Back from the quest's map, the lobby greets the player with the visit's sale a fifth of a second after it
-// comes on stage, as on a start, where a return from a machine waits for a second of rest on the lobby.
-TEST_F(GreetingPaceTest, BackFromTheQuestsMapTheSaleComesAsTheLobbyDoes) {
+/// A screen the player leaves for the lobby, and when the lobby's first greeting, the visit's sale, comes
+/// after it.
+struct Return {
+    const char* name;
+    eSceneId from;
+    /// Back from a machine or into the next world the player is about to set off across the list, so the
+    /// greetings wait for a quiet second; from anywhere else they come as on a start.
+    bool waitsForAQuietSecond;
+    /// The screen belongs to the collect event, which the player meets once past the first quest.
+    bool pastTheFirstQuest = false;
+};
+
+class GreetingAfterReturnTest : public GreetingPaceTest, public testing::WithParamInterface<Return> {
+protected:
+    bool leaveLobbyFor(eSceneId scene) {
+        if (scene == eSceneId::QuestMap) {
+            QuestEntry::enterFromLobby(&lobby());
+        } else if (scene == eSceneId::Machine) {
+            if (!MachineGate::lobby().enter(1)) {
+                return false;
+            }
+        } else {
+            if (scene == eSceneId::Activity) {
+                DataCenter::SharedDataCenter()->getActivityDataManager()->downloadActivitZip();
+                if (!waitUntil([] {
+                        return engine::Settings::shared().getBool(ActivityDataManager::kUnpackedKey);
+                    })) {
+                    return false;
+                }
+            }
+            SceneManage::switchThroughTransition(scene);
+        }
+        return waitUntil([scene] { return SceneManage::GetSceneIdCurr() == scene; }, 5) && isSettledIn(scene);
+    }
+};
+
+TEST_P(GreetingAfterReturnTest, TheSaleComesAsTheLobbyDoesOrAfterAQuietSecond) {
+    const Return& back = GetParam();
+    if (back.pastTheFirstQuest) {
+        prepare();
+        CoverLayer::markGuideFinished();
+        engine::Settings::shared().setBool("completed_first_quest", true);
+        engine::Settings::shared().flush();
+        kill();
+    }
     ASSERT_TRUE(enterLobby());
-    ASSERT_TRUE(popups().empty()) << describePopups();
-    QuestEntry::enterFromLobby(&lobby());
-    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::QuestMap; }, 5));
-    ASSERT_TRUE(isSettledIn(eSceneId::QuestMap));
+    for (CustomerLayer* popup : popups()) {
+        popup->remove();
+    }
+    ASSERT_TRUE(leaveLobbyFor(back.from));
     wait(2);
+    for (CustomerLayer* popup : popups()) {
+        popup->remove();
+    }
     for (int asks = 0; asks < 20 && !SalesManager::getInstance()->haveSale(); ++asks) {
         SalesManager::getInstance()->updateSalesInfoBy(SaleTrigger::kLobby);
     }
@@ -213,6 +262,7 @@ TEST_F(GreetingPaceTest, BackFromTheQuestsMapTheSaleComesAsTheLobbyDoes) {
         const MainMenuSceneFixLayer* lobby = MainMenuSceneFixLayer::Instance();
         return lobby && lobby->isRunning();
     }));
+    ASSERT_EQ(SceneManage::GetSceneIdOld(), back.from);
     float seconds = 0;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -221,8 +271,25 @@ TEST_F(GreetingPaceTest, BackFromTheQuestsMapTheSaleComesAsTheLobbyDoes) {
         },
         3))
         << describePopups();
-    EXPECT_NEAR(seconds, 0.2f, 3.0f / 60) << "from the lobby's entry to its sale";
+    if (back.waitsForAQuietSecond) {
+        EXPECT_GE(seconds, TouchWatch::kQuietSeconds) << "from the lobby's entry to its sale";
+        EXPECT_LE(seconds, TouchWatch::kQuietSeconds + TouchWatch::kWaitStep + 3.0f / 60);
+    } else {
+        EXPECT_NEAR(seconds, 0.2f, 3.0f / 60) << "from the lobby's entry to its sale";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(FromEachScreen, GreetingAfterReturnTest,
+                         testing::Values(Return{"VipRoom", eSceneId::VipRoom, false},
+                                         Return{"HolidaySlot", eSceneId::Activity, false},
+                                         Return{"Lotto", eSceneId::Lotto, false},
+                                         Return{"QuestMap", eSceneId::QuestMap, false},
+                                         Return{"CollectEvent", eSceneId::CollectEvent, false, true},
+                                         Return{"BonusWheel", eSceneId::MultiplierWheel, false},
+                                         Return{"Machine", eSceneId::Machine, true}),
+                         [](const testing::TestParamInfo<Return>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsThatWereNotAimedAtIt) {
     ASSERT_TRUE(enterLobby());
