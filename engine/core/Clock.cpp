@@ -22,7 +22,7 @@ Clock& Clock::get() {
 
 std::int64_t Clock::nowMicros() const {
     if (m_isVirtual) {
-        return m_microsAtFrameZero + microsOf(m_frame);
+        return m_microsAtFrameZero + microsOf(wallFrame());
     }
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
@@ -68,7 +68,7 @@ int Clock::utcOffset() const {
 }
 
 void Clock::setNow(std::int64_t seconds) {
-    m_microsAtFrameZero = seconds * kMicrosPerSecond - microsOf(m_frame);
+    m_microsAtFrameZero = seconds * kMicrosPerSecond - microsOf(wallFrame());
     m_isVirtual = true;
 }
 
@@ -77,6 +77,14 @@ void Clock::advance(std::int64_t seconds) {
         setNow(now());
     }
     m_microsAtFrameZero += seconds * kMicrosPerSecond;
+}
+
+void Clock::holdWallClock() {
+    if (!m_isVirtual) {
+        setNow(now());
+    }
+    m_heldFrame = m_frame.load();
+    m_isWallHeld = true;
 }
 
 void Clock::setUtcOffset(int secondsEast) {

@@ -37,16 +37,25 @@ public:
     /// Leaves the system's clock: from now on the time is `seconds` and moves only with frames and `advance`.
     void setNow(std::int64_t seconds);
     void advance(std::int64_t seconds);
+    /// Keeps the wall clock where it stands: from now on it moves only with `setNow` and `advance`, while
+    /// frames go on counting game time. Whatever reads the wall clock then meets the same times however long
+    /// the frames between two moves were.
+    void holdWallClock();
     /// Leaves the system's time zone for a fixed one.
     void setUtcOffset(int secondsEast);
     /// Counts a frame; the director calls it.
     void tick() { ++m_frame; }
 
 private:
+    /// The frame that the wall clock reads by.
+    std::int64_t wallFrame() const { return m_isWallHeld ? m_heldFrame.load() : m_frame.load(); }
+
     std::atomic<std::int64_t> m_frame = 0;
     std::atomic<std::int64_t> m_microsAtFrameZero = 0;
     std::atomic<int> m_utcOffset = 0;
     std::atomic<bool> m_isVirtual = false;
+    std::atomic<bool> m_isWallHeld = false;
+    std::atomic<std::int64_t> m_heldFrame = 0; ///< The frame that the wall clock stands at while held.
     std::atomic<bool> m_hasFixedZone = false;
 };
 

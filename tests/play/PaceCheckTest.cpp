@@ -5,10 +5,13 @@
 #include "tools/driver/PaceCheck.h"
 
 #include "app/SampleMachines.h"
+#include "engine/core/Notifications.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
+#include "quests/CollectActivityMessages.h"
+#include "state/DataCenter.h"
 #include "tests/support/TapSeed.h"
 #include "themes/ravo/BonusRavoGame.h"
 #include "tools/driver/Driver.h"
@@ -109,6 +112,43 @@ TEST(PaceCheckTest, FindsADrawWhoseCountHangsOnHowLongTheReelsRan) {
     EXPECT_THAT(*report.parting, testing::StartsWith("after 0 spins settled"));
     EXPECT_FALSE(report.choicesParted);
     EXPECT_TRUE(report.isFault());
+}
+
+/// Grants double experience for six seconds as the machine opens, as a prize would, and notes at
+/// each spin's start whether the spin earns it.
+class GrantsAShortBoost : public engine::Object {
+public:
+    GrantsAShortBoost() {
+        DataCenter::setDoubleExpTime(6);
+        engine::post(CollectMessage::kDoubleExpWon);
+        doubled.emplace_back();
+        scheduleUpdate();
+    }
+    void update(float) override {
+        const GameMainLayer* screen = GameMainLayer::Instance();
+        const bool idle = !screen || screen->getSpinStage() == SPIN_STAGE_IDLE;
+        if (m_wasIdle && !idle) {
+            doubled.back().push_back(DataCenter::getIsDoubleExp());
+        }
+        m_wasIdle = idle;
+    }
+    static inline std::vector<std::vector<bool>> doubled;
+
+private:
+    bool m_wasIdle = true;
+};
+
+// A boost of so many seconds gave the hasty player, whose spins are shorter, more spins in it: its level rose
+// sooner, and the reward drawn as it rose moved every draw after it. Both players earn it on the same spins.
+TEST(PaceCheckTest, ABoostOfSoManySecondsLastsAsManySpinsAtEitherPace) {
+    GrantsAShortBoost::doubled.clear();
+    const PaceReport report =
+        comparePaces(SampleMachines::kPlainLines, soakSeed(),
+                     {.spins = 20, .alongside = [] { return std::make_unique<GrantsAShortBoost>(); }});
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+    ASSERT_THAT(GrantsAShortBoost::doubled, testing::SizeIs(2));
+    EXPECT_THAT(GrantsAShortBoost::doubled[0], testing::Contains(true));
+    EXPECT_EQ(GrantsAShortBoost::doubled[0], GrantsAShortBoost::doubled[1]);
 }
 
 /// Ends its process as a crash would, once the machine is open.

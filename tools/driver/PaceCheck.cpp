@@ -1,6 +1,7 @@
 #include "tools/driver/PaceCheck.h"
 
 #include "app/MachineTable.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Json.h"
@@ -42,6 +43,11 @@ Visit visit(const std::string& levelKey, std::uint64_t seed, const PaceOptions& 
         // The player notes each choice against the trace as it stood then.
         struct Follow : engine::Object {
             Follow(PacedPlayer& player, const SpinTrace& trace) : player(player), trace(trace) {
+                // What runs by the wall clock (a boost of so many minutes, a tournament's rivals, an
+                // offer's window) rightly gives a hasty player more spins in its time, and what checks it
+                // each second (a boost's end) meets it a spin sooner or later as the player pauses. The
+                // wall clock stands where the machine opened, so that both players meet the same times.
+                engine::Clock::get().holdWallClock();
                 holdPoolsOnceMade();
                 scheduleUpdate();
             }
