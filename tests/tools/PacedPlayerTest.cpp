@@ -3,6 +3,7 @@
 
 #include "tools/driver/soak/PacedPlayer.h"
 
+#include "dialogs/SwallowTouchLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -117,6 +118,84 @@ TEST_F(PacedPlayerTest, TakesWhatAResultOverABonusGameOffersBeforeTheResultClose
         EXPECT_EQ(player.choices().size(), 2u) << "the result closed first";
         engine::director().popScene();
         wait(1);
+    }
+}
+
+/// A board over the machine that answers the first pick and stays for a while, playing the answer out and
+/// still taking touches, as a choice of free spins does before it closes.
+class AnswersAndStays : public engine::Layer {
+public:
+    static constexpr float kStays = 4;
+
+    bool init() override {
+        if (!Layer::init()) {
+            return false;
+        }
+        setSize(engine::visibleSize());
+        for (int item = 0; item < 3; ++item) {
+            auto* choice = engine::create<engine::Node>();
+            choice->setName(fmt::format("choice{}", item));
+            choice->setSize({160, 160});
+            choice->setPosition(300 + 250 * item, 300);
+            addChild(choice);
+        }
+        enableTouches(0);
+        return true;
+    }
+    bool onTouchBegan(const engine::Touch&) override {
+        if (presses++ == 0) {
+            scheduleOnce("close", kStays, [this] { removeFromParent(); });
+        }
+        return true;
+    }
+    int presses = 0;
+};
+
+/// A shield that notes the touches it swallows.
+class CountingShield : public SwallowTouchLayer {
+public:
+    bool onTouchBegan(const engine::Touch& touch) override {
+        ++touches;
+        return SwallowTouchLayer::onTouchBegan(touch);
+    }
+    int touches = 0;
+};
+
+// The patient player tapped a popup again that had answered and stood while it played the answer out, and
+// a shield that stands while something plays; the hasty one, lingering otherwise, tapped them less often.
+// Neither tap chooses anything, but each read as a choice that one player made and the other did not.
+TEST_F(PacedPlayerTest, ATapOnAPopupThatHasAnsweredOrOnAShieldIsNoChoice) {
+    ASSERT_TRUE(openMachine());
+    for (const Pace pace : {Pace::Patient, Pace::Hasty}) {
+        SCOPED_TRACE(pace == Pace::Patient ? "patiently" : "hastily");
+        PacedPlayer player(*this, pace);
+        engine::WeakPtr<AnswersAndStays> popup = engine::create<AnswersAndStays>();
+        machine::rootLayer().addChild(popup.get());
+        const engine::WeakPtr<AnswersAndStays> watched = popup;
+        int presses = 0;
+        ASSERT_TRUE(playUntilItChooses(
+            player,
+            [&] {
+                presses = watched ? watched->presses : presses;
+                return !watched;
+            },
+            3, 10));
+        EXPECT_EQ(player.choices().size(), 1u);
+        if (pace == Pace::Patient) {
+            EXPECT_GT(presses, 1) << "the popup was tapped once only, and shows nothing";
+        }
+
+        const engine::WeakPtr<CountingShield> shield = engine::create<CountingShield>();
+        shield->setSize(engine::visibleSize());
+        machine::rootLayer().addChild(shield.get());
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            player.tryToLeave();
+        }
+        ASSERT_TRUE(shield);
+        EXPECT_GT(shield->touches, 0) << "the shield was not tapped, and shows nothing";
+        shield->removeFromParent();
+        step();
+        EXPECT_EQ(player.choices().size(), 1u);
     }
 }
 

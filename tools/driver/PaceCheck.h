@@ -21,9 +21,9 @@ struct PaceReport {
     /// The two players chose otherwise before the visits parted, so that the parting may be theirs.
     bool choicesParted = false;
     /// Where the players' choices first part, wherever the visits do: the choice of each, or "nothing".
-    /// Beside a parting it says where to look. Alone it may be a tap that changed nothing, as one more on a
-    /// popup that has answered, or an offer that came or went with the pace, as a popup that closes by
-    /// itself.
+    /// Beside a parting it says where to look. Alone it may be an offer that came or went with the pace, as
+    /// a popup that closes by itself, or a tap that changed nothing on one that has answered with offers
+    /// not yet taken: a tap once all were taken is no choice (`PacedPlayer`).
     std::optional<std::string> choiceParting;
     /// The cause, where the machine is known to part or to stall the paced players.
     std::string known;

@@ -285,6 +285,10 @@ void PacedPlayer::take(const Tappables& offers, const std::string& signature) {
     m_taken.emplace_back(offer.node);
     std::string taken = fmt::format("{} (try {} of {} fresh) {}:{}", index, before, fresh.size(),
                                     engine::classNameOf(*offer.node), offer.node->name());
+    // A choice is made among offers not taken yet. A tap once all were taken, as on a popup that has
+    // answered and plays its answer out, or on a board that has nothing to pick, as a shield that stands
+    // while something plays, chooses nothing: it comes or not with the pace, and moves nothing after it.
+    bool isChoice = !fresh.empty() && (offers.size() > 1 || !isButton(offer));
     engine::Vec2 point = offer.point;
     if (!isButton(offer) && isBoard(*offer.node)) {
         // Its items are the named nodes of its layout, shown or not yet: what shows comes and goes with the
@@ -300,13 +304,15 @@ void PacedPlayer::take(const Tappables& offers, const std::string& signature) {
                 return node->width() > 0 && node->isShown() && !isBoard(*node);
             });
         }
-        if (!items.empty()) {
+        if (items.empty()) {
+            isChoice = false;
+        } else {
             const engine::Node* item = items[static_cast<std::size_t>(choice.below(items.size()))];
             point = item->toWorld(item->size().center());
             taken += '/' + item->name();
         }
     }
-    if (offers.size() > 1 || !isButton(offer)) {
+    if (isChoice) {
         m_choices.push_back({traced, fmt::format("{} of {}", taken, signature)});
     }
     m_game.tap(point);
