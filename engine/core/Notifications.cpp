@@ -17,6 +17,10 @@ void post(std::string_view name, const Payload& payload) {
     Notifications::get().post(name, payload);
 }
 
+void post(Notifications::Key key, const Payload& payload) {
+    Notifications::get().post(key, payload);
+}
+
 Notifications& Notifications::get() {
     return Registry::get<Notifications>();
 }
@@ -81,19 +85,32 @@ void Notifications::removeAll(Object& observer) {
 }
 
 void Notifications::post(std::string_view name, const Payload& payload) {
-    const auto found = m_entries.find(name);
-    if (found == m_entries.end()) {
+    if (const auto found = m_entries.find(name); found != m_entries.end()) {
+        deliver(found->second, payload);
+    }
+}
+
+Notifications::Key Notifications::key(std::string_view name) {
+    return Key(m_entries[std::string(name)]);
+}
+
+void Notifications::post(Key key, const Payload& payload) {
+    deliver(*key.m_entries, payload);
+}
+
+void Notifications::deliver(const Entries& entries, const Payload& payload) {
+    if (entries.empty()) {
         return;
     }
-    if (found->second.size() == 1) {
+    if (entries.size() == 1) {
         // Most names have one observer: it is kept alive through its call, without a copy of the list.
-        const std::shared_ptr<Entry> only = found->second.front();
+        const std::shared_ptr<Entry> only = entries.front();
         if (only->observer) {
             only->handler(payload);
         }
         return;
     }
-    const Entries snapshot = found->second;
+    const Entries snapshot = entries;
     for (const auto& entry : snapshot) {
         if (entry->observer) {
             entry->handler(payload);

@@ -14,10 +14,21 @@
 
 namespace engine {
 
-void post(std::string_view name, const Payload& payload = {});
-
 class Notifications {
+    struct Entry;
+    using Entries = std::vector<std::shared_ptr<Entry>>;
+
 public:
+    /// A name's observers, found once: a poster that posts one name on every spin keeps its key and posts
+    /// by it, which reaches the observers that posting the name would, in the same order, without hashing
+    /// the name again. It stands for as long as the notifications that made it.
+    class Key {
+    private:
+        friend class Notifications;
+        explicit Key(Entries& entries) : m_entries(&entries) {}
+        Entries* m_entries;
+    };
+
     static Notifications& get();
     ~Notifications();
 
@@ -26,13 +37,14 @@ public:
     void remove(Object& observer, std::string_view name);
     void removeAll(Object& observer);
     void post(std::string_view name, const Payload& payload);
+    /// The key of `name`, also one that nothing observes yet.
+    Key key(std::string_view name);
+    void post(Key key, const Payload& payload);
     std::size_t observerCount() const;
 
 private:
-    struct Entry;
-    using Entries = std::vector<std::shared_ptr<Entry>>;
-
     static void removeFrom(Entries& entries, Object& observer);
+    static void deliver(const Entries& entries, const Payload& payload);
 
     /// Looks a name up without making a string of it: a spin posts several.
     struct NameHash {
@@ -40,7 +52,13 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
+    /// A name's list stays where it is as long as these notifications do, emptied but never erased: keys
+    /// point at it.
     std::unordered_map<std::string, Entries, NameHash, std::equal_to<>> m_entries;
 };
+
+void post(std::string_view name, const Payload& payload = {});
+/// Posts by a key of the run's notifications.
+void post(Notifications::Key key, const Payload& payload = {});
 
 } // namespace engine

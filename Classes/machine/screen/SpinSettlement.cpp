@@ -220,7 +220,7 @@ void SpinSettlement::calculateLastWinCoin() {
     spin.m_lShowLastWin = cascades ? spin.m_iModeTwoExplosionWin : spin.m_lWinCoin;
     m_screen.events().onSpinWon(lineWin, spin.m_lWinCoin);
     recordLargestWin(lineWin);
-    engine::post(ScreenMessage::kGridPriced, lineWin);
+    engine::post(m_gridPriced, lineWin);
 }
 
 void SpinSettlement::payCollectedPot() {
@@ -309,7 +309,7 @@ void SpinSettlement::addLastWinSomeEffect() {
     if (m_screen.events().isDiceTurnDue()) {
         lineLogic().addAnimationOrEffectType(EFFECT_SNAKE_LADDER_DICE);
     }
-    engine::post(ScreenMessage::kSpinSettled);
+    engine::post(m_spinSettled);
 }
 
 void SpinSettlement::foreseeCelebration() {

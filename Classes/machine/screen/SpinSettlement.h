@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Notifications.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenPart.h"
 
 #include <cstdint>
@@ -70,6 +72,9 @@ private:
     void dropMinorFiveOfKind();
     void countSpinForDevelopers(std::int64_t win);
 
+    // Posted on every grid settled, so looked up once.
+    engine::Notifications::Key m_gridPriced = engine::Notifications::get().key(ScreenMessage::kGridPriced);
+    engine::Notifications::Key m_spinSettled = engine::Notifications::get().key(ScreenMessage::kSpinSettled);
     bool m_hadRewardSpins = false;
     /// A bet was taken and its spin is not yet in a band.
     bool m_bandDue = false;

@@ -204,6 +204,39 @@ TEST_F(NotificationTest, ALoneObserverOutlivesItsOwnCallAndOneThatItAddsWaits) {
     EXPECT_EQ(heard, "kepta");
 }
 
+// A key made before anything observes its name reaches those who observe it later, as the name does: in the
+// order they came, without one removed or added during the post, and posts nest across both forms.
+TEST_F(NotificationTest, APostByKeyReachesWhomAPostOfItsNameWould) {
+    Notifications& notifications = Notifications::get();
+    const Notifications::Key key = notifications.key("n");
+    post(key);
+    EXPECT_EQ(notifications.observerCount(), 0U);
+
+    Object first, removed, added;
+    std::string heard;
+    first.observe("n", [&](const Payload& payload) {
+        heard += payload.isEmpty() ? "f" : std::to_string(payload.asInt());
+        removed.unobserve("n");
+        added.observe("n", [&] { heard += 'a'; });
+        if (payload.isEmpty()) {
+            post("n", 7);
+        }
+    });
+    removed.observe("n", [&] { heard += 'r'; });
+    first.observe("m", [&] { heard += 'm'; });
+    post(key);
+    post(notifications.key("n"), 0);
+    EXPECT_EQ(heard, "f7a0a");
+    EXPECT_EQ(notifications.observerCount(), 3U);
+
+    // A key and its name reach one list, however many keys are made of it.
+    added.unobserve("n");
+    first.unobserve("n");
+    post(key);
+    post("n");
+    EXPECT_EQ(heard, "f7a0a");
+}
+
 // An observer that goes may take with it what its handlers hold, and that may observe many names anew while
 // the observer's own are being removed: none of its handlers is left, and the new ones are heard.
 TEST_F(NotificationTest, AHandlerWhoseEndObservesManyNamesLeavesNothingOfTheObserverThatWent) {
