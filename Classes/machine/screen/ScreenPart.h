@@ -30,10 +30,16 @@ public:
     T& get(GameMainLayer& screen) {
         const std::size_t slot = slotOf<T>();
         void* part = slot < m_bySlot.size() ? m_bySlot[slot] : nullptr;
-        return *static_cast<T*>(part ? part : add(slot, make<T>(screen)));
+        return *static_cast<T*>(part ? part : addNew<T>(slot, screen));
     }
 
 private:
+    /// Once a screen, so kept out of the look-up above, which the steps inline.
+    template <class T>
+    [[gnu::noinline]] void* addNew(std::size_t slot, GameMainLayer& screen) {
+        return add(slot, make<T>(screen));
+    }
+
     template <class T>
     static std::size_t slotOf() {
         static const std::size_t slot = nextSlot();
