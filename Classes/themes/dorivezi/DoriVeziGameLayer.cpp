@@ -2,6 +2,7 @@
 
 #include "dialogs/PopUpLayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
@@ -458,7 +459,10 @@ void DoriVeziGameLayer::playNormalWinEffect() {
     constexpr int kWinSounds = 4;
     constexpr int kCoinShowerZOrder = 100;
     constexpr int kCoinShowerTag = 2222;
-    sound().playEffectMusic(fmt::format("{}_lastwin{}_effect.mp3", levelKey(), 1 + Draw::below(kWinSounds)));
+    // Which of its sounds a small win plays is look alone: drawn from the decoration's stream, so that the
+    // spins after it draw as they would have.
+    sound().playEffectMusic(fmt::format("{}_lastwin{}_effect.mp3", levelKey(),
+                                        1 + Draw::below(engine::Random::decoration(), kWinSounds)));
     if (ParticleCoin3DLayer* coins = ParticleCoin3DLayer::create(PARTICLE_WIN_7)) {
         rootLayer().addChild(coins, kCoinShowerZOrder, kCoinShowerTag);
     }

@@ -1,6 +1,7 @@
 #include "themes/vezedur/VezedurGameLayer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Particles.h"
 #include "lines/SpinContext.h"
 #include "machine/MachineServices.h"
@@ -119,7 +120,9 @@ void VezedurGameLayer::showMeteorite() {
 }
 
 void VezedurGameLayer::showMeteoriteAni() {
-    playTimeline(fmt::format("zhuang{}", Draw::below(kImpacts) + 1));
+    // Which of its strikes the meteorite plays is look alone: drawn from the decoration's stream, so that the
+    // spins after it draw as they would have.
+    playTimeline(fmt::format("zhuang{}", Draw::below(engine::Random::decoration(), kImpacts) + 1));
     runLater(&VezedurGameLayer::playChangeToWildAni, kImpactDelay);
 }
 

@@ -1,6 +1,7 @@
 #include "themes/zaraz/ZarazGameLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -132,7 +133,10 @@ void ZarazGameLayer::leaveWild(SymbolSpriteUnit* ufo) {
 void ZarazGameLayer::playUfoDisAppearAnima(const MatrixPos& cell) {
     const engine::Size window = engine::visibleSize();
     const int middle = reelConfig().getReelColumnNum() / 2;
-    const bool right = cell.y > middle || (cell.y == middle && (Draw::raw() & 1U) != 0);
+    // A UFO on the middle reel leaves to either side, a look alone: drawn from the decoration's stream, so
+    // that the spins after it draw as they would have.
+    const bool right =
+        cell.y > middle || (cell.y == middle && (Draw::raw(engine::Random::decoration()) & 1U) != 0);
     const engine::Vec2 exit{right ? window.width : 0, window.height + 100};
     if (SymbolSpriteUnit* ufo = createUfo("11", cell)) {
         ufo->runAnimation(ANIM_ACTION_3);

@@ -1,6 +1,7 @@
 #include "themes/zazaro/ZazaroGameLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/CircleBy.h"
@@ -82,7 +83,9 @@ void ZazaroGameLayer::showMagnifier() {
         showNextEffectTime(0);
         return;
     }
-    m_scanType = Draw::below(kScanTypes) + 1;
+    // The path the magnifier searches along only orders the wilds that the rules already wrote into the grid:
+    // a look, drawn from the decoration's stream, so that the spins after it draw as they would have.
+    m_scanType = Draw::below(engine::Random::decoration(), kScanTypes) + 1;
     m_vecScanZazaro = m_vecMagnifierZazaro;
     setWildAniData();
     runLater(&ZazaroGameLayer::playBonusAniZazaro);

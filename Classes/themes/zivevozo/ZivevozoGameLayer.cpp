@@ -1,6 +1,7 @@
 #include "themes/zivevozo/ZivevozoGameLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "reels/ReelContext.h"
 #include "reels/SymbolArt.h"
@@ -112,7 +113,9 @@ void ZivevozoGameLayer::throwCoin() {
 }
 
 void ZivevozoGameLayer::playCoinAnima(SymbolSpriteUnit& coin) {
-    coin.runAnimationByName(Draw::below(2) == 1 ? "change" : "change1");
+    // Which way a coin turns is look alone: drawn from the decoration's stream, so that the spins after the
+    // throw draw as they would have.
+    coin.runAnimationByName(Draw::below(engine::Random::decoration(), 2) == 1 ? "change" : "change1");
     coin.setVisible(true);
 }
 
