@@ -30,9 +30,11 @@ struct Completion {
 };
 
 /// Every line that no spoiler lies on, with what it lacks; none when a line is already complete. A line's
-/// cells are listed only for the one chosen, so that a look over the lines takes no memory a line.
+/// cells are listed only for the one chosen, so that a look over the lines takes no memory a line, and read
+/// from one copy of the window, where each cell of every line asked the set-up for it.
 std::vector<Completion> ctrlFiveOfTheKindTrigger(std::initializer_list<TAG_SYMBOL_TYPE> spoilers) {
-    const int reels = grid::reels();
+    const SymbolGrid window = grid::value();
+    const int reels = window.reels();
     const TAG_SYMBOL_TYPE wild = Config::SharedConfig()->getWildType();
     const std::vector<LineTypeTag>& lines = GameLineLogic::SharedLineInfo()->getLineType();
     std::vector<Completion> completions;
@@ -40,7 +42,7 @@ std::vector<Completion> ctrlFiveOfTheKindTrigger(std::initializer_list<TAG_SYMBO
     for (const LineTypeTag& line : lines) {
         TAG_SYMBOL_TYPE types[kMaxReels]{};
         for (int reel = 0; reel < reels; ++reel) {
-            types[reel] = grid::at({line.rowOnReel[reel], reel});
+            types[reel] = window.at({line.rowOnReel[reel], reel});
         }
         const std::span<const TAG_SYMBOL_TYPE> shown(types, reels);
         if (std::ranges::any_of(shown,
