@@ -3,6 +3,7 @@
 // to the machine, also inside a round of free spins, each finding every timeline that it plays.
 
 #include "bonus/BonusItem.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
@@ -136,6 +137,18 @@ TEST_F(ChoiceTilesTest, TheAlienBoardPaysTheTotalBetTimesTheSumOfItsPicks) {
     EXPECT_EQ(win, game->round().sum() * totalBet());
     EXPECT_GE(game->round().sum(), 3);
     collect(before, win);
+}
+
+// The tiles wobble by the clock while the player lingers: a look, which takes nothing of the game's stream.
+TEST_F(ChoiceTilesTest, TheIdleWobbleOfTheAliensTilesDrawsNothingOfTheGamesStream) {
+    ASSERT_TRUE(openMachine("Zaraz"));
+    ASSERT_TRUE(openGame<BonusZarazGame>()) << describe();
+    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 3; }, 2)) << describe();
+    tap(tappables().back().point);
+    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3)) << "the board is dealt";
+    const std::uint32_t next = engine::rng().peek(0);
+    wait(5);
+    EXPECT_EQ(engine::rng().peek(0), next);
 }
 
 TEST_F(ChoiceTilesTest, TheDoorBoardWakesOnATouchAndKeepsTheSpinsOfARound) {

@@ -4,10 +4,12 @@
 
 #include "engine/core/Random.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/FreeCoinInGameNode.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tools/driver/LevelRows.h"
 
 #include <functional>
 #include <optional>
@@ -23,8 +25,13 @@ struct LookCase {
     std::function<void(CsvLevelsInfo&)> rows;
     /// The grid of the spin, rewritten by the machine's rules as a drawn one.
     MachineTest::Grid grid;
-    /// The look comes in a free spin, the round's only one.
-    bool inFreeSpins = false;
+    /// Where the spins start: the machine's own, or a round of one free spin.
+    enum class Start { Spin, FreeSpin };
+    Start start = Start::Spin;
+    /// Where the effect is over and the game waits for the player: the machine at rest, or the round's
+    /// result.
+    enum class Rest { Idle, RoundResult };
+    Rest rest = Rest::Idle;
 };
 
 class ScreenLookDrawsTest : public FeatureTest, public testing::WithParamInterface<LookCase> {
@@ -74,7 +81,7 @@ TEST_P(ScreenLookDrawsTest, TheEffectDrawsNothingOfTheGamesStream) {
         ASSERT_EQ(lastWin(), 0) << "a win has looks of its own";
         ASSERT_TRUE(idlePastBigWins()) << describe();
     }
-    if (look.inFreeSpins) {
+    if (look.start == LookCase::Start::FreeSpin) {
         awardFreeSpins(1);
         ASSERT_TRUE(waitUntil(isFreeSpinning)) << describe();
     } else {
@@ -83,13 +90,29 @@ TEST_P(ScreenLookDrawsTest, TheEffectDrawsNothingOfTheGamesStream) {
     const std::optional<std::uint64_t> lookStop = playCountingTheStop(look.grid);
     ASSERT_TRUE(lookStop) << describe();
     const std::uint32_t next = engine::rng().peek(0);
-    if (look.inFreeSpins) {
-        ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
-    } else {
+    switch (look.rest) {
+    case LookCase::Rest::Idle:
         ASSERT_TRUE(idlePastBigWins()) << describe();
+        break;
+    case LookCase::Rest::RoundResult:
+        ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+        break;
     }
     EXPECT_EQ(*lookStop, *plainStop) << "the effect's start drew from the game's stream";
     EXPECT_EQ(engine::rng().peek(0), next) << "the effect drew from the game's stream";
+}
+
+class FreeCoinOfferLookTest : public FeatureTest {};
+
+// The free-coin offer plays one of its idle looks as it enters.
+TEST_F(FreeCoinOfferLookTest, TheOffersIdleLookDrawsNothingOfTheGamesStream) {
+    ASSERT_TRUE(openMachine());
+    FreeCoinInGameNode* offer = FreeCoinInGameNode::create();
+    ASSERT_TRUE(offer);
+    const std::uint32_t next = engine::rng().peek(0);
+    screen().addChild(offer);
+    step();
+    EXPECT_EQ(engine::rng().peek(0), next);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                      level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
                  },
                  {"01234", "12340", "23401"},
-                 true},
+                 LookCase::Start::FreeSpin,
+                 LookCase::Rest::RoundResult},
         // A UFO with no wild cells to visit leaves from its bonus cell, on the middle reel.
         LookCase{"Zaraz",
                  [](CsvLevelsInfo& level) {
@@ -122,6 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
                      level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
                  },
                  {"01234", "5B678", "01234"}},
+        // Three of a kind on the middle line, a small win; no new wild, sled or fuse.
+        LookCase{"Rovivazad2018",
+                 [](CsvLevelsInfo& level) {
+                     for (CsvLevelsInfo::Row* row :
+                          {&level.vecNormalWild1PosProb, &level.vecFreespinWild1PosProb,
+                           &level.vecRandomChangeSymbolProb, &level.vecRandomOneSymbolNum,
+                           &level.vecRandomChangeBigSymbolProb, &level.vecRandomFsChangeBigSymbolProb}) {
+                         *row = always(0);
+                     }
+                 },
+                 {"12345", "11181", "23456"}},
         // The magnifier searches its window and turns three cells wild.
         LookCase{"Zazaro",
                  [](CsvLevelsInfo& level) {

@@ -21,7 +21,9 @@ void FreeCoinInGameNode::onNodeLoaded() {
 
 void FreeCoinInGameNode::onEnter() {
     constexpr int kLooks = 3;
-    if (const int look = engine::rng().below(kLooks); look > 0) {
+    // Which of its idle looks it plays is drawn from the decoration's stream: a look, which the spins after
+    // it know nothing of.
+    if (const int look = engine::Random::decoration().below(kLooks); look > 0) {
         playTimeline(fmt::format("idle_{}", look + 1));
     }
 }

@@ -480,8 +480,11 @@ void ChoiceTilesGame::playRandomAnima() {
             closed.push_back(tile);
         }
     }
-    const int count = std::min(Draw::below(tiles()), kMostWobbling);
-    for (const int tile : Draw::sample(std::move(closed), count)) {
+    // The idle wobble is look alone, and comes by the clock: drawn from the decoration's stream, so that how
+    // long the player lingers over the board leaves the spins after it as they would have been.
+    engine::Random& look = engine::Random::decoration();
+    const int count = std::min(Draw::below(look, tiles()), kMostWobbling);
+    for (const int tile : Draw::sample(look, std::move(closed), count)) {
         tileAt(tile).playTimeline("actionframe");
     }
 }

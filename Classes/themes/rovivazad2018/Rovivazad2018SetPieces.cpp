@@ -2,6 +2,7 @@
 
 #include "dialogs/PopUpLayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/GameMainBgLayer.h"
@@ -325,8 +326,10 @@ void Rovivazad2018SetPieces::symbolLinePlayWildAni() {
 }
 
 void Rovivazad2018SetPieces::playNormalWinEffect() {
-    ::sound().playEffectMusic(
-        fmt::format("{}_lastwin{}_effect.mp3", levelKey(), Draw::below(kLastWinSounds) + 1));
+    // Which of its sounds a small win plays is look alone: drawn from the decoration's stream, so that the
+    // spins after it draw as they would have.
+    ::sound().playEffectMusic(fmt::format("{}_lastwin{}_effect.mp3", levelKey(),
+                                          Draw::below(engine::Random::decoration(), kLastWinSounds) + 1));
     if (ParticleCoin3DLayer* coins = ParticleCoin3DLayer::create(TAG_PARTICLE_TYPE{kCoinShowerKind})) {
         rootLayer().addChild(coins, kCoinShowerZ, kCoinShowerTag);
     }
