@@ -8,6 +8,7 @@ WIDTH, TOP_HEIGHT, BOTTOM_HEIGHT = 1370, 72, 104
 RAISE, LOWER, PAY_TABLE, GEM_STORE, HOME, COIN_STORE, OPTIONS, SALE, MAX_BET, TOURNAMENT, PIGGY = (
     1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12)
 SPIN_SIZE = (272, 90)
+HINT_SIZE = 19
 EXPERIENCE_SIZE = (230, 34)
 CAPTION = lighter(ROYAL.light, 0.45)
 TOURNAMENT_BOX = (132, 200)
@@ -15,6 +16,9 @@ NAME_RISE = 3  # Points that the tournament's name stands above the middle of it
 # The captions over the box's figures: a 4:3 window shows the box at some 0.72 of its size beside most frames, which
 # leaves them 14 pixels high, where at 19 they came down to 13.
 BOX_CAPTION_SIZE = 20
+# The tournament's name, the box's smallest word: as large as its captions, in a room as wide as the panel's face,
+# which holds the pack's longest name unshrunk. At 17 it came down to 12 pixels there.
+NAME_SIZE = 20
 MAX_BET_SIZE = (116, 76)
 
 
@@ -58,7 +62,7 @@ def tournament():
     # The win's, which the code keeps at every scale: a win of billions reads at its widest, in from the rim as
     # far as the words above it.
     figure = inner
-    name = label("", 17, GOLD, inner, member="lab_tournament_name")
+    name = label("", NAME_SIZE, GOLD, width - 8, member="lab_tournament_name")
     figures = column(
         row(icon("🏆", 38), label("1st", 56, GOLD, round((inner - 40) / 0.6), member="lab_rank", scale=0.6), spacing=2),
         # Which tournament the time and pool below are of: the lists show all of them side by side. It stands a little
@@ -129,12 +133,16 @@ def spin_word(name, *parts):
 with pack.folder("Common"):
     painters.spin_button(*SPIN_SIZE, GREEN).named("Orchard_spin_up.png")
     painters.spin_button(*SPIN_SIZE, darker(GREEN, 0.25)).named("Orchard_spin_down.png")
+    # The small line under the button's word is lettered at HINT_SIZE, which a 4:3 window's bar, at some 0.75 of its
+    # size, draws 14 pixels high: at 14 it came down to 10 there.
     for name, word, hint in (("spin", "SPIN", "HOLD FOR AUTO"), ("auto", "AUTO", "TAP MID-SPIN TO STOP")):
-        spin_word(name, (art.words(220, 56, word, WHITE, 46), 0, 10), (art.words(200, 20, hint, WHITE, 14), 0, -21))
+        spin_word(name, (art.words(220, 52, word, WHITE, 44), 0, 12),
+                  (art.words(SPIN_SIZE[0] - 24, 24, hint, WHITE, HINT_SIZE), 0, -22))
     # The code writes the count at the button's left: "LEFT" follows it, and the kind of spins is the small line
     # below, as "HOLD FOR AUTO" is under SPIN, so that "1 LEFT" reads as well as "9 LEFT".
     for name, words in (("spin_free_words", "FREE SPINS"), ("spin_reward_words", "RESPINS")):
-        spin_word(name, (art.words(120, 50, "LEFT", WHITE, 40), 44, 8), (art.words(140, 20, words, WHITE, 15), 44, -22))
+        spin_word(name, (art.words(120, 46, "LEFT", WHITE, 38), 44, 10),
+                  (art.words(150, 24, words, WHITE, HINT_SIZE), 44, -22))
     art.glyph_strip(40, 64, "0123456789").named("Orchard_spin_free_num.png")
 
     for suffix, color in (("", TEAL), ("2", PINK)):

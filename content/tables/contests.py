@@ -6,7 +6,7 @@ from .lobby import TILES
 # Name, minutes, first prize pool, and how the robots spread over their four classes of bet.
 TOURNAMENTS = [("Rookie Cup", 15, 10_000_000, [88, 12, 0, 0]),
                ("Silver Spin", 20, 40_000_000, [50, 42, 8, 0]),
-               ("High Rollers", 30, 200_000_000, [15, 40, 35, 10])]
+               ("Gold Cup", 30, 200_000_000, [15, 40, 35, 10])]
 ROOMS = 3  # Machines to a tournament.
 
 # They take the lobby's machines in turn, after the first, which stays quiet for newcomers.

@@ -107,12 +107,13 @@ layout("Orchard_TournamentGameNode",
 # betters: the time, the prize pool and the player's win stay in sight below it, and it hides neither the bar nor the
 # reels. It names the best bracket the player has reached in this round, which the others may yet take back.
 # The code puts its origin on the box's bottom left corner and gives it the box's scale.
-# It is as tall as the place and the tournament's name, and ends over the time. Its heading stands on two lines:
-# on one it shrank to the box's width, under 12 pixels where a narrow window shows the box smaller. It grows in and
-# shrinks away whole: fading, its face stood half clear over the place and the name, which showed through it.
+# It is as tall as the place and the tournament's name, and ends over the time. Its heading is short enough to
+# stand on one line as large as the box's captions, which a narrow window shows at 14 pixels: "BEST THIS ROUND" on
+# two lines at 17 came down to 13 there, and on one it shrank to the box's width, under 10. It grows in and shrinks
+# away whole: fading, its face stood half clear over the place and the name, which showed through it.
 RECORD = (TOURNAMENT_BOX[0], 62)
-record = group(sprite(art.panel(*RECORD, FOREST, 16, 3)), label("BEST THIS\nROUND", 17, width=RECORD[0] - 14).at(0, 12),
-               label("", 20, GOLD, RECORD[0] - 16, member="lab_rank").at(0, -17))
+record = group(sprite(art.panel(*RECORD, FOREST, 16, 3)), label("NEW BEST", 20, width=RECORD[0] - 14).at(0, 12),
+               label("", 20, GOLD, RECORD[0] - 16, member="lab_rank").at(0, -15))
 layout("Orchard_TournamentRecordRank",
        group(record.at(RECORD[0] / 2, TOURNAMENT_BOX[1] - RECORD[1] / 2).play("start", motion.grow_in(), motion.shrink_out(2.2)),
              cls="TournamentRecordRank"),

@@ -1519,6 +1519,10 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
             << label->text() << " reaches out of the notice";
     }
     EXPECT_EQ(words.size(), 2u) << "the heading and the place";
+    // As large as the box's captions: on two lines its heading came down to 13 pixels on a 4:3 window.
+    for (const engine::Label* label : words) {
+        EXPECT_GE(letterPixels(*label), 14) << label->text();
+    }
 }
 
 // The captions over the box's figures read at the 14 pixels of the words over the reels, beside the frame of
@@ -1537,6 +1541,12 @@ TEST_P(TournamentNoticeTest, TheBoxsCaptionsReadBesideTheFrame) {
     ASSERT_EQ(words.size(), 2u) << "the captions";
     for (const engine::Label* word : words) {
         EXPECT_GE(letterPixels(*word), kLetters) << word->text();
+    }
+    // And so does the name of each of the pack's tournaments, the box's smallest word, shrunk to its room.
+    engine::Label& name = *screen().nodes().m_labelTournamentName;
+    for (const TournamentConfigInfo& cup : CsvUtil::sharedCsvUtil()->loadTournamentValue()) {
+        name.setText(BaseUtil::CustomerToupper(cup.tourName));
+        EXPECT_GE(letterPixels(name), kLetters) << name.text();
     }
 }
 

@@ -513,6 +513,46 @@ TEST_F(MachineSceneTest, TheCaptionsOverTheFiguresReadInAnyWindow) {
     }
 }
 
+// The small line that the spin button's pictures letter under their word, "HOLD FOR AUTO" under SPIN and the
+// kind of spins under a count, reads in a narrow window too: its capitals, white on the button's green, stand
+// as tall as those of letters 14 pixels high, where a 4:3 window drew them at 10.
+TEST_F(MachineSceneTest, TheSpinButtonsSmallLineReadsInAnyWindow) {
+    constexpr float kLetters = 14;
+    constexpr float kCapitalsOverSize = 0.7f; // of the pack's font, less a pixel that its edges blend away
+    for (const int width : {1024, 1370}) {
+        options.window = {static_cast<float>(width), 768};
+        ASSERT_TRUE(openMachine());
+        const auto surface = openWindowSurface();
+        if (!surface) {
+            GTEST_SKIP() << "this machine cannot draw";
+        }
+        auto* word = find<engine::Sprite>("spin_word");
+        ASSERT_TRUE(word && word->isShown());
+        for (const char* picture : {"Orchard_spin.png", "Orchard_auto.png", "Orchard_spin_free_words.png",
+                                    "Orchard_spin_reward_words.png"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", picture, width));
+            word->setPicture(picture);
+            const engine::Rect at = word->worldBounds();
+            const engine::Image drawn = drawScene(*surface);
+            // The rows of white in the picture's lower third, where the small line stands under the word.
+            int rows = 0;
+            for (int y = static_cast<int>(at.minY()); y < static_cast<int>(at.minY() + at.size.height / 3);
+                 ++y) {
+                const int row = drawn.height() - 1 - y;
+                for (int x = static_cast<int>(at.minX()); x < static_cast<int>(at.maxX()); ++x) {
+                    const engine::Color seen = drawn.pixel(x, row);
+                    if (seen.r > 225 && seen.g > 225 && seen.b > 225) {
+                        ++rows;
+                        break;
+                    }
+                }
+            }
+            EXPECT_GE(static_cast<float>(rows), kLetters * kCapitalsOverSize - 1);
+        }
+        quit();
+    }
+}
+
 // Bamboo Shuffle's frame is one picture behind its reels, which a narrow window draws taller about its
 // middle: its title rises with the frame's top rail, as high over the rail as in the widest window, where it
 // stood over the rail's whole height there.
