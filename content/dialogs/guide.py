@@ -9,6 +9,8 @@ SLOT_TIP_SCALE = (0.52, 0.8)
 # As the tip shows it: small enough to stand in the tile's margin beside its name, which a larger hand's fingertip and
 # knuckles touched.
 SLOT_HAND, SLOT_HAND_IN = 40, 12
+# The plate that says PICK A MACHINE, and how far under the picture's middle it stands, in the picture's points.
+SLOT_PLATE, SLOT_PLATE_LOW = (560, 52), 10
 
 
 @painter
@@ -35,9 +37,13 @@ with pack.folder("Common"):
     # tile beside the name, inside the tile's width, which a narrow window shows whole. The code shows the tip at
     # 0.52 across and 0.8 up, so the hand is drawn that much wider and taller, to show round. It stands `SLOT_HAND_IN`
     # shown points in from the plate's end, inside the tile's frame.
+    # The plate stands `SLOT_PLATE_LOW` under the picture's middle, where the code hangs it, so that its top edge
+    # comes down under the tile's name: at the middle it covered the lower half of the name's second line.
     slot_hand = (SLOT_HAND / SLOT_TIP_SCALE[0], SLOT_HAND / SLOT_TIP_SCALE[1])
-    hand_at = (-280 + (SLOT_HAND / 2 + SLOT_HAND_IN) / SLOT_TIP_SCALE[0], 35 + slot_hand[1] / 2 - 10)
-    art.layered(560, 2 * (35 + slot_hand[1]), art.panel(560, 70), art.words(480, 40, "PICK A MACHINE"),
+    plate_top = SLOT_PLATE[1] / 2 - SLOT_PLATE_LOW
+    hand_at = (-280 + (SLOT_HAND / 2 + SLOT_HAND_IN) / SLOT_TIP_SCALE[0], plate_top + slot_hand[1] / 2 - 10)
+    art.layered(560, 2 * (35 + slot_hand[1]), (art.panel(*SLOT_PLATE), 0, -SLOT_PLATE_LOW),
+                (art.words(480, 32, "PICK A MACHINE"), 0, -SLOT_PLATE_LOW),
                 (_stretched(*slot_hand, "👆"), *hand_at)).named("guide_slot_tip.png")
     # A little larger than the lobby's wheel button, which it covers.
     art.layered(90, 90, art.wheel_face(80, 80, 8), art.wheel_rim(90, 90)).named("guide_bonus_wheel.png")

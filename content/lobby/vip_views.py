@@ -162,7 +162,9 @@ popup("Orchard_VipShow", cls="vip_show_layer", title="VIP CLUB", palette=ROYAL, 
 for number, color in ((1, ROYAL.mid), (2, ROYAL.dark)):
     art.box(838, 62, color, 14, 0.9).named(f"vip_tiao{number}.png")
 
-popup("Orchard_VipLevelUpTip", cls="VipLevelUpTip", title="VIP LEVEL UP!", palette=ROYAL, ribbon=PURPLE, body=[
+# It comes up over the store that the purchase was made in, which stays open under it: darkened as a bare popup
+# darkens the lobby, or the store's red ribbon stood over its own as one more heading of it.
+popup("Orchard_VipLevelUpTip", cls="VipLevelUpTip", title="VIP LEVEL UP!", palette=ROYAL, ribbon=PURPLE, dim=BARE_VEIL, body=[
     group(sprite(art.rays(360, 360, GOLD, 12), scale=0.8, blend="add").play("idle", motion.turn(2.0, 30)),
           sprite("Orchard_vipcard_0.png", extent=CARD, member="spr_vipcard").play("start", motion.pop_in(0.1, 0.4)),
           extent=(260, 200)),

@@ -308,7 +308,8 @@ using GuideWindowTest = GameTest;
 // The first start's guide points a hand at the machine to pick, beside its name and over its tile, wholly in
 // the window at either shape: the plate that says PICK A MACHINE stood alone under the tile. The hand stands
 // in the tile's margin, clear of the name centred on it, whose longer line starts a quarter of the ringed
-// tile's width in from its side: a larger hand's fingertip and knuckles touched the name's first letters.
+// tile's width in from its side: a larger hand's fingertip and knuckles touched the name's first letters. The
+// plate stands under the name, whose second line it covered by half.
 TEST_F(GuideWindowTest, TheGuidesHandPointsAtTheMachineInAnyWindow) {
     constexpr float kBesideTheName = 0.23f;
     for (const int width : {1024, 1370}) {
@@ -331,37 +332,79 @@ TEST_F(GuideWindowTest, TheGuidesHandPointsAtTheMachineInAnyWindow) {
         ASSERT_TRUE(tip && target);
         const auto drawn = engine::drawnArea(tip);
         ASSERT_TRUE(drawn);
-        const float plate = 70 * tip->scaleY();
-        EXPECT_GT(drawn->size.height, 1.8f * plate) << "a hand stands over the plate";
         EXPECT_GE(drawn->minX(), 0);
         EXPECT_LE(drawn->maxX(), engine::visibleSize().width);
         const engine::Rect tile = target->worldBounds();
-        EXPECT_GT(drawn->maxY(), tile.minY() + plate) << "the hand reaches up over the tile";
         EXPECT_GE(drawn->minX(), tile.minX()) << "within the tile's width";
 
-        // The hand, as drawn: what the tip adds to the picture above its plate.
         const auto surface = openWindowSurface();
-        if (surface) {
-            const engine::Image whole = drawScene(*surface);
-            tip->setVisible(false);
-            const engine::Image bare = drawScene(*surface);
-            tip->setVisible(true);
-            const float plateTop = (drawn->minY() + drawn->maxY()) / 2 + plate / 2;
-            float handRight = 0;
-            for (int y = static_cast<int>(plateTop) + 2; y < static_cast<int>(drawn->maxY()); ++y) {
-                const int row = whole.height() - 1 - y;
-                for (int x = static_cast<int>(drawn->minX()); x < static_cast<int>(drawn->maxX()); ++x) {
-                    const engine::Color one = whole.pixel(x, row), other = bare.pixel(x, row);
-                    if (std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
-                        40) {
-                        handRight = std::max(handRight, static_cast<float>(x + 1));
-                    }
+        if (!surface) {
+            quit();
+            continue;
+        }
+        // What the tip draws over the scene: its plate, where it changes a row across the tile's middle, and
+        // its hand above the plate.
+        const engine::Image whole = drawScene(*surface);
+        tip->setVisible(false);
+        const engine::Image bare = drawScene(*surface);
+        tip->setVisible(true);
+        const int middleFrom = static_cast<int>(tile.minX() + 0.3f * tile.size.width);
+        const int middleTo = static_cast<int>(tile.minX() + 0.7f * tile.size.width);
+        const auto changed = [&](int x, int y) {
+            const int row = whole.height() - 1 - y;
+            const engine::Color one = whole.pixel(x, row), other = bare.pixel(x, row);
+            return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 40;
+        };
+        float plateTop = 0, plateFoot = engine::visibleSize().height;
+        for (int y = static_cast<int>(drawn->minY()); y < static_cast<int>(drawn->maxY()); ++y) {
+            int across = 0;
+            for (int x = middleFrom; x < middleTo; ++x) {
+                across += changed(x, y) ? 1 : 0;
+            }
+            if (across > 0.9f * static_cast<float>(middleTo - middleFrom)) {
+                plateTop = std::max(plateTop, static_cast<float>(y + 1));
+                plateFoot = std::min(plateFoot, static_cast<float>(y));
+            }
+        }
+        ASSERT_GT(plateTop, plateFoot) << "no plate is drawn";
+        EXPECT_GT(drawn->maxY(), plateTop + 0.5f * (plateTop - plateFoot)) << "a hand stands over the plate";
+        EXPECT_GT(drawn->maxY(), tile.minY() + (plateTop - plateFoot)) << "the hand reaches up over the tile";
+        float handRight = 0;
+        for (int y = static_cast<int>(plateTop) + 2; y < static_cast<int>(drawn->maxY()); ++y) {
+            for (int x = static_cast<int>(drawn->minX()); x < static_cast<int>(drawn->maxX()); ++x) {
+                if (changed(x, y)) {
+                    handRight = std::max(handRight, static_cast<float>(x + 1));
                 }
             }
-            EXPECT_GT(handRight, 0) << "no hand is drawn over the plate";
-            EXPECT_LE(handRight, tile.minX() + kBesideTheName * tile.size.width)
-                << "the hand reaches the name";
         }
+        EXPECT_GT(handRight, 0) << "no hand is drawn over the plate";
+        EXPECT_LE(handRight, tile.minX() + kBesideTheName * tile.size.width) << "the hand reaches the name";
+
+        // Under the plate the tile shows no row of letters. Across the tile's middle, under the cover, a row
+        // of the name's letters is lit in part, where the tile's dark foot is lit nowhere and its ring's gold
+        // rail across it everywhere.
+        const auto lettered = [&](int y) {
+            const int row = bare.height() - 1 - y;
+            int lit = 0;
+            for (int x = middleFrom; x < middleTo; ++x) {
+                const engine::Color seen = bare.pixel(x, row);
+                lit += seen.r + seen.g + seen.b > 100 ? 1 : 0;
+            }
+            const float share = static_cast<float>(lit) / static_cast<float>(middleTo - middleFrom);
+            return share > 0.05f && share < 0.8f;
+        };
+        int covered = 0;
+        for (int y = static_cast<int>(plateFoot); y < static_cast<int>(plateTop); ++y) {
+            covered += lettered(y) ? 1 : 0;
+        }
+        EXPECT_EQ(covered, 0) << "rows of the tile's name under the plate, from " << plateFoot << " to "
+                              << plateTop;
+        int named = 0;
+        for (int y = static_cast<int>(plateTop); y < static_cast<int>(plateTop + 2 * (plateTop - plateFoot));
+             ++y) {
+            named += lettered(y) ? 1 : 0;
+        }
+        EXPECT_GT(named, 0) << "the name's rows over the plate, as the test reads them";
         quit();
     }
 }

@@ -567,6 +567,50 @@ TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWit
     EXPECT_EQ(Holdings::saved().coins, underThePopup + 100'000);
 }
 
+// The VIP level-up that a purchase in the store reaches comes up over the store, which stays open under it,
+// and darkens it as far as a bare popup darkens the lobby: the store's red ribbon, half again as bright,
+// stood over the level-up's own as one more heading of it.
+TEST_F(StoreTest, TheVipLevelUpOverTheStoreDarkensTheStoresRibbon) {
+    constexpr float kDarkened = 0.35f; // of its brightness in the open store
+    ASSERT_NO_FATAL_FAILURE(openTheStoreInTheLobby());
+    wait(1);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    const engine::Label* heading = nullptr;
+    for (const engine::Label* label : findAll<engine::Label>({}, find<CoinStoreLayer>())) {
+        if (label->isShown() && label->text() == "STORE") {
+            heading = label;
+        }
+    }
+    ASSERT_TRUE(heading) << "the store's ribbon";
+    const engine::Rect ribbon = heading->worldBounds();
+    float from = ribbon.minY(); // up to the level-up's own top, which stands over the ribbon's foot
+    // The mean of red, green and blue over the ribbon's words, as drawn.
+    const auto brightness = [&ribbon, &from](const engine::Image& drawn) {
+        double sum = 0;
+        int pixels = 0;
+        for (int y = static_cast<int>(from); y < static_cast<int>(ribbon.maxY()); ++y) {
+            for (int x = static_cast<int>(ribbon.minX()); x < static_cast<int>(ribbon.maxX()); ++x) {
+                const engine::Color seen = drawn.pixel(x, drawn.height() - 1 - y);
+                sum += seen.r + seen.g + seen.b;
+                ++pixels;
+            }
+        }
+        return static_cast<float>(sum / std::max(pixels, 1));
+    };
+    const engine::Image before = drawScene(*surface);
+    std::int64_t coins = 0;
+    ASSERT_NO_FATAL_FAILURE(buyUpToTheVipLevelUp(coins));
+    ASSERT_TRUE(find<CoinStoreLayer>()) << "the store stays open";
+    const auto levelUp = engine::drawnArea(find("body", find<VipLevelUpTip>()));
+    ASSERT_TRUE(levelUp);
+    from = std::max(from, levelUp->maxY());
+    ASSERT_LT(from + 4, ribbon.maxY()) << "the level-up covers the ribbon whole";
+    EXPECT_LE(brightness(drawScene(*surface)), kDarkened * brightness(before));
+}
+
 // On a machine too the toast, which pays, waits for the store in which the player bought to close: it slides
 // out under every popup.
 TEST_F(StoreTest, OnAMachineThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreToo) {
