@@ -49,6 +49,9 @@ ROWS = [
             bonus_game=True, pay_scale=1.056, key_art="🌩️ 🦅 🏛️ 🏺 🔱", scene="summit"),
     Machine("Vovododoz", "Outback Hop", "🐨 🐊 🦎 🪃 🌵", palette(24, TEAL), "🦘", "🌅", "🎒", slot_mode=0,
             bonus_game=True, features={"new_big_symbol_prob": [(100, 0, 0)] + [(100, 30, 20)] * 4}, pay_scale=1.086,
+            # The outback's sunrise over a frame of carved wood twined with leaves, on spiked posts, where Dusty Spurs
+            # stands under mesas on capped posts and Outback Bounty under mesas on star-capped ones.
+            cabinet={"shape": "sunrise", "finial": "spike", "rim": "carved"},
             scenery=Canyon("noon", "left", "dome", "gum", rock=(196, 92, 52))),
 
     # A tall best symbol, which fills whole reels.

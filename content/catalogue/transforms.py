@@ -162,7 +162,7 @@ ROWS = [
                       "random_one_row_symbol_prob": weights(0, 50, 35, 15),
                       "random_change_symbol_prob": _money_boxes},
             lobby_rank=41, pay_scale=0.2938, scene="canyon", frame="wood", ornament="rivets", letters="wood",
-            face="spartan",
+            face="spartan", flank="carts", prop="🤠 🪙",  # Its mine's carts, where Wolf Totem's canyon is lit by torches.
             scenery=Canyon("sunset", "right", "arch", "saguaro")),
     # A 1 beside a 0 in a row: both turn wild; in free spins a fixed big wild sends butterflies to every other 1.
     Machine("Duzado", "Butterfly Meadow", "🌸 🦋 🐝‍🌸 🍯 🪻", palette(300, GOLD, 18), wild="🌺", scatter="🌈", slot_mode=60,
@@ -347,8 +347,8 @@ ROWS = [
                                     "random_change_symbol_prob": _fox_wilds,
                                     "symbol_freespin_change_to_wild_prob": weights(30, 35, 20, 10, 5)},
             lobby_rank=None, pay_scale=0.1273, scene="snow", frame="ice", ornament="stars", tile="diamond",
-            letters="gem", face="classic",
-            scenery=Snowfield("dawn", False, "crystals")),
+            letters="gem", face="classic", flank="figures", prop="🦊", cabinet={"shape": "facets", "finial": "gem"},
+            scenery=Snowfield("dawn", False, "crystals")),  # Its fox at each side, where Frost Elephant's snow is bare.
     # A viking (the bonus symbol) throws his axe, a wild, onto another reel, which turns wild from top to bottom.
     # Its tile lays the axe before the boat at the left, where at the right its dark head sank into the wave. Its painted
     # round shields hang on cords beside the frame, in the sky that a narrow window leaves.

@@ -134,7 +134,8 @@ ROWS = [
             slot_mode=15, bonus_game=True, features=GIANT_SYMBOL, lobby_rank=63, pay_scale=0.737, scene="parlour"),
     Machine("CnDragon", "Pearl Dragon", "🐉~320 🐢 🎏 🧧 🏮", palette(350, drift=24), "🐲", "🌕", "🦪", slot_mode=15,
             bonus_game=True, features=GIANT_SYMBOL, pay_scale=0.725, scene="deep", frame="jade",
-            scenery=Deep(floor="coral")),
+            flank="figures", prop="🐉~320", cabinet={"shape": "coral"},  # Its dragon at each side under the reef's coral,
+            scenery=Deep(floor="coral")),  # where Dolphin Bay's kelp fans out beside its crowned frame.
 
     # Respins.
     Machine("Panda", "Bamboo Shuffle", "🐼 🦊 🥟 🍵 🪷", palette(118, CREAM, -24), "🎋", "🎍", "🥠", slot_mode=18,

@@ -413,9 +413,18 @@ def main():
         failures.append(f"Witch's Brew and Velvet Masquerade share {', '.join(shared)}")
     # Totem Drums and Thunder Drake, which a player took for one cabinet, a carved lintel between lantern-capped posts
     # and torches: each stands its title, its posts' caps, its outline and what stands beside it in ways of its own.
-    # Butterfly Meadow and Leaf Spirit, one wood in one jungle, stood between the same torches.
+    # Butterfly Meadow and Leaf Spirit, one wood in one jungle, stood between the same torches. Four more pairs stood
+    # in one family's cabinet on one scene, which a player took for one machine: Frost Elephant and Crystal Fox under
+    # one range of icy peaks with nothing at their sides, Prospector's Luck and Wolf Totem under one canyon's mesas
+    # between the same torches, Dolphin Bay and Pearl Dragon one crowned frame between the same fans of kelp, and
+    # Outback Hop and Dusty Spurs one riveted frame under the same mesas on the same capped posts, and Outback Hop
+    # is no more Outback Bounty's, whose outback stands under mesas on star-capped posts in a rope-wound frame.
     for one, other, pieces in (("DoruZodorUdi", "ZiruVidu", ("title", "finial", "shape", "flank")),
-                               ("Duzado", "RereriNew", ("flank",))):
+                               ("Duzado", "RereriNew", ("flank",)),
+                               ("Revaveri", "RarovivIra", ("finial", "shape", "flank")),
+                               ("RavEzeR", "WolfTotem", ("flank",)), ("Dolphin", "CnDragon", ("shape", "flank")),
+                               ("Vovododoz", "Cowboy", ("finial", "shape", "rim")),
+                               ("Vovododoz", "VovivuzidAri", ("finial", "shape", "rim"))):
         shared = [piece for piece in pieces
                   if getattr(cabinet_of(BY_KEY[one]), piece) == getattr(cabinet_of(BY_KEY[other]), piece)]
         if shared:
