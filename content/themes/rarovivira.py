@@ -18,11 +18,13 @@ def big_wilds():
     grown = looks.tall_wild(lighter(BLUE), glyph="❄️")
     face = sprite(grown).play("actionframe1", scale=[(0, (1, 0.2)), (0.4, (1, 1.06), "backOut"), (0.6, 1)])
     looks.symbol("Score_%s_Big_Wild1", face, at=(0, grown.size[1] / 2), timelines={"actionframe1": 0.8})
-    # The fixed big wild shows what the foxes made of it, with a shake. It stands over the reel's wilds, the lowest
-    # of which the reel keeps showing under it.
+    # The fixed big wild shows what the foxes made of it, growing in whole and throbbing. It stands over the reel's
+    # wilds, the lowest of which the reel keeps showing under it: fading in, and shaken askew, it let that wild's
+    # caption show faintly under its foot.
+    throb = {"scale": [(0, 0.6, "backOut"), (0.3, 1), (0.45, 1.06), (0.6, 1), (0.7, 1.03), (0.8, 1)]}
     for multiplier in MULTIPLIERS:
         looks.held_wild(f"Score_%s_Big_Wild{multiplier}", color=COLORS[multiplier], caption=f"WILD x{multiplier}",
-                        motions=(motion.pop_in(0, 0.3), motion.shake(0.5, 4)), timelines={"actionframe": 0.8})
+                        motions=(throb,), timelines={"actionframe": 0.8})
 
 
 big_wilds()

@@ -1,6 +1,7 @@
 // Crystal Fox played whole: a wild that wins turns its reel into a big wild, and the grid shown pays once; in
 // free spins the drawn reel stands wild under the reels' big wild, whose multiplier the foxes raise and show.
 
+#include "engine/scene/DrawnArea.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -97,6 +98,47 @@ TEST_F(RarovivIraTest, AFreeSpinsFixedReelShowsTheMultiplierOfItsFoxes) {
     for (const LineInfoTag& win : lineLogic().getSpinValidLineInfo()) {
         EXPECT_EQ(win.lineMultiplier, 3) << "every winning line crosses the wild reel";
     }
+    ASSERT_TRUE(idlePastBigWins());
+}
+
+// The multiplier's big wild comes up whole over the fixed reel's own wilds and stands square on them: it
+// grows in, opaque, and throbs, and once grown its foot covers the lowest wild's, whose caption showed
+// faintly under it where it faded in and was shaken askew.
+TEST_F(RarovivIraTest, TheMultipliersBigWildComesUpWholeOverTheReelsOwnWilds) {
+    constexpr float kFrame = 1.0f / 60, kGrown = 0.3f, kShown = 1.0f;
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
+    const SlotReelLayer* reel = screen().reelLayer(2);
+    ASSERT_TRUE(reel);
+    const auto shown = [reel]() -> SymbolSpriteUnit* {
+        SymbolSpriteUnit* copy = reel->getFixCopySymbol();
+        return copy && copy->getCCBName() == "Score_RarovivIra_Big_Wild3.ccbi" ? copy : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&shown] { return shown() != nullptr; }, 3)) << describe();
+    const SymbolSpriteUnit* lowest = reel->getSpUnitInRow(0);
+    ASSERT_TRUE(lowest);
+    int halfClear = 0, askew = 0, short_ = 0;
+    for (float time = 0; time < kShown; time += kFrame) {
+        SymbolSpriteUnit* copy = shown();
+        ASSERT_TRUE(copy) << "at " << time;
+        for (const engine::Node* part : findAll<engine::Node>({}, copy)) {
+            float opacity = 1;
+            for (const engine::Node* node = part; node && node != copy->parent(); node = node->parent()) {
+                opacity *= static_cast<float>(node->opacity()) / 255;
+                askew += node->rotation() != 0 ? 1 : 0;
+            }
+            halfClear += part->isShown() && opacity > 0 && opacity < 1 ? 1 : 0;
+        }
+        const auto drawn = engine::drawnArea(copy);
+        if (time >= kGrown && (!drawn || drawn->minY() > lowest->worldBounds().minY() + 1)) {
+            ++short_;
+        }
+        wait(kFrame);
+    }
+    EXPECT_EQ(halfClear, 0) << "parts drawn half clear, frame by frame";
+    EXPECT_EQ(askew, 0) << "parts turned askew, frame by frame";
+    EXPECT_EQ(short_, 0) << "frames, once grown, in which its foot stood over the lowest wild's";
     ASSERT_TRUE(idlePastBigWins());
 }
 
