@@ -110,6 +110,7 @@ TEST_F(RuzereraVevaTest, AVolcanoCollectsOverItsRewardSpinsAndPaysOnceWhenItEnds
         return std::ranges::find(bigReels, cell.y) == bigReels.end();
     }));
     ASSERT_TRUE(waitUntil([&] { return layer().bigReels() == bigReels; }, 3)) << describe();
+    EXPECT_EQ(layer().markCount(), 2 * marked) << "the marks come in the step that stands the big reels";
     ASSERT_TRUE(waitUntil([&] { return layer().markCount() == 2 * marked; }, 3));
     int spins = 1;
     while (rules().rules().getRewardSpinNum() > 0 && spins < 30) {

@@ -217,8 +217,13 @@ void RuzereraVevaGameLayer::createBigSymbolVolcano() {
     if (rules().rules().getRewardSpinNum() > 0) {
         runLater(&RuzereraVevaGameLayer::rewardSpinModeVolcano, made ? kAfterBigSymbol : 0);
     }
-    const bool allBig = std::ssize(m_bigReels) >= reelConfig().getReelColumnNum();
-    runLater(&RuzereraVevaGameLayer::fixSymbolNine, allBig ? kAfterBigSymbol : 0);
+    // With every reel big the marks wait for the last big symbol to land; otherwise they come with the reels
+    // that stood now.
+    if (std::ssize(m_bigReels) >= reelConfig().getReelColumnNum()) {
+        runLater(&RuzereraVevaGameLayer::fixSymbolNine, kAfterBigSymbol);
+    } else {
+        fixSymbolNine();
+    }
 }
 
 void RuzereraVevaGameLayer::fixSymbolNine() {
