@@ -5,6 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Plist.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "tables/CsvTable.h"
@@ -191,6 +192,16 @@ bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
             return false;
         }
     }
+    // Its level data, where its archive brought some: the screen would open without the timings and choices
+    // that it reads there, as a free-spin choice that offers nothing to touch and holds the reels for good.
+    const std::string levelData = levelDataFile(name);
+    if (const std::optional<std::string> bytes = engine::Files::readFile(profile + levelData)) {
+        const std::optional<engine::Json> read = engine::Plist::parse(*bytes);
+        if (!read || !read->isObject()) {
+            engine::log::warning("The machine {} cannot read {}, and is fetched again", name, levelData);
+            return false;
+        }
+    }
     const std::string wanted = getLevelContentVersion(name);
     if (!wanted.empty() &&
         engine::Files::readFile(profile + levelContentVersionFile(name)).value_or(std::string()) != wanted) {
@@ -207,6 +218,10 @@ std::string LevelInfoManager::getLevelContentVersion(const std::string& name) {
         }
     }
     return {};
+}
+
+std::string LevelInfoManager::levelDataFile(const std::string& name) {
+    return fmt::format("Level_{}/{}_leveldata.plist", name, name);
 }
 
 std::string LevelInfoManager::levelContentVersionFile(const std::string& name) {

@@ -37,9 +37,11 @@ public:
     static std::string layoutClassOf(std::string_view layout);
     /// Whether a machine that is downloaded holds what it needs in the profile, each of it readable and built
     /// as its own class, with every picture that its screen names in its folder, whole, or among the app's
-    /// files, and is of the content that the app lists for it; one that is not whole, or of other content, is
-    /// fetched again.
+    /// files, whose level data, where it has some, reads as a dictionary, and is of the content that the app
+    /// lists for it; one that is not whole, or of other content, is fetched again.
     static bool isDownloadedLevelWhole(const std::string& name);
+    /// The file of a machine's folder that holds its level data: its screen's timings and choices.
+    static std::string levelDataFile(const std::string& name);
     /// The version of its content that a machine's archive names in its folder, as the app lists it; empty
     /// for a machine that the list does not name, whose folder is taken as it is.
     static std::string getLevelContentVersion(const std::string& name);

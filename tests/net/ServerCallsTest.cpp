@@ -343,6 +343,48 @@ TEST_F(ServerCalls, AMachineDownloadEndsReadyOrCanBeTriedAgain) {
               DownloadResourceClass::machineZipPath(kTile, eSceneId::VipRoom));
 }
 
+// A downloaded machine whose level data is cut short or has bytes changed, as a lost write leaves it, opened
+// its screen without what it reads there: Frame Fortune's free-spin choice then offered nothing to touch and
+// held the reels for good. Like a screen that cannot be read, it is fetched again.
+TEST_F(ServerCalls, AMachineWhoseLevelDataCannotBeReadIsFetchedAgain) {
+    const std::string key = "DoriVezi";
+    begin();
+    int tile = 1;
+    while (tile < 200 && data().getCsvNameByTag(tile, true, static_cast<int>(eSceneId::Lobby)) != key) {
+        ++tile;
+    }
+    downloadTile(tile);
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    ASSERT_EQ(data().getDownloadStatusForTag(tile), LEVEL_DOWNLOAD_STATUS::Ready);
+    const std::string file = LevelInfoManager::levelDataFile(key);
+    const std::optional<std::string> sound = Files::readFile(profile() + file);
+    ASSERT_TRUE(sound) << "its archive brings its level data";
+
+    std::string flipped = *sound;
+    flipped[flipped.size() / 2] = '<';
+    for (const std::string& damaged :
+         {sound->substr(0, sound->size() / 2), flipped, std::string("<plist/>")}) {
+        SCOPED_TRACE(damaged.size());
+        ASSERT_TRUE(Files::writeFile(profile() + file, damaged));
+        quit();
+        launch();
+        wait(1);
+        EXPECT_EQ(data().getDownloadStatusForTag(tile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+        EXPECT_TRUE(logged(fmt::format("The machine {} cannot read {}, and is fetched again", key, file)));
+        downloadTile(tile);
+        ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+        ASSERT_EQ(data().getDownloadStatusForTag(tile), LEVEL_DOWNLOAD_STATUS::Ready);
+        EXPECT_EQ(Files::readFile(profile() + file), sound) << "fetched again";
+    }
+
+    // A machine without level data reads none, as it always did.
+    ASSERT_TRUE(Files::remove(profile() + file));
+    quit();
+    launch();
+    wait(1);
+    EXPECT_EQ(data().getDownloadStatusForTag(tile), LEVEL_DOWNLOAD_STATUS::Ready);
+}
+
 // A machine's archive sent slowly without its length shows no percentage all the way, while its bytes still
 // arrive: it is no stall, however long the game's clock runs meanwhile.
 TEST_F(ServerCalls, AMachineDownloadOfUnknownSizeGoesOnWhileItsBytesArrive) {

@@ -4,6 +4,7 @@
 // as a wild and the next spin clears them, and the free spins' option brings its frames.
 
 #include "dialogs/PopUpLayer.h"
+#include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
@@ -18,6 +19,7 @@
 #include "machine/screen/SpinSettlement.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
+#include "state/LevelInfoManager.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -286,6 +288,24 @@ TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild)
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), beforeCollect + roundWin);
     EXPECT_EQ(savedCoins(), coins());
+}
+
+// Level data that reads and lists no free-spin option, as a damaged file can, opened a choice with nothing to
+// touch, which held the reels for good: the round starts on the table's award, without frames.
+TEST_F(DoriVeziTest, LevelDataWithoutOptionsStartsTheRoundWithoutAChoice) {
+    const engine::Json levelData = engine::Json::object({{"slotmove_time", engine::Json(0.5)}});
+    ASSERT_TRUE(engine::Plist::write(profile() + LevelInfoManager::levelDataFile(kKey), levelData));
+    ASSERT_TRUE(reopenWith("", 0));
+    ASSERT_FALSE(machineScreen().rules().getLevelData().has("freespinwildframe_num"));
+    startSpin({"12345", "SSS56", "34567"});
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    EXPECT_FALSE(find<ChooseFsNumLayer>());
+    EXPECT_FALSE(machineScreen().chosenOption());
+    EXPECT_GT(lineLogic().getFreeSpinCount(), 0);
+    EXPECT_EQ(machineScreen().freeSpinWildFrames().size(), 0U);
+    drawNoScatters();
+    ASSERT_TRUE(waitUntil([this] { return find<RewardFreespinOver>() || (collectBigWin(), false); }, 600))
+        << "and plays to its end: " << describe();
 }
 
 TEST_F(DoriVeziTest, ThreeScattersInFreeSpinsShowTheOptionsRetriggerSpinsOnTheMachinesBanner) {

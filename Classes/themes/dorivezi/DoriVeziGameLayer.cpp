@@ -633,9 +633,11 @@ void DoriVeziGameLayer::endWinShow() {
 }
 
 void DoriVeziGameLayer::showChooseFSLayer() {
-    ChooseFsNumLayer* layer = ChooseFsNumLayer::create(this);
+    // Level data that lists no option, as a damaged file can, would give a choice with nothing to touch.
+    const bool offersOptions = !rules().getLevelData()["freespinwildframe_num"].toString().empty();
+    ChooseFsNumLayer* layer = offersOptions ? ChooseFsNumLayer::create(this) : nullptr;
     if (!layer) {
-        // Without its layout the first option is taken, so that the round still starts.
+        // Without its layout, or its options, the first option is taken, so that the round still starts.
         addFreespinNum(engine::Payload(0));
         return showSlot();
     }
