@@ -4,6 +4,7 @@
 // as a wild and the next spin clears them, and the free spins' option brings its frames.
 
 #include "dialogs/PopUpLayer.h"
+#include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
@@ -306,6 +307,33 @@ TEST_F(DoriVeziTest, LevelDataWithoutOptionsStartsTheRoundWithoutAChoice) {
     drawNoScatters();
     ASSERT_TRUE(waitUntil([this] { return find<RewardFreespinOver>() || (collectBigWin(), false); }, 600))
         << "and plays to its end: " << describe();
+}
+
+// Times of the level data past any step, below none or no number, as a damaged download gives them: the
+// reels' slide of 1e300 seconds held the choice away for good. Each is bounded, and the choice and its round
+// play.
+TEST_F(DoriVeziTest, TimesOfTheLevelDataPastAnyStepHoldNeitherTheChoiceNorItsRound) {
+    const std::string file = profile() + LevelInfoManager::levelDataFile(kKey);
+    const std::optional<std::string> sound = engine::Files::readFile(file);
+    ASSERT_TRUE(sound);
+    engine::Json levelData = engine::Plist::parse(*sound).value_or(engine::Json());
+    ASSERT_TRUE(levelData.has("freespinwildframe_num"));
+    levelData.set("slotmove_time", engine::Json(1e300));
+    levelData.set("freespinwildframe_takeofftime", engine::Json(-1e300));
+    levelData.set("freespinwildframe_movetime", engine::Json("nan"));
+    levelData.set("freespinwildframe_landtime", engine::Json(1e300));
+    levelData.set("quickrun_scaletime", engine::Json(1e300));
+    ASSERT_TRUE(engine::Plist::write(file, levelData));
+    ASSERT_TRUE(reopenWith("", 0));
+    startSpin({"12345", "SSS56", "34567"});
+    ASSERT_TRUE(waitForPopup<ChooseFsNumLayer>(30)) << describe();
+    wait(2);
+    ASSERT_TRUE(tapLabel("12"));
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
+    EXPECT_EQ(machineScreen().freeSpinWildFrames().size(), 2U);
+    drawNoScatters();
+    ASSERT_TRUE(waitUntil([this] { return find<RewardFreespinOver>() || (collectBigWin(), false); }, 600))
+        << "and the round plays to its end: " << describe();
 }
 
 TEST_F(DoriVeziTest, ThreeScattersInFreeSpinsShowTheOptionsRetriggerSpinsOnTheMachinesBanner) {

@@ -1,4 +1,5 @@
 #include "themes/dorivezi/DoriVeziGameLayer.h"
+#include "themes/common/LevelDataSeconds.h"
 
 #include "dialogs/PopUpLayer.h"
 #include "engine/actions/Actions.h"
@@ -178,6 +179,10 @@ void DoriVeziGameLayer::bind(engine::LayoutBinder& layout) {
 
 float DoriVeziGameLayer::levelFloat(const char* key) const {
     return static_cast<float>(const_cast<DoriVeziGameLayer*>(this)->rules().getLevelData()[key].toDouble(0));
+}
+
+float DoriVeziGameLayer::levelSeconds(const char* key) const {
+    return levelDataSeconds(const_cast<DoriVeziGameLayer*>(this)->rules().getLevelData()[key].toDouble(0));
 }
 
 void DoriVeziGameLayer::onEnter() {
@@ -412,7 +417,7 @@ void DoriVeziGameLayer::reelStopEffect(int reel) {
 void DoriVeziGameLayer::showFastReelBg(int reel) {
     const std::vector<MatrixPos> scatters = grid::holding(grid::byReel(), {SYMBOL_SCATTER});
     if (scalesInLongRun(scatters, reel, m_lastStopReel)) {
-        return setScaleReel(reel, levelFloat("quickrun_scalenum"), levelFloat("quickrun_scaletime"));
+        return setScaleReel(reel, levelFloat("quickrun_scalenum"), levelSeconds("quickrun_scaletime"));
     }
     // The third scatter can no longer come: the reel runs long without its frame.
     if (engine::Node* frame = gameModeOne()->child(SlotGameModeOne::anticipationFrameTag(reel))) {
@@ -435,7 +440,7 @@ void DoriVeziGameLayer::setScaleReel(int reel, float scale, float seconds) {
 void DoriVeziGameLayer::updateReelData(float dt) {
     constexpr int kFirstScaledReel = 2;
     constexpr float kBackBeforeStop = 0.2f;
-    const float scaleTime = levelFloat("quickrun_scaletime");
+    const float scaleTime = levelSeconds("quickrun_scaletime");
     const int reels = std::min(reelConfig().getReelColumnNum(), kWatchedReels);
     for (int reel = kFirstScaledReel; reel < reels; ++reel) {
         const auto index = static_cast<std::size_t>(reel);
@@ -598,7 +603,7 @@ engine::Node* DoriVeziGameLayer::reelPanel() {
 
 /// The reels slide down off the window, and the choice of the free-spin options comes where they stood.
 void DoriVeziGameLayer::hideSlot() {
-    const float seconds = levelFloat("slotmove_time");
+    const float seconds = levelSeconds("slotmove_time");
     if (m_luoshi) {
         m_luoshi->playTimeline("luoshi");
     }
@@ -684,7 +689,7 @@ void DoriVeziGameLayer::showSlot() {
         return removeChooseFSLayer();
     }
     panel->stopAllActions();
-    panel->run(act::sequence(act::moveTo(levelFloat("slotmove_time"), *m_panelHome),
+    panel->run(act::sequence(act::moveTo(levelSeconds("slotmove_time"), *m_panelHome),
                              act::call([this] { removeChooseFSLayer(); })));
 }
 
@@ -764,9 +769,9 @@ void DoriVeziGameLayer::freespinWildFrameTakeOff() {
         return;
     }
     const std::vector<MatrixPos>& cells = rules().rules().getVecFreespinAllWildFramePos();
-    const float takeOff = levelFloat("freespinwildframe_takeofftime");
-    const float move = levelFloat("freespinwildframe_movetime");
-    const float land = levelFloat("freespinwildframe_landtime");
+    const float takeOff = levelSeconds("freespinwildframe_takeofftime");
+    const float move = levelSeconds("freespinwildframe_movetime");
+    const float land = levelSeconds("freespinwildframe_landtime");
     const int zOrder = ProbabilityCtrl::SharedProbaInfo()->getSymbolZorder(keyed(reels::art::kWild));
     for (std::size_t i = 0; i < m_freeSpinWildFrames.size(); ++i) {
         SymbolSpriteUnit* frame = m_freeSpinWildFrames[i];

@@ -122,6 +122,8 @@ private:
     void startLine();
 
     float levelFloat(const char* key) const;
+    /// A time of the level data, as `levelDataSeconds` bounds it.
+    float levelSeconds(const char* key) const;
     /// Scales a reel from the third on, with its long-run frame, unless it is scaling already.
     void setScaleReel(int reel, float scale, float seconds);
     /// Each frame: a grown reel shrinks back in time to stop at its own size.

@@ -1,5 +1,7 @@
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 
+#include "themes/common/LevelDataSeconds.h"
+
 #include "dialogs/PopUpLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
@@ -83,7 +85,7 @@ float Rovivazad2018GameLayer::levelSeconds(const char* key) {
 }
 
 float Rovivazad2018GameLayer::seconds(double value) {
-    return std::isfinite(value) ? static_cast<float>(std::clamp(value, 0.0, double{kLongestStep})) : 0;
+    return levelDataSeconds(value);
 }
 
 int Rovivazad2018GameLayer::levelInt(const char* key) {

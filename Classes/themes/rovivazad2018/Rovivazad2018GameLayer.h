@@ -58,10 +58,9 @@ public:
     float levelFloat(const char* key);
     /// A time of the level data, in seconds, as `seconds` reads it.
     float levelSeconds(const char* key);
-    /// A time as the set pieces take it: none when it is no number or below none, and no step longer than
-    /// `kLongestStep`, so that a damaged download cannot hold a spin or the ball pick for good.
+    /// A time as the set pieces take it (`levelDataSeconds`), so that a damaged download cannot hold a spin
+    /// or the ball pick for good.
     static float seconds(double value);
-    static constexpr float kLongestStep = 10;
     int levelInt(const char* key);
     std::string levelString(const char* key);
     /// The layout of one of the machine's symbols, by its name's end: "Wild", "Scatter", "9".
