@@ -271,12 +271,15 @@ TEST_F(RorovadArurozavTest, AJackpotCoinsPopupOpensOneAndAHalfSecondsAfterItsTur
 TEST_F(RorovadArurozavTest, TheCountUpLiftsItsFirstCoinATickAfterItStarts) {
     struct Case {
         int coins;
+        int total;
         bool fullReels;
         float firstLift;
     };
-    for (const Case& round : {Case{6, false, 0.2f + 0.7f}, Case{15, true, 0.7f}}) {
+    // Seven coins in all can fill no three reels, whose jackpot would open its popup before the count-up. (A
+    // round drawn to six, as many as start it, lands six more on its first respin.)
+    for (const Case& round : {Case{6, 7, false, 0.2f + 0.7f}, Case{15, 15, true, 0.7f}}) {
         SCOPED_TRACE(round.coins);
-        planRound(round.coins, round.coins, 1);
+        planRound(round.coins, round.total, 1);
         const std::int64_t before = coins();
         pressSpin();
         ASSERT_TRUE(waitUntil(collecting, 120)) << describe();
