@@ -398,6 +398,8 @@ TEST_F(GhostRewardSpinTest, TheWinBoxAddsUpTheHauntingWhereItsMegaWinCelebratesI
 // button back: the spin button ends auto spin when its reward count runs out outside free spins. A player who
 // sees SPIN again after each haunting is meeting that rule, not a lost tap.
 TEST_F(GhostRewardSpinTest, AutoSpinEndsWithTheLastRewardSpinOfAHaunting) {
+    // A bonus symbol drawn beneath a reward spin's rigged grid would haunt again and add reward spins.
+    drawNoBonus();
     holdSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten({"B1234", "56B78", "S2345"});
