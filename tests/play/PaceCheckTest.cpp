@@ -14,6 +14,7 @@
 #include "state/DataCenter.h"
 #include "tests/support/TapSeed.h"
 #include "themes/ravo/BonusRavoGame.h"
+#include "themes/zevo/BonusZevoGame.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -90,6 +91,49 @@ TEST(PaceCheckTest, CatchesTheFlyingCoinsOfABonusGameAtEitherPace) {
     EXPECT_EQ(report.bonusGames, 1);
     EXPECT_FALSE(report.parting) << report.toJson();
     EXPECT_FALSE(report.choiceParting) << report.toJson();
+}
+
+/// Opens Tractor Farm's roulette once, as soon as the machine first stands idle, with a round of the most
+/// landings that it draws: seven turns of the wheel, each some nine seconds for a player who lets the button
+/// stand a moment before pressing it.
+class OpensTheLongestRoulette : public engine::Object {
+public:
+    OpensTheLongestRoulette() {
+        drawNoBonus();
+        scheduleUpdate();
+    }
+    void update(float) override {
+        GameMainLayer* screen = GameMainLayer::Instance();
+        if (!m_opened && screen && screen->isRunning() && screen->getSpinStage() == SPIN_STAGE_IDLE) {
+            m_opened = true;
+            // The last kind of three wins, and each other kind lands twice.
+            engine::rng().script(std::vector<std::uint32_t>(kRoundDraws, 2));
+            engine::director().pushScene(BonusZevoGame::scene());
+        }
+        for (const auto& child : engine::director().runningScene()->children()) {
+            if (const auto* game = dynamic_cast<const BonusZevoGame*>(child.get())) {
+                landings = std::ssize(game->round().landings);
+            }
+        }
+    }
+    static constexpr std::size_t kRoundDraws = 14;
+    static inline std::ptrdiff_t landings = 0;
+
+private:
+    bool m_opened = false;
+};
+
+// Each turn shows an animal and no new text, and the button that comes back for the next turn was no sign of
+// progress: a round that took more than a minute read as a stall at either pace.
+TEST(PaceCheckTest, PlaysARouletteOfMoreThanAMinuteToItsEnd) {
+    OpensTheLongestRoulette::landings = 0;
+    const PaceReport report =
+        comparePaces("Zevo", soakSeed(),
+                     {.spins = 3, .alongside = [] { return std::make_unique<OpensTheLongestRoulette>(); }});
+    EXPECT_EQ(OpensTheLongestRoulette::landings, 7);
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+    EXPECT_EQ(report.bonusGames, 1);
+    EXPECT_FALSE(report.parting) << report.toJson();
 }
 
 /// Takes a draw of the game's for every frame that the reels run, as a look drawn on the game's stream would.

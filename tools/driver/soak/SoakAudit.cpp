@@ -225,7 +225,8 @@ void SoakAudit::followPopups() {
     }
 }
 
-/// Between spins and effects, progress is a change in what takes touches or, in a bonus game, in its texts.
+/// Between spins and effects, progress is a change in what takes touches or, in a bonus game, in its texts or
+/// in what can be tapped.
 void SoakAudit::followSigns() {
     if (m_report.frames % engine::kFramesPerSecond != 0) {
         return;
@@ -237,6 +238,12 @@ void SoakAudit::followSigns() {
     if (!m_screen || !m_screen->isRunning()) {
         for (const std::string& text : m_game.texts()) {
             signs += text;
+        }
+        // A wheel that turns again and again may show no new text: its button, taken away while it turns and
+        // given back for the next turn, shows the game going on.
+        for (const Stage::Tappable& offer : m_game.tappables()) {
+            signs += offer.node->name();
+            signs += '|';
         }
     }
     if (const std::size_t digest = std::hash<std::string>()(signs);
