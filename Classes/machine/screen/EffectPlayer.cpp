@@ -11,6 +11,7 @@
 #include "machine/screen/ScreenControls.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinBtnNode.h"
+#include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/StoreOffers.h"
@@ -135,6 +136,9 @@ void EffectPlayer::resetPlayEffect() {
     m_screen.prepareValidSymbolFrame();
     m_screen.saveUpdateSqlToDB();
     m_screen.showNewAllEffect();
+    // The next grid is drawn anew, which clears the relief mark of the spin that brought the gift: counted
+    // first, as a quick stop's request had counted it.
+    m_screen.spinFlow().countMarkedRelief();
     m_screen.prepareNextSpinInfo();
 }
 

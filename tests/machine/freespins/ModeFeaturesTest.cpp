@@ -135,6 +135,23 @@ TEST_F(ModeFeatureTest, TheGiftBoxStaysOnTheMachineAndTheSockLeavesForTheBonusGa
     EXPECT_TRUE(waitFor<SamplePickGame>(3));
 }
 
+// The gift box's wilds draw the next grid anew, which cleared the relief mark of the spin that brought the
+// gift: counted only at a spin request, that relief went uncounted unless a quick stop had requested first,
+// and a player who let the reels run out met a seventh relief where one who stopped them did not.
+TEST_F(ModeFeatureTest, TheReliefOfTheSpinThatBringsTheGiftBoxIsCountedOnce) {
+    ASSERT_TRUE(openMachine("Zezi"));
+    setCoins(1'000'000'000); // far above any relief limit: no grid after it is a relief of its own
+    engine::Settings::shared().setInt(kReliefFundsTimesKey, 0);
+    startSpin(losingGrid());
+    ASSERT_TRUE(playUntil(isAtRest));
+    // As if the spin that brought the gift had been a relief.
+    ProbabilityCtrl::SharedProbaInfo()->setIsReliefFunds(true);
+    ASSERT_TRUE(chooseGift("giftChoice2"));
+    ASSERT_TRUE(playUntil(isAtRest)) << describe();
+    EXPECT_EQ(engine::Settings::shared().getInt(kReliefFundsTimesKey), 1);
+    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->getIsReliefFunds());
+}
+
 // Opening a present showed what the other two held before what the picked one held, so that for a moment the
 // board read as if the player had won another prize. The picked present's prize shows first, the others'
 // after it, while the board still stands.
