@@ -9,5 +9,6 @@ struct VavMachine {
     static void addDevScreens(ScreenTable& screens);
     /// What `./dev pace` was last seen to meet here (tools/driver/PaceCheck.h).
     static constexpr const char* kPaceParting =
-        "a spin whose medals land draws a value each frame while its reels run, so a quick stop draws fewer";
+        "each medal that scrolls in draws its kind from the game's stream, and the last one drawn is the "
+        "kind that lands and pays, so a quick stop, which scrolls fewer in, draws fewer";
 };
