@@ -195,6 +195,33 @@ TEST(PaceCheckTest, ABoostOfSoManySecondsLastsAsManySpinsAtEitherPace) {
     EXPECT_EQ(GrantsAShortBoost::doubled[0], GrantsAShortBoost::doubled[1]);
 }
 
+// Picks that one player made on a board whose round was decided, and the other did not, are passed over where
+// the two go on choosing alike; a button, a last tap or another pick is where they part.
+TEST(PaceCheckTest, PassesOverMorePicksOnADecidedBoard) {
+    using Choices = std::vector<PacedPlayer::Choice>;
+    const PacedPlayer::Choice pick{0, "pick", true};
+    const PacedPlayer::Choice extra{0, "extra pick", true};
+    const PacedPlayer::Choice button{0, "button", false};
+    const PacedPlayer::Choice other{0, "other pick", true};
+    struct Case {
+        const char* what;
+        Choices one, two;
+        std::pair<std::size_t, std::size_t> parting;
+    };
+    const Case cases[] = {
+        {"alike", {pick, button}, {pick, button}, {2, 2}},
+        {"one more pick before the result", {pick, extra, button}, {pick, button}, {3, 2}},
+        {"two more picks", {pick, extra, extra, button}, {pick, button}, {4, 2}},
+        {"the other's one more pick", {pick, button, pick}, {pick, extra, button, pick}, {3, 4}},
+        {"one more button", {pick, button, button}, {pick, button}, {2, 2}},
+        {"one more pick at the end", {pick, extra}, {pick}, {1, 1}},
+        {"another pick", {pick, extra, button}, {pick, other, button}, {1, 1}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(firstChoiceParting(test.one, test.two), test.parting) << test.what;
+    }
+}
+
 /// Ends its process as a crash would, once the machine is open.
 class Crashes : public engine::Object {
 public:

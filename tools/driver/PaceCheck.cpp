@@ -129,6 +129,40 @@ void writeTrace(const std::string& folder, const std::string& levelKey, const ch
 
 } // namespace
 
+std::pair<std::size_t, std::size_t> firstChoiceParting(const std::vector<PacedPlayer::Choice>& one,
+                                                       const std::vector<PacedPlayer::Choice>& two) {
+    std::size_t early = 0;
+    std::size_t late = 0;
+    const auto alike = [&](std::size_t first, std::size_t second) {
+        return first < one.size() && second < two.size() && one[first].taken == two[second].taken;
+    };
+    // The picks from `from` on in `choices` after which the other list's next choice comes, or none.
+    const auto picksBefore = [](const std::vector<PacedPlayer::Choice>& choices, std::size_t from,
+                                const auto& meets) -> std::size_t {
+        for (std::size_t past = from; past < choices.size() && choices[past].isPick; ++past) {
+            if (meets(past + 1)) {
+                return past + 1 - from;
+            }
+        }
+        return 0;
+    };
+    while (early < one.size() || late < two.size()) {
+        if (alike(early, late)) {
+            ++early;
+            ++late;
+        } else if (const std::size_t picks =
+                       picksBefore(one, early, [&](std::size_t at) { return alike(at, late); })) {
+            early += picks;
+        } else if (const std::size_t others =
+                       picksBefore(two, late, [&](std::size_t at) { return alike(early, at); })) {
+            late += others;
+        } else {
+            break;
+        }
+    }
+    return {early, late};
+}
+
 const std::string& knownParting(const std::string& levelKey) {
     static const std::string kNone;
     const auto found = knownPartings().find(levelKey);
@@ -156,18 +190,20 @@ PaceReport comparePaces(const std::string& levelKey, std::uint64_t seed, const P
             report.failures.push_back(fmt::format("{}: {}", name, failure));
         }
     }
+    // Whether the choices had parted before the visits did is read from the first choice that differs, a
+    // pick passed over or not: a fault is told from the players' partings conservatively.
     const auto [chosen, other] = std::ranges::mismatch(
         patient.choices, hasty.choices, [](const PacedPlayer::Choice& one, const PacedPlayer::Choice& two) {
             return one.taken == two.taken;
         });
-    if (chosen != patient.choices.end() || other != hasty.choices.end()) {
-        const auto takenOf = [](const std::vector<PacedPlayer::Choice>& choices, auto at) {
-            return at != choices.end() ? fmt::format("{} at line {}", at->taken, at->at)
+    if (const auto [early, late] = firstChoiceParting(patient.choices, hasty.choices);
+        early != patient.choices.size() || late != hasty.choices.size()) {
+        const auto takenOf = [](const std::vector<PacedPlayer::Choice>& choices, std::size_t at) {
+            return at < choices.size() ? fmt::format("{} at line {}", choices[at].taken, choices[at].at)
                                        : std::string("nothing");
         };
-        report.choiceParting =
-            fmt::format("choice {}: patiently \"{}\", hastily \"{}\"", chosen - patient.choices.begin() + 1,
-                        takenOf(patient.choices, chosen), takenOf(hasty.choices, other));
+        report.choiceParting = fmt::format("choice {}: patiently \"{}\", hastily \"{}\"", early + 1,
+                                           takenOf(patient.choices, early), takenOf(hasty.choices, late));
     }
     const std::vector<std::size_t> patientLines = compared(patient.trace);
     const std::vector<std::size_t> hastyLines = compared(hasty.trace);

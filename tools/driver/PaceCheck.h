@@ -2,11 +2,14 @@
 // the two visits played spin by spin: a seed gives one game however the player taps or lingers.
 #pragma once
 
+#include "tools/driver/soak/PacedPlayer.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct PaceReport {
@@ -61,6 +64,12 @@ std::string playAgainLine(const std::string& levelKey, std::uint64_t seed, const
 /// plays, and into a crash's failure, so that a log holds it whatever becomes of the process. Whether it
 /// shows no fault.
 bool comparePacesApart(const std::string& levelKey, std::uint64_t seed, const PaceOptions& options);
+
+/// Where two players' choices first part, as the places in each list. Picks among items that one player made
+/// and the other did not, after which both choose alike again, are passed over: more taps on a board whose
+/// round is decided, as a patient player makes before the result covers it.
+std::pair<std::size_t, std::size_t> firstChoiceParting(const std::vector<PacedPlayer::Choice>& one,
+                                                       const std::vector<PacedPlayer::Choice>& two);
 
 /// The machines that are known to part, with the cause; each is played all the same.
 const std::string& knownParting(const std::string& levelKey);

@@ -313,7 +313,8 @@ void PacedPlayer::take(const Tappables& offers, const std::string& signature) {
         }
     }
     if (isChoice) {
-        m_choices.push_back({traced, fmt::format("{} of {}", taken, signature)});
+        m_choices.push_back(
+            {traced, fmt::format("{} of {}", taken, signature), std::ranges::none_of(offers, isButton)});
     }
     m_game.tap(point);
 }

@@ -33,6 +33,9 @@ public:
     struct Choice {
         std::size_t at; ///< What had been traced when it was made (see `SpinTrace`).
         std::string taken;
+        /// A pick among items, none of them a button: one more such pick, on a board whose round is decided
+        /// but which still takes touches until its result covers it, changes nothing.
+        bool isPick = false;
     };
     const std::vector<Choice>& choices() const { return m_choices; }
     /// Where the next choice is to be noted as made, and how many spins have settled by then.
