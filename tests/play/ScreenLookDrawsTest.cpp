@@ -1,6 +1,6 @@
 // What a machine's screen only shows or sounds (which strike a meteorite plays, the side a UFO leaves by, a
-// small win's sound, a coin's turn, the magnifier's path) draws nothing of the game's stream: the spins after
-// the effect draw as they would have, however it played.
+// small win's sound, a coin's turn, the magnifier's path, the order of the reaper's shots) draws nothing of
+// the game's stream: the spins after the effect draw as they would have, however it played.
 
 #include "engine/core/Random.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -163,7 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                      level.vecSymbolChangeWildProb = {1, 0, 0, 0, 1};
                      level.vecSymbolChangeToWildProb = {1, 0, 0, 1};
                  },
-                 {"12345", "23B56", "34567"}}),
+                 {"12345", "23B56", "34567"}},
+        // The reaper's strike: one big-wild reel, and three shots at further cells.
+        LookCase{"Vuruv",
+                 [](CsvLevelsInfo& level) {
+                     level.vecFreespinChangeSpecialBigwild = {1, 0, 1};
+                     level.vecSymbolChangeToWildProb = {1, 0, 0, 0, 1};
+                 },
+                 {"12345", "23456", "34567"},
+                 LookCase::Start::FreeSpin,
+                 LookCase::Rest::RoundResult}),
     [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.key); });
 
 } // namespace

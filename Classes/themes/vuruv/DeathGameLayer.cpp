@@ -1,6 +1,7 @@
 #include "themes/vuruv/DeathGameLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
@@ -147,7 +148,9 @@ void DeathGameLayer::updateGunShoot() {
     if (m_vecCurChangeToWildPos.empty()) {
         return;
     }
-    const MatrixPos cell = Draw::take(m_vecCurChangeToWildPos);
+    // The rules have already made every one of these cells wild; which of them a shot hits first is look
+    // alone, drawn from the decoration's stream, so that the spins after it draw as they would have.
+    const MatrixPos cell = Draw::take(engine::Random::decoration(), m_vecCurChangeToWildPos);
     SymbolSpriteUnit* symbol = getReelCopySymbol(cell);
     engine::Node* npc = getNpcLayer();
     if (symbol && npc) {
