@@ -35,8 +35,13 @@ VIP_CAPTION_DROP = 32
 BUTTON_HEIGHT, RAIL = BOTTOM_HEIGHT / 2 + 4, 7
 # The video's prize and the event's time left stand each over its button, clear of both the disc and the rail: the
 # bottom bar rises WORDS_ROOM over the band, which only its rail reaches into, to give them a line of their own. The
-# words are placed by the middle of their capitals, which the line's descenders and outline hang below.
-WORDS_ROOM, WORDS_SIZE, WORDS_WIDTH = 20, 18, 104
+# words are placed by the middle of their capitals, which the line's descenders and outline hang below. Like the
+# bars' other small words (the sale's time, the badges' counts) they are lettered at SMALL_SIZE, which reads at 14
+# pixels where the code draws the bars at three quarters; the event's room takes a fortnight's count, the longest
+# that the events run, whole, and still leaves clear air beside the video's prize.
+SMALL_SIZE = 19
+WORDS_ROOM, WORDS_SIZE, WORDS_WIDTH = 20, SMALL_SIZE, 104
+EVENT_WORDS_WIDTH = fonts.text_width("14 Days Left", WORDS_SIZE)
 WORDS_RISE = (BOTTOM_HEIGHT + WORDS_ROOM - RAIL - BUTTON_HEIGHT - DISC / 2) / 2 + DISC / 2 + 1
 # The code anchors the event's faces (the quest's, the collect event's) this far up their picture, so their disc
 # lies at the foot of a picture tall enough to keep it level with the others.
@@ -138,8 +143,8 @@ def top_left():
                      name="sale")
     # The code takes the glow away while the button is disabled.
     glow = sprite(art.frame(176, 76, GOLD, 38, 4, 10), blend="add", tag=SALE_GLOW).play("defaultRun2", motion.flash(1.4))
-    countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(0, -13)
-    clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
+    countdown = label("", SMALL_SIZE, CREAM, 100, member="limit_sale_time", visible=False).at(0, -15)
+    clock = sprite(art.button(150, 28, INK), label("", SMALL_SIZE, CREAM, 130, member="sale_time_lab").at(0, 1),
                    member="sale_time_bg", visible=False).at(0, -44)
     sale = group(menu(sale_item, member="buy"), countdown, clock).at(SALE_X, 0)
     return group(coins, gems, level, glow.at(SALE_X, 0), sale, member="node_up_left").pin("top-left", 0, -TOP_HEIGHT / 2 + 2)
@@ -175,9 +180,9 @@ def top_right():
 def bottom_left():
     social = Node("button", picture=fb_up, pressed_picture=fb_down, callback="button", tag=SOCIAL,
                   member="m_menuBtnFb", reach=caption_reach(drop=NAME_DROP, size=NAME_SIZE))
-    inbox_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", 17, width=26, member="label_inbox_num"),
+    inbox_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", SMALL_SIZE, width=26, member="label_inbox_num"),
                          member="sprite_inbox_tip", visible=False).at(DISC / 2 - 8, DISC / 2 - 8)
-    lotto_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", 17, width=26, member="label_lotto_num"),
+    lotto_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", SMALL_SIZE, width=26, member="label_lotto_num"),
                          member="sprite_lotto_tip", visible=False).at(DISC / 2 - 8, DISC / 2 - 8)
     lotto_texts = group(label("", 16, CREAM, 90, member="lotto_time", visible=False),
                         label("", 16, CREAM, 90, member="lotto_title", visible=False).at(0, 18)).at(0, DISC / 2 + 12)
@@ -209,7 +214,7 @@ def bottom_right():
                      event.at(-262, 8), video.at(-366, 8))
     return group(bar_items, group(member="node_piggyeffect").at(-160, 8),
                  # The time left over the event's disc, as the video's coins over theirs; its name beneath.
-                 label("COMING SOON", WORDS_SIZE, CREAM, WORDS_WIDTH, outline=INK, member="lab_comingsoon")
+                 label("COMING SOON", WORDS_SIZE, CREAM, EVENT_WORDS_WIDTH, outline=INK, member="lab_comingsoon")
                  .at(-262, 8 + WORDS_RISE),
                  caption("EVENTS", NAME_WIDTH, NAME_SIZE, member="lab_event_name").at(-262, 8 - NAME_DROP),
                  group(member="node_rewardeffect", visible=False).at(-366, 8),

@@ -939,6 +939,32 @@ TEST_F(LobbyBarsTest, TheBottomBarsWordsReadOnANarrowWindowWithoutMeetingTheirNe
     }
 }
 
+// The small words on the bars read at 14 pixels in a 4:3 window as in a wide one, where the sale's time and
+// the inbox's badge came down to 13 and the words over the bottom buttons shrank to fit their room: each as
+// the lobby first shows it, and the event's time left at the collect event's fourteen days, the longest count
+// that the pack's events show: its second quest and the collect event each run a fortnight.
+TEST_F(LobbyBarsTest, TheBarsSmallWordsReadAtFourteenPixelsInAnyWindow) {
+    constexpr float kLetters = 14;
+    const std::pair<const char*, const char*> words[] = {{"limit_sale_time", nullptr},
+                                                         {"label_inbox_num", nullptr},
+                                                         {"reward_videoCoinLabel", nullptr},
+                                                         {"lab_comingsoon", nullptr},
+                                                         {"lab_comingsoon", "14 Days Left"}};
+    for (const float width : {1024.0f, 1370.0f}) {
+        options.window = {width, 768};
+        ASSERT_TRUE(enterLobby());
+        for (const auto& [name, text] : words) {
+            auto* label = find<engine::Label>(name);
+            ASSERT_TRUE(label && label->isShown()) << name;
+            if (text) {
+                label->setText(text);
+            }
+            EXPECT_GE(letterPixels(*label), kLetters) << label->text() << " at " << width;
+        }
+        quit();
+    }
+}
+
 // The level's star stands over the left end of the experience track. It covered the first tenth of it, so
 // that at 9 % the lobby's bar looked empty while the machine's showed the fill.
 TEST_F(LobbyBarsTest, TheLevelsStarLeavesASmallFractionOfTheBarInSight) {
