@@ -2,6 +2,7 @@
 // and played, and the repeat's result, the win box, the balance and the tournament's score all give the
 // better of the two rounds, paid once.
 
+#include "jackpots/popups/JackpotGrandWinLayer.h"
 #include "jackpots/popups/JackpotWinTipLayer.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/freespins/BonusGameOver.h"
@@ -50,9 +51,9 @@ protected:
         const GameMainLayer* machine = GameMainLayer::Instance();
         return !machine || !machine->isRunning();
     }
-    /// Waits for `done`, playing on as a player would: a big win, a full medal row, a jackpot, a bonus game's
-    /// win over the machine, a respin round's win or its result, or a rapid ladder's win is collected, a
-    /// banner that asks is started, and the first of a round's choices is taken.
+    /// Waits for `done`, playing on as a player would: a big win, a full medal row, a jackpot, the Grand, a
+    /// bonus game's win over the machine, a respin round's win or its result, or a rapid ladder's win is
+    /// collected, a banner that asks is started, and the first of a round's choices is taken.
     bool playUntil(const std::function<bool()>& done, float seconds = 300) {
         return waitUntil(
             [&] {
@@ -61,6 +62,10 @@ protected:
                      find<CustomRespinOverLayer>() || find<BonusGameOver>()) &&
                     shows("COLLECT")) {
                     tapLabel("COLLECT");
+                } else if (find<JackpotGrandWinLayer>()) {
+                    // The Grand that a link round of the round wins, which any touch collects once it has
+                    // counted (Olympus Bolts' big coin beside six specials).
+                    tap(engine::screenCenter());
                 } else if (find<RapidJackPotSettlementLayer>()) {
                     // A rapid ladder's win, whose COLLECT is a picture.
                     tapMember("m_menuitemCollect");
