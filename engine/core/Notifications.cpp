@@ -17,13 +17,22 @@ void post(std::string_view name, const Payload& payload) {
     Notifications::get().post(name, payload);
 }
 
-void post(Notifications::Key key, const Payload& payload) {
+void post(const Notifications::Key& key, const Payload& payload) {
     Notifications::get().post(key, payload);
 }
+
+namespace {
+
+/// Notifications made in the process, main thread only.
+std::uint64_t madeSoFar = 0;
+
+} // namespace
 
 Notifications& Notifications::get() {
     return Registry::get<Notifications>();
 }
+
+Notifications::Notifications() : m_run(++madeSoFar) {}
 
 Notifications::~Notifications() {
     const auto all = std::exchange(m_entries, {});
@@ -91,11 +100,15 @@ void Notifications::post(std::string_view name, const Payload& payload) {
 }
 
 Notifications::Key Notifications::key(std::string_view name) {
-    return Key(m_entries[std::string(name)]);
+    return Key(m_entries[std::string(name)], m_run, name);
 }
 
-void Notifications::post(Key key, const Payload& payload) {
-    deliver(*key.m_entries, payload);
+void Notifications::post(const Key& key, const Payload& payload) {
+    if (key.m_run == m_run) {
+        deliver(*key.m_entries, payload);
+    } else {
+        post(key.m_name, payload);
+    }
 }
 
 void Notifications::deliver(const Entries& entries, const Payload& payload) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,15 +22,21 @@ class Notifications {
 public:
     /// A name's observers, found once: a poster that posts one name on every spin keeps its key and posts
     /// by it, which reaches the observers that posting the name would, in the same order, without hashing
-    /// the name again. It stands for as long as the notifications that made it.
+    /// the name again. A key that outlives the notifications that made it (a run ended while its poster was
+    /// kept) posts by its name.
     class Key {
     private:
         friend class Notifications;
-        explicit Key(Entries& entries) : m_entries(&entries) {}
+        Key(Entries& entries, std::uint64_t run, std::string_view name)
+            : m_entries(&entries), m_run(run), m_name(name) {}
         Entries* m_entries;
+        /// The notifications whose list `m_entries` is.
+        std::uint64_t m_run;
+        std::string m_name;
     };
 
     static Notifications& get();
+    Notifications();
     ~Notifications();
 
     void add(Object& observer, std::string_view name, TimerKey key,
@@ -39,7 +46,7 @@ public:
     void post(std::string_view name, const Payload& payload);
     /// The key of `name`, also one that nothing observes yet.
     Key key(std::string_view name);
-    void post(Key key, const Payload& payload);
+    void post(const Key& key, const Payload& payload);
     std::size_t observerCount() const;
 
 private:
@@ -55,10 +62,12 @@ private:
     /// A name's list stays where it is as long as these notifications do, emptied but never erased: keys
     /// point at it.
     std::unordered_map<std::string, Entries, NameHash, std::equal_to<>> m_entries;
+    /// Differs between any two notifications of the process, so that a key knows its own.
+    std::uint64_t m_run;
 };
 
 void post(std::string_view name, const Payload& payload = {});
 /// Posts by a key of the run's notifications.
-void post(Notifications::Key key, const Payload& payload = {});
+void post(const Notifications::Key& key, const Payload& payload = {});
 
 } // namespace engine

@@ -237,6 +237,30 @@ TEST_F(NotificationTest, APostByKeyReachesWhomAPostOfItsNameWould) {
     EXPECT_EQ(heard, "f7a0a");
 }
 
+// A key outlives the notifications that made it when a run ends and the next begins while its poster is kept,
+// as a test that quits and starts again may keep a screen: posting by it reaches whom its name would in the
+// new run, and touches nothing of the old one.
+TEST_F(NotificationTest, AKeyOfAnEndedRunPostsAsItsNameDoesInTheNext) {
+    const Notifications::Key key = Notifications::get().key("n");
+    Object early;
+    early.observe("n", [] {});
+    Registry::erase<Notifications>();
+
+    Object late;
+    int heard = 0;
+    int misheard = 0;
+    late.observe("m", [&] { ++misheard; });
+    late.observe("n", [&] { ++heard; });
+    post(key);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(misheard, 0);
+    const Notifications::Key fresh = Notifications::get().key("n");
+    late.unobserve("n");
+    post(key);
+    post(fresh);
+    EXPECT_EQ(heard, 1);
+}
+
 // An observer that goes may take with it what its handlers hold, and that may observe many names anew while
 // the observer's own are being removed: none of its handlers is left, and the new ones are heard.
 TEST_F(NotificationTest, AHandlerWhoseEndObservesManyNamesLeavesNothingOfTheObserverThatWent) {
