@@ -13,6 +13,8 @@
 #include "tests/support/MachineTest.h"
 #include "themes/ruvudarav/RuvudAravFsChoice.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
+#include "themes/vezuriz/BonusVezurizGame.h"
+#include "themes/vezuriz/VezurizReward.h"
 
 namespace {
 
@@ -200,3 +202,51 @@ TEST_F(PacedPlayerTest, ATapOnAPopupThatHasAnsweredOrOnAShieldIsNoChoice) {
 }
 
 } // namespace
+
+// Koi Lanterns' board makes its lanterns untouchable once a kind is complete, and covers them with its result
+// three seconds later. The patient player, letting the board stand two seconds after each pick, tapped a
+// lantern in that gap, which picked nothing but read as a choice; the hasty one, lingering longer, met the
+// result first. The two then chose among the result's buttons from other counts: one multiplied the win and
+// the other collected it.
+TEST_F(PacedPlayerTest, ALanternThatRefusesTouchesOnADecidedBoardIsNoChoice) {
+    ASSERT_TRUE(openMachine("Vezuriz"));
+    for (const Pace pace : {Pace::Patient, Pace::Hasty}) {
+        SCOPED_TRACE(pace == Pace::Patient ? "patiently" : "hastily");
+        engine::director().pushScene(BonusVezurizGame::scene());
+        ASSERT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() != nullptr; }, 5));
+        const engine::WeakPtr<BonusVezurizGame> game = find<BonusVezurizGame>();
+        PacedPlayer player(*this, pace);
+        int picked = 0;
+        const auto pickedOnTheBoard = [&] {
+            if (game) {
+                picked = static_cast<int>(std::ranges::count_if(
+                    game->lanterns(), [](const VezurizReward* lantern) { return lantern->isPlayAlready(); }));
+            }
+        };
+        // Until the result offers its buttons, or the board has gone.
+        ASSERT_TRUE(playUntilItChooses(
+            player,
+            [&] {
+                pickedOnTheBoard();
+                return !game || (!player.choices().empty() && player.choices().back().taken.find(
+                                                                  ") engine::MenuItem") != std::string::npos);
+            },
+            100, 90))
+            << describe();
+        const auto onLanterns =
+            std::ranges::count_if(player.choices(), [](const PacedPlayer::Choice& choice) {
+                return choice.taken.find(") VezurizReward:") != std::string::npos;
+            });
+        std::string choices;
+        for (const PacedPlayer::Choice& choice : player.choices()) {
+            choices += choice.taken.substr(0, choice.taken.find(" of ", choice.taken.find(")"))) + '\n';
+        }
+        EXPECT_GE(picked, VezurizBonusRules::kPerKind);
+        EXPECT_EQ(onLanterns, picked) << choices;
+        while (engine::director().runningScene() != nullptr && find<BonusVezurizGame>() != nullptr) {
+            engine::director().popScene();
+            step();
+        }
+        wait(1);
+    }
+}

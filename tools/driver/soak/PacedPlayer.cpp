@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/InputDispatcher.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/pick/PickItem.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "tools/driver/Driver.h"
@@ -74,6 +75,15 @@ engine::Node* boardAmong(const std::vector<Stage::Tappable>& offers) {
     return found == offers.end() ? nullptr : found->node;
 }
 
+/// A pick item that refuses touches, as a board's items do once its round is decided, offers nothing: a tap
+/// on it would be a choice that only the player who tapped before the result covered the board made.
+void leaveOutWhatRefusesTouches(std::vector<Stage::Tappable>& offers) {
+    std::erase_if(offers, [](const Stage::Tappable& offer) {
+        const auto* item = dynamic_cast<const PickItem*>(offer.node);
+        return item && !item->getCantouch();
+    });
+}
+
 } // namespace
 
 PacedPlayer::PacedPlayer(Driver& game, Pace pace)
@@ -96,6 +106,7 @@ void PacedPlayer::act(int spinsLeft) {
     }
     m_restFrames = 0;
     leaveOutWhatStandsBesideTheBars(offers);
+    leaveOutWhatRefusesTouches(offers);
     if (!offers.empty()) {
         considerOffers(offers, screen != nullptr);
     } else {
@@ -114,6 +125,7 @@ void PacedPlayer::tryToLeave() {
     const Tappables tappables = m_game.tappables();
     Tappables offers = offersAmong(tappables);
     leaveOutWhatStandsBesideTheBars(offers);
+    leaveOutWhatRefusesTouches(offers);
     if (const Stage::Tappable* home = named(tappables, "home"); home && offers.empty()) {
         m_game.tap(home->point);
     } else if (!offers.empty()) {
