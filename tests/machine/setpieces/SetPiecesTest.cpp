@@ -611,6 +611,27 @@ TEST_F(SetPiecesTest, EachShotOfTheBigWildBangsAndBurstsOverTheCellThatItHits) {
     EXPECT_THAT(missed, testing::IsEmpty()) << "each burst rests and goes off by its own timelines, aloud";
 }
 
+// Which of its timelines the diamond plays is look alone: the spins after it draw as they would have.
+TEST_F(SetPiecesTest, TheDiamondsTimelineDrawsNothingOfTheGamesStream) {
+    ASSERT_TRUE(openMachine("Diamond"));
+    spinOnce();
+    const std::uint32_t next = engine::rng().peek(0);
+    playEffects({EFFECT_SYMBOL_CHANGE});
+    ASSERT_TRUE(waitUntil([] { return isQueueIdle(); }, 6));
+    EXPECT_EQ(engine::rng().peek(0), next) << "the diamond drew";
+}
+
+// The rules have made the shot cells wild already; the order in which the shots hit them is look alone.
+TEST_F(SetPiecesTest, TheOrderOfTheGunsShotsDrawsNothingOfTheGamesStream) {
+    ASSERT_TRUE(openMachine("Zaviriv"));
+    spinOnce();
+    outcome().features().shared.cellsToTurnWild = Cells{{0, 1}, {2, 3}, {1, 4}};
+    const std::uint32_t next = engine::rng().peek(0);
+    playEffects({EFFECT_FREESPIN_BIG_WILD_CHANGE_WILD});
+    expectQueueGoesOnOnce();
+    EXPECT_EQ(engine::rng().peek(0), next) << "the shots drew";
+}
+
 TEST_F(SetPiecesTest, RandomWildsGoOnWithOrWithoutADolphin) {
     ASSERT_TRUE(openMachine("Dolphin"));
     const Cells cells{{0, 0}, {1, 2}, {2, 4}};

@@ -1,6 +1,7 @@
 #include "machine/setpieces/bigwilds/ShootingBigWildPiece.h"
 #include "machine/setpieces/SetPieceRow.h"
 
+#include "engine/core/Random.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Particles.h"
 #include "machine/setpieces/PieceContext.h"
@@ -81,7 +82,10 @@ float ShootingBigWildPiece::shoot() {
 }
 
 void ShootingBigWildPiece::updateGunShoot() {
-    onRows({Draw::take(m_vecCurChangeToWildPos)}, &SlotReelLayer::addGunPlayAnima);
+    // The rules have already made every one of these cells wild; which of them a shot hits first is look
+    // alone, drawn from the decoration's stream, so that the spins after it draw as they would have.
+    onRows({Draw::take(engine::Random::decoration(), m_vecCurChangeToWildPos)},
+           &SlotReelLayer::addGunPlayAnima);
     playSound(setPieceRow().shootsArrows ? "%s_arrow_down.mp3" : "cowgirl_shoot_gun.mp3");
 }
 

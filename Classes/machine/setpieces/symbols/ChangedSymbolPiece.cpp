@@ -1,5 +1,6 @@
 #include "machine/setpieces/symbols/ChangedSymbolPiece.h"
 
+#include "engine/core/Random.h"
 #include "machine/setpieces/PieceContext.h"
 #include "machine/setpieces/layers/Overlays.h"
 
@@ -14,7 +15,8 @@ void ChangedSymbolPiece::playSymbolChangeAnima() {
         m_screen.addChild(diamond, kFigureZOrder, kTag);
     }
     playSound("diamond_change.mp3");
-    playThen(diamond, fmt::format("action{}", Draw::below(DiamondAnima::kTimelines)),
+    playThen(diamond,
+             fmt::format("action{}", Draw::below(engine::Random::decoration(), DiamondAnima::kTimelines)),
              [this] { m_screen.showNewAllEffect(); });
 }
 
