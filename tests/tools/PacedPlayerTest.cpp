@@ -15,6 +15,8 @@
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/vezuriz/BonusVezurizGame.h"
 #include "themes/vezuriz/VezurizReward.h"
+#include "themes/zozovore/BonusGameZozoVore.h"
+#include "themes/zozovore/BonusGameZozoVoreOver.h"
 
 namespace {
 
@@ -244,6 +246,31 @@ TEST_F(PacedPlayerTest, ALanternThatRefusesTouchesOnADecidedBoardIsNoChoice) {
         EXPECT_GE(picked, VezurizBonusRules::kPerKind);
         EXPECT_EQ(onLanterns, picked) << choices;
         while (engine::director().runningScene() != nullptr && find<BonusVezurizGame>() != nullptr) {
+            engine::director().popScene();
+            step();
+        }
+        wait(1);
+    }
+}
+
+// Coin Tree Fortune's tree game lets the touches through again 2.5 s after its last pick and makes the coins
+// left untouchable only 2.8 s later, as it shows what they hid: a coin tapped in that gap picks nothing, as
+// no pick is left to deal. The patient player, letting the board stand two seconds, tapped one there, which
+// read as a choice; the hasty one, lingering longer, met the coins untouchable.
+TEST_F(PacedPlayerTest, ACoinOfATreeGameWithNoPickLeftIsNoChoice) {
+    ASSERT_TRUE(openMachine("ZozoVore"));
+    for (const Pace pace : {Pace::Patient, Pace::Hasty}) {
+        SCOPED_TRACE(pace == Pace::Patient ? "patiently" : "hastily");
+        engine::director().pushScene(BonusGameZozoVore::scene());
+        ASSERT_TRUE(waitUntil([this] { return find<BonusGameZozoVore>() != nullptr; }, 5));
+        const engine::WeakPtr<BonusGameZozoVore> game = find<BonusGameZozoVore>();
+        const std::size_t dealt = game->getReelResultSymbolVec().size();
+        PacedPlayer player(*this, pace);
+        ASSERT_TRUE(playUntilItChooses(
+            player, [&] { return !game || find<BonusGameZozoVoreOver>() != nullptr; }, 100, 60))
+            << describe();
+        EXPECT_EQ(player.choices().size(), dealt) << player.choices().back().taken;
+        while (engine::director().runningScene() != nullptr && find<BonusGameZozoVore>() != nullptr) {
             engine::director().popScene();
             step();
         }

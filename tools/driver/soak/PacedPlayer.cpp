@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/InputDispatcher.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/pick/PickGames.h"
 #include "machine/freespins/pick/PickItem.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
@@ -76,11 +77,17 @@ engine::Node* boardAmong(const std::vector<Stage::Tappable>& offers) {
 }
 
 /// A pick item that refuses touches, as a board's items do once its round is decided, offers nothing: a tap
-/// on it would be a choice that only the player who tapped before the result covered the board made.
+/// on it would be a choice that only the player who tapped before the result covered the board made. Nor
+/// does an item of a jackpot game that has dealt its last pick, as a tree game's coins left untouched stay
+/// touchable for a while after it: a touch on one picks nothing.
 void leaveOutWhatRefusesTouches(std::vector<Stage::Tappable>& offers) {
     std::erase_if(offers, [](const Stage::Tappable& offer) {
         const auto* item = dynamic_cast<const PickItem*>(offer.node);
-        return item && !item->getCantouch();
+        if (!item) {
+            return false;
+        }
+        const auto* game = item->ancestor<JackpotPickGame>();
+        return !item->getCantouch() || (game && game->getReelResultSymbolVec().empty());
     });
 }
 
