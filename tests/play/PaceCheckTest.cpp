@@ -93,6 +93,36 @@ TEST(PaceCheckTest, CatchesTheFlyingCoinsOfABonusGameAtEitherPace) {
     EXPECT_FALSE(report.choiceParting) << report.toJson();
 }
 
+/// Lands three scatters on the first spin of Santa's Sleigh Ride, whose free spins open with a pick of
+/// falling balls.
+class StartsTheBallPick : public engine::Object {
+public:
+    StartsTheBallPick() { scheduleUpdate(); }
+    void update(float) override {
+        const GameMainLayer* screen = GameMainLayer::Instance();
+        if (!m_rigged && screen && screen->getSpinStage() == SPIN_STAGE_RUNNING) {
+            m_rigged = true;
+            rigSpin({"1S345", "56781", "S34S6"});
+        }
+    }
+
+private:
+    bool m_rigged = false;
+};
+
+// The balls fall in batches by the clock, so a player who lingers longer meets more of them or fewer: the
+// patient player chose among twelve where the hasty one chose among seven, and their choices read as parted
+// though each ball shows the next value of the award whichever is tapped. Both choose a ball, at either pace.
+TEST(PaceCheckTest, ChoosesAmongFallingBallsAlikeHoweverManyFall) {
+    const PaceReport report =
+        comparePaces("Rovivazad2018", soakSeed(),
+                     {.spins = 1, .alongside = [] { return std::make_unique<StartsTheBallPick>(); }});
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+    EXPECT_GT(report.freeSpins, 0);
+    EXPECT_FALSE(report.parting) << report.toJson();
+    EXPECT_FALSE(report.choiceParting) << report.toJson();
+}
+
 /// Opens Tractor Farm's roulette once, as soon as the machine first stands idle, with a round of the most
 /// landings that it draws: seven turns of the wheel, each some nine seconds for a player who lets the button
 /// stand a moment before pressing it.

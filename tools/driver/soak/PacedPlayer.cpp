@@ -53,6 +53,34 @@ std::string signatureOf(const std::vector<Stage::Tappable>& offers) {
     return signature;
 }
 
+/// What the offers are to a choice: each button its own kind, and an item one of its class and name. How
+/// many items of one kind stand may come and go by the clock, as balls that fall in batches for as long as a
+/// player lingers, and one of a kind is taken alike whichever it is.
+struct Kinds {
+    std::vector<std::string> names;
+    std::vector<std::size_t> ofOffer; ///< Each offer's place among `names`.
+
+    explicit Kinds(const std::vector<Stage::Tappable>& offers) {
+        for (const Stage::Tappable& offer : offers) {
+            std::string name = engine::classNameOf(*offer.node) + ':' + offer.node->name();
+            const auto found = std::ranges::find(names, name);
+            if (isButton(offer) || found == names.end()) {
+                ofOffer.push_back(names.size());
+                names.push_back(std::move(name));
+            } else {
+                ofOffer.push_back(static_cast<std::size_t>(found - names.begin()));
+            }
+        }
+    }
+    std::string signature() const {
+        std::string signature;
+        for (const std::string& name : names) {
+            signature += name + ' ';
+        }
+        return signature;
+    }
+};
+
 /// FNV-1a, so that a choice stands on its text alone.
 std::uint64_t digest(std::string_view text, std::uint64_t seed) {
     std::uint64_t hash = 0xcbf2'9ce4'8422'2325 ^ seed;
@@ -243,7 +271,7 @@ void PacedPlayer::considerOffers(const Tappables& offers, bool onMachine) {
     if (board) {
         m_boardPickedOn = board;
     }
-    take(offers, signature);
+    take(offers);
     m_standing.clear();
     if (!onMachine) {
         m_pickedIn = engine::director().runningScene();
@@ -280,9 +308,11 @@ const Stage::Tappable* PacedPlayer::inFlight(const Tappables& offers) {
     return oldest;
 }
 
-/// Which offer hangs on what is offered and how often it was before; so does where on a layer that takes
-/// touches itself.
-void PacedPlayer::take(const Tappables& offers, const std::string& signature) {
+/// Which offer hangs on the kinds offered and how often they were before; so does which of a kind, and
+/// where on a layer that takes touches itself.
+void PacedPlayer::take(const Tappables& offers) {
+    const Kinds kinds(offers);
+    const std::string signature = kinds.signature();
     // Counted anew for each spin: a tap that changes nothing, as one on a popup that has answered and plays
     // its answer out, comes or not with the pace, and would move every choice after it.
     const int before = m_offered[fmt::format("{}#{}", signature, settled)]++;
@@ -290,29 +320,58 @@ void PacedPlayer::take(const Tappables& offers, const std::string& signature) {
                           static_cast<std::uint64_t>(before));
     // As a player does, it takes what it has not taken yet while there is any: a board leaves the items
     // that were picked where they were, still taking touches.
-    std::vector<std::size_t> fresh;
+    const auto isFresh = [&](std::size_t index) {
+        return std::ranges::none_of(m_taken,
+                                    [&](const auto& taken) { return taken.get() == offers[index].node; });
+    };
+    std::vector<std::size_t> freshKinds;
     for (std::size_t index = 0; index < offers.size(); ++index) {
-        if (std::ranges::none_of(m_taken,
-                                 [&](const auto& taken) { return taken.get() == offers[index].node; })) {
-            fresh.push_back(index);
+        if (isFresh(index) && std::ranges::find(freshKinds, kinds.ofOffer[index]) == freshKinds.end()) {
+            freshKinds.push_back(kinds.ofOffer[index]);
         }
     }
-    const auto index = fresh.empty() ? static_cast<std::size_t>(choice.below(offers.size()))
-                                     : fresh[static_cast<std::size_t>(choice.below(fresh.size()))];
-    const Stage::Tappable& offer = offers[index];
+    std::ranges::sort(freshKinds);
+    const std::size_t kind = freshKinds.empty()
+                                 ? static_cast<std::size_t>(choice.below(kinds.names.size()))
+                                 : freshKinds[static_cast<std::size_t>(choice.below(freshKinds.size()))];
+    std::vector<std::size_t> ofKind;
+    for (std::size_t index = 0; index < offers.size(); ++index) {
+        if (kinds.ofOffer[index] == kind && (freshKinds.empty() || isFresh(index))) {
+            ofKind.push_back(index);
+        }
+    }
+    const Stage::Tappable& offer =
+        offers[ofKind.size() == 1 ? ofKind.front()
+                                  : ofKind[static_cast<std::size_t>(choice.below(ofKind.size()))]];
     std::erase_if(m_taken, [](const auto& taken) { return !taken; });
     m_taken.emplace_back(offer.node);
-    std::string taken = fmt::format("{} (try {} of {} fresh) {}:{}", index, before, fresh.size(),
+    std::string taken = fmt::format("{} (try {} of {} fresh) {}:{}", kind, before, freshKinds.size(),
                                     engine::classNameOf(*offer.node), offer.node->name());
     // A choice is made among offers not taken yet. A tap once all were taken, as on a popup that has
     // answered and plays its answer out, or on a board that has nothing to pick, as a shield that stands
     // while something plays, chooses nothing: it comes or not with the pace, and moves nothing after it.
-    bool isChoice = !fresh.empty() && (offers.size() > 1 || !isButton(offer));
+    bool isChoice = !freshKinds.empty() && (offers.size() > 1 || !isButton(offer));
     engine::Vec2 point = offer.point;
     if (!isButton(offer) && isBoard(*offer.node)) {
         // Its items are the named nodes of its layout, shown or not yet: what shows comes and goes with the
         // pace, as an opening plays or a pick turns, and so does what decorates them.
-        const std::vector<engine::Node*> nodes = m_game.nodes(offer.node);
+        // Nor is an item of a kind on offer, as a ball that falls over it and takes its touches itself, nor
+        // what is part of one, offered or not as it stands (picked, or not yet in sight): how many such stand
+        // may come and go by the clock.
+        std::vector<engine::Node*> nodes = m_game.nodes(offer.node);
+        std::erase_if(nodes, [&](const engine::Node* node) {
+            for (const engine::Node* up = node; up && up != offer.node; up = up->parent()) {
+                const std::string kind = engine::classNameOf(*up) + ':' + up->name();
+                if (std::ranges::any_of(offers, [&](const Stage::Tappable& other) {
+                        return other.node != offer.node && !isButton(other) &&
+                               kinds.names[kinds.ofOffer[static_cast<std::size_t>(&other - offers.data())]] ==
+                                   kind;
+                    })) {
+                    return true;
+                }
+            }
+            return false;
+        });
         std::vector<engine::Node*> items;
         std::ranges::copy_if(nodes, std::back_inserter(items), [](const engine::Node* node) {
             return node->width() > 0 && !node->name().empty() && !isBoard(*node);

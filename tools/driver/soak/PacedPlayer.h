@@ -54,7 +54,7 @@ private:
     /// An offer that has flown on for a while since it came, as a coin that one catches on the wing: the
     /// offers never stand still while they fly, so each is caught at its own age, at either pace.
     const Stage::Tappable* inFlight(const Tappables& offers);
-    void take(const Tappables& offers, const std::string& signature);
+    void take(const Tappables& offers);
     engine::Vec2 betweenTheBars();
 
     Pace m_pace;
