@@ -1,5 +1,6 @@
 #include "quests/QuestShowNode.h"
 
+#include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
@@ -15,8 +16,8 @@ constexpr int kTicks = 10;
 constexpr float kFoldDelay = 5;
 constexpr float kNarrowWindow = 1136;
 constexpr float kNarrowScale = 0.9f;
-/// The panel's smallest letters stand about 20 points high: below this scale they draw under 14.
-constexpr float kLeastReadableScale = 0.7f;
+/// The panel's smallest letters stand 25 points high: below this scale they draw under 14.
+constexpr float kLeastReadableScale = 0.56f;
 constexpr float kFaceMargin = 12; // Below the last row that has a task.
 
 void showIf(engine::Node* node, bool visible) {
@@ -56,6 +57,11 @@ void QuestShowNode::onNodeLoaded() {
             showIf(part, false);
         }
         showIf(row.finish, false);
+        // The description's line width is the room its layout gives it: a text that would shrink to fit
+        // one line there goes on two at the panel's letters instead.
+        if (row.description) {
+            row.description->setWrapWidth(row.description->maxWidth());
+        }
     }
     const Quest_Info* level = QuestDataManager::getInstance()->currentLevel();
     if (!level) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace engine {
+class BitmapLabel;
 class Label;
 class Progress;
 class Sprite;
@@ -40,7 +41,9 @@ public:
 
 private:
     struct Row {
-        engine::RefPtr<engine::Label> number, description;
+        engine::RefPtr<engine::Label> number;
+        /// Its lines break at its width, where a longer text would shrink.
+        engine::RefPtr<engine::BitmapLabel> description;
         engine::RefPtr<engine::Sprite> numberBackground, wordBackground, finish;
         engine::RefPtr<engine::Node> holder, effect;
         engine::RefPtr<engine::Progress> bar;

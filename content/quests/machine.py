@@ -6,12 +6,15 @@ from .pictures import TRAIL, TUBE, TUBE_RIM, bookmark, signboard, tube_glass
 
 PRESSED = "clickBtn"
 # Slim, to stay in the margin left of the jackpots and the reels: the rows stand one above another and each row puts
-# its description over its tube and count. The screen shrinks it further where a narrow window leaves less room.
-PANEL = (186, 384)
-TAB = (26, 120)
-TAB_FROM_TOP = 92  # The middle of the tab, below the panel's upper edge.
-ROW = (146, 106)
-WORDS = (146, 44)
+# its description over its tube and count. The screen shrinks it further where a narrow window leaves less room: a
+# 4:3 window shows it at some 0.59 of its size, so its words are lettered at LETTERS, which reads at 14 pixels there
+# (at 22 they came down to 13), and a description that one line of the row cannot hold breaks onto a second.
+PANEL = (186, 438)
+LETTERS = 25
+TAB = (28, 120)
+TAB_FROM_TOP = 100  # The middle of the tab, below the panel's upper edge: clear of the heading.
+ROW = (144, 124)
+WORDS = (144, 62)  # Two lines of the description.
 HEADING_MARGIN = 16
 # Folded, only the tab stays in view, whole, where the panel's left edge stood: the panel's face and words fade as
 # it slides, so that no strip of them shows beside the tab at the window's edge.
@@ -26,12 +29,14 @@ def task_row(number):
     tube_x, count_x = -48, 22
     return group(
         sprite(art.card(*WORDS, TRAIL, 14), member=f"word_bg{number}").at(0, words_y),
-        label("", 22, CREAM, WORDS[0] - 8, member=f"task_desc{number}").at(0, words_y),
+        # The code breaks the description's lines at the label's width.
+        label("", LETTERS, CREAM, WORDS[0] - 8, member=f"task_desc{number}").at(0, words_y),
         # Code hangs the bar on the holder's origin, the bottom of the tube.
         group(sprite(tube_glass(*glass)).at(0, TUBE[1] / 2), member=f"progress{number}",
               extent=TUBE).at(tube_x, meter_y - TUBE[1] / 2),
-        sprite(art.well(88, 40, TRAIL, 18), member=f"num_bg{number}").at(count_x, meter_y),
-        label("", 26, GOLD, 76, member=f"task_num{number}").at(count_x, meter_y),
+        # Wide enough for a hard level's count, "80/80", unshrunk.
+        sprite(art.well(92, 40, TRAIL, 18), member=f"num_bg{number}").at(count_x, meter_y),
+        label("", 26, GOLD, 84, member=f"task_num{number}").at(count_x, meter_y),
         sprite(art.mark(34, 34, "check", GREEN), member=f"finish{number}").at(count_x, meter_y),
         extent=ROW)
 
@@ -41,15 +46,14 @@ def task_panel():
     # The tab lies inside the panel's right edge, so that the open panel reaches no further than its face.
     content_x = -TAB[0] / 2 - 2
     # High on the panel's edge, where it stands on the face however few rows the level has.
-    tab = menu(hit_box(TAB, sprite(bookmark(*TAB)), icon("🧭", 20).at(0, 38),
-                       label("QUEST", 21, width=110, rotation=90).at(0, -8), callback=PRESSED)
+    tab = menu(hit_box(TAB, sprite(bookmark(*TAB)), icon("🧭", 20).at(0, 40),
+                       label("QUEST", LETTERS, width=110, rotation=90).at(0, -10), callback=PRESSED)
                .at(PANEL[0] / 2 - TAB[0] / 2 - 4, PANEL[1] / 2 - TAB_FROM_TOP))
     # The screen fits the panel into its margin by this face's size; the code ends the face below the last row that
     # has a task.
     face = nine_slice(art.panel(*PANEL, TRAIL, 22, 4), PANEL, member="panel_face")
-    # Over the rows, clear of the rounded border and of the tab's strip, which alone stays in view when the panel is
-    # folded.
-    heading = label("QUEST TASKS", 22, GOLD, PANEL[0] - TAB[0] - HEADING_MARGIN).at(content_x, PANEL[1] / 2 - 22)
+    # Over the rows and the tab, clear of the rounded border: the whole width of the face holds it unshrunk.
+    heading = label("QUEST TASKS", LETTERS, GOLD, PANEL[0] - HEADING_MARGIN).at(0, PANEL[1] / 2 - 22)
     for part in (face, heading, rows):
         part.play("close", motion.fade_out(time=0.25)).play("open", motion.fade_in(time=0.25))
     panel = group(face, heading, rows.at(content_x, -14), tab)

@@ -20,6 +20,7 @@
 #include "quests/QuestShowNode.h"
 #include "quests/QuestTaskCompleted.h"
 #include "quests/QuestTaskShow.h"
+#include "quests/QuestTexts.h"
 #include "rewards/DailyBonusLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -31,6 +32,7 @@
 #include "util/TimeUtil.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <iterator>
 #include <optional>
@@ -408,16 +410,47 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsUnderPoolsBesideTheTitle) {
     }
 }
 
-// Every word of the panel reads, on 16:10 and 4:3 windows too: the tab's QUEST stood under 11 pixels at 1024
-// by 768, and at 1280 by 800 the whole panel shrank under 9 into the slim column beside the frame.
-TEST_P(QuestPanelPlace, EveryWordOfTheTaskPanelIsDrawnAtTwelvePixelsOrMore) {
+// Every word of the panel reads at 14 pixels, on 16:10 and 4:3 windows too: the tab's QUEST stood under 11
+// pixels at 1024 by 768, and at 1280 by 800 the whole panel shrank under 9 into the slim column beside the
+// frame; lettered at 22, the heading and the tasks came down to 13 at 1024.
+TEST_P(QuestPanelPlace, EveryWordOfTheTaskPanelIsDrawnAtFourteenPixelsOrMore) {
+    constexpr float kLetters = 14;
     options.window = GetParam();
     ASSERT_TRUE(begin());
     ASSERT_NO_FATAL_FAILURE(playTheLevel());
     auto* panel = find<QuestShowNode>();
     ASSERT_TRUE(panel);
-    EXPECT_GE(expectEachWordLegible(findAll<engine::Label>({}, panel)).size(), 3u)
-        << "the heading, the tab and a task";
+    const auto words = expectEachWordLegible(findAll<engine::Label>({}, panel));
+    EXPECT_GE(words.size(), 3u) << "the heading, the tab and a task";
+    for (const engine::Label* word : words) {
+        EXPECT_GE(letterPixels(*word), kLetters) << word->text();
+    }
+
+    // And so does every task of the pack's quests, the longest counts of a hard level too: a description that
+    // one line cannot hold breaks onto a second, which stays on its card, where it shrank to fit one line.
+    auto* description = find<engine::Label>("task_desc1", panel);
+    const engine::Node* card = find<engine::Node>("word_bg1", panel);
+    ASSERT_TRUE(description && card);
+    description->setText("Ag");
+    const float line = description->height();
+    std::vector<std::string> texts{"Spin 80 times", "Win 24 times", "Land 2 big wins", "Play 40 free spins"};
+    for (const Quest_Info& level : quest().getQuestInfo()) {
+        for (const Quest_Task_Info& task : level.tasks) {
+            texts.push_back(QuestTexts::description(task));
+        }
+    }
+    for (const std::string& text : texts) {
+        description->setText(text);
+        // Its lines are broken at its width, not in its text: as many as its height holds.
+        const float lines = std::ceil(description->height() / line - 0.01f);
+        EXPECT_GE(letterPixels(*description) / lines, kLetters) << text;
+        EXPECT_LE(lines, 2) << text;
+        const engine::Rect words = description->worldBounds();
+        const engine::Rect face = card->worldBounds();
+        EXPECT_TRUE(words.minY() >= face.minY() && words.maxY() <= face.maxY() &&
+                    words.minX() >= face.minX() && words.maxX() <= face.maxX())
+            << text << " reaches out of its card";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, QuestPanelPlace,
