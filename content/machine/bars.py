@@ -165,14 +165,17 @@ layout("Orchard_ExpTip", group(particles(sparks).at(31, 0)), {"start": 1.0}, "st
 
 coin = sprite(art.coin(22, 22)).play("start", motion.fade_out(0.3, 0.15), move=[(0, (0, 34), "in"), (0.4, (0, 6))])
 layout("Orchard_PiggyCollectEffcet", group(coin), autoplay="start")
-full = sprite(art.button(60, 24, RED), label("FULL", 15).at(0, 1)).at(0, -24).play("game", motion.pulse(1.0, 1.15))
+# The bars' badges letter their word at HINT_SIZE, which reads at 14 pixels where a 4:3 window draws the bars at some
+# 0.75 of their size: at 15 and 16 they came down to 11 and 12 there.
+BADGE = (70, 28)
+full = sprite(art.button(*BADGE, RED), label("FULL", HINT_SIZE).at(0, 1)).at(0, -24).play("game", motion.pulse(1.0, 1.15))
 layout("Orchard_PiggyFullEffcet", group(full), {"game": Timeline(loop=True)})
 
 # It marks the MAX BET button itself, where the code puts it: a ring of light round the button and a badge on its
 # corner, beside its words; both stay within the bar, clear of the bet beside it and of the reels' bottom row, whose
 # wins still show.
 ring = sprite(art.frame(MAX_BET_SIZE[0] + 16, MAX_BET_SIZE[1] + 16, GOLD, 30, 4, 6), blend="add")
-badge = sprite(art.button(60, 24, RED), label("NEW!", 16).at(0, 1), rotation=15).at(MAX_BET_SIZE[0] / 2 - 2, 30)
+badge = sprite(art.button(*BADGE, RED), label("NEW!", HINT_SIZE).at(0, 1), rotation=15).at(MAX_BET_SIZE[0] / 2 - 4, 28)
 tip = group(ring.play("start", motion.flash(3.2, 4)), badge.play("start", motion.pop_in(), motion.pop_out(3.0)))
 layout("Orchard_NewMaxBetTip", tip, autoplay="start")
 

@@ -826,8 +826,8 @@ INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOverTitleTest,
                          });
 
 // The tip of a higher top bet marks the MAX BET button within the bottom bar: clear of the reels' bottom row,
-// whose wins are still on show, and of the bet's own buttons and the win beside it. Its badge's NEW! reads on
-// a 4:3 window too, where it drew under 10 pixels.
+// whose wins are still on show, and of the bet's own buttons and the win beside it. Its badge's NEW! reads at
+// 14 pixels on a 4:3 window too, where it drew under 10, and then at 12.
 class MaxBetTipTest : public MachineTest, public testing::WithParamInterface<engine::Size> {};
 
 TEST_P(MaxBetTipTest, MarksTheButtonWithinTheBar) {
@@ -855,11 +855,31 @@ TEST_P(MaxBetTipTest, MarksTheButtonWithinTheBar) {
         EXPECT_FALSE(area->intersects(*win));
         const engine::Label* badge = find<engine::Label>({}, tip);
         ASSERT_TRUE(badge);
-        EXPECT_GE(letterPixels(*badge), kLegibleSize) << badge->text();
+        EXPECT_GE(letterPixels(*badge), 14) << badge->text();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MaxBetTipTest,
+                         testing::Values(engine::kDesignSize, engine::Size{1024, 768}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+// The piggy bank's FULL badge reads at 14 pixels on a 4:3 window too, where it came down to 11.
+class PiggyFullBadgeTest : public MachineTest, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(PiggyFullBadgeTest, ReadsInAnyWindow) {
+    options.window = GetParam();
+    ASSERT_TRUE(openMachine());
+    settings().setString(DataCenter::kPiggyCoinsKey, std::to_string(DataCenter::getPiggyCapacity()));
+    engine::post(ScreenMessage::kBalanceGained);
+    wait(0.5f);
+    const engine::Label* badge = find<engine::Label>({}, screen().nodes().m_nodePiggyEffect.get());
+    ASSERT_TRUE(badge && badge->isShown());
+    EXPECT_GE(letterPixels(*badge), 14) << badge->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PiggyFullBadgeTest,
                          testing::Values(engine::kDesignSize, engine::Size{1024, 768}),
                          [](const testing::TestParamInfo<engine::Size>& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);
