@@ -14,6 +14,7 @@ from content.machine.rows import VIP_ROOM_NEEDS, VIP_ROOM_SHOWN
 from content.store.goods import vip_badge
 
 from . import painters
+from .bars import SMALL_SIZE
 
 TILE = (280, 430)
 BADGES_BOTTOM = 96  # Points from the top of a tile to the foot of its level's badge, with a margin.
@@ -227,9 +228,10 @@ def top_left():
     level = group(group(member="node_level").at(24, -2), star.at(0, 0)).at(560, 0)
     sale_item = Node("button", picture="Orchard_main_sale_up.png", pressed_picture="Orchard_main_sale_down.png",
                      disabled_picture="Orchard_main_sale_invalid.png", callback="button", tag=2, enabled=False, name="sale")
-    # The limited sale's face has a recess for its countdown, as in the lobby.
-    countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(0, -13)
-    clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
+    # The limited sale's face has a recess for its countdown, as in the lobby, lettered as the lobby's bar letters its
+    # small words.
+    countdown = label("", SMALL_SIZE, CREAM, 100, member="limit_sale_time", visible=False).at(0, -15)
+    clock = sprite(art.button(150, 28, INK), label("", SMALL_SIZE, CREAM, 130, member="sale_time_lab").at(0, 1),
                    member="sale_time_bg", visible=False).at(0, -38)
     sale = group(menu(sale_item, member="buy"), countdown, clock).at(880, 0)
     return group(coins, gems, level, sale, member="node_up_left").pin("top-left", 0, -TOP_HEIGHT / 2 + 2)

@@ -29,9 +29,10 @@ def top_bar():
                      disabled_picture="Orchard_main_sale_invalid.png", callback=PRESSED, tag=SALE, enabled=False,
                      name="sale")
     glow = sprite(art.frame(176, 76, GOLD, 38, 4, 10), blend="add", tag=SALE_GLOW).play("saleGlow", motion.flash(1.4))
-    # The limited sale's face has a recess for its countdown, as in the lobby.
-    countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(SALE_X, -13)
-    clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
+    # The limited sale's face has a recess for its countdown, as in the lobby, lettered as the lobby's bar letters its
+    # small words.
+    countdown = label("", bars.SMALL_SIZE, CREAM, 100, member="limit_sale_time", visible=False).at(SALE_X, -15)
+    clock = sprite(art.button(150, 28, INK), label("", bars.SMALL_SIZE, CREAM, 130, member="sale_time_lab").at(0, 1),
                    member="sale_time_bg", visible=False).at(SALE_X, -40)
     # The quest's own time, under the flag of its button in the lobby; the lottery's draw, a day later, has its own.
     time_left = group(sprite(art.well(206, 56, TRAIL, 28)), icon("🏁", 34).at(-78, 0),
@@ -52,13 +53,14 @@ def top_right():
 
 
 def lottery_board():
-    """A strip under the bar, above the trail's highest stops."""
+    """A strip under the bar, above the trail's highest stops. Its name stands on two lines beside the ticket, unshrunk:
+    on one it shrank into its room, to 13 pixels where a 4:3 window shows the strip smaller."""
     pool = group(sprite(art.well(250, 42, TRAIL, 21)), sprite(art.coin(36, 36)).at(-106, 0),
                  label("", 26, GOLD, 190, member="labPool").at(12, 1))
     days = row(label("DRAW IN", 18, CREAM), label("", 24, WHITE, 44, member="labDays"), label("DAYS", 18, CREAM, member="labDaysWord", align="left"),
                spacing=6)
     strip = group(sprite(art.panel(770, 62, TRAIL, 22, 3)), icon("🎟️", 40).at(-352, 0),
-                  label("QUEST LOTTERY", 20, GOLD, 120).at(-258, 0), pool.at(-64, 0), days.at(146, 0),
+                  label("QUEST\nLOTTERY", 20, GOLD, 120).at(-258, 0), pool.at(-64, 0), days.at(146, 0),
                   menu(button("TICKETS", PRESSED, LOTTERY, BLUE, (120, 44)).at(318, 0), member="lotto_menu"))
     return group(strip, member="node_lotto").pin("top", 0, -HEIGHT - 34)
 

@@ -202,6 +202,18 @@ TEST_F(NarrowVipRoomTest, OnANarrowWindowTheRoomOpensOnItsWelcomeAndFirstMachine
 
 // Dragged away and back to its start, the strip comes to rest where it opened: the machine in the middle and
 // the welcome beside it, clear of the drapes, where the welcome came to rest behind the left one.
+// The sale's times under and on its button read at 14 pixels on a 4:3 window, where they came down to 13.
+TEST_F(NarrowVipRoomTest, TheSalesTimesReadAtFourteenPixels) {
+    ASSERT_TRUE(enterRoom());
+    wait(1);
+    for (const char* name : {"limit_sale_time", "sale_time_lab"}) {
+        auto* time = find<engine::Label>(name);
+        ASSERT_TRUE(time) << name;
+        time->setText("01:59:59");
+        EXPECT_GE(letterPixels(*time), 14) << name;
+    }
+}
+
 TEST_F(NarrowVipRoomTest, DraggedBackToItsStartTheStripRestsWithTheWelcomeClearOfTheDrapes) {
     standOn(2);
     ASSERT_TRUE(enterRoom());

@@ -483,6 +483,30 @@ public:
     }
 };
 
+// The small words of the map's bars read at 14 pixels on a 4:3 window too, where the bar and the lottery's
+// strip stand smaller: the sale's times came down to 13 there, as did the lottery's name, shrunk to its room.
+TEST_P(QuestMapView, TheBarsSmallWordsReadAtFourteenPixels) {
+    options.window = GetParam();
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(openMapClearing());
+    std::vector<engine::Label*> words;
+    for (const char* name : {"limit_sale_time", "sale_time_lab"}) {
+        auto* time = find<engine::Label>(name);
+        ASSERT_TRUE(time) << name;
+        time->setText("01:59:59");
+        words.push_back(time);
+    }
+    for (engine::Label* label : findAll<engine::Label>({}, find("node_lotto"))) {
+        if (label->text().find("LOTTERY") != std::string::npos) {
+            words.push_back(label);
+        }
+    }
+    ASSERT_EQ(words.size(), 3u) << "the lottery's name";
+    for (const engine::Label* label : words) {
+        EXPECT_GE(letterPixels(*label), 14) << label->text();
+    }
+}
+
 // The map opens on the start of its road with whole stops only: each one's tile and reward coin stand clear
 // of the trees at the view's sides, or lie wholly beyond the view.
 TEST_P(QuestMapView, TheFirstViewShowsWholeStopsClearOfTheEdgeTrees) {
