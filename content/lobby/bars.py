@@ -4,6 +4,8 @@ the hourly bonus's timer.
 The code scales "node_up_left", "node_down_left", "node_down_right" and "bottom_node" on a window narrower than the
 design, so each is pinned to its own edge. Tags are those of `LobbyButton`."""
 
+import math
+
 from content.kit import *
 
 from . import painters
@@ -41,7 +43,11 @@ BUTTON_HEIGHT, RAIL = BOTTOM_HEIGHT / 2 + 4, 7
 # that the events run, whole, and still leaves clear air beside the video's prize.
 SMALL_SIZE = 19
 WORDS_ROOM, WORDS_SIZE, WORDS_WIDTH = 20, SMALL_SIZE, 104
-EVENT_WORDS_WIDTH = fonts.text_width("14 Days Left", WORDS_SIZE)
+# The event's room holds its longest words, COMING SOON, which shrank to 11 pixels in a fortnight's room; the video's
+# button stands far enough from the event's that their words keep apart.
+EVENT_WORDS_WIDTH = max(fonts.text_width(words, WORDS_SIZE) for words in ("14 Days Left", "COMING SOON"))
+EVENT_X = -262
+VIDEO_X = EVENT_X - math.ceil(EVENT_WORDS_WIDTH / 2 + fonts.text_width("200,000", WORDS_SIZE) / 2) - 4
 WORDS_RISE = (BOTTOM_HEIGHT + WORDS_ROOM - RAIL - BUTTON_HEIGHT - DISC / 2) / 2 + DISC / 2 + 1
 # The code anchors the event's faces (the quest's, the collect event's) this far up their picture, so their disc
 # lies at the foot of a picture tall enough to keep it level with the others.
@@ -211,15 +217,15 @@ def bottom_right():
                  reach=caption_reach(drop=NAME_DROP, size=NAME_SIZE))
     video = feature("🎬", "FREE COINS", VIDEO, RED, "reward_video", corner_dot("spr_redNode"))
     bar_items = menu(feature("🎡‍🪙", "WHEEL", WHEEL, PURPLE, "bonus_wheel").at(-60, 8), piggy.at(-160, 8),
-                     event.at(-262, 8), video.at(-366, 8))
+                     event.at(EVENT_X, 8), video.at(VIDEO_X, 8))
     return group(bar_items, group(member="node_piggyeffect").at(-160, 8),
                  # The time left over the event's disc, as the video's coins over theirs; its name beneath.
                  label("COMING SOON", WORDS_SIZE, CREAM, EVENT_WORDS_WIDTH, outline=INK, member="lab_comingsoon")
-                 .at(-262, 8 + WORDS_RISE),
-                 caption("EVENTS", NAME_WIDTH, NAME_SIZE, member="lab_event_name").at(-262, 8 - NAME_DROP),
-                 group(member="node_rewardeffect", visible=False).at(-366, 8),
+                 .at(EVENT_X, 8 + WORDS_RISE),
+                 caption("EVENTS", NAME_WIDTH, NAME_SIZE, member="lab_event_name").at(EVENT_X, 8 - NAME_DROP),
+                 group(member="node_rewardeffect", visible=False).at(VIDEO_X, 8),
                  label("200,000", WORDS_SIZE, GOLD, WORDS_WIDTH, outline=INK, member="reward_videoCoinLabel")
-                 .at(-366, 8 + WORDS_RISE),
+                 .at(VIDEO_X, 8 + WORDS_RISE),
                  member="node_down_right").pin("bottom-right", 0, BOTTOM_HEIGHT / 2 - 4)
 
 

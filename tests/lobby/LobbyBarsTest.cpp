@@ -941,15 +941,14 @@ TEST_F(LobbyBarsTest, TheBottomBarsWordsReadOnANarrowWindowWithoutMeetingTheirNe
 
 // The small words on the bars read at 14 pixels in a 4:3 window as in a wide one, where the sale's time and
 // the inbox's badge came down to 13 and the words over the bottom buttons shrank to fit their room: each as
-// the lobby first shows it, and the event's time left at the collect event's fourteen days, the longest count
-// that the pack's events show: its second quest and the collect event each run a fortnight.
+// the lobby first shows it, the event's time left at the collect event's fourteen days, the longest count
+// that the pack's events show (its second quest and the collect event each run a fortnight), and its COMING
+// SOON once they are over, which shrank to 11; then too the event's words keep clear of the video's prize.
 TEST_F(LobbyBarsTest, TheBarsSmallWordsReadAtFourteenPixelsInAnyWindow) {
     constexpr float kLetters = 14;
-    const std::pair<const char*, const char*> words[] = {{"limit_sale_time", nullptr},
-                                                         {"label_inbox_num", nullptr},
-                                                         {"reward_videoCoinLabel", nullptr},
-                                                         {"lab_comingsoon", nullptr},
-                                                         {"lab_comingsoon", "14 Days Left"}};
+    const std::pair<const char*, const char*> words[] = {
+        {"limit_sale_time", nullptr}, {"label_inbox_num", nullptr},       {"reward_videoCoinLabel", nullptr},
+        {"lab_comingsoon", nullptr},  {"lab_comingsoon", "14 Days Left"}, {"lab_comingsoon", "COMING SOON"}};
     for (const float width : {1024.0f, 1370.0f}) {
         options.window = {width, 768};
         ASSERT_TRUE(enterLobby());
@@ -961,6 +960,9 @@ TEST_F(LobbyBarsTest, TheBarsSmallWordsReadAtFourteenPixelsInAnyWindow) {
             }
             EXPECT_GE(letterPixels(*label), kLetters) << label->text() << " at " << width;
         }
+        EXPECT_FALSE(
+            find("reward_videoCoinLabel")->worldBounds().intersects(find("lab_comingsoon")->worldBounds()))
+            << width;
         quit();
     }
 }
