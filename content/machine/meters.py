@@ -23,9 +23,12 @@ def cascade_step(step, free_spins):
         f"action2_{step}", motion.pulse(1.8, 1.6, 3))
 
 
+# The caption over the ladder is lettered at 22, which reads at 14.8 pixels where a 4:3 window shows the ladder at some
+# 0.68 of its size: at 20 it came down to 13.5 there. It stands a little right of the tube's middle, so that its wider
+# words reach no further towards the reels than the tube's.
 layout("DownModeProgressNode", group(
     tube("mayaProgressSpr", ORANGE), [cascade_step(step, spins) for step, spins in enumerate((0, 0, 0, 5, 10, 20, 30), 1)],
-    label("FREE\nSPINS", 20, GOLD).at(0, HEIGHT / 2 + 48), cls="DownProgressNode"))
+    label("FREE\nSPINS", 22, GOLD).at(4, HEIGHT / 2 + 49), cls="DownProgressNode"))
 
 
 def multiplier(index):

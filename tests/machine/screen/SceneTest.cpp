@@ -665,6 +665,24 @@ TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfWhatStandsBesideThe
     }
 }
 
+// The words on a cascade's ladder, its FREE SPINS caption and its steps' counts, read at 14 pixels in a 4:3
+// window too, where the ladder stands smaller and its caption came down to 13.5.
+TEST_F(MachineSceneTest, ACascadesLadderReadsInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {static_cast<float>(width), 768};
+        ASSERT_TRUE(openMachine("Egpyt"));
+        auto* ladder = find<DownModeProgressNode>();
+        ASSERT_TRUE(ladder);
+        const auto words = expectEachWordLegible(findAll<engine::Label>({}, ladder));
+        EXPECT_GE(words.size(), 5u) << "the caption and the counts of four steps";
+        for (const engine::Label* label : words) {
+            EXPECT_GE(letterPixels(*label), 14) << label->text();
+        }
+        quit();
+    }
+}
+
 // A cascade's meter stands on the frame's right post, at z-order 127 over all beside it: where it stood just
 // outside the post it hid Sands of Time's right torch and, on a narrow window, Sugar Tumble's right jar and
 // lollipop. What it draws and what stands beside the frame at that side share no pixel, at either width: each
