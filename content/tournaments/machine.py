@@ -53,7 +53,8 @@ def rank_row(index):
     is tall enough that a short one, unshrunk, stands under the name."""
     return group(sprite(ROBOT_ROW, member=f"spr_player{index}"),
                  label("", 32, GOLD, 56, member=f"lab_rank{index}", align="left").at(-134, 0),
-                 label("", 18, GOLD, member=f"lab_th{index}", align="left").at(-100, 6),
+                 # The place's suffix reads at 15 pixels where a narrow window shows the panel at some 0.73.
+                 label("", 21, GOLD, member=f"lab_th{index}", align="left").at(-100, 6),
                  text("", 19, width=170, lines=1, member=f"lab_name{index}", align="left").at(-40, 30),
                  label("", 56, width=620, member=f"lab_playwin{index}", align="left").at(-40, -14), extent=RANK_ROW)
 

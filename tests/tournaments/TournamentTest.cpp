@@ -1606,6 +1606,27 @@ TEST_P(TournamentNoticeTest, EveryWordOfTheOpenPanelAndItsPrizesReadsAndStandsAp
     }
 }
 
+// The places' suffixes read at 14 pixels on a 4:3 window too, whatever the player's win: beside a short one,
+// which leaves the box and the panel smaller, they came down to 13.6.
+TEST_P(TournamentNoticeTest, ThePlacesSuffixesReadAtFourteenPixels) {
+    for (const std::int64_t score : {std::int64_t{4200}, kUnbeatable}) {
+        SCOPED_TRACE(score);
+        options.window = {GetParam(), 768};
+        ASSERT_TRUE(openTournamentMachine());
+        wait(1);
+        win(score);
+        wait(3);
+        TournamentGameNode* panel = openPrizeList();
+        ASSERT_TRUE(panel);
+        for (int row = 0; row < 3; ++row) {
+            const auto* suffix =
+                dynamic_cast<const engine::Label*>(find(fmt::format("lab_th{}", row), panel));
+            ASSERT_TRUE(suffix && suffix->isShown());
+            EXPECT_GE(letterPixels(*suffix), 14) << suffix->text();
+        }
+    }
+}
+
 // A score of any length reads at 12 pixels or more on the panel's row, and stands clear of the name above it:
 // under 10,000, unshrunk, it covered the name; of a hundred billion, shrunk to under a third, it drew at 10.
 // In the machine's tournament box a win reads at 12 pixels too, within the box: the box shrank a win of
