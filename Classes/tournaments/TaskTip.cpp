@@ -50,7 +50,8 @@ void TaskTip::onNodeLoaded() {
 }
 
 void TaskTip::initUIByID(int index) {
-    constexpr float kDescriptionWidth = 222;
+    // From the words' start to the coin before the reward: the longest task fits unshrunk.
+    constexpr float kDescriptionWidth = 280;
     showTask(index, kDescriptionWidth);
     Privileges::grant(PrizeKind::Coins, kDailyTasks[index].reward);
     DataCenter* game = DataCenter::SharedDataCenter();

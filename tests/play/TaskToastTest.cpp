@@ -109,6 +109,35 @@ TEST_P(TaskToastTest, RestsWhereTheTopBarPlacesIt) {
     EXPECT_GE(rim - foot - 1, kClearRows) << "its foot on row " << foot << ", the title's rim on row " << rim;
 }
 
+// Each task's words read at 14 pixels on the toast, beside its reward and clear of it, on the design's window
+// and on the narrowest: the longest, RANKED TOP 10 OF ANY TOURNAMENT, shrank to 13.6 into its room.
+TEST_P(TaskToastTest, EveryTasksWordsReadBesideItsReward) {
+    options.window = GetParam().size;
+    ASSERT_TRUE(openMachine(GetParam().machine));
+    wait(kOpening);
+    TaskDateManager::getInstance()->updateTaskData("task_free_spin");
+    screen().events().offerTaskTip();
+    auto* toast = find<TaskTip>();
+    ASSERT_TRUE(toast);
+    wait(1);
+    auto* words = find<engine::Label>("task_description", toast);
+    const engine::Node* reward = find("coin_num", toast);
+    ASSERT_TRUE(words && reward);
+    const engine::Node* coin = nullptr;
+    for (const engine::Sprite* sprite : findAll<engine::Sprite>({}, toast)) {
+        if (sprite->pictureName().find("coin") != std::string::npos) {
+            coin = sprite;
+        }
+    }
+    for (int index = 0; index < static_cast<int>(kDailyTasks.size()); ++index) {
+        toast->initUIByID(index);
+        SCOPED_TRACE(words->text());
+        EXPECT_GE(letterPixels(*words), 14);
+        const float end = coin ? coin->worldBounds().minX() : reward->worldBounds().minX();
+        EXPECT_LT(words->worldBounds().maxX(), end) << "the words reach the reward";
+    }
+}
+
 // Three rows and four, titles between four pools, one of them short and one between wide pools, a title over
 // its pools in a row, a title over the line of what its pearls do, a title beside a collect bar, and a banner
 // that stands high at the frame's corner, on the design's window and on the narrowest.
