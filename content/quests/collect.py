@@ -44,7 +44,9 @@ def segment_face(value, kind):
     if kind == 1:
         return group(icon("🎃", 34).at(0, 16), label(f"+{value}", 26, width=62).at(0, -18))
     glyph, caption = KIND_FACES[kind]
-    return group(icon(glyph, 36).at(0, 16), label(caption, 16, CREAM, width=62).at(0, -16))
+    # Lettered to read at 14 pixels where a 4:3 window shows the wheel at some 0.77 of its size (at 16 they came down
+    # to 12 there), as wide as the segment's inner end leaves room.
+    return group(icon(glyph, 36).at(0, 16), label(caption, 19, CREAM, width=68).at(0, -16))
 
 
 def roulette():

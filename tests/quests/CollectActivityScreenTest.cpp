@@ -97,6 +97,24 @@ TEST_F(CollectScreens, OnAWiderWindowTheScreenReachesBothSides) {
     expectNoRowLeftBare();
 }
 
+// The words on the wheel's segments read at 14 pixels on a 4:3 window as on a wide one: the names of its
+// prizes of time and spins came down to 12 there.
+TEST_F(CollectScreens, TheWheelsWordsReadInAnyWindow) {
+    for (const float width : {1024.0f, 1370.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        begin();
+        CollectActivityRoulette* roulette = openScreen();
+        ASSERT_TRUE(roulette && roulette->wheel());
+        const auto words = expectEachWordLegible(findAll<engine::Label>({}, roulette->wheel()));
+        EXPECT_GE(words.size(), 12u) << "a word on each segment";
+        for (const engine::Label* label : words) {
+            EXPECT_GE(letterPixels(*label), 14) << label->text();
+        }
+        quit();
+    }
+}
+
 TEST_F(CollectScreens, AFullTrackPaysItsLastStepAndStartsAgainWithWhatOverflowed) {
     begin();
     event().updateCollectUserInfoProgress(590, true);
