@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <vector>
 
 /// Sets of a grid's cells, a bit a cell as `SymbolGrid::writtenCells` gives them: row r of reel n is bit
 /// n * kMaxRows + r, which is also the cell's place in the grid's table read as one row of cells. Rules that
@@ -74,6 +76,41 @@ inline std::uint64_t cellsHolding(const SymbolGrid& grid, TAG_SYMBOL_TYPE type) 
         held |= found(kCells - 4) << (kCells - 4);
     }
     return held & shownCells(grid);
+}
+
+/// The cells of a list that lie in the largest window.
+inline std::uint64_t cellsOf(std::span<const MatrixPos> cells) {
+    std::uint64_t set = 0;
+    for (const MatrixPos& cell : cells) {
+        if (isInsideLargestWindow(cell.y, cell.x)) {
+            set |= std::uint64_t{1} << (cell.y * kMaxRows + cell.x);
+        }
+    }
+    return set;
+}
+
+/// Adds the cells of a set to `into`, reel by reel and each reel from the bottom up. Each bit's cell is read
+/// from a table and the cells are added at once, where working out each cell's row and reel and adding it on
+/// its own took some thirty instructions a cell.
+inline void appendCells(std::uint64_t cells, std::vector<MatrixPos>& into) {
+    static constexpr auto kCellOfBit = [] {
+        std::array<MatrixPos, 64> cellOf{};
+        for (int bit = 0; bit < 64; ++bit) {
+            cellOf[static_cast<std::size_t>(bit)] = {.x = bit % kMaxRows, .y = bit / kMaxRows};
+        }
+        return cellOf;
+    }();
+    std::array<std::uint8_t, 64> bits; // NOLINT(*-member-init): only the bits listed are read
+    std::size_t count = 0;
+    for (; cells != 0; cells &= cells - 1) {
+        bits[count++] = static_cast<std::uint8_t>(std::countr_zero(cells));
+    }
+    const std::size_t start = into.size();
+    into.resize(start + count);
+    MatrixPos* const added = into.data() + start;
+    for (std::size_t k = 0; k < count; ++k) {
+        added[k] = kCellOfBit[bits[k]];
+    }
 }
 
 } // namespace grid

@@ -135,6 +135,24 @@ TEST(SymbolGrid, GivesAsSetsTheCellsItShowsAndThoseOfThemHoldingASymbol) {
         }
         EXPECT_EQ(grid::shownCells(grid), shown) << shape.size() << " reels";
         EXPECT_EQ(grid::cellsHolding(grid, SYMBOL_WILD), wilds) << shape.size() << " reels";
+
+        // A set listed after what a list holds, reel by reel and each from the bottom up, and a list's cells
+        // read back as a set, but for those outside the largest window.
+        const MatrixPos before{.x = 1, .y = 0};
+        std::vector<MatrixPos> listed{before};
+        grid::appendCells(wilds, listed);
+        std::vector<MatrixPos> expected{before};
+        for (int reel = 0; reel < grid.reels(); ++reel) {
+            for (int row = 0; row < grid.rowsOn(reel); ++row) {
+                if (grid.at({.x = row, .y = reel}) == SYMBOL_WILD) {
+                    expected.push_back({.x = row, .y = reel});
+                }
+            }
+        }
+        EXPECT_EQ(listed, expected) << shape.size() << " reels";
+        listed.erase(listed.begin());
+        listed.insert(listed.end(), {{.x = kMaxRows, .y = 0}, {.x = 0, .y = kMaxReels}, {.x = -1, .y = 2}});
+        EXPECT_EQ(grid::cellsOf(listed), wilds) << shape.size() << " reels";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "themes/dudorederav/DudorEderavRules.h"
 
+#include "lines/CellSets.h"
 #include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
@@ -101,20 +102,18 @@ int DudorEderavRules::drawSpecials(Spin& spin, int counter) {
         count = 0;
     }
 
-    // The cells that the reels show, reel by reel and each from the bottom up, read in place into a list kept
-    // from spin to spin: every draw of the machine walks them, most of them to place no coin.
+    // The cells that the reels show, but for scatters and locked coins, reel by reel and each from the bottom
+    // up, into a list kept from spin to spin: only a draw that places coins lists them, and lists them as
+    // sets of the whole window, where each draw asked every cell and the cells listed cost as much as the
+    // rest of the draw. Where no coin is placed here, the list is the landing plan's or none.
     std::vector<MatrixPos>& candidates = m_candidates;
     candidates.clear();
-    const std::vector<MatrixPos>& locked = lockedCells();
-    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
-        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
-            const MatrixPos cell{.x = row, .y = reel};
-            if (spin.grid.at(cell) != SYMBOL_SCATTER && !holds(locked, cell)) {
-                candidates.push_back(cell);
-            }
-        }
+    if (count > 0) {
+        grid::appendCells(grid::shownCells(spin.grid) &
+                              ~(grid::cellsHolding(spin.grid, SYMBOL_SCATTER) | grid::cellsOf(lockedCells())),
+                          candidates);
+        count = std::min(count, static_cast<int>(candidates.size()));
     }
-    count = std::min(count, static_cast<int>(candidates.size()));
     if (m_triggerSpin && !m_choiceMade) {
         candidates = dudorederav::triggerCluster(spin.random, candidates, count, m_window);
         count = std::min(count, static_cast<int>(candidates.size()));
