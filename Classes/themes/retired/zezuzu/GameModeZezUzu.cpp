@@ -66,10 +66,12 @@ void GameModeZezUzu::operatNextSpinInfo() {
         givePointsToWins(lines);
     }
     // A pricing again keeps the wins and the queue unless wilds multiply, the round ends or a level is
-    // reached (`rulekit::pricingAgainKeepsSpin`).
-    const bool keeps = ProbabilityCtrl::SharedProbaInfo()->getVecStructMultipleWild().empty() &&
-                       !lines.checkFreeSpinOverEffect() && !lines.checkLevelUpEffect();
-    rules().keepDrawn(grid, priced || keeps);
+    // reached (`rulekit::pricingAgainKeepsSpin`); a grid priced here is kept without asking.
+    const auto keeps = [&lines] {
+        return ProbabilityCtrl::SharedProbaInfo()->getVecStructMultipleWild().empty() &&
+               !lines.checkFreeSpinOverEffect() && !lines.checkLevelUpEffect();
+    };
+    rules().keepDrawn(grid, priced || keeps());
     const Config& config = *Config::SharedConfig();
     m_drawnEditions = {config.windowEdition(), config.cellsEdition()};
 }
