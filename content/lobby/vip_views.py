@@ -67,7 +67,8 @@ def coming_soon_card():
                        (vip_gem(height * 0.8, height * 0.8, (96, 92, 110)), 0, 12),
                        (art.words(height * 0.4, height * 0.46, "?", WHITE), 0, 14),
                        (art.ribbon(width, 42, darker(color, 0.25)), 0, -height * 0.33),
-                       (art.words(width * 0.62, 26, "COMING SOON", WHITE), 0, -height * 0.33 + 2))
+                       # Lettered to read at 14 pixels and more on the ribbon's plate, where it shrank to 13.
+                       (art.words(width * 0.68, 26, "COMING SOON", WHITE, 17), 0, -height * 0.33 + 2))
 
 
 coming_soon_card().named("Orchard_vipcard_comingsoon.png")

@@ -19,6 +19,7 @@
 #include "store/CoinStoreLayer.h"
 #include "tables/VipInfoManager.h"
 #include "tests/rewards/RewardTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/standin/StandinServer.h"
 
 #include <fmt/format.h>
@@ -160,6 +161,47 @@ TEST_F(VipViewsTest, TheBenefitsListCutsNoColumnAtItsEdges) {
         EXPECT_GE(shown, 3) << level;
         find<VipShow>()->remove();
     }
+}
+
+class NarrowVipViewsTest : public VipViewsTest {
+protected:
+    void SetUp() override {
+        options.window = {1024, 768};
+        VipViewsTest::SetUp();
+    }
+};
+
+// At the top of the ladder the next level's card says COMING SOON on its ribbon, lettered into the picture,
+// in capitals as tall as those of words 14 pixels high on a 4:3 window, where they stood 9 rows high, as
+// those of words of 13, shrunk into the ribbon.
+TEST_F(NarrowVipViewsTest, TheCardBeyondTheHighestLevelSaysComingSoonAtFourteenPixels) {
+    constexpr float kLetters = 14;
+    constexpr float kCapitalsOverSize = 0.7f; // of the pack's font
+    standOn(VipInfoManager::getInstance()->getVipLevelSize(), 0);
+    VipShow::open(scene());
+    wait(1);
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    auto* card = find<engine::Sprite>("next_vipcard");
+    ASSERT_TRUE(card && card->isShown());
+    ASSERT_EQ(card->pictureName(), VipCards::kComingSoonCard);
+    const engine::Rect at = card->worldBounds();
+    const engine::Image drawn = drawScene(*surface);
+    // The rows of white in the card's lower third, where the ribbon stands under the veiled jewel.
+    int rows = 0;
+    for (int y = static_cast<int>(at.minY()); y < static_cast<int>(at.minY() + at.size.height / 3); ++y) {
+        const int row = drawn.height() - 1 - y;
+        for (int x = static_cast<int>(at.minX()); x < static_cast<int>(at.maxX()); ++x) {
+            const engine::Color seen = drawn.pixel(x, row);
+            if (seen.r > 225 && seen.g > 225 && seen.b > 225) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(static_cast<float>(rows), kLetters * kCapitalsOverSize);
 }
 
 TEST_F(VipViewsTest, ClosingTheBenefitsGivesTheStoreItsLookBackOnlyWhenOpenedFromIt) {
