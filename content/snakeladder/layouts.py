@@ -123,7 +123,8 @@ with archive():
     layout("ru_kou_1", group(
         menu(hit_box((92, 84), sprite(art.button(92, 84, GREEN, 20)), sprite(emblem(48)).at(0, 14), callback=PRESSED, tag=ENTRANCE),
              member="pmenu"),
-        text("", 16, WHITE, 84, 1, member="timecountdown", outline=2).at(0, -22), cls="SnakeLadderEnterLevelListNode"))
+        # Its time left reads at 14 pixels where a 4:3 window draws the bar at some 0.75 of its size.
+        text("", 19, WHITE, 84, 1, member="timecountdown", outline=2).at(0, -22), cls="SnakeLadderEnterLevelListNode"))
 
     dialog("SnakeLadder_huodong", "SnakeLadderActivityLayer", "SNAKES & LADDERS", (720, 500), [
         prize(emblem(150)), text("Your spins earn dice. Cross the boards for gifts and big coin prizes!", width=580)], ("PLAY", PLAY), CLOSE)

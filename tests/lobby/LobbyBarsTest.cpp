@@ -967,6 +967,22 @@ TEST_F(LobbyBarsTest, TheBarsSmallWordsReadAtFourteenPixelsInAnyWindow) {
     }
 }
 
+// The board event's time left, on its button in the bar, reads at 14 pixels on a 4:3 window too, where it
+// came down to 13.
+TEST_F(LobbyBarsTest, TheBoardEventsTimeLeftReadsAtFourteenPixelsInAnyWindow) {
+    for (const float width : {1024.0f, 1370.0f}) {
+        options.window = {width, 768};
+        enterWithTheBoardEvent();
+        auto* entrance = find<SnakeLadderEnterLevelListNode>();
+        ASSERT_TRUE(entrance);
+        auto* time = find<engine::Label>("timecountdown", entrance);
+        ASSERT_TRUE(time && time->isShown());
+        time->setText("14 Days");
+        EXPECT_GE(letterPixels(*time), 14) << width;
+        quit();
+    }
+}
+
 // The level's star stands over the left end of the experience track. It covered the first tenth of it, so
 // that at 9 % the lobby's bar looked empty while the machine's showed the fill.
 TEST_F(LobbyBarsTest, TheLevelsStarLeavesASmallFractionOfTheBarInSight) {
