@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
+#include <utility>
+#include <vector>
 
 using namespace machine;
 
@@ -62,6 +65,7 @@ void fitCharactersInWindow(GameMainLayer& screen) {
         const std::optional<engine::Rect> drawn = engine::drawnArea(&part);
         return asDrawn && rim && drawn && drawn->maxX() > rim->minX() && drawn->minX() < rim->maxX();
     };
+    std::vector<std::pair<engine::Node*, float>> standing;
     for (const auto& part : body->children()) {
         // A character on its feet keeps clear of the privileges' fold button too; wings are raised above it.
         if (part->name() == kCharacterName && runsUnder(*part)) {
@@ -69,14 +73,26 @@ void fitCharactersInWindow(GameMainLayer& screen) {
         } else if (part->name() == kCharacterName) {
             // One that the room would leave at less than half its size reads as a speck beside the post:
             // that window shows the backdrop there instead.
-            if (fitBesideTheReels(*part, KeptInPlace::Feet, 0, kFoldButtonRoom) < kLeastCharacterScale) {
+            const float scale = fitBesideTheReels(*part, KeptInPlace::Feet, 0, kFoldButtonRoom);
+            if (scale < kLeastCharacterScale) {
                 part->setVisible(false);
+            } else {
+                standing.emplace_back(part.get(), scale);
             }
         } else if (part->name() == kWingsName) {
             fitBesideTheReels(*part, KeptInPlace::Top, kBehindTheFrame);
         } else if (part->name() == kBehindTheFrameName) {
             fitBesideTheReels(*part, KeptInPlace::Feet, kBehindTheFrame, kFoldButtonRoom);
         }
+    }
+    // The characters at the two sides stand as a pair, at one size: the fold button's room at the right
+    // shrinks the one there, which stood smaller than its twin at the left.
+    if (standing.empty()) {
+        return;
+    }
+    const float smallest = std::ranges::min(standing | std::views::values);
+    for (const auto& [part, scale] : standing) {
+        shrinkBesideTheReels(*part, smallest / scale);
     }
 }
 

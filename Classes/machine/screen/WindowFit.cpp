@@ -103,4 +103,15 @@ float fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheF
     return shrink;
 }
 
+void shrinkBesideTheReels(engine::Node& figure, float shrink, KeptInPlace kept) {
+    const std::optional<engine::Rect> drawn = engine::drawnArea(&figure);
+    if (!drawn || !figure.parent() || shrink >= 1 || shrink <= 0) {
+        return;
+    }
+    const bool atTheRight = drawn->center().x > engine::visibleSize().width / 2;
+    const engine::Vec2 pin{atTheRight ? drawn->minX() : drawn->maxX(),
+                           kept == KeptInPlace::Top ? drawn->maxY() : drawn->minY()};
+    shrinkOnto(figure, shrink, pin, pin);
+}
+
 } // namespace machine

@@ -32,6 +32,11 @@ inline constexpr float kFoldButtonRoom = 62;
 float fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet, float behindTheFrame = 0,
                         float roomAtTheRight = 0);
 
+/// Shrinks a figure that stands beside the reels by `shrink` towards them, its near edge and its feet (or its
+/// top) kept in place, as `fitBesideTheReels` does: so that one of a pair stands as large as the other, which
+/// the room at its side left smaller.
+void shrinkBesideTheReels(engine::Node& figure, float shrink, KeptInPlace kept = KeptInPlace::Feet);
+
 /// Keeps whole inside the window a figure whose near end runs in under the frame as drawn (`frame`), such as
 /// an ore cart on a track that passes under it: where the window's edge would cut it, it shrinks towards the
 /// reels with the same share of itself under the frame, so that what rides in it comes no further under it.

@@ -164,6 +164,32 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
     }
 }
 
+// A figure at each side of the frame stands as one of a pair: at the right the privileges' fold button's room
+// shrank it, and Crystal Fox's fox at the left stood a quarter larger than its twin at 1370 points. Each
+// keeps its feet on the ground and its near edge beside the post.
+TEST_F(MachineSceneTest, TheFiguresAtTheFramesTwoSidesStandAtOneSizeInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        for (const char* key : {"RarovivIra", "CnDragon", "Stoneage", "Thor"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine(key));
+            const std::vector<engine::Node*> figures = findAll<engine::Node>("machine_character");
+            ASSERT_EQ(figures.size(), 2u);
+            std::vector<float> scales;
+            std::vector<float> feet;
+            for (const engine::Node* figure : figures) {
+                const engine::Rect drawn = figure->worldBounds();
+                scales.push_back(drawn.size.width / figure->size().width);
+                feet.push_back(drawn.minY());
+                EXPECT_LE(drawn.maxX(), static_cast<float>(width));
+            }
+            EXPECT_NEAR(scales[0], scales[1], 0.002f) << "one of them stands larger";
+            EXPECT_NEAR(feet[0], feet[1], 0.5f) << "one of them stands higher";
+            quit();
+        }
+    }
+}
+
 // Frame Fortune's frame stands larger than the others' on a narrow window, which leaves the lit boards beside
 // it a third of their size: there they stand down and the backdrop shows, where two specks of a board stood
 // against the posts. The design's window shows them whole.
