@@ -265,13 +265,17 @@ class Looks:
 
     def held_wild(self, name, *children, color=None, glyph=None, caption="WILD", motions=(), timelines=None):
         """The big wild that stands over a held column whose every cell is a wild: it reaches below the column's
-        foot by its plate's margin, so that its plate covers the captions' bands at the foot of those wilds, which
-        showed under a plate inset from the column's edge. `motions` move its face by its "actionframe"."""
+        foot, and past its sides, by its plate's margin, so that its plate's rim lies on the column's edges and
+        covers the wild at its foot, which stays shown beneath it: that wild's caption band showed under a plate
+        inset from the column's edge, and beside it as the wild beat on a winning line. `motions` move its face by
+        its "actionframe"."""
         rows = self.machine.rows
         reach = painters.plate_margin((self.width, self.height * rows))
+        while painters.plate_margin((self.width + 2 * reach, self.height * rows + reach)) > reach:
+            reach += 1
         color = color or special_colors(self.machine.palette)[0]
-        picture = painters.tall(self.width, self.height * rows + reach, glyph or self.machine.wild, color, caption,
-                                self.look.frame, self.machine.palette.light, rows=rows)
+        picture = painters.tall(self.width + 2 * reach, self.height * rows + reach, glyph or self.machine.wild, color,
+                                caption, self.look.frame, self.machine.palette.light, rows=rows)
         face = sprite(picture).play("actionframe", *motions) if motions else picture
         self.symbol(name, face, *children, at=(0, picture.size[1] / 2 - reach), timelines=timelines)
 
@@ -416,7 +420,7 @@ def _small_wilds(looks):
     if mode == 43:
         looks.standing("Socre_%s_Wild2", looks.tall_wild(rows=2))
     if mode in FIXED_WILD_MODES:
-        looks.standing("Socre_%s_Wild_2", looks.tall_wild())
+        looks.held_wild("Socre_%s_Wild_2")
     # The third wild, where its row's reels move or push that one.
     if "Socre_%s_Wild_3" in symbol_art(machine.key, "movingWild", "pushedWild"):
         looks.symbol("Socre_%s_Wild_3", looks.wild(PINK))

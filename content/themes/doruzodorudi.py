@@ -23,14 +23,12 @@ def multiplied_wilds():
         face = sprite(looks.wild(COLORS[multiplier], caption=f"WILD x{multiplier}"))
         face.play("actionframe", motion.pop_in(0, 0.3), motion.pulse(0.6, 1.08, 1))
         looks.symbol(f"Socre_%s_Wild{multiplier}", face, timelines={"actionframe": 0.9})
-    # The big wild stands on the foot of the wild reel; once its multiplier is known it shows it and drums.
-    tall = looks.tall_wild()
-    looks.symbol("Score_%s_Big_Wild", sprite(tall).play("actionframe", motion.pulse(0.8, 1.04)),
-                 at=(0, tall.size[1] / 2), timelines={"actionframe": 0.8})
+    # The big wild stands over the wild reel, whose foot cell stays shown beneath it; once its multiplier is known
+    # it shows it and drums.
+    looks.held_wild("Score_%s_Big_Wild", motions=[motion.pulse(0.8, 1.04)], timelines={"actionframe": 0.8})
     for multiplier in BIG_MULTIPLIERS:
-        big = looks.tall_wild(COLORS[multiplier], caption=f"WILD x{multiplier}")
-        face = sprite(big).play("actionframe", motion.pop_in(0, 0.3), motion.shake(0.6, 4))
-        looks.symbol(f"Score_%s_Big_Wild_{multiplier}", face, at=(0, big.size[1] / 2), timelines={"actionframe": 0.9})
+        looks.held_wild(f"Score_%s_Big_Wild_{multiplier}", color=COLORS[multiplier], caption=f"WILD x{multiplier}",
+                        motions=[motion.pop_in(0, 0.3), motion.shake(0.6, 4)], timelines={"actionframe": 0.9})
 
 
 with MACHINE.folder():

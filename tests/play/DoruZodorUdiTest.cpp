@@ -2,6 +2,8 @@
 // free spins the drawn reel is wild under a big wild that shows its multiplier, and an owed big win is
 // written on the free spin its schedule chose, with the wild reel on reel 1.
 
+#include "engine/render/Image.h"
+#include "engine/render/Offscreen.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -10,6 +12,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/doruzodorudi/DoruZodorUdiGameLayer.h"
 
 #include <set>
@@ -80,6 +83,45 @@ TEST_F(DoruZodorUdiTest, AFreeSpinsWildReelShowsTheMultiplierOfTheKindsOnTheGrid
     for (const LineInfoTag& win : lineLogic().getSpinValidLineInfo()) {
         EXPECT_EQ(win.lineMultiplier, 3) << "every winning row crosses the wild reel";
     }
+    ASSERT_TRUE(idlePastBigWins());
+}
+
+// The wild reel's foot cell stays shown under the big wild, and beats as its line wins: the big wild covers
+// it to the window's foot and the column's edges, where its caption's band showed beneath the big wild and
+// beside it, a second WILD under the column's.
+TEST_F(DoruZodorUdiTest, TheWildReelsFootCellShowsNothingOfItselfBesideTheBigWildAsItsLineBeats) {
+    const std::unique_ptr<engine::Offscreen> surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    ASSERT_TRUE(playRewritten({"00345", "11345", "33567"}));
+    ASSERT_EQ(outcome().getFixReelNum(), 2);
+    ASSERT_TRUE(waitUntil([] { return playing(DoruZodorUdiRules::kBigWild); })) << describe();
+    ASSERT_FALSE(lineLogic().getSpinValidLineInfo().empty());
+    wait(DoruZodorUdiGameLayer::kLinesAfterBigWild + 0.5f); // Into the line's beat, past its first jump.
+    SymbolSpriteUnit* foot = screen().reelLayer(2)->getSpUnitInRow(0);
+    ASSERT_TRUE(foot && foot->isVisible());
+    const auto differ = [](engine::Color one, engine::Color other) {
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 64;
+    };
+    int most = 0;
+    for (int moment = 0; moment < 8; ++moment) {
+        wait(0.15f);
+        const engine::Image shown = drawScene(*surface);
+        foot->setVisible(false);
+        const engine::Image hidden = drawScene(*surface);
+        foot->setVisible(true);
+        int seen = 0;
+        for (int row = 0; row < shown.height(); ++row) {
+            for (int column = 0; column < shown.width(); ++column) {
+                seen += differ(shown.pixel(column, row), hidden.pixel(column, row)) ? 1 : 0;
+            }
+        }
+        most = std::max(most, seen);
+    }
+    EXPECT_LT(most, 40) << "pixels of the foot cell beside the big wild";
     ASSERT_TRUE(idlePastBigWins());
 }
 
