@@ -1,6 +1,8 @@
 """Shark Storm (Voziz): the sharks that leap over the reels that turn wild, the big wilds they leave, and the storm
 of the free spins: a darker sky, the rain and the swaying kelp."""
 
+import math
+
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_backdrop, machine_screen
@@ -14,12 +16,16 @@ LEAP = 1.2
 
 
 def shark():
-    # The shark rises from the reel's foot, arcs over it and dives away: its timeline ends with it gone.
+    # The shark rises from the reel's foot, arcs over it and dives away: its timeline ends with it gone. It keeps
+    # within the reels' window, turned any way: where it rose from the foot's very edge, half of it hung over the
+    # frame's rail and the bottom bar as it came and went.
     height = looks.height * MACHINE.rows
-    fish = icon("🦈", round(looks.width * 1.1), visible=False)
+    size = round(looks.width * 1.1)
+    foot = -height / 2 + size * math.sqrt(2) / 2
+    fish = icon("🦈", size, visible=False)
     fish.play("actionframe", visible=[(0, True), (LEAP, False)], opacity=[(0, 0), (0.15, 255), (LEAP - 0.2, 255),
                                                                          (LEAP, 0)],
-              move=[(0, (0, -height / 2), "out"), (LEAP / 2, (0, height / 6), "in"), (LEAP, (0, -height / 2))],
+              move=[(0, (0, foot), "out"), (LEAP / 2, (0, height / 6), "in"), (LEAP, (0, foot))],
               rotation=[(0, -30), (LEAP, 40)])
     with MACHINE.folder():
         layout("Score_Voziz_Big_Wild2", group(fish), {"idleframe": 0, "actionframe": LEAP})

@@ -3,7 +3,9 @@
 // drawn reels turn wild in the rain; an owed big win is not carried to the next machine.
 
 #include "engine/io/Files.h"
+#include "engine/scene/DrawnArea.h"
 #include "lines/ResultGrid.h"
+#include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -55,6 +57,37 @@ TEST_F(VozizTest, ABonusSymbolsReelTurnsWildUnderItsSharksBigWildAndPaysOnce) {
     ASSERT_TRUE(waitUntil([] { return !sharkShows(1) && !sharkShows(3); }, 1))
         << "the sharks go with the spin";
     ASSERT_TRUE(idlePastBigWins());
+}
+
+// A shark rises from its reel's foot, arcs over it and dives away within the reels' window: where it rose
+// from the foot's edge half of it hung over the frame's rail and the bottom bar as it came and went.
+TEST_F(VozizTest, ASharkLeapsWithinTheReelsWindow) {
+    for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        if (window.width != engine::visibleSize().width) {
+            options.window = window;
+            SetUp();
+        }
+        pressSpin();
+        ASSERT_TRUE(playRewritten({"1B345", "23456", "345B7"}));
+        ASSERT_TRUE(waitUntil([] { return sharkShows(1); }, 5)) << describe();
+        const engine::Rect reels = screen().nodes().m_spriteReelUnit[1]->worldBounds();
+        int seen = 0;
+        for (int moment = 0; moment < 30; ++moment) {
+            for (const engine::Node* part : findAll<engine::Node>({}, layer().shark(1))) {
+                const auto drawn = engine::drawnArea(part);
+                if (part->childCount() > 0 || !part->isShown() || part->opacity() < 26 || !drawn) {
+                    continue;
+                }
+                ++seen;
+                EXPECT_GE(drawn->minY(), reels.minY() - 0.5f) << "under the window's foot at " << moment;
+                EXPECT_LE(drawn->maxY(), reels.maxY() + 0.5f) << "over the window's top at " << moment;
+            }
+            wait(0.05f);
+        }
+        EXPECT_GT(seen, 10) << "the shark leapt unseen";
+        ASSERT_TRUE(idlePastBigWins());
+    }
 }
 
 TEST_F(VozizTest, ThreeBonusSymbolsOpenNoGame) {
