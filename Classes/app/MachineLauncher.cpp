@@ -11,6 +11,7 @@
 #include "util/BaseUtil.h"
 #include "util/SafePath.h"
 #include "util/SceneManage.h"
+#include "util/WholeContent.h"
 
 #include <atomic>
 #include <memory>
@@ -38,6 +39,9 @@ bool unpack(const std::string& levelKey, const std::string& archive) {
                           BaseUtil::zipHoldsOnly(zipPath, "Level_" + levelKey + "/") &&
                           BaseUtil::zipHoldsAll(zipPath, LevelInfoManager::getLevelNeededFiles(levelKey)) &&
                           BaseUtil::uncompress(zipPath, Files::shared().writablePath());
+    if (unpacked) {
+        WholeContent::recordArchive(zipPath, Files::shared().writablePath(), "Level_" + levelKey + "/");
+    }
     Files::remove(zipPath);
     if (!unpacked) {
         // Half a machine must not pass for a whole one at the next start.
@@ -129,7 +133,7 @@ void open(const std::string& levelKey, std::function<void()> onFailure) {
 
 bool isOnDevice(const std::string& levelKey) {
     return LevelInfoManager::SharedLevelInfoManager()->getNotNeedDownLoadLevel(levelKey) ||
-           (Files::isFolder(folderOf(levelKey)) && LevelInfoManager::isDownloadedLevelWhole(levelKey));
+           (Files::isFolder(folderOf(levelKey)) && LevelInfoManager::isDownloadedLevelSound(levelKey));
 }
 
 bool select(const std::string& levelKey) {

@@ -11,6 +11,7 @@
 #include "state/LevelInfoManager.h"
 #include "tables/CsvUtil.h"
 #include "util/BaseUtil.h"
+#include "util/WholeContent.h"
 
 namespace {
 
@@ -85,6 +86,15 @@ TagTouchLevelBtnStatus MachineGate::touch(int tag) const {
     data.machine.gemBetMode = false;
     playClickSound();
     data.setCurrTouchLevelIdxTag(tag);
+    // The start looked at each machine on the device only in part: the one about to open is read whole, and
+    // offered for download again if a file of it was damaged since.
+    const std::string key = levelKey(tag);
+    if (data.getTouchLevelBtnStatus(tag, scene()) == Touch::Playable &&
+        !LevelInfoManager::SharedLevelInfoManager()->getNotNeedDownLoadLevel(key) &&
+        !LevelInfoManager::isDownloadedLevelSound(key)) {
+        data.setDownloadStatusForTag(NotDownloaded, tag, scene());
+        refresh(tag);
+    }
     return data.getTouchLevelBtnStatus(tag, scene());
 }
 
@@ -118,6 +128,9 @@ void MachineGate::checkAndUncompress() const {
         // again, rather than showing its download for good.
         const std::string zip = DownloadResourceClass::machineZipPath(tag, m_room);
         const bool unpacked = engine::Files::isFile(zip) && BaseUtil::uncompress(zip, folder);
+        if (unpacked) {
+            WholeContent::recordArchive(zip, folder, "Level_" + levelKey(tag) + "/");
+        }
         engine::Files::remove(zip);
         data.setDownloadStatusForTag(unpacked ? Ready : NotDownloaded, tag, scene());
     }

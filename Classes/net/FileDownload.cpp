@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "util/BaseUtil.h"
+#include "util/WholeContent.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -110,6 +111,9 @@ bool FileDownload::unpack() const {
                              m_onlyFolder);
     }
     const bool unpacked = fits && BaseUtil::uncompress(m_path, m_unpackFolder);
+    if (unpacked && !m_onlyFolder.empty()) {
+        WholeContent::recordArchive(m_path, m_unpackFolder, m_onlyFolder);
+    }
     Files::remove(m_path);
     return unpacked;
 }

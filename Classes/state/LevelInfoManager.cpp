@@ -211,6 +211,32 @@ bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
     return true;
 }
 
+bool LevelInfoManager::isDownloadedLevelSound(const std::string& name) {
+    if (!isDownloadedLevelWhole(name)) {
+        return false;
+    }
+    // Every other file of its folder: a symbol's, the pay table's or a choice's layout that is gone or cannot
+    // be read shows nothing where it stands, and is asked for and logged again at every cell that scrolls
+    // by; one whose bytes changed but still reads, as a choice's that lost the name of its opening, can hold
+    // the screen for good. The record of what the archive brought tells each; a folder unpacked before
+    // records were kept is read file by file, which takes some times longer.
+    const std::string folder = fmt::format("Level_{}/", name);
+    const std::string path = engine::Files::shared().writablePath() + folder;
+    if (engine::Files::isFile(path + WholeContent::kArchiveRecord)) {
+        const std::string changed = WholeContent::changedFileIn(path);
+        if (!changed.empty()) {
+            engine::log::warning("The machine {} lacks {}{} as it arrived, and is fetched again", name,
+                                 folder, changed);
+        }
+        return changed.empty();
+    }
+    const std::string damaged = WholeContent::damagedFileIn(path);
+    if (!damaged.empty()) {
+        engine::log::warning("The machine {} cannot read {}{}, and is fetched again", name, folder, damaged);
+    }
+    return damaged.empty();
+}
+
 std::string LevelInfoManager::getLevelContentVersion(const std::string& name) {
     for (const CsvRow& row : csv::load("Orchard_Machine_Versions.csv")) {
         if (!row.empty() && row.front() == name) {

@@ -40,6 +40,13 @@ public:
     /// files, whose level data, where it has some, reads as a dictionary, and is of the content that the app
     /// lists for it; one that is not whole, or of other content, is fetched again.
     static bool isDownloadedLevelWhole(const std::string& name);
+    /// What opening a downloaded machine asks beyond `isDownloadedLevelWhole`, which the start asks of every
+    /// machine on the device: that every file that its archive brought is there as it arrived
+    /// (`WholeContent::changedFileIn`), or, for a folder unpacked before the game kept that record, that
+    /// every file of it reads as what it is (`WholeContent::damagedFileIn`). It reads them all, some
+    /// milliseconds a machine, so only the machine that is about to open is asked. One that is not sound is
+    /// fetched again.
+    static bool isDownloadedLevelSound(const std::string& name);
     /// The file of a machine's folder that holds its level data: its screen's timings and choices.
     static std::string levelDataFile(const std::string& name);
     /// The version of its content that a machine's archive names in its folder, as the app lists it; empty

@@ -3,17 +3,23 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
+#include "engine/render/Image.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
 #include "util/FileLoadUtil.h"
+#include "util/SafePath.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <minizip/unzip.h>
 #include <string_view>
 #include <system_error>
 #include <tinyxml2.h>
+#include <zlib.h>
 
 namespace WholeContent {
 
@@ -64,13 +70,14 @@ bool isWholePicture(const std::string& path) {
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     file.seekg(-static_cast<std::streamoff>(kPngTail), std::ios::end);
     file.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    if (!file) {
+    if (!file || (head == kPngStart && tail.substr(4, 4) != "IEND") ||
+        (head.starts_with(kJpegStart) && !tail.ends_with("\xff\xd9"))) {
         return false;
     }
-    if (head == kPngStart) {
-        return tail.substr(4, 4) == "IEND";
-    }
-    return !head.starts_with(kJpegStart) || tail.ends_with("\xff\xd9");
+    // A picture whose size cannot be read is no texture at all, and a sprite of it has no size: the reels of
+    // a screen whose reel picture had bytes changed in its header stood no row high, and a quick stop on them
+    // reached past the end of the strip. A file of another kind under a picture's name is none either.
+    return engine::Image::measure(path).has_value();
 }
 
 namespace {
@@ -258,6 +265,72 @@ bool isPackageWhole(const std::string& name) {
         engine::log::warning("The package {} cannot read {}, and is fetched again", name, damaged);
     }
     return damaged.empty();
+}
+
+bool recordArchive(const std::string& zipPath, const std::string& folder, const std::string& top) {
+    constexpr std::size_t kMaxName = 512;
+    const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen(zipPath.c_str()), unzClose);
+    std::string record;
+    for (int status = zip ? unzGoToFirstFile(zip.get()) : UNZ_END_OF_LIST_OF_FILE; status == UNZ_OK;
+         status = unzGoToNextFile(zip.get())) {
+        unz_file_info64 info{};
+        std::array<char, kMaxName> name{};
+        if (unzGetCurrentFileInfo64(zip.get(), &info, name.data(), name.size(), nullptr, 0, nullptr, 0) !=
+                UNZ_OK ||
+            info.size_filename >= name.size()) {
+            return false;
+        }
+        const std::string_view entry(name.data(), info.size_filename);
+        if (entry.starts_with(top) && !entry.ends_with('/')) {
+            record +=
+                fmt::format("{} {:08x} {}\n", info.uncompressed_size, info.crc, entry.substr(top.size()));
+        }
+    }
+    return !record.empty() && engine::Files::writeFile(folder + top + kArchiveRecord, record);
+}
+
+std::string changedFileIn(const std::string& folder) {
+    const std::optional<std::string> record = engine::Files::readFile(folder + kArchiveRecord);
+    if (!record) {
+        return {};
+    }
+    std::string_view lines = *record;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        if (end == std::string_view::npos) {
+            return "(its record)";
+        }
+        const std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(end + 1);
+        // "size checksum name", the name being the rest of the line.
+        const std::size_t afterSize = line.find(' ');
+        const std::size_t afterSum =
+            afterSize == std::string_view::npos ? afterSize : line.find(' ', afterSize + 1);
+        if (afterSum == std::string_view::npos) {
+            return "(its record)";
+        }
+        const std::string_view sizeText = line.substr(0, afterSize);
+        const std::string_view sumText = line.substr(afterSize + 1, afterSum - afterSize - 1);
+        const std::string name(line.substr(afterSum + 1));
+        std::uint64_t size = 0;
+        std::uint32_t checksum = 0;
+        const auto [sizeEnd, sizeError] =
+            std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
+        const auto [sumEnd, sumError] =
+            std::from_chars(sumText.data(), sumText.data() + sumText.size(), checksum, 16);
+        if (sizeError != std::errc() || sizeEnd != sizeText.data() + sizeText.size() ||
+            sumError != std::errc() || sumEnd != sumText.data() + sumText.size() ||
+            !SafePath::isSafeRelativePath(name)) {
+            return "(its record)";
+        }
+        const std::optional<std::string> bytes = engine::Files::readFile(folder + name);
+        if (!bytes || bytes->size() != size ||
+            crc32(0, reinterpret_cast<const Bytef*>(bytes->data()), static_cast<uInt>(bytes->size())) !=
+                checksum) {
+            return name;
+        }
+    }
+    return {};
 }
 
 } // namespace WholeContent

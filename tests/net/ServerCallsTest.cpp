@@ -3,6 +3,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/MessageBox.h"
+#include "lobby/MachineGate.h"
 #include "net/ClientLog.h"
 #include "net/ContrastDataLayer.h"
 #include "net/DataUploadAndDownload.h"
@@ -18,13 +19,16 @@
 #include "tables/CsvUtil.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
+#include "util/SceneManage.h"
 #include "util/WholeContent.h"
 
 #include <chrono>
 #include <fmt/format.h>
+#include <functional>
 #include <minizip/zip.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -383,6 +387,94 @@ TEST_F(ServerCalls, AMachineWhoseLevelDataCannotBeReadIsFetchedAgain) {
     launch();
     wait(1);
     EXPECT_EQ(data().getDownloadStatusForTag(tile), LEVEL_DOWNLOAD_STATUS::Ready);
+}
+
+// The other files of a downloaded machine, damaged or lost as a bad disk or a cleaner leaves them, opened its
+// screen all the same: a symbol's, the pay table's or the free-spin choice's layout that could not be read
+// or was gone stood empty and was logged again at every cell that scrolled by (hundreds of lines in a few
+// spins), a reel picture that was no picture gave the reels no height, on which a quick stop reached past
+// the end of the strip, and a choice that lost its opening never took a touch. Each is fetched again, as a
+// screen that cannot be read is.
+TEST_F(ServerCalls, AMachineWithAFileThatCannotBeReadIsFetchedAgain) {
+    const std::string key = "DoriVezi";
+    begin();
+    int tile = 1;
+    while (tile < 200 && data().getCsvNameByTag(tile, true, static_cast<int>(eSceneId::Lobby)) != key) {
+        ++tile;
+    }
+    downloadTile(tile);
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    ASSERT_EQ(data().getDownloadStatusForTag(tile), LEVEL_DOWNLOAD_STATUS::Ready);
+    const std::string folder = fmt::format("Level_{}/", key);
+    const std::string symbolPicture = [&] {
+        const std::string layout = Files::readFile(profile() + folder + "Socre_DoriVezi_1.ccbi").value_or("");
+        const std::size_t at = layout.find("Art/");
+        return at == std::string::npos ? std::string() : layout.substr(at, layout.find('"', at) - at);
+    }();
+    ASSERT_FALSE(symbolPicture.empty());
+    const std::string picture = *Files::readFile(profile() + folder + symbolPicture);
+
+    struct Damage {
+        std::string file;
+        std::function<std::optional<std::string>(const std::string&)> spoil; ///< Nothing removes the file.
+    };
+    const auto cutShort = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 3); };
+    const Damage damages[] = {
+        {"Socre_DoriVezi_1.ccbi", cutShort},
+        {"PayTableLayerDoriVezi.ccbi",
+         [](std::string bytes) { return bytes.replace(bytes.size() / 2, 4, "\x8a\x01}]"); }},
+        {"DoriVezi_ChooseFsNum.ccbi", [&picture](const std::string&) { return picture; }},
+        {symbolPicture, [](const std::string&) { return std::nullopt; }},
+        {symbolPicture, [](const std::string&) { return std::string("{\"root\": {}}"); }},
+        {"reel_DoriVezi.jpg", [](std::string bytes) { return bytes.replace(2, 24, 24, '\0'); }},
+        {"DoriVezi_win_shower0.plist", cutShort},
+        // What still reads, and only the record of what the archive brought tells: a symbol's layout or a
+        // particle file gone, and the choice's layout that lost the name of the timeline it opens with, which
+        // left the choice untouchable for good.
+        {"Socre_DoriVezi_3.ccbi", [](const std::string&) { return std::nullopt; }},
+        {"DoriVezi_win_shower1.plist", [](const std::string&) { return std::nullopt; }},
+        {"DoriVezi_ChooseFsNum.ccbi",
+         [](std::string bytes) {
+             const std::size_t at = bytes.find("\"autoplay\":\"auto\"");
+             return at == std::string::npos ? std::string() : bytes.replace(at + 14, 1, "5");
+         }},
+    };
+    for (const Damage& damage : damages) {
+        const std::string path = profile() + folder + damage.file;
+        const std::optional<std::string> sound = Files::readFile(path);
+        ASSERT_TRUE(sound) << damage.file;
+        const std::optional<std::string> damaged = damage.spoil(*sound);
+        SCOPED_TRACE(fmt::format("{}, {} bytes", damage.file, damaged ? damaged->size() : 0));
+        ASSERT_TRUE(damaged ? Files::writeFile(path, *damaged) : Files::remove(path));
+        quit();
+        launch();
+        wait(1);
+        // As the list shows the tile to a player who has reached it, and then a tap on it.
+        data().setCurrLevelIdx(DataCenter::getTotalLevelNum(), false);
+        MachineGate::lobby().refresh(tile);
+        EXPECT_EQ(MachineGate::lobby().touch(tile), TagTouchLevelBtnStatus::NeedsDownload);
+        EXPECT_EQ(data().getDownloadStatusForTag(tile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+        EXPECT_TRUE(logged(fmt::format("The machine {}", key)) && logged("and is fetched again"));
+        downloadTile(tile);
+        ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+        ASSERT_EQ(data().getDownloadStatusForTag(tile), LEVEL_DOWNLOAD_STATUS::Ready);
+        EXPECT_EQ(Files::readFile(path), sound) << "fetched again";
+    }
+
+    // A download made before the game kept the record plays on, its files read one by one.
+    ASSERT_TRUE(Files::remove(profile() + folder + WholeContent::kArchiveRecord));
+    MachineGate::lobby().refresh(tile);
+    EXPECT_EQ(MachineGate::lobby().touch(tile), TagTouchLevelBtnStatus::Playable);
+
+    // Opened by its key, as a start on the machine does, it is fetched again before it opens.
+    const std::string path = profile() + folder + "Socre_DoriVezi_2.ccbi";
+    const std::optional<std::string> sound = Files::readFile(path);
+    ASSERT_TRUE(sound && Files::writeFile(path, sound->substr(0, sound->size() / 2)));
+    quit();
+    options.machine = key;
+    launch();
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Machine; }, 30));
+    EXPECT_EQ(Files::readFile(path), sound);
 }
 
 // A machine's archive sent slowly without its length shows no percentage all the way, while its bytes still

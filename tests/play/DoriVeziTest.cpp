@@ -24,6 +24,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Spoil.h"
 #include "themes/dorivezi/DoriVeziGameLayer.h"
 #include "tools/driver/MissRecord.h"
 #include "tools/driver/RiggedSpin.h"
@@ -53,6 +54,13 @@ protected:
         }
         return cells;
     }
+    /// Writes the machine's level data as if its archive had brought it so.
+    void serveLevelData(const engine::Json& levelData) {
+        const std::string file = profile() + LevelInfoManager::levelDataFile(kKey);
+        ASSERT_TRUE(engine::Plist::write(file, levelData));
+        takeAsServed(file);
+    }
+
     /// Opens the machine again with these frames and this count stored at the bet in play, and no bonus
     /// symbol drawn from then on.
     bool reopenWith(const std::string& frames, int count) {
@@ -295,7 +303,7 @@ TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild)
 // touch, which held the reels for good: the round starts on the table's award, without frames.
 TEST_F(DoriVeziTest, LevelDataWithoutOptionsStartsTheRoundWithoutAChoice) {
     const engine::Json levelData = engine::Json::object({{"slotmove_time", engine::Json(0.5)}});
-    ASSERT_TRUE(engine::Plist::write(profile() + LevelInfoManager::levelDataFile(kKey), levelData));
+    serveLevelData(levelData);
     ASSERT_TRUE(reopenWith("", 0));
     ASSERT_FALSE(machineScreen().rules().getLevelData().has("freespinwildframe_num"));
     startSpin({"12345", "SSS56", "34567"});
@@ -323,7 +331,7 @@ TEST_F(DoriVeziTest, TimesOfTheLevelDataPastAnyStepHoldNeitherTheChoiceNorItsRou
     levelData.set("freespinwildframe_movetime", engine::Json("nan"));
     levelData.set("freespinwildframe_landtime", engine::Json(1e300));
     levelData.set("quickrun_scaletime", engine::Json(1e300));
-    ASSERT_TRUE(engine::Plist::write(file, levelData));
+    serveLevelData(levelData);
     ASSERT_TRUE(reopenWith("", 0));
     startSpin({"12345", "SSS56", "34567"});
     ASSERT_TRUE(waitForPopup<ChooseFsNumLayer>(30)) << describe();

@@ -8,6 +8,7 @@
 #include "tools/driver/TempFolder.h"
 #include "tools/standin/StandinServer.h"
 #include "util/BaseUtil.h"
+#include "util/WholeContent.h"
 
 #include <chrono>
 #include <csignal>
@@ -30,7 +31,9 @@ std::size_t machineFilesIn(const std::string& profile) {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(profile, error), end; !error && entry != end;
          entry.increment(error)) {
-        files += entry->is_regular_file(error) && entry->path().string().find(folder) != std::string::npos;
+        // The record of what the archive brought is written after its files.
+        files += entry->is_regular_file(error) && entry->path().string().find(folder) != std::string::npos &&
+                 entry->path().filename() != WholeContent::kArchiveRecord;
     }
     return files;
 }

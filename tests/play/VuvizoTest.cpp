@@ -10,6 +10,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Spoil.h"
 #include "themes/vuvizo/CircusGameLayer.h"
 
 #include <fmt/format.h>
@@ -96,6 +97,7 @@ TEST_F(VuvizoTest, ACannonOnADamagedLayoutStillFiresAtEveryTargetAndTheSpinGoesO
             damaged.replace(damaged.find(member), member.size(), R"("member":"lost")");
         }
         engine::Files::writeFile(file, damaged);
+        takeAsServed(file);
         if (damage.fault) {
             expectFault(damage.fault);
         }
@@ -113,6 +115,7 @@ TEST_F(VuvizoTest, ACannonOnADamagedLayoutStillFiresAtEveryTargetAndTheSpinGoesO
         ASSERT_TRUE(idlePastBigWins());
         EXPECT_EQ(coins(), before - totalBet() + won);
         engine::Files::writeFile(file, kept);
+        takeAsServed(file);
     }
 }
 

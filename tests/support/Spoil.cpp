@@ -3,12 +3,15 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "util/SafePath.h"
+#include "util/WholeContent.h"
 
 #include <fmt/format.h>
 
 #include <limits>
 #include <random>
 #include <regex>
+#include <sstream>
+#include <zlib.h>
 
 namespace {
 
@@ -218,6 +221,30 @@ std::string losingMember(std::string layout, std::string_view member) {
     return layout.replace(at, bound.size(), R"("member":"lost")");
 }
 
+void takeAsServed(const std::string& path) {
+    // The record lies in the folder that the archive brought, which holds the file or its folder.
+    std::string folder = engine::Files::folderOf(path);
+    if (!engine::Files::isFile(folder + WholeContent::kArchiveRecord)) {
+        folder = engine::Files::folderOf(folder.substr(0, folder.size() - 1));
+    }
+    const std::optional<std::string> record = engine::Files::readFile(folder + WholeContent::kArchiveRecord);
+    if (!record || !path.starts_with(folder)) {
+        return;
+    }
+    const std::string name = path.substr(folder.size());
+    const std::string bytes = engine::Files::readFile(path).value_or("");
+    std::string written = fmt::format(
+        "{} {:08x} {}\n", bytes.size(),
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())), name);
+    std::istringstream lines(*record);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.ends_with(" " + name)) {
+            written += line + "\n";
+        }
+    }
+    engine::Files::writeFile(folder + WholeContent::kArchiveRecord, written);
+}
+
 std::optional<KeptFile> loseMemberOfDownload(const std::string& name, std::string_view member,
                                              const std::string& profile) {
     KeptFile kept{engine::Files::shared().fullPath(name), engine::Files::shared().read(name).value_or("")};
@@ -225,5 +252,6 @@ std::optional<KeptFile> loseMemberOfDownload(const std::string& name, std::strin
     if (!kept.path.starts_with(profile) || damaged.empty() || !engine::Files::writeFile(kept.path, damaged)) {
         return std::nullopt;
     }
+    takeAsServed(kept.path);
     return kept;
 }

@@ -38,9 +38,14 @@ struct KeptFile {
     std::string text;
 };
 
+/// Has a downloaded file at a full path taken as its archive brought it, however it is changed: the record of
+/// what the archive brought into its folder is written for it as it now stands, so that the machine opens on
+/// it rather than fetching it again.
+void takeAsServed(const std::string& path);
+
 /// Writes over the downloaded file that the game reads as `name`, which must lie in the profile folder
-/// `profile`, the same text with its node bound as `member` lost (see `losingMember`). The file as it stood,
-/// to be written back; nothing if the game reads it from elsewhere or no node is bound so.
+/// `profile`, the same text with its node bound as `member` lost (see `losingMember`), taken as served. The
+/// file as it stood, to be written back; nothing if the game reads it from elsewhere or no node is bound so.
 std::optional<KeptFile> loseMemberOfDownload(const std::string& name, std::string_view member,
                                              const std::string& profile);
 
