@@ -21,7 +21,6 @@
 #include "tests/support/MachineTest.h"
 #include "tools/driver/TempFolder.h"
 #include "tournaments/TournamentChance.h"
-#include "tournaments/TournamentManager.h"
 #include "util/HourlyBonusTime.h"
 #include "util/TimeUtil.h"
 
@@ -67,7 +66,7 @@ TEST_F(SeedReplayTest, TheReelsOfASeedStayWhateverTheTournamentsCaughtUpOn) {
         int stall;         ///< Seconds that the wall clock moves on, frames standing still, before each spin.
         std::vector<std::string> reels{};
         std::uint32_t nextDraw = 0;
-        int robots = 0;
+        std::uint32_t nextTournamentDraw = 0;
     };
     // A minute later, in the day's busy hours; and thirteen hours on, at night, when fewer robots join and
     // each cycle of the day between has ended, with stalls that each bring a tick of every tournament.
@@ -90,10 +89,13 @@ TEST_F(SeedReplayTest, TheReelsOfASeedStayWhateverTheTournamentsCaughtUpOn) {
             played.reels.push_back(shownSymbols());
         }
         played.nextDraw = engine::rng().peek(0);
-        played.robots = TournamentManager::instance()->getRobotNum(0);
+        played.nextTournamentDraw = TournamentChance::source().peek(0);
         quit();
     }
-    ASSERT_NE(courses[0].robots, courses[1].robots) << "the tournaments caught up on the same";
+    // Where their own source stands tells how much the tournaments drew; the count of robots does not, as
+    // two catch-ups can draw different crowds that come to the same number.
+    ASSERT_NE(courses[0].nextTournamentDraw, courses[1].nextTournamentDraw)
+        << "the tournaments caught up on the same";
     EXPECT_EQ(courses[0].reels, courses[1].reels);
     EXPECT_EQ(courses[0].nextDraw, courses[1].nextDraw) << "the game's source stands elsewhere";
 }
