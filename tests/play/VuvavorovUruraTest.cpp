@@ -439,6 +439,46 @@ TEST_F(VuvavorovUruraTest, TradingInTheMiddleOfTheRoundPaysItsWinSoFarWithTheCoi
     EXPECT_EQ(books.endCoins, books.startCoins - books.bet + books.won + books.otherCredits);
 }
 
+// An offer from the trade button holds none of the spin's effects: its answer ends the spin there and then,
+// where an end that came 0.3 s later landed in the next spin, opened its gate as its reels stopped, and let a
+// hasty player spin again, paying, before that spin's special line was offered. Each round here is kept,
+// kept again from the button, then traded from it at once; the spin after it brings the next offer, which
+// must come before any paid spin, whether the player spins at once or after a pause.
+TEST_F(VuvavorovUruraTest, AnOfferFromTheButtonLetsTheNextSpecialLineBeOfferedBeforeAnotherSpin) {
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    const auto offerGone = [this] { return find<VuvavorovUruraChooseGameReward>() == nullptr; };
+    for (const float pause : {0.0f, 1.0f}) {
+        SCOPED_TRACE(pause == 0 ? "spun at once" : "spun after a pause");
+        ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+        ASSERT_TRUE(tap(find("spr_touch2")));
+        ASSERT_TRUE(startTheRound()) << describe();
+        ASSERT_TRUE(playRewritten(plain()));
+        ASSERT_TRUE(tapMember("choose_menu", VuvavorovUruraTrade::kTradeButton));
+        ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(5)) << describe();
+        ASSERT_TRUE(tap(find("spr_touch2")));
+        ASSERT_TRUE(waitUntil(offerGone, 5));
+        ASSERT_TRUE(tapMember("choose_menu", VuvavorovUruraTrade::kTradeButton));
+        ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(5)) << describe();
+        ASSERT_TRUE(tap(find("spr_touch1")));
+        ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+        ASSERT_TRUE(tapLabel("COLLECT"));
+        ASSERT_TRUE(waitUntil([this] { return find<CustomRespinWinLayer>() == nullptr; }, 5));
+        ASSERT_FALSE(isFreeSpinning());
+        wait(pause);
+        ASSERT_TRUE(spinGearRows({0, 2}));
+        // The player presses spin whenever it answers.
+        ASSERT_TRUE(waitUntil(
+            [this, &offerGone] {
+                pressSpin();
+                return !offerGone() || reelsTurn();
+            },
+            10))
+            << describe();
+        ASSERT_FALSE(reelsTurn()) << "a paid spin came before the offer of the special line";
+    }
+}
+
 // The stored round is kept until the traded coins are paid: a game that ends while they show gives the round
 // back with its win, where it lost both.
 TEST_F(VuvavorovUruraTest, AGameEndedWhileTheTradedCoinsShowGivesTheRoundBackWithItsWin) {

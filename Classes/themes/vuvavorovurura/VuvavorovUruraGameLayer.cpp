@@ -8,6 +8,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "machine/screen/EffectPlayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -129,7 +130,10 @@ void VuvavorovUruraGameLayer::showFreeSpinView() {
         gameState().freeSpin.isInFreeSpin = true;
         playFreeSpinEffect();
     } else {
-        m_trade.displayChooseGameRewardView();
+        // After a special line its effect waits on the answer; a round resumed on entry has none.
+        const bool afterTheLine = effects().getNowPlayEffectType() == VuvavorovUruraRules::kSpecialLine;
+        m_trade.displayChooseGameRewardView(afterTheLine ? VuvavorovUruraTrade::OfferedBy::Effect
+                                                         : VuvavorovUruraTrade::OfferedBy::Outside);
     }
     sound().stopBackgroudMusic();
 }
@@ -180,7 +184,7 @@ void VuvavorovUruraGameLayer::playAddedSpins() {
 
 void VuvavorovUruraGameLayer::playTradeOffer() {
     m_trade.setFreeSpinInterrupted(true);
-    m_trade.displayChooseGameRewardView();
+    m_trade.displayChooseGameRewardView(VuvavorovUruraTrade::OfferedBy::Effect);
 }
 
 void VuvavorovUruraGameLayer::showFreeSpinLayer() {

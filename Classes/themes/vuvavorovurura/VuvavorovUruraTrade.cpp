@@ -35,11 +35,12 @@ void VuvavorovUruraTrade::pressTradeButton() {
     m_screen.cancel(&FreeSpinRound::generatorFreeSpin);
     m_screen.cancel(&FreeSpinRound::freeSpinAction);
     m_screen.spinState().m_bDoneCallBackOver = true;
-    displayChooseGameRewardView();
+    displayChooseGameRewardView(OfferedBy::Outside);
     m_screen.setButtonLock(true);
 }
 
-void VuvavorovUruraTrade::displayChooseGameRewardView() {
+void VuvavorovUruraTrade::displayChooseGameRewardView(OfferedBy opener) {
+    m_offerHoldsQueue = opener == OfferedBy::Effect;
     sound().stopBackgroudMusic();
     sound().playEffectMusic("music_vuvavorovurura_normal_frame.mp3");
     m_screen.setButtonLock(false);
@@ -126,7 +127,6 @@ void VuvavorovUruraTrade::keepSpins() {
     if (state.freeSpin.isInFreeSpin) {
         m_isKeepFreeSpin = true;
         showTradeButton(true);
-        m_screen.showNextEffectTime(0);
         SpinState& spin = m_screen.spinState();
         if (isFreeSpinning() && spin.areGatesOpen()) {
             // As the round's own timer would, so that it does not start the same spin again.
@@ -135,6 +135,9 @@ void VuvavorovUruraTrade::keepSpins() {
             m_screen.runLater(&FreeSpinRound::freeSpinAction, kFreeSpinPause);
         }
         m_screen.runEvery(&FreeSpinRound::generatorFreeSpin, kFreeSpinPause);
+        // After the gates were read as the offer left them: a spin that ends at once opens them for the
+        // round's timer, which starts the next spin no sooner than it would have.
+        handQueueBack();
         if (std::exchange(m_isFreeSpinInterrupted, false)) {
             sound().playBackgroudMusic("sound_vuvavorovurura_freespin_bg.mp3");
         }
@@ -188,7 +191,20 @@ void VuvavorovUruraTrade::convertRewardCollectCallBack() {
     m_screen.settlement().bookBonusWin(coin);
     // Saved now, with the balance: the next spin, which would save the score, may never come.
     m_screen.saveUpdateSqlToDB();
-    m_screen.showNextEffectTime(0);
+    handQueueBack();
+}
+
+void VuvavorovUruraTrade::handQueueBack() {
+    if (std::exchange(m_offerHoldsQueue, false)) {
+        m_screen.showNextEffectTime(0);
+    } else if (!m_screen.isPlayingEffect()) {
+        // The spin's effects had run out before the offer came: the spin ends again, at once, with the round
+        // as the answer left it. An end 0.3 s later would land in the spin that a quick player has started
+        // meanwhile and open its gate as its reels stop, before that spin's own effects have played.
+        m_screen.displayValidLine();
+        m_screen.showNewAllEffect();
+    }
+    // Otherwise the effects still playing hand the queue on themselves.
 }
 
 void VuvavorovUruraTrade::endRepeat(std::int64_t repeatWin, std::int64_t coin) {
@@ -220,6 +236,6 @@ void VuvavorovUruraTrade::endRepeat(std::int64_t repeatWin, std::int64_t coin) {
         ResultSteps::feedOddsPool(better);
         state.setFreeSpinWinCoinFirst(0);
         state.setFreeSpinWinCoinSecond(0);
-        m_screen.showNextEffectTime(0);
+        handQueueBack();
     }
 }

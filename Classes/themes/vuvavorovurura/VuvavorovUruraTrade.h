@@ -22,8 +22,11 @@ public:
 
     /// The trade button: only while the reels rest, it stops the round and offers the trade.
     void pressTradeButton();
+    /// Who opened the offer: a step of the spin's effects, which waits on the answer (a special line's award,
+    /// or the spins added in free spins), or the trade button or a resumed round, for which none waits.
+    enum class OfferedBy { Effect, Outside };
     /// Opens the offer, with the coins that the rules offer now.
-    void displayChooseGameRewardView();
+    void displayChooseGameRewardView(OfferedBy opener);
     void setChooseGameRewardMode(int mode, std::int64_t coin) {
         m_chooseGameRewardMode = mode;
         m_chooseGameRewardCoin = coin;
@@ -49,6 +52,8 @@ private:
     void keepSpins();
     /// Coins taken in a bought repeat: they join the repeat's own win, and its result pays the better round.
     void endRepeat(std::int64_t repeatWin, std::int64_t coin);
+    /// The answer is in: the effects go on with the next, or the spin ends.
+    void handQueueBack();
 
     VuvavorovUruraGameLayer& m_screen;
     int m_chooseGameRewardMode = -1;
@@ -56,4 +61,6 @@ private:
     bool m_isKeepFreeSpin = false;
     bool m_isFreeSpinInterrupted = false;
     bool m_isConvertPending = false;
+    /// The open offer is a step of the spin's effects, which wait on its answer.
+    bool m_offerHoldsQueue = false;
 };
