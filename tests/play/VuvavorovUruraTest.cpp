@@ -379,6 +379,36 @@ TEST_F(VuvavorovUruraTest, SpinsAddedInTheRoundAreOfferedForCoinsUntilThePlayerK
     ASSERT_TRUE(waitPastBigWins(reelsTurn));
 }
 
+// The trade button shows with the banner of the added spins, whose own offer comes 0.4 s after the banner has
+// gone: a press in that gap offered them once from the button and once more on top, so that a player who
+// took the coins on one and kept the spins on the other was paid the coins and played the ended round again.
+TEST_F(VuvavorovUruraTest, AddedSpinsTradedFromTheButtonBeforeTheirOfferAreOfferedOnce) {
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({1}));
+    ASSERT_TRUE(startTheRound()) << describe();
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    rigGearRows({1});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
+    ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() == nullptr; }, 5));
+    ASSERT_TRUE(tapMember("choose_menu", VuvavorovUruraTrade::kTradeButton));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(5)) << describe();
+    wait(1);
+    ASSERT_EQ(findAll<VuvavorovUruraChooseGameReward>().size(), 1U) << "the spins are offered once";
+    const std::int64_t before = coins();
+    const std::int64_t roundWin = lastWin();
+    const std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
+    ASSERT_TRUE(tap(find("spr_touch1")));
+    ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+    ASSERT_TRUE(collectCoins());
+    wait(5);
+    EXPECT_EQ(find<VuvavorovUruraChooseGameReward>(), nullptr);
+    EXPECT_EQ(find<CustomFreeSpinLayer>(), nullptr);
+    EXPECT_FALSE(isFreeSpinning());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);
+    EXPECT_EQ(coins(), before + roundWin + offer);
+}
+
 TEST_F(VuvavorovUruraTest, ASpinAskedForAsTheFrameChangesShowsTheGridOfTheTower) {
     ASSERT_TRUE(chooseClassic());
     for (const int bet :

@@ -40,6 +40,13 @@ void VuvavorovUruraTrade::pressTradeButton() {
 }
 
 void VuvavorovUruraTrade::displayChooseGameRewardView(OfferedBy opener) {
+    if (m_offerOpen) {
+        // The trade button was pressed as spins were added, before their own offer came: the spins are
+        // offered once, and that offer waits on the open one's answer. A second offer on top would let the
+        // player take the coins on one and keep the spins on the other, which the ended round would play.
+        m_offerHoldsQueue = m_offerHoldsQueue || opener == OfferedBy::Effect;
+        return;
+    }
     m_offerHoldsQueue = opener == OfferedBy::Effect;
     sound().stopBackgroudMusic();
     sound().playEffectMusic("music_vuvavorovurura_normal_frame.mp3");
@@ -53,6 +60,7 @@ void VuvavorovUruraTrade::displayChooseGameRewardView(OfferedBy opener) {
     if (offer) {
         offer->setCovertReward(m_screen.rules().rules().covertRewardCoin());
         rootLayer().addChild(offer);
+        m_offerOpen = true;
     } else {
         // Without the offer, or with one that offers no trade, the player keeps the spins.
         setChooseGameRewardMode(kKeepSpins, 0);
@@ -73,6 +81,7 @@ void VuvavorovUruraTrade::updateFreeSpinCallBack() {
 // ---- The answer.
 
 void VuvavorovUruraTrade::chooseGameRewardCallBack() {
+    m_offerOpen = false;
     m_screen.setButtonLock(false);
     if (m_chooseGameRewardMode == kTakeCoins) {
         takeCoins();

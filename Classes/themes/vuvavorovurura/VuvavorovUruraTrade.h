@@ -25,7 +25,8 @@ public:
     /// Who opened the offer: a step of the spin's effects, which waits on the answer (a special line's award,
     /// or the spins added in free spins), or the trade button or a resumed round, for which none waits.
     enum class OfferedBy { Effect, Outside };
-    /// Opens the offer, with the coins that the rules offer now.
+    /// Opens the offer, with the coins that the rules offer now; while one stands, the spins are not offered
+    /// again.
     void displayChooseGameRewardView(OfferedBy opener);
     void setChooseGameRewardMode(int mode, std::int64_t coin) {
         m_chooseGameRewardMode = mode;
@@ -61,6 +62,8 @@ private:
     bool m_isKeepFreeSpin = false;
     bool m_isFreeSpinInterrupted = false;
     bool m_isConvertPending = false;
+    /// The offer's popup stands, not answered yet.
+    bool m_offerOpen = false;
     /// The open offer is a step of the spin's effects, which wait on its answer.
     bool m_offerHoldsQueue = false;
 };
