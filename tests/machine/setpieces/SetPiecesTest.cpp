@@ -632,6 +632,21 @@ TEST_F(SetPiecesTest, TheOrderOfTheGunsShotsDrawsNothingOfTheGamesStream) {
     EXPECT_EQ(engine::rng().peek(0), next) << "the shots drew";
 }
 
+// The rules have chosen the oxen's rows and the wilds they leave; which ox runs which gait is look alone.
+TEST_F(SetPiecesTest, TheOxensGaitsDrawNothingOfTheGamesStream) {
+    ASSERT_TRUE(openMachine("Ox"));
+    spinOnce();
+    reelConfig().saveSelValidSymbolType(0, 1, SYMBOL_BONUS);
+    reelConfig().saveSelValidSymbolType(2, 3, SYMBOL_BONUS);
+    outcome().randomMoveRowChangeToWildSymbolCtrl();
+    ASSERT_EQ(outcome().getVecMoveRows().size(), 2u);
+    const std::uint32_t next = engine::rng().peek(0);
+    playEffects({EFFECT_MOVE_ROW_CHANGE_TO_WILD});
+    ASSERT_TRUE(waitUntil([&] { return !showing("Socre_Ox").empty(); }, 4)) << "the oxen run";
+    expectQueueGoesOnOnce();
+    EXPECT_EQ(engine::rng().peek(0), next) << "the oxen drew";
+}
+
 TEST_F(SetPiecesTest, RandomWildsGoOnWithOrWithoutADolphin) {
     ASSERT_TRUE(openMachine("Dolphin"));
     const Cells cells{{0, 0}, {1, 2}, {2, 4}};

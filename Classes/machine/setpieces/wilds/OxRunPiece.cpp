@@ -1,5 +1,6 @@
 #include "machine/setpieces/wilds/OxRunPiece.h"
 
+#include "engine/core/Random.h"
 #include "machine/screen/CCShake.h"
 #include "machine/setpieces/PieceContext.h"
 
@@ -26,7 +27,9 @@ void OxRunPiece::playMoveRowAnimaOne() {
         clearOxChangeWild();
         return;
     }
-    int gait = Draw::below(2);
+    // Which ox runs which gait is look alone: the rules have chosen the rows and their wilds. Drawn from the
+    // decoration's stream, so that the spins after the run draw as they would have.
+    int gait = Draw::below(engine::Random::decoration(), 2);
     for (const int row : m_vecMoveRows) {
         SymbolSpriteUnit* ox = makeWild("Socre_Ox.ccbi");
         m_oxen.emplace_back(ox);
