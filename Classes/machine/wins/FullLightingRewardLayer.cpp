@@ -1,6 +1,7 @@
 #include "machine/wins/FullLightingRewardLayer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/wins/WinRow.h"
@@ -39,7 +40,9 @@ int FullLightingRewardLayer::drawDecoy(std::vector<int> weights) {
     }
     // As a decoy the grand jackpot is as common as the smallest reward.
     weights.back() = weights[1];
-    return kDecoys[static_cast<std::size_t>(Draw::weightedAfterFirst(weights))];
+    // The machine has decided the reward; a decoy is look alone, drawn from the decoration's stream, so
+    // that the spins after the pick draw as they would have.
+    return kDecoys[static_cast<std::size_t>(Draw::weightedAfterFirst(engine::Random::decoration(), weights))];
 }
 
 void FullLightingRewardLayer::bind(engine::LayoutBinder& layout) {

@@ -15,7 +15,8 @@ public:
     /// Reads the layout of the machine in play. The reward counts in line counts; below 1 it is the grand
     /// jackpot.
     static FullLightingRewardLayer* create(engine::Node* owner, int rewardValue);
-    /// One decoy, by a row of nine weights; a row of another length is a content fault.
+    /// One decoy, by a row of nine weights, drawn from the decoration's stream; a row of another length is a
+    /// content fault.
     static int drawDecoy(std::vector<int> weights);
 
     void bind(engine::LayoutBinder& layout) override;

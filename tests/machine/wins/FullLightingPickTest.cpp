@@ -50,12 +50,15 @@ TEST_F(FullLightingPickTest, ThePickedBoxHoldsTheRewardAndTheOthersTwoDecoysInTh
         ASSERT_TRUE(popup);
         rootLayer().addChild(popup, 200);
         wait(0.5f);
-        scriptDraws({80, 79});
+        // The machine has decided the reward; the decoys are look alone, and leave the game's stream be.
+        engine::Random::decoration().script({80, 79});
+        const std::uint32_t next = engine::rng().peek(0);
         ASSERT_TRUE(tapMember(box));
         for (int each = 1; each <= 3; ++each) {
             EXPECT_EQ(labelOf(each), shown[each - 1]) << each;
         }
-        EXPECT_EQ(engine::rng().scriptedLeft(), 0u) << "two draws, one a decoy";
+        EXPECT_EQ(engine::Random::decoration().scriptedLeft(), 0u) << "two draws, one a decoy";
+        EXPECT_EQ(engine::rng().peek(0), next) << "the decoys drew from the game's stream";
         popup->removeFromParent();
         wait(0.1f);
     }
@@ -78,18 +81,21 @@ TEST_F(FullLightingPickTest, OnlyTheFirstBoxTouchedCountsAndAMissIsSwallowed) {
         EXPECT_EQ(labelOf(each), before[each - 1]) << "a miss picks nothing";
     }
 
-    scriptDraws({0, 0});
+    engine::Random::decoration().script({0, 0});
     ASSERT_TRUE(tapMember("touch_sprite3"));
     EXPECT_EQ(labelOf(3), lineCounts(5));
     const std::string picked[] = {labelOf(1), labelOf(2), labelOf(3)};
     const int touchesBefore = beneath->touches;
-    scriptDraws({79, 79});
+    // Decoys that a second touch drew would read "GRAND".
+    engine::Random::decoration().script({79, 79});
+    const std::uint32_t next = engine::rng().peek(0);
     ASSERT_TRUE(tapMember("touch_sprite1"));
     EXPECT_GT(beneath->touches, touchesBefore) << "the touch after the pick passes";
     for (int each = 1; each <= 3; ++each) {
         EXPECT_EQ(labelOf(each), picked[each - 1]) << "a second touch picks nothing";
     }
-    EXPECT_EQ(engine::rng().scriptedLeft(), 2u) << "and draws nothing";
+    EXPECT_EQ(engine::rng().peek(0), next) << "and draws nothing";
+    engine::Random::decoration().clearScript();
     beneath->removeFromParent();
 }
 
