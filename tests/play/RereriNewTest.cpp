@@ -3,6 +3,8 @@
 // spin; and the spirit waiting at the reels' left, in the place of the family's side piece and whole on a
 // narrow window.
 
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/BonusGameOver.h"
@@ -25,6 +27,7 @@
 #include "themes/rererinew/RereriNewGameLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace machine;
 
@@ -124,6 +127,22 @@ TEST_F(RereriNewTest, ThreeBonusSymbolsOpenTheCardsWhichPayTheirSumTimesTheBetOn
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), paid) << "and not again on the return";
+}
+
+// Dealing the cards is the board's one draw of the game's: a shuffle that takes a value for every card but
+// the first. The cards that sway as they are dealt sway by look alone.
+TEST_F(RereriNewTest, TheBoardTakesOfTheGamesStreamOnlyItsDeal) {
+    const engine::Random before = engine::rng();
+    engine::director().pushScene(BonusGameRereriNew::scene());
+    step();
+    ASSERT_TRUE(find<BonusGameRereriNew>());
+    std::optional<int> taken;
+    for (int values = 0; values < 100 && !taken; ++values) {
+        if (before.peek(values) == engine::rng().peek(0)) {
+            taken = values;
+        }
+    }
+    EXPECT_EQ(taken, RereriNewBonusRules::kPicks - 1);
 }
 
 TEST_F(RereriNewTest, AZeroPickedFirstOwesTheBetThatItsResultPays) {

@@ -2,6 +2,7 @@
 
 #include "bonus/BonusScene.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "machine/MachineServices.h"
@@ -55,9 +56,12 @@ void BonusGameRereriNew::openBoard() {
 }
 
 void BonusGameRereriNew::setBonusRewardScore() {
+    // Which cards sway as they are dealt is look alone: drawn from the decoration's stream, so that the spins
+    // after the game draw as they would have.
+    engine::Random& look = engine::Random::decoration();
     for (std::size_t card = 0; card < m_items.size() && card < RereriNewBonusRules::kCards.size(); ++card) {
         m_items[card]->setLableSocre(RereriNewBonusRules::kCards[card]);
-        if ((Draw::raw() & 1U) != 0) {
+        if ((Draw::raw(look) & 1U) != 0) {
             m_items[card]->runAnimationByName("wait2");
         }
     }
