@@ -1,6 +1,7 @@
 #include "app/TransitionLayer.h"
 
 #include "app/LoadingSpinner.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutDocument.h"
@@ -155,7 +156,9 @@ void TransitionLayer::keepReady() {
 }
 
 void TransitionLayer::addTip() {
-    auto* tip = add<engine::BitmapLabel>(Draw::pick(kTips), kTipFont);
+    // Which tip shows is look alone: drawn from the decoration's stream, so that going between screens leaves
+    // the spins after it as they would have been.
+    auto* tip = add<engine::BitmapLabel>(Draw::pick(engine::Random::decoration(), kTips), kTipFont);
     tip->setAlign(engine::Align::Center);
     tip->setPosition(BaseUtil::screenW() / 2, kTipHeight);
     tip->setScale(kTipScale);

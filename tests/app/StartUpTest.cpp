@@ -5,6 +5,7 @@
 #include "dialogs/MigrationSyncLayer.h"
 #include "dialogs/UpdateLayer.h"
 #include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/render/TextureCache.h"
@@ -346,6 +347,17 @@ TEST_F(StartUp, AMachineWhoseArchiveHardlyArrivesGivesWayToTheLobby) {
     EXPECT_TRUE(logged("cannot open the machine Candy: its archive hardly arrives"));
     server().setFault(Fault::None);
     ASSERT_TRUE(waitUntil([&] { return server().stalledCount() == 0; }));
+}
+
+// Which tip the transition shows is look alone: however often the player goes between screens, the spins
+// after draw as they would have.
+TEST_F(StartUp, TheTransitionsTipDrawsNothingOfTheGamesStream) {
+    begin();
+    ASSERT_TRUE(reaches(eSceneId::Lobby));
+    const std::uint32_t next = engine::rng().peek(0);
+    const engine::RefPtr<engine::Scene> transition = TransitionLayer::createScene();
+    ASSERT_TRUE(transition);
+    EXPECT_EQ(engine::rng().peek(0), next);
 }
 
 TEST_F(StartUp, TheTransitionKeepsTheIdsUntilItHandsOver) {

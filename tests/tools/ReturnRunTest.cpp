@@ -67,7 +67,7 @@ TEST(ReturnRunTest, TheSpinsOfASeedPayWhatTheyPaid) {
     const std::vector<std::string> report =
         reportOf({.key = "OrchardNew", .seed = 3, .spins = 3000, .jobs = 1, .partSpins = 3000});
     ASSERT_FALSE(report.empty());
-    EXPECT_THAT(report.back(), testing::HasSubstr(R"("spins":3000,"bet":360000000,"won":393237418,)"));
+    EXPECT_THAT(report.back(), testing::HasSubstr(R"("spins":3000,"bet":360000000,"won":363624040,)"));
 }
 
 /// The bands of win over bet share out the paid spins, each once: also on machines whose paid spins lead to
