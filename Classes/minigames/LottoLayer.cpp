@@ -420,7 +420,9 @@ void LottoLayer::reportDraw() const {
 
 void LottoLayer::lottoChooseAnimation() {
     onTimelineEnd(nullptr);
-    playTimeline(kRevealTimelines[engine::rng().next() % kRevealTimelines.size()]);
+    // The prize is drawn; the colour that the card turns over in is look alone, drawn from the decoration's
+    // stream as its numbers are.
+    playTimeline(kRevealTimelines[engine::Random::decoration().next() % kRevealTimelines.size()]);
 }
 
 void LottoLayer::collect() {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Sprite.h"
 #include "machine/screen/GameMainLayer.h"
 #include "quests/CollectActivityDataManager.h"
@@ -28,7 +29,10 @@ void CollectActivityItem::onNodeLoaded() {
     if (pictures.empty()) {
         return;
     }
-    const std::string& picture = pictures[static_cast<std::size_t>(Draw::below(std::ssize(pictures)))];
+    // The item is counted already; which of the event's pictures flies is look alone, drawn from the
+    // decoration's stream, so that the spins after it draw as they would have.
+    const std::string& picture =
+        pictures[static_cast<std::size_t>(Draw::below(engine::Random::decoration(), std::ssize(pictures)))];
     for (engine::Sprite* sprite : {m_item.get(), m_itemGlow.get()}) {
         if (sprite) {
             sprite->reset(picture);

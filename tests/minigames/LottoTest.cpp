@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -70,6 +72,21 @@ TEST_F(Lotto, ACardIsPaidOnceAndAQuitBeforeCollectingBringsItsRewardBack) {
     collect();
     EXPECT_EQ(textOf("lab_copper_num").front(), 'x');
     EXPECT_EQ(settings().getInt("lotto_copper_card_result"), -1);
+}
+
+// A card's prize is the game's one draw; the colour it turns over in is look alone.
+TEST_F(Lotto, ACardTakesOfTheGamesStreamOnlyItsPrizesDraw) {
+    ASSERT_TRUE(start());
+    openLotto();
+    const engine::Random before = engine::rng();
+    EXPECT_FALSE(openCard(0).empty()) << "the first card ever draws which of its two prizes it gives";
+    std::optional<int> taken;
+    for (int values = 0; values < 100 && !taken; ++values) {
+        if (before.peek(values) == engine::rng().peek(0)) {
+            taken = values;
+        }
+    }
+    EXPECT_EQ(taken, 1);
 }
 
 TEST_F(Lotto, AKillWhileTheCollectedPrizeFliesLeavesTheNextCardToADrawOfItsOwn) {

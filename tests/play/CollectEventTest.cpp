@@ -2,6 +2,7 @@
 // of the track paid.
 
 #include "dialogs/CoverLayer.h"
+#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -95,6 +96,15 @@ TEST_F(CollectEventPlay, ItemsFoundOnSpinsTurnTheWheelAndPayAStep) {
         testing::HasSubstr(R"("collect_item_num":1,"collect_total_progress":50)"));
     ASSERT_TRUE(tapMember("close"));
     EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Machine; }));
+}
+
+// The model has counted the item found; which of the event's pictures flies to the counter is look alone.
+TEST_F(CollectEventPlay, TheFlyingItemsPictureDrawsNothingOfTheGamesStream) {
+    begin();
+    ASSERT_GT(event().getCollectActivityInfo().itemPictures.size(), 1u);
+    const std::uint32_t next = engine::rng().peek(0);
+    ASSERT_TRUE(CollectActivityItem::create(&screen()));
+    EXPECT_EQ(engine::rng().peek(0), next);
 }
 
 TEST_F(CollectEventPlay, OnANarrowWindowTheCounterShrinksAndSitsCloserBelowTheTournamentPanel) {
