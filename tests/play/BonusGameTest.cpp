@@ -830,21 +830,23 @@ TEST_F(BonusGameTest, NoSecondItemOpensWhileAPickIsJudged) {
     expectWin(30 * lineBet());
 }
 
-TEST_F(BonusGameTest, EachLotusDrawsWhichOfItsSwaysItPlaysFromTheGamesSourceAfterTheDeal) {
+TEST_F(BonusGameTest, EachLotusDrawsWhichOfItsSwaysItPlaysFromTheDecorationsStreamAfterTheDeal) {
     ASSERT_TRUE(startMachine("CnDragon"));
-    // The ten places of the deal in order, and after them one draw a lotus in its turn: an even one sways
-    // "idle1", an odd one "idle2".
+    // The ten places of the deal in order from the game's stream, and a draw of the decoration's for each
+    // lotus in its turn: an even one sways "idle1", an odd one "idle2".
     constexpr std::array<std::uint32_t, 10> kSways{1, 0, 0, 1, 1, 1, 0, 2, 4, 7};
     std::vector<std::uint32_t> draws(10);
     std::iota(draws.begin(), draws.end(), 0U);
-    draws.insert(draws.end(), kSways.begin(), kSways.end());
     scriptDraws(draws);
+    engine::Random::decoration().script({kSways.begin(), kSways.end()});
     enter();
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
     const auto lotuses = findAll<BombItem>();
     ASSERT_EQ(lotuses.size(), kSways.size());
     for (std::size_t index = 0; index < kSways.size(); ++index) {
         EXPECT_EQ(lotuses[index]->runningTimeline(), kSways[index] % 2 == 0 ? "idle1" : "idle2") << index;
     }
+    engine::Random::decoration().clearScript();
     // The deal came first: the first two lotuses hide the board's two bombs.
     pick(0);
     pick(0);
@@ -1465,7 +1467,7 @@ TEST_F(BonusGameTest, TheCoverCoinCardAndDoorGamesDrawOnlyWhatTheirRulesDeal) {
 }
 
 // The same for the pick-until-bomb, fish, multiplier card and card-pair games. Draws of 0, 1, 2... deal each
-// board of picks as listed, its two bombs first (the lotuses then draw their sways, one each); the fish's
+// board of picks as listed, its two bombs first (the lotuses' sways are look, and draw none); the fish's
 // four rows at once; a first deal whose first card deals again, a second whose first card fails, and a draw
 // for each of the three multipliers; and in the pairs' levels, each card of an id drawn in turn, the first
 // two of which match: Europe's two of HIGHER, then a pair that wins on its second level, and the pharaoh's
@@ -1473,7 +1475,7 @@ TEST_F(BonusGameTest, TheCoverCoinCardAndDoorGamesDrawOnlyWhatTheirRulesDeal) {
 TEST_F(BonusGameTest, ThePickFishMultiplierCardAndPairGamesDrawOnlyWhatTheirRulesDeal) {
     for (const DrawCount& count :
          {DrawCount{"Arab", 8, 0}, DrawCount{"Cat", 10, 0}, DrawCount{"Christmas", 8, 0},
-          DrawCount{"CnDragon", 20, 0}, DrawCount{"Cowboy", 11, 0}, DrawCount{"CrockGold", 12, 0},
+          DrawCount{"CnDragon", 10, 0}, DrawCount{"Cowboy", 11, 0}, DrawCount{"CrockGold", 12, 0},
           DrawCount{"Halloween", 12, 0}, DrawCount{"HolyRing", 8, 0}, DrawCount{"Vantor", 8, 0},
           DrawCount{"Oz", 8, 0}, DrawCount{"Pirates", 9, 0}, DrawCount{"Panda", 8, 0},
           DrawCount{"War", 10, 0}, DrawCount{"Submarine", 28, 0}, DrawCount{"Vuzod", 6, 9},

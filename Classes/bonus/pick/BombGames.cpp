@@ -1,6 +1,7 @@
 #include "bonus/pick/BombGames.h"
 
 #include "bonus/rules/PickBoards.h"
+#include "engine/core/Random.h"
 #include "util/Draw.h"
 
 namespace {
@@ -63,8 +64,10 @@ const Row BonusCnDragonGame::kRow{
         leavingMusicOn({"CnDragonGame", "BonusGameCnDragon"}, "cndragon_bonus_bg.mp3", Close::Notification),
     .rules = PickBoards::kCnDragon,
     .item = {{"CnDragonLotus", "CnDragonLotus"}, "holy_coin_safe.mp3", "holy_coin_fail.mp3"},
-    // Each lotus in its turn, after the deal, draws which of its two sways it plays from the game's source.
-    .look = [](int) { return ItemLook{fmt::format("idle{}", Draw::below(2) + 1)}; },
+    // Which of its two sways a lotus plays is look alone: drawn, lotus by lotus after the deal, from the
+    // decoration's stream, so that the spins after the game draw as they would have.
+    .look =
+        [](int) { return ItemLook{fmt::format("idle{}", Draw::below(engine::Random::decoration(), 2) + 1)}; },
     .pickDelay = 1.18f,
     .fitsNarrowScreen = true,
 };
