@@ -314,10 +314,13 @@ TEST_F(SetPiecesTest, TheDropDealsItsWavesInTheOutcomesOrderAndDrawsAgainForATak
     const MatrixPos middle{1, 2};
     shared().m_vecToWildPos = {late, early, middle};
     // Waves: the last for the first cell, the first for the second, then the last again (taken) and the
-    // middle one for the third; then the fastest fall for all twelve units.
-    engine::rng().clearScript();
-    engine::rng().script({2, 0, 2, 1});
-    engine::rng().script(std::vector<std::uint32_t>(12, 35));
+    // middle one for the third; then the fastest fall for all twelve units. Which unit takes a cell, and how
+    // fast it falls, is look alone: drawn from the decoration's stream, and none of the game's.
+    engine::Random& look = engine::Random::decoration();
+    look.clearScript();
+    look.script({2, 0, 2, 1});
+    look.script(std::vector<std::uint32_t>(12, 35));
+    const std::uint32_t next = engine::rng().peek(0);
     const auto wild = [](const MatrixPos& cell) {
         return screen().getReelCopySymbol(cell)->child(ReelTag::kRowOverlay) != nullptr;
     };
@@ -329,7 +332,9 @@ TEST_F(SetPiecesTest, TheDropDealsItsWavesInTheOutcomesOrderAndDrawsAgainForATak
     EXPECT_FALSE(wild(middle));
     expectQueueGoesOnOnce();
     EXPECT_TRUE(wild(late) && wild(middle));
-    engine::rng().clearScript();
+    EXPECT_EQ(look.scriptedLeft(), 0u);
+    EXPECT_EQ(engine::rng().peek(0), next) << "the drop drew from the game's stream";
+    look.clearScript();
 }
 
 TEST_F(SetPiecesTest, AMarkedWildOfAFreeSpinCoversItsReel) {

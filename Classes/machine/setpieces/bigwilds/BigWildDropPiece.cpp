@@ -1,5 +1,6 @@
 #include "machine/setpieces/bigwilds/BigWildDropPiece.h"
 
+#include "engine/core/Random.h"
 #include "machine/screen/EffectPlayer.h"
 #include "machine/setpieces/PieceContext.h"
 
@@ -59,7 +60,8 @@ void BigWildDropPiece::createDropUnit() {
 
 /// Each cell, in the order the outcome gave them, takes one of its reel's waves by chance: a wave is drawn
 /// from all three, and drawn again while it is taken. A cell off the four reels, or a fourth on one reel,
-/// gets no unit.
+/// gets no unit. The outcome has chosen the cells; which wave brings each, as how fast a unit falls, is look
+/// alone and drawn from the decoration's stream, so that the spins after the drop draw as they would have.
 auto BigWildDropPiece::dealTargets() const -> PerUnit<std::optional<MatrixPos>> {
     PerUnit<std::optional<MatrixPos>> targets;
     for (const MatrixPos& cell : shared().m_vecToWildPos) {
@@ -72,7 +74,7 @@ auto BigWildDropPiece::dealTargets() const -> PerUnit<std::optional<MatrixPos>> 
             continue;
         }
         const auto wave = static_cast<std::size_t>(
-            Draw::until([] { return Draw::below(kWaves); },
+            Draw::until([] { return Draw::below(engine::Random::decoration(), kWaves); },
                         [&waves](int drawn) { return !waves[static_cast<std::size_t>(drawn)]; }));
         if (!waves[wave]) {
             waves[wave] = cell;
@@ -105,7 +107,8 @@ float BigWildDropPiece::drop(SymbolSpriteUnit& unit, int reel, float wait, std::
     constexpr int kSlowest = 400;
     constexpr int kSpeeds = 36;
     constexpr int kSpeedStep = 10;
-    const auto speed = static_cast<float>(kSlowest + kSpeedStep * Draw::below(kSpeeds));
+    const auto speed =
+        static_cast<float>(kSlowest + kSpeedStep * Draw::below(engine::Random::decoration(), kSpeeds));
     const engine::Vec2 belowWindow{reelFoot().x, -reelConfig().getReelHeigth() / 6};
     const engine::Vec2 end = reelPointIn(&npcLayer(), reel, target ? rowCenter(target->x) : belowWindow);
     const float seconds = (unit.y() - end.y) / speed;
