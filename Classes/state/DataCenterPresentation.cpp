@@ -1,5 +1,6 @@
 // What each machine sounds and looks like, from its row.
 
+#include "engine/core/Random.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "state/PresentationRow.h"
@@ -23,9 +24,11 @@ std::string soundOf(std::string_view file, const std::string& key, std::string_v
     return fmt::format(fmt::runtime(file), fmt::arg("key", key), fmt::arg("lower", lower));
 }
 
+/// Which of its bursts an exploding symbol plays is look alone: drawn from the decoration's stream, as it is
+/// drawn between the replacements that fall into a cascade.
 std::string cascadeLayout(std::string_view effect, const std::string& key) {
     constexpr int kVariants = 5;
-    const int variant = Draw::below(kVariants);
+    const int variant = Draw::below(engine::Random::decoration(), kVariants);
     if (!presentationRow().cascadeLayouts) {
         return {};
     }

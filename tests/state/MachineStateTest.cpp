@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "lines/GameLineLogic.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/BonusGameTable.h"
@@ -234,9 +235,15 @@ TEST_F(MachineState, SoundsGoByTheExactLevelKey) {
         EXPECT_EQ(data().getCurrLevelReelStopMusic(), stop);
         EXPECT_EQ(data().getCurrLevelReelRunMusic(), "Orchard_bonus_two.mp3");
     }
+    // Which of its bursts an exploding symbol plays is look alone, drawn from the decoration's stream: the
+    // replacements that fall in between the bursts draw on as they would have.
     data().setCurrLevelCsvName("Egpyt");
-    scriptDraws({9});
+    engine::Random::decoration().script({9, 3});
+    const std::uint32_t next = engine::rng().peek(0);
     EXPECT_EQ(data().getCurrFallModeSmokeCCB(), "symbol_smoke_Egpyt_4.ccbi");
+    EXPECT_EQ(data().getCurrFallModeExplodeCCB(), "symbol_explode_Egpyt_3.ccbi");
+    EXPECT_EQ(engine::rng().peek(0), next);
+    engine::Random::decoration().clearScript();
     EXPECT_EQ(data().getCurrLevelFreeSpinReelColor(), engine::Color(80, 250, 255));
 }
 
