@@ -1,6 +1,7 @@
 #include "rewards/NewReviewLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/scene/BitmapLabel.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/RewardServices.h"
@@ -31,9 +32,11 @@ int nextReviewIndex() {
                                      settings().getInt(kReadTimesKey));
 }
 
+/// The amounts that roll by on the strip before it stops on the gift: look alone, drawn from the decoration's
+/// stream, so that the spins after the banner draw as they would have.
 std::vector<std::int64_t> initRandomVec() {
     std::vector<std::int64_t> values(kRollSteps);
-    std::ranges::generate(values, [] { return Draw::pick(kBaseAmounts); });
+    std::ranges::generate(values, [] { return Draw::pick(engine::Random::decoration(), kBaseAmounts); });
     return values;
 }
 

@@ -311,12 +311,10 @@ TEST_F(BonusTest, AReviewsGiftLeftUncollectedIsTheGiftOfItsNextOpening) {
     state().setCurrLevelIdx(30, false);
     settings().setInt(DailyBonusLayer::kStreakKey, 1);
     const auto collectDrawing = [this](std::uint32_t gift) {
-        // The strip's fifteen amounts, then the gift, which an opening that shows the gift drawn before
-        // leaves.
+        // The gift, which an opening that shows the gift drawn before leaves: the opening's one draw of the
+        // game's, where the amounts that roll by on the strip are look alone.
         engine::rng().clearScript();
-        std::vector<std::uint32_t> draws(15, 0);
-        draws.push_back(gift);
-        scriptDraws(draws);
+        scriptDraws({gift});
         open<NewReviewLayer>();
         EXPECT_TRUE(waitUntil([this] { return shows("COLLECT"); }));
         const std::int64_t before = savedCoins();
@@ -324,7 +322,6 @@ TEST_F(BonusTest, AReviewsGiftLeftUncollectedIsTheGiftOfItsNextOpening) {
         EXPECT_TRUE(closes<NewReviewLayer>());
         return (savedCoins() - before) / 30;
     };
-    scriptDraws(std::vector<std::uint32_t>(15, 0));
     scriptDraws({0});
     open<NewReviewLayer>();
     wait(1);
