@@ -166,6 +166,8 @@ RavoReward* BonusRavoGame::newCoin() {
     return coin;
 }
 
+// Where a coin falls or flies decides which coins the player can catch: its path draws from the game's
+// stream, as its multiplier does, so that a player who taps as quickly or as slowly meets the same coins.
 void BonusRavoGame::createDropGold() {
     const bool faster = Draw::raw() % 2 == 1;
     const auto spread = static_cast<float>(Draw::raw() % kSpeedSpread / 2);
