@@ -98,6 +98,12 @@ def _twinkle(image, *places):
 # picture above it reads whole: of the cell's height, the band's middle; of its side, the band's height.
 BAND_MIDDLE = 0.855
 BAND_HEIGHT = 0.2
+# The least height of a caption's banner, whose letters are 0.8 of it: where a 4:3 window shows the reels at 0.845
+# of their points, letters of 14 pixels, the least that a word on the screen is drawn at.
+LEAST_BANNER = 21
+# A word too wide for its banner is first set narrower, down to this share of its width, and only then smaller: a
+# machine of many short rows has narrow cells.
+LEAST_NARROWING = 0.85
 
 
 def _caption(image, text, color, band, y, height):
@@ -107,7 +113,11 @@ def _caption(image, text, color, band, y, height):
     paint.fill(banner, shape, paint.metal(banner.size, GOLD))
     face = paint.rounded(banner.size, height * 0.3 - 2, 2)
     paint.fill(banner, face, paint.gradient(banner.size, darker(band, 0.25), darker(band, 0.7)))
-    paint.place(banner, paint.lettering(text, height * 0.8, color, max_width=banner.width - 12))
+    words, room = paint.lettering(text, height * 0.8, color), banner.width - 12
+    if words.width > room:
+        words = words.resize((round(max(room, words.width * LEAST_NARROWING)), words.height), paint.Image.LANCZOS)
+        words = paint.fitted(words, room, words.height) if words.width > room else words
+    paint.place(banner, words)
     paint.place(image, banner, (image.width / 2, y))
 
 
@@ -152,14 +162,23 @@ def _over_band(image, picture, centre):
     """Where a picture stands over its caption's band: raised until its foot meets the band's top edge, and never
     above the cell's margin."""
     box = picture.getchannel("A").getbbox() or (0, 0, *picture.size)
-    band_top = image.height * BAND_MIDDLE - min(image.size) * BAND_HEIGHT / 2
+    band_top = _band_middle(image) - _band_height(image) / 2
     highest = _inset(image) - box[1] + picture.height / 2
     return centre[0], max(highest, min(centre[1], band_top + 2 - box[3] + picture.height / 2))
 
 
+def _band_height(image):
+    return max(LEAST_BANNER, round(min(image.size) * BAND_HEIGHT))
+
+
+def _band_middle(image):
+    """Raised where a small cell's band, held at its least height, would reach past its foot."""
+    return min(image.height * BAND_MIDDLE, image.height - _band_height(image) / 2 - 1)
+
+
 def _band(image, text, color, band):
     """The word of a special symbol on its band at the cell's foot."""
-    _caption(image, text, color, band, image.height * BAND_MIDDLE, round(min(image.size) * BAND_HEIGHT))
+    _caption(image, text, color, band, _band_middle(image), _band_height(image))
 
 
 def _grounded(image, picture, centre):
@@ -615,7 +634,7 @@ def coin(image, color, caption="", rim=GOLD, glyph="", band=True):
     paint.place(image, art.medal(side * 0.88, side * 0.88, color, rim).image())
     paint.gloss(image, paint.ellipse(image.size, ((image.width - side * 0.66) / 2, image.height / 2 - side * 0.36) * 2), 0.45)
     if caption:
-        _caption(image, caption, CREAM, color, image.height / 2, round(side * 0.3))
+        _caption(image, caption, CREAM, color, image.height / 2, max(LEAST_BANNER, round(side * 0.3)))
     elif not band:
         paint.place(image, paint.glyph(glyph, round(side * 0.42)), (image.width / 2, image.height / 2))
     else:
