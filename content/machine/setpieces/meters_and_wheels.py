@@ -18,14 +18,15 @@ def dragon_meter(stage):
     machine_screen(stage.machine, header=title.at(-HEADER_WIDTH / 2 + TITLE[0] / 2, 0))
     width, gap = HEADER_WIDTH - TITLE[0] - METER_GAP, METER_GAP
     # The code sets the count right-aligned 30 points in from the frame's right end; the caption takes the
-    # rest of the frame, so that it reads whole beside "20/20".
-    count_room = 150
-    caption = width - count_room - 40
+    # rest of the frame, so that it reads whole beside "20/20" and large enough on a narrow window.
+    count_left = width / 2 - 30 - fonts.text_width("20/20", 30)
+    left, right = -width / 2 + 22, count_left - 16  # Clear of the round end of the frame.
+    caption = right - left
     frame = sprite(art.layered(width, 58, art.well(width - 6, 52, stage.machine.palette, 26), art.frame(width, 58, GOLD, 29, 4)),
                    member="progressBG")
     meter = group(frame, sprite(art.bar(width - 20, 38, ORANGE), member="progress"),
                   figure("🐉", 84, RED).at(-width / 2 - gap / 2 + 8, 6),
-                  label("COLLECT DRAGONS TO WIN COINS", 22, CREAM, width=caption).at(count_room / -2, 0),
+                  label("COLLECT DRAGONS TO WIN COINS", 22, CREAM, width=caption).at((left + right) / 2, 0),
                   label("0/20", 30, GOLD, width=100, member="collectNum"))
     layout("QDragon", group(meter.at(HEADER_WIDTH / 2 - width / 2, 0), cls="dragon_progress", **POINT))
     effects.trail("QDragon_point.plist", ORANGE, size=(90, 16))

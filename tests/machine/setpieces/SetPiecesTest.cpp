@@ -747,6 +747,7 @@ TEST_F(SetPiecesTest, TheDragonMetersCaptionStandsClearOfItsFullCount) {
         EXPECT_LT(words->maxX() + 8, numbers->minX()) << "the caption runs under the count";
         EXPECT_GT(words->minX(), frame->minX()) << "the caption leaves the frame";
         EXPECT_GE(words->size.height, 10) << "too small to read";
+        EXPECT_GE(letterPixels(*caption), 14) << "smaller than the screen's other small words";
         quit();
     }
 }
