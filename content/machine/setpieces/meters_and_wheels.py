@@ -58,7 +58,8 @@ def _numbers(signs):
 
 @for_machines(22)
 def three_wheels(stage):
-    kinds = [sprite(art.coin(72, 72)) if sector % 2 else label("FREE\nSPINS", 26) for sector in range(SECTORS)]
+    # FREE SPINS as large as the wheel's sector holds them, so that they read on the wheel at rest in its cell.
+    kinds = [sprite(art.coin(72, 72)) if sector % 2 else label("FREE\nSPINS", 31) for sector in range(SECTORS)]
     _wheel(stage, "VavevoFirstRotary", "VavevoFirstRotary", kinds, "⭐")
     for kind, hub in (("Bonus", "💰"), ("Free", "🎰")):
         for place, signs in (("One", None), ("Two", "+×")):

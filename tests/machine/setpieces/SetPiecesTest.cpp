@@ -722,6 +722,27 @@ TEST_F(SetPiecesTest, TheWheelsCoinsAreNoPartOfAFreeSpinRoundsWin) {
     EXPECT_EQ(gameState().getLastWin(), "0");
 }
 
+// The first wheel stands in its scatter's cell at rest before it turns: its FREE SPINS read there on a narrow
+// window.
+TEST_F(SetPiecesTest, TheFirstWheelsFreeSpinsReadInItsCellOnANarrowWindow) {
+    options.window = {1024, 768};
+    ASSERT_TRUE(openMachine("Vavevo"));
+    startSpin({"01234", "SSS34", "01234"});
+    scriptDraws({3, 5, 1});
+    outcome().randomRotaryBonusCtrl();
+    constexpr int kFirstWheel = 127;
+    ASSERT_TRUE(waitUntil([this] { return rootLayer().child(kFirstWheel) != nullptr; }));
+    wait(0.4f); // Grown in, and not yet turning.
+    int shown = 0;
+    for (const engine::Label* label : findAll<engine::Label>({}, rootLayer().child(kFirstWheel))) {
+        if (label->text() == "FREE\nSPINS") {
+            ++shown;
+            EXPECT_GE(letterPixels(*label), 14);
+        }
+    }
+    EXPECT_EQ(shown, 3);
+}
+
 // The meter's caption reads whole beside its widest count, on the design's window and on a narrow one.
 TEST_F(SetPiecesTest, TheDragonMetersCaptionStandsClearOfItsFullCount) {
     for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
