@@ -157,10 +157,13 @@ TEST_F(DoruZodorUdiTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
 
 // The three kinds that raise the column are the three best symbols (types 0 to 2), not the card letters. With
 // all three on the grid the column on reel 1 drops one of them: the reels land on the grid that was priced,
-// and the dropped kind is nowhere on them.
+// and the dropped kind is nowhere on them. Which kind goes is drawn, and with it whether the spin wins big,
+// so the round is played to its result rather than to the next open gate: a collected big win in free spins
+// goes straight on to the next free spin.
 TEST_F(DoruZodorUdiTest, AColumnOnReelOneLandsOnThePricedGridWithOneOfTheThreeKindsGone) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecFsBigWildFullCol = {1, 0, 1, 0, 0, 0}; });
+    drawNoScatters(); // Free spins drawn after the rigged one would lengthen the round past the wait.
     awardFreeSpins(3);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     ASSERT_TRUE(playRewritten({"0W045", "14345", "23567"}));
@@ -182,7 +185,8 @@ TEST_F(DoruZodorUdiTest, AColumnOnReelOneLandsOnThePricedGridWithOneOfTheThreeKi
         }
     }
     EXPECT_EQ(kinds.size(), 2U) << "the kind that the column drops is gone from the reels too";
-    ASSERT_TRUE(idlePastBigWins());
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(collect());
 }
 
 } // namespace
