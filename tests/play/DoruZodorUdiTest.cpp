@@ -39,6 +39,11 @@ protected:
         return *static_cast<GameModeDoruZodorUdi*>(screen().getGameMode());
     }
     static bool playing(SymbolLinkTypeTag effect) { return lineLogic().getNowPlayEffectType() == effect; }
+    /// Plays a free-spin round to its result and takes it. A big win collected in free spins goes straight
+    /// on to the next free spin without opening the spin's gates, so a round whose spins after the rigged one
+    /// may win big is waited out to its end, not to an open gate; its tests draw no scatters, which would
+    /// lengthen it past the wait.
+    bool playOutTheRound() { return waitForResult<RewardFreespinOver>() != nullptr && collect(); }
     static bool shows(const MatrixPos& cell, const std::string& layout) {
         const SymbolSpriteUnit* sprite = screen().getReelCopySymbol(cell);
         return sprite && sprite->getCCBName() == layout;
@@ -64,6 +69,7 @@ TEST_F(DoruZodorUdiTest, AWinningWildShowsItsMultiplierAndTheLinePaysIt) {
 }
 
 TEST_F(DoruZodorUdiTest, AFreeSpinsWildReelShowsTheMultiplierOfTheKindsOnTheGrid) {
+    drawNoScatters();
     awardFreeSpins(3);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     // The 9s and 8s make two kinds: the big wild multiplies by 3.
@@ -83,7 +89,7 @@ TEST_F(DoruZodorUdiTest, AFreeSpinsWildReelShowsTheMultiplierOfTheKindsOnTheGrid
     for (const LineInfoTag& win : lineLogic().getSpinValidLineInfo()) {
         EXPECT_EQ(win.lineMultiplier, 3) << "every winning row crosses the wild reel";
     }
-    ASSERT_TRUE(idlePastBigWins());
+    ASSERT_TRUE(playOutTheRound()) << describe();
 }
 
 // The wild reel's foot cell stays shown under the big wild, and beats as its line wins: the big wild covers
@@ -94,6 +100,7 @@ TEST_F(DoruZodorUdiTest, TheWildReelsFootCellShowsNothingOfItselfBesideTheBigWil
     if (!surface) {
         GTEST_SKIP() << "this machine cannot draw";
     }
+    drawNoScatters();
     awardFreeSpins(3);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     ASSERT_TRUE(playRewritten({"00345", "11345", "33567"}));
@@ -122,7 +129,7 @@ TEST_F(DoruZodorUdiTest, TheWildReelsFootCellShowsNothingOfItselfBesideTheBigWil
         most = std::max(most, seen);
     }
     EXPECT_LT(most, 40) << "pixels of the foot cell beside the big wild";
-    ASSERT_TRUE(idlePastBigWins());
+    ASSERT_TRUE(playOutTheRound()) << describe();
 }
 
 TEST_F(DoruZodorUdiTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
@@ -157,13 +164,11 @@ TEST_F(DoruZodorUdiTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
 
 // The three kinds that raise the column are the three best symbols (types 0 to 2), not the card letters. With
 // all three on the grid the column on reel 1 drops one of them: the reels land on the grid that was priced,
-// and the dropped kind is nowhere on them. Which kind goes is drawn, and with it whether the spin wins big,
-// so the round is played to its result rather than to the next open gate: a collected big win in free spins
-// goes straight on to the next free spin.
+// and the dropped kind is nowhere on them. Which kind goes is drawn, and with it whether the spin wins big.
 TEST_F(DoruZodorUdiTest, AColumnOnReelOneLandsOnThePricedGridWithOneOfTheThreeKindsGone) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecFsBigWildFullCol = {1, 0, 1, 0, 0, 0}; });
-    drawNoScatters(); // Free spins drawn after the rigged one would lengthen the round past the wait.
+    drawNoScatters();
     awardFreeSpins(3);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     ASSERT_TRUE(playRewritten({"0W045", "14345", "23567"}));
@@ -185,8 +190,7 @@ TEST_F(DoruZodorUdiTest, AColumnOnReelOneLandsOnThePricedGridWithOneOfTheThreeKi
         }
     }
     EXPECT_EQ(kinds.size(), 2U) << "the kind that the column drops is gone from the reels too";
-    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
-    ASSERT_TRUE(collect());
+    ASSERT_TRUE(playOutTheRound()) << describe();
 }
 
 } // namespace
