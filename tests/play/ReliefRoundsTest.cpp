@@ -41,7 +41,11 @@ TEST_F(ReliefRoundsTest, SixReliefRoundsComeToAPoorPlayerAndNoMore) {
 // neither leaves the relief of the spin before uncounted for a player who lets the reels run out, where
 // only a quick stop's request counted it.
 TEST_F(ReliefRoundsTest, SixReliefWinsComeWhereTheRulesOrARespinClearTheMarkAfterTheSpin) {
+    // Each waits on the machine's own screen: a game that took its place fails the wait, with the stage.
     const auto atRest = [] {
+        if (!GameMainLayer::Instance()) {
+            return false;
+        }
         const SpinState& spin = screen().spinState();
         return spin.areGatesOpen() && !spin.m_bMoveAllSymbolAutoArmed && !spin.m_bMoveAllSymbolPending;
     };
@@ -49,7 +53,9 @@ TEST_F(ReliefRoundsTest, SixReliefWinsComeWhereTheRulesOrARespinClearTheMarkAfte
         SCOPED_TRACE(machine);
         ASSERT_TRUE(openMachine(machine));
         finishDailyWinTasks();
+        // Nor do drawn bonus symbols open Bamboo Shuffle's picnic, which would take the screen between spins.
         drawNoScatters();
+        drawNoBonus();
         gameState().setCurrLevelIdx(5, false);
         engine::Settings::shared().setInt(kReliefFundsTimesKey, 0);
         for (int spin = 0; spin < 9; ++spin) {
@@ -58,7 +64,8 @@ TEST_F(ReliefRoundsTest, SixReliefWinsComeWhereTheRulesOrARespinClearTheMarkAfte
             ASSERT_TRUE(waitUntil([] { return reelsTurn(); }, 10)) << describe();
             // A respin that a win arms is started at once by a press, which is no spin request.
             const auto armedOrAtRest = [&] {
-                return atRest() || screen().spinState().m_bMoveAllSymbolAutoArmed;
+                return atRest() ||
+                       (GameMainLayer::Instance() && screen().spinState().m_bMoveAllSymbolAutoArmed);
             };
             for (int respin = 0; respin < 10; ++respin) {
                 ASSERT_TRUE(waitPastBigWins(armedOrAtRest, 60)) << describe();
