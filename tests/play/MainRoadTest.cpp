@@ -8,6 +8,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/dev/screens/OtherFeatures.h"
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TournamentTipLeave.h"
 #include "util/SceneManage.h"
@@ -35,8 +36,9 @@ TEST_F(MainRoadTest, ATileOpensItsMachineWhichLeadsBackToTheLobby) {
     EXPECT_FALSE(MainMenuScene::Instance());
     EXPECT_EQ(DataCenter::SharedDataCenter()->getcurrLevelCvsName(), "OrchardNew");
     skipGuide();
-    // A bonus game or free spins drawn beneath the losing grid would hold the spin.
-    drawNoBonus();
+    // A bonus game or free spins drawn beneath the losing grid would hold the spin, and so would the jackpot
+    // game that the orchard's tree starts on a spin of its own draw.
+    moments::holdOffOtherFeatures(DataCenter::SharedDataCenter()->getcurrLevelCvsName());
     drawNoScatters();
 
     const std::int64_t before = coins();
