@@ -41,13 +41,13 @@ def dragon_meter(stage):
 
 
 def _wheel(stage, name, cls, captions, hub):
-    """It fits its reel at rest, and grows while it turns."""
+    """It fits its reel at rest. The screen grows it while it turns, for as long as its turn lasts: the disc
+    stops at 2.2 s and shows its sector until 3.0 s."""
     size = 340
     face = wheel(captions, "disc", size, hub=hub, scale=stage.pitch / size)
     for sector in range(SECTORS):
-        timeline = f"firstroulette_{sector}"
-        face.find("disc").play(timeline, rotation=[(0.2, 0, "out"), (2.2, 1440 - 360 / SECTORS * sector)])
-        face.play(timeline, scale=[(0, 1, "backOut"), (0.3, 1.8), (2.7, 1.8, "inOut"), (3.0, 1)])
+        stop = 1440 - 360 / SECTORS * sector
+        face.find("disc").play(f"firstroulette_{sector}", rotation=[(0.2, 0, "out"), (2.2, stop), (3.0, stop)])
     layout(name, group(group(face).play("start", motion.pop_in()), cls=cls, **POINT), autoplay="start")
 
 

@@ -743,6 +743,58 @@ TEST_F(SetPiecesTest, TheFirstWheelsFreeSpinsReadInItsCellOnANarrowWindow) {
     EXPECT_EQ(shown, 3);
 }
 
+// A wheel grows while it turns. On the bottom row it rises as it grows, so that its rim and pointer stay over
+// the bottom bar and leave MAX BET in sight, on the design's window and on a narrow one; at 1370 the third
+// wheel covered most of the button.
+TEST_F(SetPiecesTest, TheGrownWheelsStayClearOfTheBottomBar) {
+    for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        options.window = window;
+        ASSERT_TRUE(openMachine("Vavevo"));
+        startSpin({"01234", "01234", "SSS34"});
+        scriptDraws({3, 5, 1});
+        outcome().randomRotaryBonusCtrl();
+        const engine::Rect bar = find<engine::Node>("game_spr_middle_bg")->worldBounds();
+        const engine::Rect button = find<engine::Node>("max_bet")->worldBounds();
+        std::array<float, 3> tallest{};
+        std::array<float, 3> lowest{};
+        lowest.fill(bar.maxY() + 1000);
+        std::array<bool, 3> coversButton{};
+        const bool done = waitUntil(
+            [&] {
+                for (int wheel = 0; wheel < 3; ++wheel) {
+                    engine::Node* layer = rootLayer().child(127 + wheel);
+                    const engine::Node* disc = layer ? find<engine::Node>("disc", layer) : nullptr;
+                    if (!disc) {
+                        continue;
+                    }
+                    // What does not turn: a turning disc's box is wider than the disc.
+                    for (const auto& part : disc->parent()->children()) {
+                        const auto area = part.get() == disc ? std::nullopt : engine::drawnArea(part.get());
+                        if (area) {
+                            tallest[wheel] = std::max(tallest[wheel], area->size.height);
+                            lowest[wheel] = std::min(lowest[wheel], area->minY());
+                            coversButton[wheel] = coversButton[wheel] || area->intersects(button);
+                        }
+                    }
+                }
+                return find<BonusGameOver>() != nullptr;
+            },
+            40);
+        ASSERT_TRUE(done);
+        const float row = screen().nodes().m_spriteReelUnit[0]->worldBounds().size.height /
+                          static_cast<float>(reelConfig().getReelRowNum());
+        for (int wheel = 0; wheel < 3; ++wheel) {
+            SCOPED_TRACE(wheel);
+            EXPECT_GT(tallest[wheel], 1.7f * row) << "each wheel grows while it turns";
+            EXPECT_GE(lowest[wheel], bar.maxY());
+            EXPECT_FALSE(coversButton[wheel]);
+        }
+        engine::post("bonusover");
+        ASSERT_TRUE(waitUntilIdle());
+    }
+}
+
 // The meter's caption reads whole beside its widest count, on the design's window and on a narrow one.
 TEST_F(SetPiecesTest, TheDragonMetersCaptionStandsClearOfItsFullCount) {
     for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {

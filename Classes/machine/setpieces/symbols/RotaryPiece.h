@@ -22,6 +22,8 @@ private:
     void apearThreeRotaryAnima();
     /// Turns a wheel, and after it the rest.
     void turnWheel(int index);
+    /// Grows a wheel for the time of its turn, between the screen's bars.
+    void growWhileTurning(engine::Node& wheel, float seconds) const;
     void diapearThreeRotaryAnima();
 
     StcRotaryInfo m_result;
