@@ -394,6 +394,10 @@ TEST_F(SoakTest, TellsTimersThatStayFromBurstsThatEnd) {
             }
         }
     };
+    // The chains come first, while the player's level is far from the next group of machines: the notice of
+    // its opening leads to the lobby at some seeds, and the new screen that the player comes back to starts
+    // with no chain.
+    EXPECT_THAT(failuresOf<Chains>(40), Contains(HasSubstr("timers pile up")));
     EXPECT_THAT(failuresOf<Bursts>(40), testing::IsEmpty());
     EXPECT_THAT(failuresOf<Steady>(40), testing::IsEmpty());
     // So too when a popup's GO has led the player to the lobby and back: the screen it meets is a new one.
@@ -407,7 +411,6 @@ TEST_F(SoakTest, TellsTimersThatStayFromBurstsThatEnd) {
     LeavesOnce::spins = 0;
     EXPECT_THAT(failuresOf<SteadyAndAway>(40), testing::IsEmpty());
     EXPECT_GT(LeavesOnce::spins, 4) << "back from the lobby";
-    EXPECT_THAT(failuresOf<Chains>(40), Contains(HasSubstr("timers pile up")));
 }
 
 // What one machine leaves behind in a run (nodes, observers, timers, cached pictures) meets the next that the
