@@ -40,6 +40,9 @@ protected:
 
 // The reward spins leave the last win alone, so that it adds up the wins of the three spins.
 TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
+    // The rules place a drawn bonus, and start its sequence, before a test writes its grid over the spin.
+    drawNoBonus();
+    drawNoScatters();
     const std::int64_t before = coins();
     pressSpin();
     rigRewritten({"B1234", "56B78", "S2345"});
@@ -67,9 +70,6 @@ TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
 
     // The big wild over the reel rides it away when the player spins again.
     EXPECT_FALSE(bigWildsOver().empty());
-    // The rules place a drawn bonus, and start its sequence, before a test writes its grid over the spin.
-    drawNoBonus();
-    drawNoScatters();
     startSpin(losingGrid());
     wait(0.1f);
     EXPECT_TRUE(bigWildsOver().empty());
