@@ -14,6 +14,7 @@
 #include "tests/play/LinkMachineTest.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
+#include "themes/vovaro/VovaroRules.h"
 #include "tools/driver/LevelRows.h"
 #include "tournaments/Tournament.h"
 #include "tournaments/TournamentManager.h"
@@ -75,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Machines, TournamentFreeSpinScoreTest, testing::Values(
 class TournamentBonusScoreTest : public TournamentScoreTest {
 public:
     void playBottles(std::int64_t& paid) {
+        // Plain big reels: a whole witch's column would leave small wilds on cells that the rules drew among
+        // the ordinary ones of the grid that the spin drew, and one of them may hold a rigged bonus symbol.
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomChangeSymbolProb = always(VovaroRules::kPlainBigWild);
+        });
         startSpin({"12345", "45678", "BBB01", "23456"});
         ASSERT_TRUE(waitForPopup<VovaroChooseLayer>(10)) << describe();
         const std::int64_t lineWin = lastWin();

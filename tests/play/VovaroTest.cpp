@@ -53,6 +53,16 @@ public:
         awardFreeSpins(spins);
     }
 
+    /// Presses spin and rigs a grid of bonus symbols, with plain big reels: a whole witch's column would
+    /// leave small wilds on cells that the rules drew among the ordinary ones of the grid that the spin drew,
+    /// and on the rigged grid one of them may hold a bonus symbol, which leaves two and offers no choice.
+    void startBonusSpin(const Grid& grid = kBonusGrid) {
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomChangeSymbolProb = always(VovaroRules::kPlainBigWild);
+        });
+        startSpin(grid);
+    }
+
     /// Waits for the choice, and for its opening.
     VovaroChooseLayer* waitForChoice() { return waitForPopup<VovaroChooseLayer>(10); }
 
@@ -92,7 +102,7 @@ public:
 
 TEST_F(VovaroTest, ABonusGridOffersTheChoiceAndTheBottlesPayOnceOnTheBalance) {
     const std::int64_t before = coins() - totalBet();
-    startSpin(kBonusGrid);
+    startBonusSpin();
     ASSERT_TRUE(waitForChoice()) << describe();
     const int offered = find<VovaroChooseLayer>()->freeSpinNum();
     EXPECT_TRUE(offered == 5 || offered == 8) << offered;
@@ -115,7 +125,7 @@ TEST_F(VovaroTest, ABonusGridOffersTheChoiceAndTheBottlesPayOnceOnTheBalance) {
 
 // The result writes its total as it writes every amount, grouped, after an "x".
 TEST_F(VovaroTest, TheResultShowsTheBottlesSumAndTheirWinGrouped) {
-    startSpin(kBonusGrid);
+    startBonusSpin();
     ASSERT_TRUE(waitForChoice()) << describe();
     ASSERT_EQ(pickFourBottles(true), 1100);
     EXPECT_EQ(textOf("bonus_multy"), "x 1,100");
@@ -126,7 +136,7 @@ TEST_F(VovaroTest, TheResultShowsTheBottlesSumAndTheirWinGrouped) {
 // bottle hides what. An opened bottle's value shows for the pause after the pick and goes, rather than stay
 // on under the board as a stray copy of the bottle's number.
 TEST_F(VovaroTest, EachValueUnderTheBottlesShowsOnlyAsItsBottleOpens) {
-    startSpin(kBonusGrid);
+    startBonusSpin();
     ASSERT_TRUE(waitForChoice()) << describe();
     ASSERT_TRUE(tapMember("touch_sprite2"));
     ASSERT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
@@ -161,7 +171,7 @@ TEST_F(VovaroTest, EachValueUnderTheBottlesShowsOnlyAsItsBottleOpens) {
 // Once the picking is over every bottle goes from the board before the result comes. They go up in smoke
 // there, where the board stood empty under its title.
 TEST_F(VovaroTest, WhenThePickingEndsTheBottlesGoUpInSmokeOnTheBoard) {
-    startSpin(kBonusGrid);
+    startBonusSpin();
     ASSERT_TRUE(waitForChoice()) << describe();
     openFourBottles();
     std::vector<BonusReward*> bottles = findAll<BonusReward>();
@@ -215,7 +225,7 @@ TEST_F(VovaroTest, WhenThePickingEndsTheBottlesGoUpInSmokeOnTheBoard) {
 }
 
 TEST_F(VovaroTest, ChoosingFreeSpinsStartsTheOfferedRound) {
-    startSpin(kBonusGrid);
+    startBonusSpin();
     ASSERT_TRUE(waitForChoice()) << describe();
     const int offered = find<VovaroChooseLayer>()->freeSpinNum();
     ASSERT_TRUE(tapMember("touch_sprite1"));
@@ -240,7 +250,7 @@ TEST_F(VovaroTest, AChoiceWithoutBothPicturesStartsTheOfferedFreeSpins) {
     engine::purgeLayoutCache();
     expectFault("lacks the member \"touch_sprite2\"");
     expectFault("lacks one of its pictures");
-    startSpin(kBonusGrid);
+    startBonusSpin();
     int offered = 0;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -262,7 +272,7 @@ TEST_F(VovaroTest, AChoiceWithoutBothPicturesStartsTheOfferedFreeSpins) {
 class VovaroChoiceTest : public VovaroTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(VovaroChoiceTest, TapsAfterTheAnswerReachTheMachineWhichWaitsForTheAnswer) {
-    startSpin(kBonusGrid);
+    startBonusSpin();
     VovaroChooseLayer* choice = waitForChoice();
     ASSERT_TRUE(choice) << describe();
     const int offered = choice->freeSpinNum();
@@ -388,7 +398,7 @@ TEST_F(VovaroTest, AKillAtTheUnansweredChoiceLeavesTheSpinsLineWinPaidOnceAndOff
     const std::int64_t scoreBefore = score();
     const std::int64_t before = coins() - totalBet();
     // The lowest symbol three times along the second row from the top, over the bonus grid.
-    startSpin({"12345", "88878", "BBB01", "23456"});
+    startBonusSpin({"12345", "88878", "BBB01", "23456"});
     ASSERT_TRUE(waitForChoice()) << describe();
     const std::int64_t lineWin = lastWin();
     ASSERT_GT(lineWin, 0);
@@ -435,7 +445,7 @@ TEST_F(VovaroTest, AKillAtTheChoiceInsideFreeSpinsPaysTheRoundsWinOnceAtTheNextL
 // Once the fourth bottle has poured, the four left closed open too, greyed, so that the player sees what they
 // held before the witch's smoke takes the board.
 TEST_F(VovaroTest, TheBottlesLeftClosedShowTheirValuesGreyedBeforeTheResult) {
-    startSpin(kBonusGrid);
+    startBonusSpin();
     ASSERT_TRUE(waitForChoice()) << describe();
     ASSERT_TRUE(tapMember("touch_sprite2"));
     ASSERT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
