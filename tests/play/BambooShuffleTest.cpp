@@ -5,6 +5,8 @@
 #include "engine/render/Offscreen.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "lines/GameLineLogic.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SpinState.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -154,6 +156,35 @@ TEST_F(BambooShuffleTest, APressStartsTheWaitingRespinAtOnceAndNoSecondSpinWhile
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_EQ(gameState().getTotalSpinNum(), spins + 1) << "no second spin";
     EXPECT_GE(coins(), before) << "no bet was taken";
+}
+
+// A chain that runs on from the last free spin ends with the round; its timer, which keeps running through
+// free spins, then has no free spin to hand back to: the next spin is the player's to start and to pay for.
+// Handed back all the same, it started a paid spin by itself some seconds after the round, or, when the
+// player had spun first, in the middle of the next chain, as one of its respins.
+TEST_F(BambooShuffleTest, AChainThatEndsWithTheFreeSpinsLeavesTheNextSpinToThePlayer) {
+    drawNoScatters();
+    lineLogic().setCurrFreeSpinTimes(1);
+    gameState().freeSpin.isInFreeSpin = true;
+    playEffects({EFFECT_FREE_SPIN});
+    ASSERT_TRUE(waitUntil(reelsTurn, 10)) << describe();
+    rig({"01234", "88834", "56780"});
+    ASSERT_TRUE(waitUntil([] { return screen().spinState().m_bMoveAllSymbolPending; }, 20)) << describe();
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(collect());
+    ASSERT_TRUE(settle());
+
+    const std::int64_t before = coins();
+    const int spins = gameState().getTotalSpinNum();
+    EXPECT_FALSE(waitUntil(reelsTurn, 8)) << "a spin started by itself: " << describe();
+    EXPECT_EQ(coins(), before) << "a bet was taken";
+    EXPECT_EQ(gameState().getTotalSpinNum(), spins);
+    EXPECT_TRUE(screen().spinState().areGatesOpen()) << "the machine waits for a press";
+
+    pressSpin();
+    step(2);
+    EXPECT_TRUE(reelsTurn()) << "the player's press spins";
+    EXPECT_EQ(coins(), before - totalBet());
 }
 
 } // namespace

@@ -53,6 +53,13 @@ void MoveAllPiece::generatoMoveAllSymbolSpin() {
     if (!spin.areGatesOpen()) {
         return;
     }
+    if (!spin.m_bMoveAllSymbolPending && !isFreeSpinning()) {
+        // The chain ran on from the last free spin and the round has ended since: there is no free spin to
+        // hand back to, and the next spin is the player's to start and to pay for.
+        spin.m_bMoveAllSymbolAutoArmed = false;
+        m_screen.cancel(&MoveAllPiece::generatoMoveAllSymbolSpin);
+        return;
+    }
     spin.closeGates();
     spin.m_bMoveAllSymbolAutoArmed = spin.m_bMoveAllSymbolPending;
     if (spin.m_bMoveAllSymbolPending) {
