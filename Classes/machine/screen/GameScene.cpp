@@ -90,7 +90,8 @@ void fitCharactersInWindow(GameMainLayer& screen) {
     if (standing.empty()) {
         return;
     }
-    const float smallest = std::ranges::min(standing | std::views::values);
+    const float smallest =
+        std::ranges::min_element(standing, {}, &std::pair<engine::Node*, float>::second)->second;
     for (const auto& [part, scale] : standing) {
         shrinkBesideTheReels(*part, smallest / scale);
     }
