@@ -44,6 +44,9 @@ TITLE_HEIGHT = 68
 # down to 7. The figure beside the pill has what the plate leaves, `LABEL_ROOM` less.
 PILL_WIDTH, PILL_MARGIN, POOL_NAME_SIZE = 72, 5, 18
 LABEL_ROOM = 15
+# A pool's figure is set a tenth narrower than its font, so that nine digits in the room beside the pill still
+# stand 14 pixels tall on a narrow window, where at the font's own width they came down to 13.
+FIGURE_WIDTH = 0.9
 # The board under a titled panel of pools: over the frame's top, clear of the cells below it and of the bar above.
 BOARD_MARGIN, BOARD_HEIGHT = 36, 84
 ROW_BOARD_HEIGHT = 92  # The board under a title that stands over its pools in a row.
@@ -57,8 +60,8 @@ def side_pool(tier, tag, width, height, label_width=None, label_scale=None):
     """A pool's plate with its tier's name on a pill at its left, and its label (tagged `tag`, `label_width` wide or as
     wide as the plate leaves beside the pill) for the caller to place `PILL_WIDTH / 2 + 2` right of the plate's middle,
     beside the pill. Given the `label_scale` (across, up) at which the screen shows it, the label's font is drawn so
-    much larger that it stands `POOL_SIZE` tall there, and narrower in proportion. The tier's name on the pill is a
-    label of `POOL_NAME_SIZE`."""
+    much larger that it stands `POOL_SIZE` tall there, and narrower in proportion; else it is set `FIGURE_WIDTH` of
+    its font's width. The tier's name on the pill is a label of `POOL_NAME_SIZE`."""
     color = TIERS[tier]
     pill_x = -width / 2 + PILL_WIDTH / 2 + PILL_MARGIN
     plate = art.layered(width, height, (art.box(width - 4, height - 4, darker(color, 0.8), 14), 0, 0),
@@ -67,7 +70,7 @@ def side_pool(tier, tag, width, height, label_width=None, label_scale=None):
     name = label(tier, POOL_NAME_SIZE, WHITE, PILL_WIDTH - 6).at(pill_x, 1)
     shown = label_width or width - PILL_WIDTH - LABEL_ROOM
     if label_scale is None:
-        return sprite(plate, name), label("0", POOL_SIZE, GOLD, shown, tag=tag)
+        return sprite(plate, name), label("0", POOL_SIZE, GOLD, shown / FIGURE_WIDTH, tag=tag, scale=(FIGURE_WIDTH, 1))
     across, up = label_scale
     return sprite(plate, name), label("0", round(POOL_SIZE / up), GOLD, shown / across, tag=tag)
 

@@ -37,6 +37,9 @@ void LinkJackpotLabels::attach(engine::Node* jackpotLayer) {
     for (std::size_t index = 0; index < m_labels.size(); ++index) {
         m_labels[index] =
             dynamic_cast<engine::Label*>(findTagged(*m_panel, kGrandTag + static_cast<int>(index)));
+        if (const engine::Label* shown = m_labels[index]) {
+            m_laidOut[index] = {shown->scaleX(), shown->scaleY()};
+        }
     }
     updateJackpotData();
     m_owner.schedule(kUpdateKey, kInterval, [this] { updateJackpotData(); });
@@ -63,17 +66,22 @@ void LinkJackpotLabels::updateJackpotData() {
             continue;
         }
         shown->setText(AmountText::changeNumToString(pools[static_cast<std::size_t>(tier)]));
-        const float widest = m_look.widest[JACKPOT_GRAND - tier];
+        const std::size_t index = static_cast<std::size_t>(JACKPOT_GRAND - tier);
+        const float widest = m_look.widest[index];
+        const engine::Vec2 laidOut = m_laidOut[index];
+        const float width = shown->width() * laidOut.x;
+        // Never wider than the panel allows.
+        const auto within = [&](float scale) {
+            return widest > 0 && width * scale > widest ? widest / width : scale;
+        };
         if (m_look.scaleOf) {
-            // Never wider than the panel allows.
-            const float scale = m_look.scaleOf(static_cast<JACKPOT_TYPE>(tier), pools);
-            shown->setScale(widest > 0 && shown->width() * scale > widest ? widest / shown->width() : scale);
+            const float scale = within(m_look.scaleOf(static_cast<JACKPOT_TYPE>(tier), pools));
+            shown->setScale(laidOut.x * scale, laidOut.y * scale);
         } else if (m_look.scale.x > 0) {
-            const float across = m_look.scale.x;
-            shown->setScale(widest > 0 && shown->width() * across > widest ? widest / shown->width() : across,
-                            m_look.scale.y);
+            shown->setScale(laidOut.x * within(m_look.scale.x), laidOut.y * m_look.scale.y);
         } else if (widest > 0) {
-            shown->setScale(shown->width() > widest ? widest / shown->width() : 1.0f);
+            const float scale = within(1.0f);
+            shown->setScale(laidOut.x * scale, laidOut.y * scale);
         }
     }
 }

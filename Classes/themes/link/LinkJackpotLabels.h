@@ -18,7 +18,8 @@ public:
     struct Look {
         /// The panel's tag under "jackpotLayer" (101 on a machine whose panel is laid out so).
         int panelTag = 106;
-        /// The widest each label may be, Grand to Mini; 0: no limit. A wider one is scaled down to it.
+        /// The widest each label may be, Grand to Mini, as laid out; 0: no limit. A wider one is scaled down
+        /// to it.
         std::array<float, 4> widest{};
         /// A fixed scale of every label, across and up; 0 across: none. A label that would show wider than
         /// `widest` at it narrows to `widest` and keeps its height: a pack whose pool font is drawn large
@@ -52,4 +53,7 @@ private:
     engine::WeakPtr<engine::Node> m_panel;
     /// Grand to Mini, as tagged.
     std::array<engine::WeakPtr<engine::Label>, 4> m_labels;
+    /// Each label's scale in its layout, which every scale above is a share of: a figure laid out narrower
+    /// than its font stays so.
+    std::array<engine::Vec2, 4> m_laidOut;
 };

@@ -446,7 +446,8 @@ TEST_F(MachineSceneTest, TheWordsOnAFramesCrestReadInAnyWindow) {
 // figures ask. Chili Rapids' ladder, a row of tabbed meters, names each row "5 RAPID" and up on its tab, and
 // its row of nine's amount, the longest, stood squeezed to 13 pixels. Olympus Bolts' pools, low plates
 // stacked two a side of its title, drew their figures at 12, and so did Firefly Hollow's Grand and Major,
-// which its screen draws at a smaller scale than its Minor and Mini.
+// which its screen draws at a smaller scale than its Minor and Mini. A pool's panel shows nine digits at that
+// size too, where the link machines' plates beside their pills drew "999,999,999" at 12.8 to 13.7.
 TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
     constexpr float kLetters = 14;
     constexpr int kGrandTag = 102, kMiniTag = 105;
@@ -472,7 +473,10 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
           Header{"VevivOzovivezu", nullptr, 8, "GRAND"}, Header{"ZozoVore", nullptr, 8, "GRAND"},
           Header{"ZivoRivoveVizidAzizo", "jackpotNode", 20, "5"},
           Header{"RazovoZuved", "jackpotNode", 20, "5"}, Header{"RuvudArav", "lab_jp_range_5", 10, "5 RAPID"},
-          Header{"VuvedIveru", nullptr, 4, nullptr}, Header{"DudorEderav", nullptr, 8, "GRAND"}}) {
+          Header{"VuvedIveru", nullptr, 4, nullptr}, Header{"DudorEderav", nullptr, 8, "GRAND"},
+          Header{"RorovadArurozav", nullptr, 8, "GRAND"}, Header{"RuzeZirur", nullptr, 8, "GRAND"},
+          Header{"VedavoDeduvu", nullptr, 8, "GRAND"}, Header{"ViziRirid", nullptr, 8, "GRAND"},
+          Header{"Vuzid", nullptr, 8, "GRAND"}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(fmt::format("{} at {}", header.key, width));
             options.window = {width, 768};
@@ -496,11 +500,20 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
             ASSERT_TRUE(panel) << "the panel";
             std::size_t words = 0;
             std::set<std::string> seen;
-            for (const engine::Label* label : findAll<engine::Label>({}, panel)) {
+            for (engine::Label* label : findAll<engine::Label>({}, panel)) {
                 if (label->isShown() && !label->text().empty()) {
                     ++words;
                     seen.insert(label->text());
                     EXPECT_GE(letterPixels(*label), kLetters) << label->text();
+                    // A pool may grow to nine digits: its figure still reads at the same size.
+                    if (!header.member && std::isdigit(static_cast<unsigned char>(label->text().front())) &&
+                        label->text().find(',') != std::string::npos) {
+                        const std::string shown = label->text();
+                        label->setText("999,999,999");
+                        EXPECT_GE(letterPixels(*label), kLetters)
+                            << "a pool of nine digits, in place of " << shown;
+                        label->setText(shown);
+                    }
                 }
             }
             EXPECT_GE(words, header.words);
