@@ -28,6 +28,10 @@ GLOW_WIDTH = 150  # The row that a won row's glow is drawn for.
 # A row's count and the mask's "BET UP" are set as labels of this size, which a narrow window, drawing the header at
 # some 0.85 of its size, still shows at 14 pixels or more: lettered into the pictures, they came down to 6 to 9.
 LADDER_LETTERS = 18
+# A row's amount may reach nine digits. Where its meter's room holds them only smaller than this size, the amount is
+# set narrower than its font, by as much as that takes, so that a narrow window still shows it at 14 pixels: at the
+# font's own width the shorter rows drew "999,999,999" at 11.6 to 13.
+AMOUNT_LETTERS = 17
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
@@ -66,7 +70,9 @@ def _ladder(side, color, mark):
     badge = height - 4
     rows = [_side_tag(mark, color)]
     for count, width in zip(range(5, 10), METER_WIDTHS):
-        value = label("0", 21, GOLD, width - badge - 14, member=f"lab_jp_{side}range_{count}")
+        room = width - badge - 14
+        narrow = min(1, room / fonts.text_width("999,999,999", AMOUNT_LETTERS))
+        value = label("0", 21, GOLD, room / narrow, member=f"lab_jp_{side}range_{count}", scale=(narrow, 1))
         # It hides the value, which the bet cannot win, and leaves the row's count on its badge readable.
         cover = width - badge - 6
         mask = sprite(art.box(cover, height - 4, INK, height / 2 - 2), label("BET UP", LADDER_LETTERS, SILVER),

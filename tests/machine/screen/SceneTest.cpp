@@ -447,7 +447,8 @@ TEST_F(MachineSceneTest, TheWordsOnAFramesCrestReadInAnyWindow) {
 // its row of nine's amount, the longest, stood squeezed to 13 pixels. Olympus Bolts' pools, low plates
 // stacked two a side of its title, drew their figures at 12, and so did Firefly Hollow's Grand and Major,
 // which its screen draws at a smaller scale than its Minor and Mini. A pool's panel shows nine digits at that
-// size too, where the link machines' plates beside their pills drew "999,999,999" at 12.8 to 13.7.
+// size too, where the link machines' plates beside their pills drew "999,999,999" at 12.8 to 13.7, and so
+// does each row of the twin rapids' ladders, whose shorter rows drew it at 11.6 to 13.
 TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
     constexpr float kLetters = 14;
     constexpr int kGrandTag = 102, kMiniTag = 105;
@@ -506,7 +507,7 @@ TEST_F(MachineSceneTest, ThePoolsAndLaddersOverTheReelsReadInAnyWindow) {
                     seen.insert(label->text());
                     EXPECT_GE(letterPixels(*label), kLetters) << label->text();
                     // A pool may grow to nine digits: its figure still reads at the same size.
-                    if (!header.member && std::isdigit(static_cast<unsigned char>(label->text().front())) &&
+                    if (std::isdigit(static_cast<unsigned char>(label->text().front())) &&
                         label->text().find(',') != std::string::npos) {
                         const std::string shown = label->text();
                         label->setText("999,999,999");
