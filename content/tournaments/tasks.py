@@ -45,12 +45,12 @@ popup("Orchard_TaskLayer", cls="TaskLayer", title="DAILY CHALLENGES", spacing=12
 # (`TaskTip::kStartBelow` and `kDrop` count on these figures), fading in and out where it rests, so that on a machine,
 # where it is drawn above the top bar, it never passes over the balances and the bar's buttons. The task reads from
 # the left, shrunk to fit its room (the code sets its width, which holds the longest task unshrunk: shrunk, it came
-# down to 13.6 pixels), and its reward at the right.
+# down to 13.6 pixels), and its reward at the right, in from the rounded end so that its figures clear the rim.
 TOAST = (450, 20)
 toast = group(sprite(art.panel(*TOAST, FOREST, TOAST[1] / 2, 3)), group(task_icon(), scale=0.32).at(-TOAST[0] / 2 + 28, 0),
               text("", 16, WHITE, member="task_description", align="left").at(-TOAST[0] / 2 + 48, 0),
               sprite(art.coin(18, 18)).at(TOAST[0] / 2 - 108, 0),
-              label("", 17, GOLD, 104, member="coin_num", align="right").at(TOAST[0] / 2 - 14, 0))
+              label("", 16, GOLD, 104, member="coin_num", align="right").at(TOAST[0] / 2 - 18, 0))
 toast.at(0, -75 - TOAST[1] / 2).play("start", motion.slide_in(0, 2), motion.fade_in(0, 0.25), motion.slide_out(0, 2, 2.4),
                      motion.fade_out(2.45, 0.25))
 layout("Orchard_TaskTip", group(group(toast, member="strip"), cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})},

@@ -138,6 +138,34 @@ TEST_P(TaskToastTest, EveryTasksWordsReadBesideItsReward) {
     }
 }
 
+// The reward reads inside the strip's rounded right end, clear of its rim: it ended 3 pixels inside the rim,
+// where the end's curve meets the tops and feet of its figures.
+TEST_P(TaskToastTest, RewardStandsClearOfTheStripsEnd) {
+    options.window = GetParam().size;
+    ASSERT_TRUE(openMachine(GetParam().machine));
+    wait(kOpening);
+    TaskDateManager::getInstance()->updateTaskData("task_free_spin");
+    screen().events().offerTaskTip();
+    auto* toast = find<TaskTip>();
+    ASSERT_TRUE(toast);
+    wait(1);
+    const engine::Node* reward = find("coin_num", toast);
+    const engine::Sprite* strip = nullptr;
+    for (const engine::Sprite* sprite : findAll<engine::Sprite>({}, toast)) {
+        if (!strip || sprite->worldBounds().size.width > strip->worldBounds().size.width) {
+            strip = sprite;
+        }
+    }
+    ASSERT_TRUE(reward && strip);
+    // The end is a half circle as high as the strip; a rim and a few pixels of air lie inside it.
+    const engine::Rect end = strip->worldBounds();
+    const float clearance = end.size.height * 0.5f + end.size.height * 0.35f;
+    for (int index = 0; index < static_cast<int>(kDailyTasks.size()); ++index) {
+        toast->initUIByID(index);
+        EXPECT_GE(end.maxX() - reward->worldBounds().maxX(), clearance) << "task " << index;
+    }
+}
+
 // Three rows and four, titles between four pools, one of them short and one between wide pools, a title over
 // its pools in a row, a title over the line of what its pearls do, a title beside a collect bar, and a banner
 // that stands high at the frame's corner, on the design's window and on the narrowest.
