@@ -19,10 +19,6 @@ TEST_P(WinMomentTest, IsTakenOnceTheWinHasSettled) {
     const ScreenTable screens = ScreenTable::all();
     const Screen* moment = screens.find(std::string("machine/") + GetParam() + "/win");
     ASSERT_NE(moment, nullptr);
-    // At the seed of the tool's pictures: the moment writes the win's grid over the one drawn, and what the
-    // machine's own rules drew beneath it stays (at some seeds the orchard's harvest, which takes the
-    // screen).
-    options.seed = 1;
     ASSERT_TRUE(moment->bringUp(*this));
     wait(moment->settleSeconds);
     ASSERT_TRUE(GameMainLayer::Instance()) << describe();

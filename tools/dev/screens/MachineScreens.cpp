@@ -149,6 +149,9 @@ void moments::spinToAWin(Driver& game) {
         return DataCenter::SharedDataCenter()->getLastWin() != "0" &&
                game.textOf("font_last_win_value") != "0";
     };
+    // What the machine's own rows start beneath the rigged grid (the orchard's harvest, on any spin) would
+    // take the screen from the win.
+    moments::holdOffOtherFeatures(game.options.machine);
     // Pressed as a player presses, which puts out the button's idle glow: a spin posted past the button would
     // leave the glow of the screen's opening flashing in its own time, and the picture would catch it on or
     // off as the win's count-up happened to last.
