@@ -21,6 +21,7 @@
 #include "state/TimedOffers.h"
 #include "tables/PayoutTier.h"
 #include "tests/support/MachineTest.h"
+#include "tools/dev/screens/OtherFeatures.h"
 #include "tools/driver/TempFolder.h"
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TaskDateManager.h"
@@ -136,6 +137,10 @@ TEST_F(SpinCycleTest, AQuickStopLeavesTheDrawsOfTheSpinsAfterItAsTheyWere) {
         options.profile = profile.path();
         options.startTime = startTime;
         EXPECT_TRUE(openMachine(machine));
+        // A bonus symbol that a machine draws beneath the rigged grid starts its own feature under the losing
+        // one: on Rainbow Rush such a spin never came to rest. Both visits hold them off alike, so the taps
+        // are still all that differs between them.
+        moments::holdOffOtherFeatures(machine);
         wait(4); // for the introduction that a machine may show as it opens to close by itself
         for (int spin = 0; spin < kSpins; ++spin) {
             startSpin(losingGrid());
