@@ -21,6 +21,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/RoundPopups.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
 #include "themes/link/LinkBigSymbolRules.h"
 #include "themes/link/LinkChoicePopup.h"
@@ -112,21 +113,7 @@ protected:
 
     /// Taps the round's popups (a jackpot, the Grand, the result, a big or mega win) until `done` holds.
     bool tapPopupsUntil(const std::function<bool()>& done, float seconds = 240) {
-        return waitUntil(
-            [&] {
-                if (done()) {
-                    return true;
-                }
-                if (find<JackpotWonLayer>() || find<JackpotWinTipLayer>() || find<JackpotGrandWinLayer>() ||
-                    find<CustomRespinOverLayer>() || find<CustomRespinWinLayer>() ||
-                    find<BigAndMegaLayer>()) {
-                    tap(engine::screenCenter());
-                    tap(engine::screenCenter() + engine::Vec2{0, 200});
-                    tapLabel("COLLECT");
-                }
-                return false;
-            },
-            seconds);
+        return ::tapPopupsUntil(*this, done, seconds);
     }
 
     /// Plays on to the round's collect and gives what it booked in the odds pool (the pool's profit before it
