@@ -2,14 +2,8 @@
 // and played, and the repeat's result, the win box, the balance and the tournament's score all give the
 // better of the two rounds, paid once.
 
-#include "jackpots/popups/JackpotGrandWinLayer.h"
-#include "jackpots/popups/JackpotWinTipLayer.h"
-#include "jackpots/popups/JackpotWonLayer.h"
-#include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
 #include "machine/freespins/choices/SelectLayer.h"
-#include "machine/freespins/results/CustomRespinOverLayer.h"
-#include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SpinState.h"
@@ -17,7 +11,7 @@
 #include "machine/wins/LineDisplay.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
-#include "themes/rapid/TwinRapidPopups.h"
+#include "tests/support/RoundPopups.h"
 #include "themes/retired/vav/BonusRioReward.h"
 #include "tournaments/TournamentManager.h"
 
@@ -55,48 +49,36 @@ protected:
     /// bonus game's win over the machine, a respin round's win or its result, or a rapid ladder's win is
     /// collected, a banner that asks is started, and the first of a round's choices is taken.
     bool playUntil(const std::function<bool()>& done, float seconds = 300) {
-        return waitUntil(
-            [&] {
-                if ((find<BigAndMegaLayer>() || find<BonusRioReward>() || find<JackpotWonLayer>() ||
-                     find<JackpotWinTipLayer>() || find<CustomRespinWinLayer>() ||
-                     find<CustomRespinOverLayer>() || find<BonusGameOver>()) &&
-                    shows("COLLECT")) {
+        return tapPopupsUntil(*this, done, seconds, [this] {
+            if (find<BonusRioReward>() && shows("COLLECT")) {
+                // A retired machine's full medal row, celebrated over the machine.
+                tapLabel("COLLECT");
+            } else if (!onBonusGame() && shows("START")) {
+                // A banner over the machine; a bonus game's board may name a cell so (Frosty Dice's).
+                tapLabel("START");
+            } else if (find<SelectLayer>()) {
+                tapMember("node1");
+            } else if (find<ChooseFsNumLayer>()) {
+                tapMember("touch_sprite0");
+            } else if (shows("CHOOSE YOUR BREW")) {
+                // Witch's Brew offers its round or its bottles; the round is the one under test.
+                tapLabel("FREE SPINS");
+            } else if (shows("TRADE YOUR FREE SPINS?")) {
+                // Spins drawn on the way bring Vuvavorov Urura's waiting spins past 15, which it offers
+                // to buy; the round is the one under test.
+                tapMember("spr_touch2");
+            } else if (onBonusGame() && m_frames++ % kFramesPerTap == 0) {
+                // A bonus game won on the way, over the machine. Its result's COLLECT may be a picture
+                // that the popup's own touch takes (Frosty Dice's). Every other tap takes the first thing
+                // on offer, the others each of the rest in turn: a pick already made takes no more taps.
+                if (shows("COLLECT")) {
                     tapLabel("COLLECT");
-                } else if (find<JackpotGrandWinLayer>()) {
-                    // The Grand that a link round of the round wins, which any touch collects once it has
-                    // counted (Olympus Bolts' big coin beside six specials).
-                    tap(engine::screenCenter());
-                } else if (find<RapidJackPotSettlementLayer>()) {
-                    // A rapid ladder's win, whose COLLECT is a picture.
-                    tapMember("m_menuitemCollect");
-                } else if (!onBonusGame() && shows("START")) {
-                    // A banner over the machine; a bonus game's board may name a cell so (Frosty Dice's).
-                    tapLabel("START");
-                } else if (find<SelectLayer>()) {
-                    tapMember("node1");
-                } else if (find<ChooseFsNumLayer>()) {
-                    tapMember("touch_sprite0");
-                } else if (shows("CHOOSE YOUR BREW")) {
-                    // Witch's Brew offers its round or its bottles; the round is the one under test.
-                    tapLabel("FREE SPINS");
-                } else if (shows("TRADE YOUR FREE SPINS?")) {
-                    // Spins drawn on the way bring Vuvavorov Urura's waiting spins past 15, which it offers
-                    // to buy; the round is the one under test.
-                    tapMember("spr_touch2");
-                } else if (onBonusGame() && m_frames++ % kFramesPerTap == 0) {
-                    // A bonus game won on the way, over the machine. Its result's COLLECT may be a picture
-                    // that the popup's own touch takes (Frosty Dice's). Every other tap takes the first thing
-                    // on offer, the others each of the rest in turn: a pick already made takes no more taps.
-                    if (shows("COLLECT")) {
-                        tapLabel("COLLECT");
-                    } else if (const std::vector<Tappable> offers = tappables(); !offers.empty()) {
-                        const std::size_t turn = m_taps++;
-                        tap(offers[turn % 2 == 0 ? 0 : turn / 2 % offers.size()].point);
-                    }
+                } else if (const std::vector<Tappable> offers = tappables(); !offers.empty()) {
+                    const std::size_t turn = m_taps++;
+                    tap(offers[turn % 2 == 0 ? 0 : turn / 2 % offers.size()].point);
                 }
-                return done();
-            },
-            seconds);
+            }
+        });
     }
 
     /// Rigs the spin under way with three scatters on the middle row. A machine with rules of its own reads
