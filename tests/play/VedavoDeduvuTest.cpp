@@ -172,13 +172,7 @@ TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpot
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
     ASSERT_TRUE(waitFor<JackpotGrandWinLayer>(20));
-    ASSERT_TRUE(waitUntil(
-        [this] {
-            tap(engine::screenCenter());
-            tapLabel("COLLECT");
-            return find<JackpotGrandWinLayer>() == nullptr;
-        },
-        60));
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<JackpotGrandWinLayer>() == nullptr; }, 60));
     const LinkCollectWalk& walk = linkScreen().walk();
     wait(2.7f);
     EXPECT_FALSE(walk.running()) << "the first coin lifts a period after the Grand's popup closes";
@@ -190,13 +184,7 @@ TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpot
     EXPECT_EQ(find<JackpotWonLayer>(), nullptr) << "the popup waits a while after the chip lands";
     ASSERT_TRUE(waitFor<JackpotWonLayer>(0.6f));
     EXPECT_EQ(walk.left(), left);
-    ASSERT_TRUE(waitUntil(
-        [this] {
-            tap(engine::screenCenter());
-            tapLabel("COLLECT");
-            return find<JackpotWonLayer>() == nullptr;
-        },
-        60));
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<JackpotWonLayer>() == nullptr; }, 60));
     EXPECT_TRUE(waitUntil([&] { return walk.left() < left; }, 0.2f)) << "the next coin lifts at once";
 }
 

@@ -83,14 +83,7 @@ protected:
 
     /// Waits for a running round's win to show, collecting a jackpot's celebration on the way.
     bool roundWinShows() {
-        return waitUntil(
-            [this] {
-                if (find<JackpotWinLayer>()) {
-                    tapLabel("COLLECT");
-                }
-                return find<CustomRespinWinLayer>() != nullptr;
-            },
-            120);
+        return tapPopupsUntil([this] { return find<CustomRespinWinLayer>() != nullptr; }, 120);
     }
 
     /// Plays a running round to its paid end: its celebration, when it is one, and its win collected.

@@ -189,15 +189,7 @@ TEST_F(ZazadozurAvizTest, AutoSpinRunsOnPastACollectedBigWinAndEndsAsTheRewardRo
     setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {100});
     // The spin that was drawn before the round was asked for may win big too, and its celebration waits for
     // its button as the first did.
-    ASSERT_TRUE(waitUntil(
-        [this] {
-            if (find<BigAndMegaLayer>()) {
-                (void)tapLabel("COLLECT");
-            }
-            return rules().rewardOn();
-        },
-        60))
-        << describe();
+    ASSERT_TRUE(tapPopupsUntil([] { return rules().rewardOn(); }, 60)) << describe();
     setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {0});
     ASSERT_TRUE(waitUntil([] { return rewardSpinsLeft() == 0 && !reelsTurn(); }, 60)) << describe();
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal) << "the round's start ended auto spin";
