@@ -7,6 +7,7 @@
 #include "machine/wins/BigAndMegaLayer.h"
 #include "state/BonusGameTable.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/RoundPopups.h"
 #include "tools/dev/screens/SamplePickGame.h"
 #include "util/JniGameForAndroidNS.h"
 
@@ -259,9 +260,7 @@ TEST_F(FreeSpinRoundTest, ACascadingMachinePlaysAndRepeatsItsRound) {
     ASSERT_TRUE(openMachine("Candy"));
     DataCenter::setIsBuyRepeat(true);
     DataCenter::setRepeatTime(3600);
-    const auto playUntil = [&](const std::function<bool()>& over) {
-        return waitUntil([&] { return over() || (tapLabel("COLLECT"), false); }, 400);
-    };
+    const auto playUntil = [&](const std::function<bool()>& over) { return collectUntil(*this, over, 400); };
     // A cascade's award is known only after its win has been paid.
     gameState().addLastWin(777);
     lineLogic().setCurrFreeSpinTimes(2);

@@ -34,6 +34,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/RoundPopups.h"
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/TempFolder.h"
 #include "tournaments/NewTournamentLayer.h"
@@ -2063,12 +2064,9 @@ TEST_F(TournamentTest, RewardSpinsWaitUnderTheNewsOfTheEndAndGoOnWhenItCloses) {
 
         ASSERT_TRUE(close(over)) << describe();
         // The reward spins draw their own grids, and one may win big: its popup waits for the player's tap.
-        ASSERT_TRUE(waitUntil(
-            [this] {
-                if (find<BigAndMegaLayer>()) {
-                    tap(engine::screenCenter() + engine::Vec2{0, 200});
-                    tapLabel("COLLECT");
-                }
+        ASSERT_TRUE(tapPopupsUntil(
+            *this,
+            [] {
                 return machine::gameState().respin.rewardSpinNum == 0 &&
                        screen().getSpinStage() == SPIN_STAGE_IDLE && !screen().isPlayingEffect();
             },
@@ -2098,7 +2096,7 @@ TEST_F(TournamentTest, RandomWildRestartsWaitUnderTheNewsOfTheEndAndGoOnWhenItCl
     };
     // Whatever celebrates a win on the way is collected.
     const auto playUntil = [this](const std::function<bool()>& done, float seconds) {
-        return waitUntil([&] { return done() || (tapLabel("COLLECT"), false); }, seconds);
+        return collectUntil(*this, done, seconds);
     };
     ASSERT_TRUE(playUntil(held, 2000)) << describe();
     const int restarts = machine::gameState().spin.randomWildRestarts;

@@ -18,6 +18,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/RoundPopups.h"
 #include "tools/dev/screens/SamplePickGame.h"
 
 using namespace machine;
@@ -28,7 +29,7 @@ class ModeFeatureTest : public FeatureTest {
 public:
     /// Dismisses whatever celebrates a win on the way.
     bool playUntil(const std::function<bool()>& condition, float seconds = 120) {
-        return waitUntil([&] { return condition() || (tapLabel("COLLECT"), false); }, seconds);
+        return collectUntil(*this, condition, seconds);
     }
     static bool isAtRest() { return screen().spinState().areGatesOpen() && !screen().spinState().isHeld(); }
 
